@@ -1,0 +1,18 @@
+#pragma once
+#include "model/Record.h"
+
+#include <cstdint>
+#include <string>
+
+class CAttachedOobEntry : public CRecord
+{
+public:
+    CAttachedOobEntry() : CRecord(RecordKind::AttachedOobEntry) {}
+
+    void WriteRecord(std::string& out, std::uint8_t indentation) const override;
+    void ReadRecord(CLineReader& in) override;
+    bool IsEndOfSection() const { return status == EndOfSection; }
+
+    std::uint8_t status = NotReadYet; // never written; marks the end of the library
+    std::string path;                 // bare file name inside the program's DATA folder
+};

@@ -1,0 +1,144 @@
+#include "catalogue/Catalogue.h"
+
+#include "foundation/BarFields.h"
+#include "foundation/FieldParser.h"
+#include "foundation/LineReader.h"
+#include "foundation/SafeSave.h"
+#include "foundation/TextFormat.h"
+
+#include <memory>
+
+namespace {
+
+template <class Entry>
+void WriteSection(std::string& out, const CCursorList<Entry>& list, const char* terminator)
+{
+    for (auto* e = list.First(); e; e = e->next)
+        e->data->WriteRecord(out, 1);
+    out += terminator;
+}
+
+// Reads entries until one reports the terminator (or the file ends); returns the lines read, terminator included.
+template <class Entry>
+unsigned ReadSection(CLineReader& in, CCursorList<Entry>& list, unsigned limit = 0)
+{
+    unsigned lines = 0;
+    for (;;) {
+        if (in.AtEnd())
+            return lines;
+        auto entry = std::make_unique<Entry>();
+        entry->ReadRecord(in);
+        ++lines;
+        if (limit && lines > limit)
+            throw CCatalogueLoadError(lines);
+        if (entry->IsEndOfSection())
+            return lines;
+        list.Append(std::move(entry));
+    }
+}
+
+} // namespace
+
+void CCatalogue::WriteRecord(std::string& out, std::uint8_t) const
+{
+    out += '\t';
+    AppendBarField(out, name);
+    out += "\n\t";
+    for (auto v : iconValues)
+        AppendBarNumber(out, v);
+    out += "\n\t";
+    for (auto v : pictureRanges)
+        AppendBarNumber(out, v);
+    out += "\n\t";
+    AppendBarNumber(out, oobHeaderValue);
+    AppendBarNumber(out, newLeaderThirdValue);
+    AppendBarNumber(out, leaderThirdValueMode);
+    AppendBarNumber(out, newUnitReservedValue);
+    AppendBarNumber(out, unitReservedMode);
+    AppendBarNumber(out, shipsAllowed);
+    AppendBarFloat(out, fanaticBonus);
+    AppendBarNumber(out, qualityMinimum);
+    AppendBarNumber(out, qualityMaximum);
+    AppendBarNumber(out, sideCount);
+    out += "\n\t";
+    for (unsigned i = 0; i < sideCount && i < MaxSides; ++i)
+        AppendBarField(out, sideNames[i]);
+    out += "\n</A>\n";
+    WriteSection(out, keys, "</B>\n");
+    WriteSection(out, classes, "</C>\n");
+    WriteSection(out, types, "</D>\n");
+    WriteSection(out, attached, "</E>\n");
+    out += '\t';
+    AppendBarField(out, templateFile);
+    out += '\n';
+    WriteSection(out, templates, "</F>");
+}
+
+void CCatalogue::ReadRecord(CLineReader& in)
+{
+    CFieldParser p('|');
+    ReadBarLine(in, p, nullptr);
+    name = p.ReadField();
+
+    ReadBarLine(in, p, nullptr);
+    for (auto& v : iconValues)
+        v = ToField<std::uint8_t>(p.NextNumber());
+
+    ReadBarLine(in, p, nullptr);
+    for (auto& v : pictureRanges)
+        v = ToField<std::int16_t>(p.NextNumber());
+
+    ReadBarLine(in, p, nullptr);
+    oobHeaderValue = ToField<std::uint8_t>(p.NextNumber());
+    newLeaderThirdValue = ToField<std::uint8_t>(p.NextNumber());
+    leaderThirdValueMode = ToField<std::uint8_t>(p.NextNumber());
+    newUnitReservedValue = ToField<std::uint8_t>(p.NextNumber());
+    unitReservedMode = ToField<std::uint8_t>(p.NextNumber());
+    shipsAllowed = ToField<std::uint8_t>(p.NextNumber());
+    fanaticBonus = p.NextNumber();
+    qualityMinimum = ToField<std::int16_t>(p.NextNumber());
+    qualityMaximum = ToField<std::int16_t>(p.NextNumber());
+    std::uint8_t count = ToField<std::uint8_t>(p.NextNumber());
+    // The table holds ten names; further names in the file are dropped.
+    sideCount = count < MaxSides ? count : MaxSides;
+
+    ReadBarLine(in, p, nullptr);
+    for (unsigned i = 0; i < sideCount; ++i)
+        sideNames[i] = p.NextField();
+
+    std::string discarded;
+    in.ReadLine(discarded);
+
+    ReadSection(in, keys, MaxKeyLines);
+    ReadSection(in, classes);
+    ReadSection(in, types);
+    ReadSection(in, attached);
+
+    ReadBarLine(in, p, nullptr);
+    templateFile = p.ReadField();
+
+    std::uint32_t before = templates.Count();
+    ReadSection(in, templates);
+    std::uint8_t index = 0;
+    for (auto* t = templates.First(); t; t = t->next)
+        if (static_cast<std::uint32_t>(t->index) >= before)
+            t->data->index = index++;
+}
+
+bool CCatalogue::SaveFile(const std::string& filePath)
+{
+    path = filePath;
+    std::string out;
+    WriteRecord(out, 0);
+    return SaveFileSafely(filePath, out);
+}
+
+bool CCatalogue::LoadFile(const std::string& filePath)
+{
+    path = filePath;
+    CLineReader in;
+    if (!in.Open(filePath))
+        return false;
+    ReadRecord(in);
+    return true;
+}

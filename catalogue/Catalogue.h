@@ -1,0 +1,62 @@
+#pragma once
+// The target file in memory: the game's rules, side names and the entry tables every OOB line is resolved against.
+#include "catalogue/AttachedOobEntry.h"
+#include "catalogue/ClassEntry.h"
+#include "catalogue/KeyEntry.h"
+#include "catalogue/TemplateEntry.h"
+#include "catalogue/TypeEntry.h"
+#include "foundation/CursorList.h"
+#include "model/Record.h"
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// Raised when the key section runs past its limit; the entries read so far stay in the catalogue.
+class CCatalogueLoadError : public std::runtime_error
+{
+public:
+    explicit CCatalogueLoadError(unsigned lines)
+        : std::runtime_error("Error during the process!"), lineCount(lines) {}
+    unsigned lineCount;
+};
+
+class CCatalogue : public CRecord
+{
+public:
+    static constexpr unsigned MaxSides = 10;
+    // Lines the key section may take, its terminator included.
+    static constexpr unsigned MaxKeyLines = 1000;
+
+    CCatalogue() : CRecord(RecordKind::Catalogue) {}
+
+    void WriteRecord(std::string& out, std::uint8_t indentation) const override;
+    void ReadRecord(CLineReader& in) override;
+    // True when the file was written completely.
+    virtual bool SaveFile(const std::string& filePath);
+    // False when the file cannot be opened (the catalogue is then unchanged). Throws CCatalogueLoadError.
+    virtual bool LoadFile(const std::string& filePath);
+
+    std::string programFolder;
+    std::string path;
+    std::array<std::uint8_t, 6> iconValues{};
+    std::array<std::int16_t, 12> pictureRanges{};
+    std::uint8_t oobHeaderValue = 0;
+    std::uint8_t newLeaderThirdValue = 0;
+    std::uint8_t leaderThirdValueMode = 0;
+    std::uint8_t newUnitReservedValue = 0;
+    std::uint8_t unitReservedMode = 0;
+    std::uint8_t shipsAllowed = 0;
+    double fanaticBonus = 0;
+    std::int16_t qualityMinimum = 0;
+    std::int16_t qualityMaximum = 0;
+    std::uint8_t sideCount = 0;
+    std::array<std::string, MaxSides> sideNames;
+    CCursorList<CKeyEntry> keys;
+    CCursorList<CClassEntry> classes;
+    CCursorList<CTypeEntry> types;
+    CCursorList<CAttachedOobEntry> attached;
+    std::string templateFile;
+    CCursorList<CTemplateEntry> templates;
+};

@@ -1,0 +1,21 @@
+#pragma once
+#include "model/Record.h"
+
+#include <cstdint>
+#include <string>
+
+class CTemplateEntry : public CRecord
+{
+public:
+    CTemplateEntry() : CRecord(RecordKind::TemplateEntry) {}
+
+    void WriteRecord(std::string& out, std::uint8_t indentation) const override;
+    void ReadRecord(CLineReader& in) override;
+    bool IsEndOfSection() const { return itemKind == EndOfSection; }
+
+    std::uint8_t itemKind = NotReadYet;
+    std::uint8_t group = 0;
+    std::uint8_t side = 0;
+    std::uint8_t index = 0; // position in the template library file; not stored in the target file
+    double cost = 0;
+};

@@ -1,0 +1,127 @@
+#include "foundation/FieldParser.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+const std::array<double, 256>& NegativePowersOfTen()
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (std::size_t k = 0; k < t.size(); ++k)
+            t[k] = std::pow(10.0, -static_cast<double>(k));
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+void CFieldParser::SetLine(const std::string& text)
+{
+    line.clear();
+    position = 0;
+    bool pendingSeparator = false;
+    for (char c : text) {
+        if (c == separator || c == '\t') {
+            if (!line.empty())
+                pendingSeparator = true;
+            continue;
+        }
+        if (pendingSeparator) {
+            line.push_back(separator);
+            pendingSeparator = false;
+        }
+        line.push_back(c);
+        if (line.size() >= MaxLine)
+            break;
+    }
+    if (line.size() > MaxLine)
+        line.resize(MaxLine);
+}
+
+void CFieldParser::SeekField(std::uint8_t n)
+{
+    if (n == 0) {
+        position = 0;
+        return;
+    }
+    unsigned seen = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == separator && ++seen == n) {
+            position = i + 1;
+            return;
+        }
+    }
+    position = line.size();
+}
+
+double CFieldParser::ReadNumber()
+{
+    field.clear();
+    if (position >= line.size())
+        return 0;
+    double sign = 1;
+    double value = 0;
+    bool fraction = false;
+    std::size_t digits = 0;
+    if (line[position] == '-') {
+        field.push_back('-');
+        sign = -1;
+        ++position;
+    }
+    while (position < line.size() && line[position] != separator) {
+        char c = line[position];
+        if (c >= '0' && c <= '9') {
+            int d = c - '0';
+            if (fraction) {
+                ++digits;
+                value += d * NegativePowersOfTen()[digits & 0xFF];
+            } else {
+                value = value * 10 + d;
+            }
+        } else if (c == '.') {
+            fraction = true;
+        }
+        field.push_back(c);
+        ++position;
+    }
+    return sign * value;
+}
+
+std::string CFieldParser::ReadField()
+{
+    field.clear();
+    while (position < line.size() && line[position] != separator)
+        field.push_back(line[position++]);
+    return field;
+}
+
+std::string CFieldParser::Remainder()
+{
+    field.clear();
+    if (position < line.size())
+        field.assign(line, position, MaxLine);
+    return field;
+}
+
+bool CFieldParser::Matches(const std::string& text) const
+{
+    std::size_t n = text.size() < line.size() ? text.size() : line.size();
+    return line.compare(0, n, text, 0, n) == 0;
+}
+
+double CFieldParser::NextNumber()
+{
+    double v = ReadNumber();
+    ++position;
+    return v;
+}
+
+std::string CFieldParser::NextField()
+{
+    std::string v = ReadField();
+    ++position;
+    return v;
+}

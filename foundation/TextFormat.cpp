@@ -1,0 +1,62 @@
+#include "foundation/TextFormat.h"
+
+#include <charconv>
+#include <clocale>
+#include <cstdarg>
+#include <cstdio>
+#include <locale.h>
+
+namespace {
+
+locale_t CLocale()
+{
+    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+} // namespace
+
+std::string FormatC(const char* format, ...)
+{
+    locale_t previous = uselocale(CLocale());
+    char small[256];
+    va_list args;
+    va_start(args, format);
+    int n = std::vsnprintf(small, sizeof small, format, args);
+    va_end(args);
+    std::string result;
+    if (n < 0) {
+        result.clear();
+    } else if (static_cast<std::size_t>(n) < sizeof small) {
+        result.assign(small, static_cast<std::size_t>(n));
+    } else {
+        result.resize(static_cast<std::size_t>(n) + 1);
+        va_start(args, format);
+        std::vsnprintf(result.data(), result.size(), format, args);
+        va_end(args);
+        result.resize(static_cast<std::size_t>(n));
+    }
+    uselocale(previous);
+    return result;
+}
+
+void AppendInt(std::string& out, long long value)
+{
+    char buffer[24];
+    auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, r.ptr);
+}
+
+void AppendG(std::string& out, double value)
+{
+    char buffer[32];
+    auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    out.append(buffer, r.ptr);
+}
+
+std::string FormatG(double value)
+{
+    std::string s;
+    AppendG(s, value);
+    return s;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Number and printf-style formatting in the C locale, whatever locale the process runs in.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <type_traits>
+
+// printf-style formatting with the C locale's decimal point. The format must be a literal of the program.
+std::string FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+void AppendInt(std::string& out, long long value);
+// Six significant digits in general notation, as "%g" writes them.
+void AppendG(std::string& out, double value);
+std::string FormatG(double value);
+
+// A number read from a file stored in an integer field: truncated toward zero and kept in the field's width
+// (the low bits, as a two's-complement conversion keeps them); never undefined, however large the text was.
+template <class Int>
+Int ToField(double value)
+{
+    static_assert(std::is_integral_v<Int>);
+    if (!std::isfinite(value))
+        return 0;
+    double t = std::trunc(value);
+    constexpr double two64 = 18446744073709551616.0;
+    double m = std::fmod(t, two64);
+    if (m < 0)
+        m += two64;
+    std::uint64_t bits = m >= two64 ? 0 : static_cast<std::uint64_t>(m);
+    using U = std::make_unsigned_t<Int>;
+    return static_cast<Int>(static_cast<U>(bits));
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The base of every persistent object: a one-byte kind code and a name.
+#include <cstdint>
+#include <string>
+
+class CLineReader;
+
+enum class RecordKind : std::uint8_t
+{
+    Unit = 0,
+    Leader = 4,
+    IndianLeader = 5,
+    Supply = 6,
+    Ship = 7,
+    Structure = 8,
+    Army = 9,
+    SupplyEx = 10,
+    Gunboat = 11,
+    Item = 15,
+    RecentEntry = 16,
+    OrderOfBattle = 20,
+    Workspace = 21,
+    Catalogue = 22,
+    RecentList = 23,
+    KeyEntry = 41,
+    ClassEntry = 42,
+    WeaponEntry = 42,
+    TypeEntry = 43,
+    AttachedOobEntry = 45,
+    TemplateEntry = 46,
+    Record = 255,
+};
+
+// Kind codes are also the first code byte of catalogue entries; these two values are markers, not kinds.
+constexpr std::uint8_t NotReadYet = 254;
+constexpr std::uint8_t EndOfSection = 255;
+
+class CRecord
+{
+public:
+    CRecord() = default;
+    virtual ~CRecord() = default;
+
+    // Writes the record as text; every line it writes opens with `indentation` tabs.
+    virtual void WriteRecord(std::string& out, std::uint8_t indentation) const;
+    // Reads the record from the next line or lines.
+    virtual void ReadRecord(CLineReader& in);
+
+    RecordKind Kind() const { return kind; }
+    bool IsFormation() const { return kind == RecordKind::Structure || kind == RecordKind::Army; }
+    bool IsLeader() const { return kind == RecordKind::Leader || kind == RecordKind::IndianLeader; }
+
+    RecordKind kind = RecordKind::Record;
+    std::string name;
+
+protected:
+    explicit CRecord(RecordKind k) : kind(k) {}
+    CRecord(const CRecord&) = default;
+    CRecord& operator=(const CRecord&) = default;
+};
+
+// Appends `count` tab characters.
+void AppendTabs(std::string& out, std::uint8_t count);

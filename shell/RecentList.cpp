@@ -1,0 +1,62 @@
+#include "shell/RecentList.h"
+
+#include "foundation/LineReader.h"
+#include "foundation/SafeSave.h"
+
+#include <memory>
+
+void CRecentList::WriteRecord(std::string& out, std::uint8_t) const
+{
+    for (auto* e = Entries.First(); e; e = e->next)
+        e->data->WriteRecord(out, 0);
+    out += "</R>\n";
+}
+
+void CRecentList::ReadRecord(CLineReader& in)
+{
+    for (;;) {
+        auto entry = std::make_unique<CRecentEntry>();
+        entry->ReadRecord(in);
+        if (entry->IsEndOfList())
+            return;
+        Entries.Append(std::move(entry));
+    }
+}
+
+bool CRecentList::SaveFile(const std::string& path)
+{
+    name = path;
+    std::string out;
+    WriteRecord(out, 0);
+    return SaveFileSafely(path, out);
+}
+
+int CRecentList::LoadFile(const std::string& path)
+{
+    name = path;
+    CLineReader in;
+    if (!in.Open(path))
+        return 1;
+    ReadRecord(in);
+    return 0;
+}
+
+void CRecentList::AddFirst(const std::string& title, const std::string& path)
+{
+    Entries.InsertFirst(std::make_unique<CRecentEntry>(title, path));
+}
+
+CRecentEntry* CRecentList::EntryAt(std::uint32_t position) const
+{
+    return Entries.At(position);
+}
+
+void CRecentList::MoveToFront(std::uint32_t position)
+{
+    if (position >= Entries.Count())
+        return;
+    auto* element = Entries.GoTo(position);
+    std::unique_ptr<CRecentEntry> entry = std::move(element->data);
+    Entries.Remove(element);
+    Entries.InsertFirst(std::move(entry));
+}
