@@ -1,0 +1,122 @@
+#pragma once
+// The order-of-battle tree: nodes that own their item and carry a label, a picture index and an expanded state.
+// Views follow it through listeners instead of keeping a copy in step.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CItem;
+class COobNode;
+
+class COobTreeListener
+{
+public:
+    virtual ~COobTreeListener() = default;
+    virtual void NodeAboutToBeInserted(COobNode* /*parent*/, int /*row*/) {}
+    virtual void NodeInserted(COobNode* /*node*/) {}
+    virtual void NodeAboutToBeRemoved(COobNode* /*node*/) {}
+    virtual void NodeRemoved(COobNode* /*parent*/, int /*row*/) {}
+    // Label, picture or expanded state changed.
+    virtual void NodeChanged(COobNode* /*node*/) {}
+    virtual void SelectionChanged(COobNode* /*node*/) {}
+    // Around a bulk change (a whole file loaded, the tree cleared): no per-node notifications in between.
+    virtual void TreeAboutToBeReset() {}
+    virtual void TreeReset() {}
+};
+
+class COobNode
+{
+public:
+    ~COobNode();
+    COobNode(const COobNode&) = delete;
+    COobNode& operator=(const COobNode&) = delete;
+
+    CItem* Item() const { return item.get(); }
+    const std::string& Label() const { return label; }
+    int Image() const { return image; }
+    bool Expanded() const { return expanded; }
+
+    // The invisible root's children are the top-level items; their Parent() is the root.
+    COobNode* Parent() const { return parent; }
+    bool IsRoot() const { return parent == nullptr; }
+    int ChildCount() const;
+    COobNode* ChildAt(int row) const;
+    COobNode* FirstChild() const;
+    COobNode* LastChild() const;
+    COobNode* NextSibling() const;
+    COobNode* PrevSibling() const;
+    // Position among its siblings, found without walking them.
+    int Row() const;
+    // Depth below the invisible root: 1 for a top-level item.
+    int Depth() const;
+
+private:
+    friend class COobTree;
+    COobNode() = default;
+
+    std::unique_ptr<CItem> item;
+    std::string label;
+    int image = 0;
+    bool expanded = false;
+    COobNode* parent = nullptr;
+    // Implementation detail of the tree (children storage, cached row); owned by the tree's implementation.
+    struct Children;
+    std::unique_ptr<Children> children;
+    mutable int rowHint = 0;
+};
+
+class COobTree
+{
+public:
+    COobTree();
+    ~COobTree();
+    COobTree(const COobTree&) = delete;
+    COobTree& operator=(const COobTree&) = delete;
+
+    COobNode* Root() const { return root.get(); }
+    COobNode* FirstRoot() const; // the first top-level item, or none
+    bool Empty() const { return FirstRoot() == nullptr; }
+
+    // parent none means the invisible root.
+    COobNode* InsertFirst(COobNode* parent, std::unique_ptr<CItem> item, std::string label, int image);
+    COobNode* InsertLast(COobNode* parent, std::unique_ptr<CItem> item, std::string label, int image);
+    // after none inserts last, as the tree control's "after last" does.
+    COobNode* InsertAfter(COobNode* parent, COobNode* after, std::unique_ptr<CItem> item, std::string label,
+                          int image);
+    // Deletes the node with its subtree and their items.
+    void Delete(COobNode* node);
+    void DeleteChildren(COobNode* node);
+    void Clear();
+
+    void SetLabel(COobNode* node, std::string label);
+    void SetImage(COobNode* node, int image);
+    void SetExpanded(COobNode* node, bool expanded);
+    // Replaces the node's item (an editor taking over its working copy); returns the old one.
+    std::unique_ptr<CItem> ReplaceItem(COobNode* node, std::unique_ptr<CItem> item);
+
+    COobNode* Selected() const { return selected; }
+    void Select(COobNode* node);
+
+    std::size_t NodeCount() const { return nodeCount; }
+
+    void AddListener(COobTreeListener* listener);
+    void RemoveListener(COobTreeListener* listener);
+    // Bulk changes nest; listeners hear one reset when the outermost ends.
+    void BeginBulkChange();
+    void EndBulkChange();
+
+private:
+    std::unique_ptr<COobNode> root;
+    COobNode* selected = nullptr;
+    std::size_t nodeCount = 0;
+    std::vector<COobTreeListener*> listeners;
+    int bulkDepth = 0;
+};
+
+// Moves node to the next node in depth-first order and returns the change of depth: +1 to the first child,
+// 0 to the next sibling, -k after climbing k levels to an ancestor's next sibling, 2 when there is no next node
+// (node is then left on the top-level item reached while climbing).
+int WalkNext(const COobTree& tree, COobNode*& node);
+// The same without descending into node's children (0, -k or 2).
+int WalkSkip(const COobTree& tree, COobNode*& node);
