@@ -1,15 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Brondel need.
+# Installs the Debian 12 packages that building, running and testing Brondel need.
+# Runs as root, or through sudo; does nothing when everything is already there.
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev xvfb xauth)
+packages=(
+  g++ cmake ninja-build pkg-config             # toolchain (g++ 12 brings the ASan and UBSan runtimes)
+  libgtest-dev libgmock-dev libbenchmark-dev   # tests and benchmarks
+  qt6-base-dev libgl-dev libxkbcommon-dev      # the Qt 6 front end
+  fonts-dejavu-core                            # a font for Qt to draw text with, also offscreen
+  xvfb xauth                                   # xvfb-run, for starting the editor without a display
+)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+
+echo "Installing: ${missing[*]}"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "install-deps: missing packages (${missing[*]}); run this as root or install sudo" >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y --no-install-recommends "${missing[@]}"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq </dev/null
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null

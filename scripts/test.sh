@@ -1,21 +1,32 @@
 #!/usr/bin/env bash
-# Builds Brondel twice (plain, and with AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test.
+# Builds Brondel twice and runs the whole test suite on each build:
+#   build/release   the normal build (with the benchmarks, which are built but not run here)
+#   build/sanitize  AddressSanitizer + UndefinedBehaviorSanitizer, leak detection on; any report fails the run
+# Installs the Debian packages it needs first (as root, or through sudo).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$(pwd)
+
 bash scripts/install-deps.sh
+
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake -S . -B "$dir" -G Ninja "$@"
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  # A hung test must not use up the CI's time; a build without tests is a broken build.
+  ctest --test-dir "$dir" --output-on-failure --no-tests=error --timeout 300 -j "$jobs"
 }
 
-echo "== plain build =="
-run_suite build/release
-echo "== sanitizer build =="
-run_suite build/sanitize -DBRONDEL_SANITIZE=ON -DBRONDEL_WITH_BENCH=OFF
+echo "== normal build =="
+run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+echo "== sanitizer build (ASan + UBSan) =="
+run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+  -DBRONDEL_SANITIZE=ON -DBRONDEL_WITH_BENCH=OFF
+
+echo "== both builds passed =="
