@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +22,8 @@ public:
         : std::runtime_error("Error during the process!"), lineCount(lines) {}
     unsigned lineCount;
 };
+
+class CKeyIndex;
 
 class CCatalogue : public CRecord
 {
@@ -59,4 +62,9 @@ public:
     CCursorList<CAttachedOobEntry> attached;
     std::string templateFile;
     CCursorList<CTemplateEntry> templates;
+
+    // Cache of the index that resolves OOB lines to keys (model/KeyIndex.h), rebuilt when the key list changes;
+    // code that edits a key's text in place calls InvalidateKeyIndex.
+    mutable std::shared_ptr<const CKeyIndex> keyIndex;
+    void InvalidateKeyIndex() const { keyIndex.reset(); }
 };

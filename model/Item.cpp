@@ -1,0 +1,160 @@
+#include "model/Item.h"
+
+#include "catalogue/Catalogue.h"
+#include "model/ItemParser.h"
+#include "model/KeyIndex.h"
+#include "model/ParsePrompts.h"
+
+namespace {
+
+const std::string emptyText;
+
+} // namespace
+
+void CItem::ParseLine(const std::string&, CParsePrompts&) {}
+
+void CItem::FormatLine(std::string&) const {}
+
+void CItem::WriteHtml(std::string&, const COobTree&, const COobNode*, unsigned) const {}
+
+double CItem::GetCost() const
+{
+    return 0;
+}
+
+double CItem::GetHeadcount() const
+{
+    return 0;
+}
+
+double CItem::GetTotal(const COobTree*, const COobNode*, int, int) const
+{
+    return GetCost();
+}
+
+CKeyEntry* CItem::FindKey(const std::string& text) const
+{
+    if (!catalogue)
+        return nullptr;
+    for (auto* e = catalogue->keys.First(); e; e = e->next)
+        if (e->data->key == text)
+            return e->data.get();
+    return nullptr;
+}
+
+CKeyEntry* CItem::FindKeyByKind(std::uint8_t itemKind) const
+{
+    if (!catalogue)
+        return nullptr;
+    for (auto* e = catalogue->keys.First(); e; e = e->next)
+        if (e->data->itemKind == itemKind)
+            return e->data.get();
+    return nullptr;
+}
+
+CClassEntry* CItem::FindClass(const CTypeEntry* t) const
+{
+    if (!catalogue || !t)
+        return nullptr;
+    for (auto* e = catalogue->classes.First(); e; e = e->next)
+        if (e->data->classCode == t->classCode)
+            return e->data.get();
+    return nullptr;
+}
+
+CTypeEntry* CItem::FindType(const std::string& text, std::uint8_t code) const
+{
+    if (!catalogue)
+        return nullptr;
+    for (auto* e = catalogue->types.First(); e; e = e->next)
+        if ((code == 0 || e->data->classCode == code) && e->data->key == text)
+            return e->data.get();
+    return nullptr;
+}
+
+CWeaponEntry* CItem::FindWeapon(const std::string& text, const CTypeEntry* t) const
+{
+    if (!t)
+        return nullptr;
+    for (auto* e = t->weapons.First(); e; e = e->next)
+        if (e->data->key == text)
+            return e->data.get();
+    return nullptr;
+}
+
+CKeyEntry* CItem::MatchKey(const std::string& line) const
+{
+    if (!catalogue)
+        return nullptr;
+    CItemParser parser;
+    parser->SetLine(line);
+    return MatchNormalisedKey(parser->Line());
+}
+
+CKeyEntry* CItem::MatchNormalisedKey(std::string_view normalised) const
+{
+    if (!catalogue)
+        return nullptr;
+    return CKeyIndex::For(*catalogue).Match(normalised);
+}
+
+std::unique_ptr<CItem> CItem::Clone() const
+{
+    return std::unique_ptr<CItem>(new CItem(*this));
+}
+
+int CItem::TypeIcon() const
+{
+    return type ? type->icon : 0;
+}
+
+const std::string& CItem::KeyText() const
+{
+    return key ? key->key : emptyText;
+}
+
+int CItem::ClassCode() const
+{
+    return classEntry ? classEntry->classCode : -1;
+}
+
+bool CItem::BeginParse(const std::string& line, CFieldParser& parser)
+{
+    parser.SetSeparator(' ');
+    parser.SetLine(line);
+    CKeyEntry* found = MatchNormalisedKey(parser.Line());
+    if (!found)
+        return false;
+    key = found;
+    parser.SetPosition(found->key.size());
+    return true;
+}
+
+CWeaponEntry* CItem::ResolveWeapon(const std::string& w, const std::string& normalisedLine,
+                                   const std::string& where, CParsePrompts& prompts)
+{
+    if (CWeaponEntry* found = FindWeapon(w, type))
+        return found;
+    prompts.Warning("Entry : " + normalisedLine + "\nUknown weapon type : [" + w + "]" + where);
+    if (!type)
+        return nullptr;
+    auto created = std::make_unique<CWeaponEntry>();
+    created->status = 0;
+    created->key = w;
+    created->costModifier = 0;
+    created->name = "Weapon type " + w;
+    return type->weapons.InsertFirst(std::move(created))->data.get();
+}
+
+CTypeEntry* CItem::AddType(std::uint8_t classCode, const std::string& typeKey, std::string typeName)
+{
+    if (!catalogue)
+        return nullptr;
+    auto created = std::make_unique<CTypeEntry>();
+    created->classCode = classCode;
+    created->icon = 0;
+    created->key = typeKey;
+    created->costModifier = 0;
+    created->name = std::move(typeName);
+    return catalogue->types.InsertFirst(std::move(created))->data.get();
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The common base of the nine item classes of an order of battle: references into the catalogue, the virtual
+// operations every item answers, the catalogue lookups and the resolution of a line's key.
+#include "model/Record.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class CCatalogue;
+class CClassEntry;
+class CFieldParser;
+class CKeyEntry;
+class COobNode;
+class COobTree;
+class CParsePrompts;
+class CTypeEntry;
+class CWeaponEntry;
+
+// Categories and modes of GetTotal.
+enum TotalCategory : int
+{
+    AllItems = 0,
+    Infantry = 1,
+    Cavalry = 2,
+    Artillery = 3,
+    Supplies = 4,
+    Leaders = 5,
+};
+
+enum TotalMode : int
+{
+    CostTotal = 0,
+    ItemCount = 1,
+    Headcount = 2,
+};
+
+class CItem : public CRecord
+{
+public:
+    CItem() : CRecord(RecordKind::Item) {}
+
+    // The line need not be normalised; the item normalises it. The line must start with a key of the catalogue.
+    virtual void ParseLine(const std::string& line, CParsePrompts& prompts);
+    // Appends the item's OOB line, without indentation or line end.
+    virtual void FormatLine(std::string& out) const;
+    // Appends the item's report fragment.
+    virtual void WriteHtml(std::string& out, const COobTree& tree, const COobNode* node, unsigned options) const;
+    virtual double GetCost() const;
+    // Men, leaders or guns the item stands for.
+    virtual double GetHeadcount() const;
+    // Sum over a subtree by category and mode (formations); the item's own cost for every other class.
+    virtual double GetTotal(const COobTree* tree, const COobNode* node, int category, int mode) const;
+    virtual CKeyEntry* FindKey(const std::string& text) const;
+    virtual CKeyEntry* FindKeyByKind(std::uint8_t kind) const;
+    virtual CClassEntry* FindClass(const CTypeEntry* type) const;
+    // Code 0 accepts any class code.
+    virtual CTypeEntry* FindType(const std::string& text, std::uint8_t code) const;
+    virtual CWeaponEntry* FindWeapon(const std::string& text, const CTypeEntry* type) const;
+
+    // The first key, in catalogue order, that the line starts with (or that starts with the whole line).
+    CKeyEntry* MatchKey(const std::string& line) const;
+    // The same for a line already normalised with a blank as separator.
+    CKeyEntry* MatchNormalisedKey(std::string_view normalised) const;
+
+    // A copy of the item with the same references, for editors' working copies.
+    virtual std::unique_ptr<CItem> Clone() const;
+
+    // The icon of the item's type entry, 0 when none.
+    int TypeIcon() const;
+    // The text of the key entry, empty when none.
+    const std::string& KeyText() const;
+    // The code of the class entry, or -1 when the item has none.
+    int ClassCode() const;
+
+    CKeyEntry* key = nullptr;
+    CClassEntry* classEntry = nullptr;
+    CTypeEntry* type = nullptr;
+    CWeaponEntry* weapon = nullptr;
+    CCatalogue* catalogue = nullptr;
+    std::int16_t dataMark = 0;
+
+protected:
+    explicit CItem(RecordKind k) : CRecord(k) {}
+    CItem(const CItem&) = default;
+    CItem& operator=(const CItem&) = default;
+
+    // The start shared by every ParseLine: normalise the line into the parser, resolve the key and put the read
+    // position right after the key text. False (nothing changed) when no key matches.
+    bool BeginParse(const std::string& line, CFieldParser& parser);
+    // The weapon named W for the item's type; when the type lacks it, warns with "<line>\nUknown weapon type :
+    // [W]" + `where` and adds it to the front of the type's weapon list (only when there is a type).
+    CWeaponEntry* ResolveWeapon(const std::string& w, const std::string& normalisedLine, const std::string& where,
+                                CParsePrompts& prompts);
+    // A type entry created for a text the catalogue lacks, put at the front of the type list.
+    CTypeEntry* AddType(std::uint8_t classCode, const std::string& typeKey, std::string typeName);
+};
+
+// The item of an item kind of the kind table, or none for any other kind.
+std::unique_ptr<CItem> CreateItem(std::uint8_t itemKind);

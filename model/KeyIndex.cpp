@@ -1,0 +1,103 @@
+#include "model/KeyIndex.h"
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/KeyEntry.h"
+
+#include <algorithm>
+#include <memory>
+
+CKeyIndex::CKeyIndex(const CCursorList<CKeyEntry>& keys)
+{
+    nodes.emplace_back();
+    count = keys.Count();
+    entries.reserve(count);
+    for (auto* e = keys.First(); e; e = e->next) {
+        const auto position = static_cast<std::uint32_t>(entries.size());
+        CKeyEntry* entry = e->data.get();
+        entries.push_back(entry);
+        std::uint32_t node = 0;
+        nodes[0].firstBelow = std::min(nodes[0].firstBelow, position);
+        for (char c : entry->key) {
+            node = AddChild(node, static_cast<unsigned char>(c));
+            nodes[node].firstBelow = std::min(nodes[node].firstBelow, position);
+        }
+        nodes[node].firstEnding = std::min(nodes[node].firstEnding, position);
+    }
+    if (auto* f = keys.First()) {
+        firstNode = f;
+        firstEntry = f->data.get();
+        firstText = firstEntry->key;
+    }
+    if (auto* l = keys.Last()) {
+        lastNode = l;
+        lastEntry = l->data.get();
+        lastText = lastEntry->key;
+    }
+}
+
+const CKeyIndex& CKeyIndex::For(const CCatalogue& catalogue)
+{
+    if (!catalogue.keyIndex || !catalogue.keyIndex->Fits(catalogue.keys))
+        catalogue.keyIndex = std::make_shared<const CKeyIndex>(catalogue.keys);
+    return *catalogue.keyIndex;
+}
+
+bool CKeyIndex::Fits(const CCursorList<CKeyEntry>& keys) const
+{
+    if (keys.Count() != count)
+        return false;
+    auto* f = keys.First();
+    auto* l = keys.Last();
+    if (!f)
+        return firstNode == nullptr;
+    return f == firstNode && l == lastNode && f->data.get() == firstEntry && l->data.get() == lastEntry &&
+           f->data->key == firstText && l->data->key == lastText;
+}
+
+CKeyEntry* CKeyIndex::Match(std::string_view line) const
+{
+    std::uint32_t best = None;
+    std::uint32_t node = 0;
+    for (std::size_t i = 0;; ++i) {
+        const Node& n = nodes[node];
+        // A key ending here is a prefix of the line.
+        best = std::min(best, n.firstEnding);
+        if (i == line.size()) {
+            // The line is a prefix of every key below.
+            best = std::min(best, n.firstBelow);
+            break;
+        }
+        if (best == 0)
+            break;
+        node = Child(node, static_cast<unsigned char>(line[i]));
+        if (node == None)
+            break;
+    }
+    return best == None ? nullptr : entries[best];
+}
+
+std::uint32_t CKeyIndex::Child(std::uint32_t node, unsigned char c) const
+{
+    const auto& children = nodes[node].children;
+    auto it = std::lower_bound(children.begin(), children.end(), c,
+                               [](const std::pair<unsigned char, std::uint32_t>& p, unsigned char v) {
+                                   return p.first < v;
+                               });
+    return it != children.end() && it->first == c ? it->second : None;
+}
+
+std::uint32_t CKeyIndex::AddChild(std::uint32_t node, unsigned char c)
+{
+    std::uint32_t existing = Child(node, c);
+    if (existing != None)
+        return existing;
+    const auto added = static_cast<std::uint32_t>(nodes.size());
+    nodes.emplace_back();
+    auto& children = nodes[node].children;
+    auto it = std::lower_bound(children.begin(), children.end(), c,
+                               [](const std::pair<unsigned char, std::uint32_t>& p, unsigned char v) {
+                                   return p.first < v;
+                               });
+    children.insert(it, {c, added});
+    return added;
+}

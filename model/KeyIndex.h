@@ -1,0 +1,53 @@
+#pragma once
+// Resolves a normalised OOB line to the first key entry, in catalogue order, whose key and the line agree on
+// their first n characters (n the smaller length), without walking the key list: a trie over the key texts
+// whose nodes know the earliest key ending there and the earliest key below them.
+#include "foundation/CursorList.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class CCatalogue;
+class CKeyEntry;
+
+class CKeyIndex
+{
+public:
+    explicit CKeyIndex(const CCursorList<CKeyEntry>& keys);
+
+    // The catalogue's index, rebuilt first when its key list is not the one the cached index was built from.
+    static const CKeyIndex& For(const CCatalogue& catalogue);
+
+    CKeyEntry* Match(std::string_view normalised) const;
+    // Whether the index still describes the list (same length, same entries and texts at both ends). A key
+    // text edited in place elsewhere in the list is not seen: such code calls CCatalogue::InvalidateKeyIndex.
+    bool Fits(const CCursorList<CKeyEntry>& keys) const;
+
+private:
+    static constexpr std::uint32_t None = 0xFFFFFFFFu;
+
+    struct Node
+    {
+        std::uint32_t firstEnding = None; // earliest key whose text ends at this node
+        std::uint32_t firstBelow = None;  // earliest key whose text passes through or ends at this node
+        std::vector<std::pair<unsigned char, std::uint32_t>> children; // sorted by character
+    };
+
+    std::uint32_t Child(std::uint32_t node, unsigned char c) const;
+    std::uint32_t AddChild(std::uint32_t node, unsigned char c);
+
+    std::vector<Node> nodes;
+    std::vector<CKeyEntry*> entries; // by catalogue position
+
+    // What the list looked like when the index was built.
+    std::uint32_t count = 0;
+    const void* firstNode = nullptr;
+    const void* lastNode = nullptr;
+    const CKeyEntry* firstEntry = nullptr;
+    const CKeyEntry* lastEntry = nullptr;
+    std::string firstText;
+    std::string lastText;
+};
