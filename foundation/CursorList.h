@@ -42,6 +42,15 @@ public:
     CCursorList() = default;
     CCursorList(const CCursorList&) = delete;
     CCursorList& operator=(const CCursorList&) = delete;
+    CCursorList(CCursorList&& other) noexcept { Steal(other); }
+    CCursorList& operator=(CCursorList&& other) noexcept
+    {
+        if (this != &other) {
+            Clear();
+            Steal(other);
+        }
+        return *this;
+    }
     ~CCursorList() { Clear(); }
 
     Node* InsertFirst(std::unique_ptr<Node> element)
@@ -177,6 +186,17 @@ public:
     }
 
 private:
+    void Steal(CCursorList& other)
+    {
+        flags = other.flags;
+        count = other.count;
+        head = other.head;
+        tail = other.tail;
+        cursor = other.cursor;
+        other.count = 0;
+        other.head = other.tail = other.cursor = nullptr;
+    }
+
     void Renumber()
     {
         std::int32_t i = 0;

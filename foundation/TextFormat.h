@@ -23,11 +23,17 @@ Int ToField(double value)
     if (!std::isfinite(value))
         return 0;
     double t = std::trunc(value);
-    constexpr double two64 = 18446744073709551616.0;
-    double m = std::fmod(t, two64);
-    if (m < 0)
-        m += two64;
-    std::uint64_t bits = m >= two64 ? 0 : static_cast<std::uint64_t>(m);
+    std::uint64_t bits;
+    if (std::fabs(t) < 9223372036854775808.0) {
+        bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(t));
+    } else {
+        // Beyond 64 bits only the low bits count; fmod and the addition below are exact at this magnitude.
+        constexpr double two64 = 18446744073709551616.0;
+        double m = std::fmod(t, two64);
+        if (m < 0)
+            m += two64;
+        bits = m >= two64 ? 0 : static_cast<std::uint64_t>(m);
+    }
     using U = std::make_unsigned_t<Int>;
     return static_cast<Int>(static_cast<U>(bits));
 }

@@ -1,0 +1,152 @@
+#include "foundation/FieldParser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct NormaliseCase
+{
+    char separator;
+    std::string text;
+    std::string normalised;
+};
+
+TEST(FieldParser, SetLineNormalisesSeparatorsAndTabs)
+{
+    const std::vector<NormaliseCase> cases = {
+        {' ', "  12   7 First Brigade ", "12 7 First Brigade"},
+        {'|', "1|west map.bmp|", "1|west map.bmp"},
+        {'|', "a||b|", "a|b"},
+        {'|', "|\t|a", "a"},
+        {'|', "a\tb", "a|b"},
+        {' ', "a\t\t b", "a b"},
+        {' ', "     ", ""},
+        {'.', "1..2.", "1.2"},
+        {'|', "", ""},
+    };
+    for (const auto& c : cases) {
+        CFieldParser p(c.separator);
+        p.SetLine(c.text);
+        EXPECT_EQ(p.GetLine(), c.normalised) << '[' << c.text << ']';
+        EXPECT_EQ(p.Position(), 0u);
+    }
+}
+
+TEST(FieldParser, ReadsNumbersThenRemainder)
+{
+    CFieldParser p(' ');
+    p.SetLine("  12   7 First Brigade ");
+    EXPECT_EQ(p.NextNumber(), 12);
+    EXPECT_EQ(p.NextNumber(), 7);
+    EXPECT_EQ(p.Remainder(), "First Brigade");
+    EXPECT_EQ(p.Remainder(), "First Brigade") << "Remainder does not move the position";
+}
+
+TEST(FieldParser, ReadNumberTable)
+{
+    struct Case
+    {
+        std::string text;
+        double value;
+    };
+    const std::vector<Case> cases = {
+        {"-12.5", -12.5}, {"--5", -5},     {"+5", 5},   {"1-2", 12},  {"3.14.15", 3.1415},
+        {"abc", 0},       {"0.25", 0.25},  {"-", 0},    {"007", 7},   {"1e-05", 105},
+    };
+    for (const auto& c : cases) {
+        CFieldParser p(' ');
+        p.SetLine(c.text);
+        EXPECT_DOUBLE_EQ(p.ReadNumber(), c.value) << c.text;
+        EXPECT_EQ(p.Position(), p.GetLine().size()) << c.text;
+    }
+}
+
+TEST(FieldParser, ReadingPastTheEndGivesEmptyValuesAndKeepsPosition)
+{
+    CFieldParser p('|');
+    p.SetLine("7|x");
+    EXPECT_EQ(p.NextNumber(), 7);
+    EXPECT_EQ(p.NextField(), "x");
+    for (int i = 0; i < 3; ++i) {
+        std::size_t before = p.Position();
+        EXPECT_EQ(p.ReadNumber(), 0);
+        EXPECT_EQ(p.ReadField(), "");
+        EXPECT_EQ(p.Remainder(), "");
+        EXPECT_EQ(p.Position(), before);
+        ++p.Position();
+    }
+}
+
+TEST(FieldParser, StepsPastAFullLineNeverWrapToItsStart)
+{
+    CFieldParser p(' ');
+    p.SetLine(std::string(300, 'x'));
+    EXPECT_EQ(p.GetLine().size(), CFieldParser::MaxLine);
+    EXPECT_EQ(p.ReadField().size(), CFieldParser::MaxLine);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(p.NextField(), "");
+}
+
+TEST(FieldParser, ReadOnSeparatorReturnsZeroWithoutMoving)
+{
+    CFieldParser p(' ');
+    p.SetLine("A 5");
+    p.SetPosition(1);
+    EXPECT_EQ(p.ReadNumber(), 0);
+    EXPECT_EQ(p.Position(), 1u);
+}
+
+TEST(FieldParser, SeekField)
+{
+    CFieldParser p('|');
+    p.SetLine("ab|cd|ef");
+    p.SeekField(0);
+    EXPECT_EQ(p.Position(), 0u);
+    p.SeekField(2);
+    EXPECT_EQ(p.ReadField(), "ef");
+    p.SeekField(3);
+    EXPECT_EQ(p.Position(), 8u);
+}
+
+TEST(FieldParser, Matches)
+{
+    CFieldParser p(' ');
+    p.SetLine("ABC12 3");
+    EXPECT_TRUE(p.Matches(""));
+    EXPECT_TRUE(p.Matches("ABC"));
+    EXPECT_TRUE(p.Matches("ABC1"));
+    EXPECT_FALSE(p.Matches("ABD"));
+    EXPECT_TRUE(p.Matches("ABC12 3 and more")) << "the whole line is a prefix of the text";
+    p.SetLine("");
+    EXPECT_TRUE(p.Matches("anything"));
+}
+
+TEST(FieldParser, RemainderIsAtMost255Characters)
+{
+    CFieldParser p('|');
+    p.SetLine(std::string(400, 'n'));
+    EXPECT_EQ(p.Remainder().size(), 255u);
+}
+
+} // namespace
+
+#include "foundation/TextFormat.h"
+
+namespace {
+
+TEST(ToField, TruncatesTowardZeroIntoTheFieldWidth)
+{
+    EXPECT_EQ(ToField<std::int16_t>(-9.7), -9);
+    EXPECT_EQ(ToField<std::int16_t>(9.7), 9);
+    EXPECT_EQ(ToField<std::int16_t>(40000), static_cast<std::int16_t>(40000 - 65536));
+    EXPECT_EQ(ToField<std::uint8_t>(-1), 255);
+    EXPECT_EQ(ToField<std::uint8_t>(256), 0);
+    EXPECT_EQ(ToField<std::int32_t>(1e300), 0);
+    EXPECT_EQ(ToField<std::int32_t>(-1e19), 1981284352);
+    EXPECT_EQ(ToField<std::int16_t>(std::nan("")), 0);
+}
+
+} // namespace
