@@ -113,6 +113,18 @@ TEST(Catalogue, SavesTheFixtureBackByteForByte)
     EXPECT_EQ(c.path, out.path);
 }
 
+TEST(Catalogue, SampleTargetFileSavesBackByteForByte)
+{
+    const std::string sample = std::string(BRONDEL_SAMPLES) + "/varnet.inf";
+    CCatalogue c;
+    ASSERT_TRUE(c.LoadFile(sample));
+    EXPECT_GE(c.keys.Count(), 10u);
+    EXPECT_GE(c.attached.Count(), 1u);
+    TempFile out;
+    ASSERT_TRUE(c.SaveFile(out.path));
+    EXPECT_EQ(ReadAll(out.path), ReadAll(sample));
+}
+
 TEST(Catalogue, CrlfLineEndsLoadTheSameCatalogue)
 {
     std::string text = ReadAll(Fixture), crlf;
