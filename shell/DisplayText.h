@@ -1,0 +1,18 @@
+#pragma once
+// Names and paths are bytes as the files hold them. A front end shows them as UTF-8 when they are valid UTF-8 and
+// as Windows-1252 otherwise; a name the user typed is stored so that it shows again the same way, and a name the
+// user left alone keeps its bytes.
+#include <string>
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values above U+10FFFF).
+bool IsValidUtf8(const std::string& bytes);
+
+// The bytes as UTF-8 for showing: unchanged when valid UTF-8, else read as Windows-1252 (its five unassigned
+// bytes stand for the control characters of the same value, so every byte shows as something).
+std::string DisplayText(const std::string& bytes);
+
+// The bytes to store for text shown (and perhaps edited) as `shown` (UTF-8), where `original` is what the field
+// held before. Unchanged text gives back `original` byte for byte. Edited text is stored in Windows-1252, the
+// game's own encoding, when every character has a Windows-1252 byte and those bytes cannot be mistaken for UTF-8;
+// otherwise (or when the original was UTF-8 with characters beyond ASCII) it is stored as UTF-8.
+std::string StoredText(const std::string& shown, const std::string& original = std::string());

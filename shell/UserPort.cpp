@@ -1,0 +1,45 @@
+#include "shell/UserPort.h"
+
+bool CUserPort::Ask(const std::string& text, const std::string& caption)
+{
+    return ShowMessage({text, caption, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes}) ==
+           MessageAnswer::Yes;
+}
+
+void CUserPort::Inform(const std::string& text, const std::string& caption)
+{
+    ShowMessage({text, caption, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok});
+}
+
+void CUserPort::ShowError(const std::string& text, const std::string& caption)
+{
+    ShowMessage({text, caption, MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
+}
+
+void CUserPort::ReportWriteError(const std::string& path)
+{
+    ShowError("Error while saving the file " + path + "!");
+}
+
+void CUserPort::ReportCatalogueError()
+{
+    ShowMessage({"Error during the process!", "Warning", MessageIcon::Stop, MessageButtons::Ok, MessageAnswer::Ok});
+}
+
+std::vector<std::pair<std::string, std::string>> SplitFileFilter(const std::string& filter)
+{
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::size_t pos = 0;
+    while (pos < filter.size()) {
+        std::size_t bar = filter.find('|', pos);
+        if (bar == std::string::npos)
+            break;
+        std::string description = filter.substr(pos, bar - pos);
+        std::size_t end = filter.find('|', bar + 1);
+        if (end == std::string::npos)
+            end = filter.size();
+        pairs.emplace_back(std::move(description), filter.substr(bar + 1, end - bar - 1));
+        pos = end + 1;
+    }
+    return pairs;
+}
