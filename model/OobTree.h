@@ -60,10 +60,13 @@ private:
     int image = 0;
     bool expanded = false;
     COobNode* parent = nullptr;
-    // Implementation detail of the tree (children storage, cached row); owned by the tree's implementation.
+    // Children are kept in chunks of bounded size that know their first row, so wide formations insert, remove
+    // and find rows without walking their siblings. Created with the first child.
+    struct Chunk;
     struct Children;
     std::unique_ptr<Children> children;
-    mutable int rowHint = 0;
+    Chunk* chunk = nullptr; // the chunk of the parent's children that holds this node
+    std::uint32_t slot = 0; // position inside that chunk
 };
 
 class COobTree
@@ -107,11 +110,17 @@ public:
     void EndBulkChange();
 
 private:
+    COobNode* Insert(COobNode* parent, int row, std::unique_ptr<CItem> item, std::string label, int image);
+    void NotifyChanged(COobNode* node);
+    template <class F>
+    void Notify(F&& f);
+
     std::unique_ptr<COobNode> root;
     COobNode* selected = nullptr;
     std::size_t nodeCount = 0;
     std::vector<COobTreeListener*> listeners;
     int bulkDepth = 0;
+    bool selectionChangedInBulk = false;
 };
 
 // Moves node to the next node in depth-first order and returns the change of depth: +1 to the first child,

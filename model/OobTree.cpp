@@ -1,0 +1,463 @@
+#include "model/OobTree.h"
+
+#include "model/Item.h"
+
+#include <algorithm>
+#include <utility>
+
+// A run of consecutive children. `start` is the row of its first node; `index` its place in the chunk list.
+struct COobNode::Chunk
+{
+    std::vector<std::unique_ptr<COobNode>> nodes;
+    int start = 0;
+    int index = 0;
+};
+
+// The children of one node: chunks in order, each holding at most MaxChunk nodes.
+struct COobNode::Children
+{
+    // Large enough that appending stays a push_back, small enough that a middle insert moves little.
+    static constexpr std::size_t MaxChunk = 256;
+
+    std::vector<std::unique_ptr<Chunk>> chunks;
+    int count = 0;
+
+    // Rows of the chunks from `from` on, after one of them changed size.
+    void Renumber(std::size_t from)
+    {
+        int start = from == 0 ? 0 : chunks[from - 1]->start + static_cast<int>(chunks[from - 1]->nodes.size());
+        for (std::size_t i = from; i < chunks.size(); ++i) {
+            chunks[i]->start = start;
+            chunks[i]->index = static_cast<int>(i);
+            start += static_cast<int>(chunks[i]->nodes.size());
+        }
+    }
+
+    static void Reslot(Chunk* c, std::size_t from)
+    {
+        for (std::size_t i = from; i < c->nodes.size(); ++i) {
+            c->nodes[i]->chunk = c;
+            c->nodes[i]->slot = static_cast<std::uint32_t>(i);
+        }
+    }
+
+    // The chunk holding `row`, or the last one when row == count.
+    std::size_t ChunkFor(int row) const
+    {
+        auto it = std::upper_bound(chunks.begin(), chunks.end(), row,
+                                   [](int r, const std::unique_ptr<Chunk>& c) { return r < c->start; });
+        return it == chunks.begin() ? 0 : static_cast<std::size_t>(it - chunks.begin()) - 1;
+    }
+
+    COobNode* At(int row) const
+    {
+        if (row < 0 || row >= count)
+            return nullptr;
+        const Chunk& c = *chunks[ChunkFor(row)];
+        return c.nodes[static_cast<std::size_t>(row - c.start)].get();
+    }
+
+    void Insert(int row, std::unique_ptr<COobNode> node)
+    {
+        COobNode* n = node.get();
+        if (chunks.empty() || (row == count && chunks.back()->nodes.size() >= MaxChunk)) {
+            // Appending to a full last chunk opens a new one: loading never splits.
+            auto c = std::make_unique<Chunk>();
+            c->start = count;
+            c->index = static_cast<int>(chunks.size());
+            n->chunk = c.get();
+            n->slot = 0;
+            c->nodes.push_back(std::move(node));
+            chunks.push_back(std::move(c));
+            ++count;
+            return;
+        }
+        std::size_t ci = ChunkFor(row);
+        Chunk* c = chunks[ci].get();
+        std::size_t at = static_cast<std::size_t>(row - c->start);
+        c->nodes.insert(c->nodes.begin() + static_cast<std::ptrdiff_t>(at), std::move(node));
+        ++count;
+        if (c->nodes.size() > MaxChunk) {
+            auto half = std::make_unique<Chunk>();
+            std::size_t keep = c->nodes.size() / 2;
+            std::move(c->nodes.begin() + static_cast<std::ptrdiff_t>(keep), c->nodes.end(),
+                      std::back_inserter(half->nodes));
+            c->nodes.resize(keep);
+            Chunk* h = half.get();
+            chunks.insert(chunks.begin() + static_cast<std::ptrdiff_t>(ci) + 1, std::move(half));
+            Reslot(c, at < keep ? at : keep);
+            Reslot(h, 0);
+        } else {
+            Reslot(c, at);
+        }
+        Renumber(ci);
+    }
+
+    std::unique_ptr<COobNode> Remove(COobNode* n)
+    {
+        Chunk* c = n->chunk;
+        std::size_t ci = static_cast<std::size_t>(c->index);
+        std::size_t at = n->slot;
+        std::unique_ptr<COobNode> node = std::move(c->nodes[at]);
+        c->nodes.erase(c->nodes.begin() + static_cast<std::ptrdiff_t>(at));
+        --count;
+        n->chunk = nullptr;
+        n->slot = 0;
+        if (c->nodes.empty()) {
+            chunks.erase(chunks.begin() + static_cast<std::ptrdiff_t>(ci));
+            if (ci > 0)
+                --ci;
+        } else {
+            Reslot(c, at);
+            // Merging small neighbours keeps the chunk count in proportion to the children left.
+            if (ci + 1 < chunks.size() && c->nodes.size() + chunks[ci + 1]->nodes.size() <= MaxChunk / 2)
+                MergeNext(ci);
+            else if (ci > 0 && c->nodes.size() + chunks[ci - 1]->nodes.size() <= MaxChunk / 2)
+                MergeNext(--ci);
+        }
+        if (!chunks.empty())
+            Renumber(ci);
+        return node;
+    }
+
+    void MergeNext(std::size_t ci)
+    {
+        Chunk* c = chunks[ci].get();
+        Chunk* next = chunks[ci + 1].get();
+        std::size_t from = c->nodes.size();
+        std::move(next->nodes.begin(), next->nodes.end(), std::back_inserter(c->nodes));
+        chunks.erase(chunks.begin() + static_cast<std::ptrdiff_t>(ci) + 1);
+        Reslot(c, from);
+    }
+
+    // Hands every child over, emptying the list.
+    void TakeAll(std::vector<std::unique_ptr<COobNode>>& out)
+    {
+        for (auto& c : chunks)
+            for (auto& n : c->nodes)
+                out.push_back(std::move(n));
+        chunks.clear();
+        count = 0;
+    }
+};
+
+COobNode::~COobNode()
+{
+    // Iterative, so a very deep subtree cannot exhaust the stack.
+    if (!children)
+        return;
+    std::vector<std::unique_ptr<COobNode>> pending;
+    children->TakeAll(pending);
+    while (!pending.empty()) {
+        std::unique_ptr<COobNode> n = std::move(pending.back());
+        pending.pop_back();
+        if (n->children)
+            n->children->TakeAll(pending);
+    }
+}
+
+int COobNode::ChildCount() const
+{
+    return children ? children->count : 0;
+}
+
+COobNode* COobNode::ChildAt(int row) const
+{
+    return children ? children->At(row) : nullptr;
+}
+
+COobNode* COobNode::FirstChild() const
+{
+    if (!children || children->count == 0)
+        return nullptr;
+    return children->chunks.front()->nodes.front().get();
+}
+
+COobNode* COobNode::LastChild() const
+{
+    if (!children || children->count == 0)
+        return nullptr;
+    return children->chunks.back()->nodes.back().get();
+}
+
+COobNode* COobNode::NextSibling() const
+{
+    if (!parent)
+        return nullptr;
+    if (slot + 1 < chunk->nodes.size())
+        return chunk->nodes[slot + 1].get();
+    const auto& chunks = parent->children->chunks;
+    std::size_t next = static_cast<std::size_t>(chunk->index) + 1;
+    return next < chunks.size() ? chunks[next]->nodes.front().get() : nullptr;
+}
+
+COobNode* COobNode::PrevSibling() const
+{
+    if (!parent)
+        return nullptr;
+    if (slot > 0)
+        return chunk->nodes[slot - 1].get();
+    if (chunk->index == 0)
+        return nullptr;
+    return parent->children->chunks[static_cast<std::size_t>(chunk->index) - 1]->nodes.back().get();
+}
+
+int COobNode::Row() const
+{
+    return parent ? chunk->start + static_cast<int>(slot) : 0;
+}
+
+int COobNode::Depth() const
+{
+    int depth = 0;
+    for (const COobNode* n = this; n->parent; n = n->parent)
+        ++depth;
+    return depth;
+}
+
+COobTree::COobTree() : root(new COobNode) {}
+
+COobTree::~COobTree() = default;
+
+COobNode* COobTree::FirstRoot() const
+{
+    return root->FirstChild();
+}
+
+template <class F>
+void COobTree::Notify(F&& f)
+{
+    if (bulkDepth > 0)
+        return;
+    for (std::size_t i = 0; i < listeners.size(); ++i)
+        f(*listeners[i]);
+}
+
+void COobTree::NotifyChanged(COobNode* node)
+{
+    Notify([node](COobTreeListener& l) { l.NodeChanged(node); });
+}
+
+COobNode* COobTree::Insert(COobNode* parent, int row, std::unique_ptr<CItem> item, std::string label, int image)
+{
+    if (!parent)
+        parent = root.get();
+    std::unique_ptr<COobNode> node(new COobNode);
+    node->item = std::move(item);
+    node->label = std::move(label);
+    node->image = image;
+    node->parent = parent;
+    COobNode* n = node.get();
+    Notify([parent, row](COobTreeListener& l) { l.NodeAboutToBeInserted(parent, row); });
+    if (!parent->children)
+        parent->children = std::make_unique<COobNode::Children>();
+    parent->children->Insert(row, std::move(node));
+    ++nodeCount;
+    Notify([n](COobTreeListener& l) { l.NodeInserted(n); });
+    return n;
+}
+
+COobNode* COobTree::InsertFirst(COobNode* parent, std::unique_ptr<CItem> item, std::string label, int image)
+{
+    return Insert(parent, 0, std::move(item), std::move(label), image);
+}
+
+COobNode* COobTree::InsertLast(COobNode* parent, std::unique_ptr<CItem> item, std::string label, int image)
+{
+    if (!parent)
+        parent = root.get();
+    return Insert(parent, parent->ChildCount(), std::move(item), std::move(label), image);
+}
+
+COobNode* COobTree::InsertAfter(COobNode* parent, COobNode* after, std::unique_ptr<CItem> item, std::string label,
+                                int image)
+{
+    if (!parent)
+        parent = root.get();
+    // An `after` that is not a child of `parent` is treated like none: the new node goes last.
+    int row = after && after->parent == parent ? after->Row() + 1 : parent->ChildCount();
+    return Insert(parent, row, std::move(item), std::move(label), image);
+}
+
+namespace {
+
+bool IsInSubtree(const COobNode* node, const COobNode* top)
+{
+    for (; node; node = node->Parent())
+        if (node == top)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void COobTree::Delete(COobNode* node)
+{
+    if (!node || node->IsRoot())
+        return;
+    if (selected && IsInSubtree(selected, node)) {
+        // As the tree control does: the next sibling, else the previous one, else the parent takes the selection.
+        COobNode* next = node->NextSibling();
+        if (!next)
+            next = node->PrevSibling();
+        if (!next && !node->parent->IsRoot())
+            next = node->parent;
+        Select(next);
+    }
+    COobNode* parent = node->parent;
+    int row = node->Row();
+    // The subtree's size, by walking it until the walk leaves it.
+    std::size_t removed = 1;
+    COobNode* n = node;
+    for (int depth = 0;;) {
+        int change = WalkNext(*this, n);
+        if (change == 2 || (depth += change) <= 0)
+            break;
+        ++removed;
+    }
+    Notify([node](COobTreeListener& l) { l.NodeAboutToBeRemoved(node); });
+    std::unique_ptr<COobNode> owned = parent->children->Remove(node);
+    nodeCount -= removed;
+    owned.reset();
+    Notify([parent, row](COobTreeListener& l) { l.NodeRemoved(parent, row); });
+}
+
+void COobTree::DeleteChildren(COobNode* node)
+{
+    if (!node)
+        node = root.get();
+    while (COobNode* last = node->LastChild())
+        Delete(last);
+}
+
+void COobTree::Clear()
+{
+    BeginBulkChange();
+    if (selected) {
+        selected = nullptr;
+        selectionChangedInBulk = true;
+    }
+    root->children.reset();
+    nodeCount = 0;
+    EndBulkChange();
+}
+
+void COobTree::SetLabel(COobNode* node, std::string label)
+{
+    if (!node || node->IsRoot())
+        return;
+    node->label = std::move(label);
+    NotifyChanged(node);
+}
+
+void COobTree::SetImage(COobNode* node, int image)
+{
+    if (!node || node->IsRoot())
+        return;
+    node->image = image;
+    NotifyChanged(node);
+}
+
+void COobTree::SetExpanded(COobNode* node, bool expanded)
+{
+    if (!node || node->IsRoot() || node->expanded == expanded)
+        return;
+    node->expanded = expanded;
+    NotifyChanged(node);
+}
+
+std::unique_ptr<CItem> COobTree::ReplaceItem(COobNode* node, std::unique_ptr<CItem> item)
+{
+    if (!node || node->IsRoot())
+        return item;
+    std::swap(node->item, item);
+    NotifyChanged(node);
+    return item;
+}
+
+void COobTree::Select(COobNode* node)
+{
+    if (node && node->IsRoot())
+        node = nullptr;
+    if (node == selected)
+        return;
+    selected = node;
+    if (bulkDepth > 0)
+        selectionChangedInBulk = true;
+    Notify([node](COobTreeListener& l) { l.SelectionChanged(node); });
+}
+
+void COobTree::AddListener(COobTreeListener* listener)
+{
+    if (listener && std::find(listeners.begin(), listeners.end(), listener) == listeners.end())
+        listeners.push_back(listener);
+}
+
+void COobTree::RemoveListener(COobTreeListener* listener)
+{
+    listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+}
+
+void COobTree::BeginBulkChange()
+{
+    if (bulkDepth++ == 0) {
+        selectionChangedInBulk = false;
+        for (std::size_t i = 0; i < listeners.size(); ++i)
+            listeners[i]->TreeAboutToBeReset();
+    }
+}
+
+void COobTree::EndBulkChange()
+{
+    if (bulkDepth == 0 || --bulkDepth > 0)
+        return;
+    Notify([](COobTreeListener& l) { l.TreeReset(); });
+    if (selectionChangedInBulk) {
+        selectionChangedInBulk = false;
+        COobNode* node = selected;
+        Notify([node](COobTreeListener& l) { l.SelectionChanged(node); });
+    }
+}
+
+namespace {
+
+// Climbs from node to the first ancestor-or-self that has a next sibling; the shared tail of both walks.
+int Climb(COobNode*& node)
+{
+    int climbed = 0;
+    COobNode* n = node;
+    for (;;) {
+        if (COobNode* next = n->NextSibling()) {
+            node = next;
+            return -climbed;
+        }
+        if (!n->Parent() || n->Parent()->IsRoot()) {
+            node = n;
+            return 2;
+        }
+        n = n->Parent();
+        ++climbed;
+    }
+}
+
+} // namespace
+
+int WalkNext(const COobTree&, COobNode*& node)
+{
+    if (!node)
+        return 2;
+    if (COobNode* child = node->FirstChild()) {
+        node = child;
+        return 1;
+    }
+    if (node->IsRoot())
+        return 2;
+    return Climb(node);
+}
+
+int WalkSkip(const COobTree&, COobNode*& node)
+{
+    if (!node || node->IsRoot())
+        return 2;
+    return Climb(node);
+}

@@ -1,0 +1,342 @@
+#include "model/Item.h"
+#include "model/OobTree.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+COobNode* Add(COobTree& tree, COobNode* parent, const std::string& label)
+{
+    return tree.InsertLast(parent, nullptr, label, 0);
+}
+
+std::vector<std::string> ChildLabels(const COobNode* parent)
+{
+    std::vector<std::string> labels;
+    for (const COobNode* c = parent->FirstChild(); c; c = c->NextSibling())
+        labels.push_back(c->Label());
+    return labels;
+}
+
+// A      B      C
+//  A1     B1
+//   A1a    B1a
+//   A1b
+//  A2
+struct SmallTree
+{
+    COobTree tree;
+    COobNode *a, *a1, *a1a, *a1b, *a2, *b, *b1, *b1a, *c;
+
+    SmallTree()
+    {
+        a = Add(tree, nullptr, "A");
+        a1 = Add(tree, a, "A1");
+        a1a = Add(tree, a1, "A1a");
+        a1b = Add(tree, a1, "A1b");
+        a2 = Add(tree, a, "A2");
+        b = Add(tree, nullptr, "B");
+        b1 = Add(tree, b, "B1");
+        b1a = Add(tree, b1, "B1a");
+        c = Add(tree, nullptr, "C");
+    }
+};
+
+TEST(OobTreeWalk, WalkNextVisitsDepthFirstAndReportsDepthChanges)
+{
+    SmallTree t;
+    struct Step
+    {
+        std::string label;
+        int change;
+    };
+    const std::vector<Step> expected = {{"A1", 1},  {"A1a", 1}, {"A1b", 0}, {"A2", -1},
+                                        {"B", -1},  {"B1", 1},  {"B1a", 1}, {"C", -2}};
+    COobNode* n = t.tree.FirstRoot();
+    for (const Step& s : expected) {
+        int change = WalkNext(t.tree, n);
+        EXPECT_EQ(change, s.change) << s.label;
+        EXPECT_EQ(n->Label(), s.label);
+    }
+    EXPECT_EQ(WalkNext(t.tree, n), 2);
+    EXPECT_EQ(n, t.c);
+}
+
+TEST(OobTreeWalk, AtTheEndTheHandleIsLeftOnTheTopLevelItemReached)
+{
+    COobTree tree;
+    COobNode* a = Add(tree, nullptr, "A");
+    COobNode* a1 = Add(tree, a, "A1");
+    COobNode* a1a = Add(tree, a1, "A1a");
+    COobNode* n = a1a;
+    EXPECT_EQ(WalkNext(tree, n), 2);
+    EXPECT_EQ(n, a);
+    n = a1;
+    EXPECT_EQ(WalkSkip(tree, n), 2);
+    EXPECT_EQ(n, a);
+    n = a;
+    EXPECT_EQ(WalkSkip(tree, n), 2);
+    EXPECT_EQ(n, a);
+    COobNode* none = nullptr;
+    EXPECT_EQ(WalkNext(tree, none), 2);
+}
+
+TEST(OobTreeWalk, WalkSkipStepsOverChildren)
+{
+    SmallTree t;
+    struct Case
+    {
+        COobNode* from;
+        int change;
+        COobNode* to;
+    };
+    const std::vector<Case> cases = {
+        {t.a, 0, t.b}, {t.a1, 0, t.a2}, {t.a1b, -1, t.a2}, {t.b1, -1, t.c}, {t.b1a, -2, t.c}, {t.a1a, 0, t.a1b}};
+    for (const Case& c : cases) {
+        COobNode* n = c.from;
+        EXPECT_EQ(WalkSkip(t.tree, n), c.change) << c.from->Label();
+        EXPECT_EQ(n, c.to) << c.from->Label();
+    }
+}
+
+TEST(OobTree, NavigationAndDepth)
+{
+    SmallTree t;
+    EXPECT_EQ(t.tree.NodeCount(), 9u);
+    EXPECT_EQ(t.a->Parent(), t.tree.Root());
+    EXPECT_TRUE(t.tree.Root()->IsRoot());
+    EXPECT_EQ(t.a1a->Parent(), t.a1);
+    EXPECT_EQ(t.a1->FirstChild(), t.a1a);
+    EXPECT_EQ(t.a1->LastChild(), t.a1b);
+    EXPECT_EQ(t.a1b->PrevSibling(), t.a1a);
+    EXPECT_EQ(t.a1a->PrevSibling(), nullptr);
+    EXPECT_EQ(t.c->NextSibling(), nullptr);
+    EXPECT_EQ(t.b->Row(), 1);
+    EXPECT_EQ(t.tree.Root()->ChildAt(2), t.c);
+    EXPECT_EQ(t.tree.Root()->ChildAt(3), nullptr);
+    EXPECT_EQ(t.tree.Root()->ChildAt(-1), nullptr);
+    EXPECT_EQ(t.a->Depth(), 1);
+    EXPECT_EQ(t.b1a->Depth(), 3);
+    EXPECT_EQ(t.c->ChildCount(), 0);
+    EXPECT_EQ(t.c->FirstChild(), nullptr);
+}
+
+TEST(OobTree, InsertPositions)
+{
+    COobTree tree;
+    COobNode* p = Add(tree, nullptr, "P");
+    Add(tree, p, "b");
+    tree.InsertFirst(p, nullptr, "a", 0);
+    COobNode* c = Add(tree, p, "c");
+    COobNode* b = p->ChildAt(1);
+    tree.InsertAfter(p, b, nullptr, "b2", 0);
+    tree.InsertAfter(p, c, nullptr, "d", 0);
+    tree.InsertAfter(p, nullptr, nullptr, "e", 0);    // no sibling: last
+    tree.InsertAfter(p, tree.FirstRoot(), nullptr, "f", 0); // not a child of p: last
+    EXPECT_EQ(ChildLabels(p), (std::vector<std::string>{"a", "b", "b2", "c", "d", "e", "f"}));
+    tree.InsertFirst(nullptr, nullptr, "Q", 3);
+    EXPECT_EQ(ChildLabels(tree.Root()), (std::vector<std::string>{"Q", "P"}));
+    EXPECT_EQ(tree.FirstRoot()->Image(), 3);
+}
+
+TEST(OobTree, DeleteRemovesTheSubtreeAndMovesTheSelection)
+{
+    SmallTree t;
+    t.tree.Select(t.a1a);
+    t.tree.Delete(t.a1);
+    EXPECT_EQ(t.tree.NodeCount(), 6u);
+    EXPECT_EQ(ChildLabels(t.a), (std::vector<std::string>{"A2"}));
+    EXPECT_EQ(t.tree.Selected(), t.a2) << "the next sibling of the deleted node";
+    t.tree.Delete(t.a2);
+    EXPECT_EQ(t.tree.Selected(), t.a) << "no sibling left: the parent";
+    t.tree.Select(t.c);
+    t.tree.Delete(t.c);
+    EXPECT_EQ(t.tree.Selected(), t.b) << "the previous sibling";
+    t.tree.Select(t.b1);
+    t.tree.Delete(t.a);
+    EXPECT_EQ(t.tree.Selected(), t.b1) << "a selection outside the deleted subtree stays";
+    t.tree.Delete(t.b);
+    EXPECT_EQ(t.tree.Selected(), nullptr);
+    EXPECT_TRUE(t.tree.Empty());
+    EXPECT_EQ(t.tree.NodeCount(), 0u);
+}
+
+TEST(OobTree, DeleteChildrenAndClear)
+{
+    SmallTree t;
+    t.tree.DeleteChildren(t.a);
+    EXPECT_EQ(t.a->ChildCount(), 0);
+    EXPECT_EQ(t.tree.NodeCount(), 5u);
+    t.tree.Select(t.b1a);
+    t.tree.Clear();
+    EXPECT_TRUE(t.tree.Empty());
+    EXPECT_EQ(t.tree.Selected(), nullptr);
+    EXPECT_EQ(t.tree.NodeCount(), 0u);
+    Add(t.tree, nullptr, "again");
+    EXPECT_EQ(t.tree.NodeCount(), 1u);
+}
+
+TEST(OobTree, NodesOwnTheirItems)
+{
+    COobTree tree;
+    auto item = std::make_unique<CItem>();
+    CItem* raw = item.get();
+    COobNode* n = tree.InsertLast(nullptr, std::move(item), "x", 0);
+    EXPECT_EQ(n->Item(), raw);
+    auto other = std::make_unique<CItem>();
+    CItem* otherRaw = other.get();
+    std::unique_ptr<CItem> old = tree.ReplaceItem(n, std::move(other));
+    EXPECT_EQ(old.get(), raw);
+    EXPECT_EQ(n->Item(), otherRaw);
+}
+
+class Recorder : public COobTreeListener
+{
+public:
+    std::vector<std::string> events;
+
+    void NodeAboutToBeInserted(COobNode* parent, int row) override
+    {
+        events.push_back("about-insert " + Name(parent) + " " + std::to_string(row));
+    }
+    void NodeInserted(COobNode* node) override { events.push_back("inserted " + Name(node)); }
+    void NodeAboutToBeRemoved(COobNode* node) override { events.push_back("about-remove " + Name(node)); }
+    void NodeRemoved(COobNode* parent, int row) override
+    {
+        events.push_back("removed " + Name(parent) + " " + std::to_string(row));
+    }
+    void NodeChanged(COobNode* node) override { events.push_back("changed " + Name(node)); }
+    void SelectionChanged(COobNode* node) override { events.push_back("selected " + Name(node)); }
+    void TreeAboutToBeReset() override { events.push_back("about-reset"); }
+    void TreeReset() override { events.push_back("reset"); }
+
+private:
+    static std::string Name(COobNode* n) { return !n ? "none" : n->IsRoot() ? "root" : n->Label(); }
+};
+
+TEST(OobTreeListeners, EachChangeIsAnnouncedAroundIt)
+{
+    COobTree tree;
+    Recorder r;
+    tree.AddListener(&r);
+    COobNode* a = Add(tree, nullptr, "A");
+    COobNode* b = Add(tree, a, "B");
+    tree.InsertFirst(a, nullptr, "C", 0);
+    tree.SetLabel(b, "B2");
+    tree.SetImage(b, 4);
+    tree.SetExpanded(a, true);
+    tree.SetExpanded(a, true); // no change, no notification
+    tree.Select(b);
+    tree.Select(b);
+    tree.Delete(b);
+    EXPECT_EQ(r.events, (std::vector<std::string>{
+                            "about-insert root 0", "inserted A", "about-insert A 0", "inserted B",
+                            "about-insert A 0", "inserted C", "changed B2", "changed B2", "changed A",
+                            "selected B2", "selected C", "about-remove B2", "removed A 1"}));
+    tree.RemoveListener(&r);
+    r.events.clear();
+    Add(tree, nullptr, "D");
+    EXPECT_TRUE(r.events.empty());
+}
+
+TEST(OobTreeListeners, BulkChangesGiveOneReset)
+{
+    COobTree tree;
+    Recorder r;
+    Add(tree, nullptr, "old");
+    tree.AddListener(&r);
+    tree.BeginBulkChange();
+    tree.BeginBulkChange();
+    COobNode* a = Add(tree, nullptr, "A");
+    Add(tree, a, "A1");
+    tree.Delete(tree.FirstRoot());
+    tree.EndBulkChange();
+    EXPECT_EQ(r.events, (std::vector<std::string>{"about-reset"}));
+    tree.Select(a);
+    tree.EndBulkChange();
+    EXPECT_EQ(r.events, (std::vector<std::string>{"about-reset", "reset", "selected A"}));
+    r.events.clear();
+    tree.Clear();
+    EXPECT_EQ(r.events, (std::vector<std::string>{"about-reset", "reset", "selected none"}));
+}
+
+// Rows, ChildAt and sibling links of a wide node against a plain vector kept in step.
+void ExpectSameChildren(const COobNode* parent, const std::vector<COobNode*>& reference)
+{
+    ASSERT_EQ(parent->ChildCount(), static_cast<int>(reference.size()));
+    const COobNode* walk = parent->FirstChild();
+    for (std::size_t i = 0; i < reference.size(); ++i) {
+        ASSERT_EQ(reference[i]->Row(), static_cast<int>(i));
+        ASSERT_EQ(parent->ChildAt(static_cast<int>(i)), reference[i]);
+        ASSERT_EQ(walk, reference[i]);
+        ASSERT_EQ(walk->PrevSibling(), i ? reference[i - 1] : nullptr);
+        walk = walk->NextSibling();
+    }
+    EXPECT_EQ(walk, nullptr);
+}
+
+TEST(OobTreeWide, RowsStayRightThroughMiddleInsertsAndDeletes)
+{
+    COobTree tree;
+    COobNode* army = Add(tree, nullptr, "army");
+    std::vector<COobNode*> reference;
+    for (int i = 0; i < 50000; ++i)
+        reference.push_back(Add(tree, army, std::to_string(i)));
+    ExpectSameChildren(army, reference);
+
+    std::mt19937 random(7);
+    for (int round = 0; round < 4000; ++round) {
+        int size = static_cast<int>(reference.size());
+        int row = static_cast<int>(random() % static_cast<unsigned>(size + 1));
+        switch (random() % 4) {
+        case 0:
+            reference.insert(reference.begin(), tree.InsertFirst(army, nullptr, "f", 0));
+            break;
+        case 1: {
+            COobNode* after = row == 0 ? nullptr : reference[static_cast<std::size_t>(row - 1)];
+            COobNode* n = tree.InsertAfter(army, after, nullptr, "m", 0);
+            reference.insert(after ? reference.begin() + row : reference.end(), n);
+            break;
+        }
+        default:
+            if (row < size) {
+                tree.Delete(reference[static_cast<std::size_t>(row)]);
+                reference.erase(reference.begin() + row);
+            }
+        }
+    }
+    ExpectSameChildren(army, reference);
+
+    // Deleting most of them, from the front, keeps the structure sound.
+    while (reference.size() > 10) {
+        tree.Delete(reference.front());
+        reference.erase(reference.begin());
+    }
+    ExpectSameChildren(army, reference);
+    EXPECT_EQ(tree.NodeCount(), reference.size() + 1);
+}
+
+TEST(OobTreeDeep, VeryDeepTreesDeleteAndWalkWithoutRecursion)
+{
+    COobTree tree;
+    COobNode* top = Add(tree, nullptr, "top");
+    COobNode* n = top;
+    for (int i = 0; i < 100000; ++i)
+        n = Add(tree, n, "x");
+    COobNode* deepest = n;
+    EXPECT_EQ(WalkNext(tree, n), 2);
+    EXPECT_EQ(n, top);
+    tree.Select(deepest);
+    tree.Delete(top->FirstChild());
+    EXPECT_EQ(tree.Selected(), top);
+    EXPECT_EQ(tree.NodeCount(), 1u);
+    for (int i = 0; i < 100000; ++i)
+        n = Add(tree, n, "y");
+    // The tree's destructor takes the rest.
+}
+
+} // namespace
