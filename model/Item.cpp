@@ -130,19 +130,15 @@ bool CItem::BeginParse(const std::string& line, CFieldParser& parser)
     return true;
 }
 
-CWeaponEntry* CItem::ResolveWeapon(const std::string& w, const std::string& normalisedLine,
-                                   const std::string& where, CParsePrompts& prompts)
+CWeaponEntry* CItem::AddWeapon(const std::string& weaponKey)
 {
-    if (CWeaponEntry* found = FindWeapon(w, type))
-        return found;
-    prompts.Warning("Entry : " + normalisedLine + "\nUknown weapon type : [" + w + "]" + where);
     if (!type)
         return nullptr;
     auto created = std::make_unique<CWeaponEntry>();
     created->status = 0;
-    created->key = w;
+    created->key = weaponKey;
     created->costModifier = 0;
-    created->name = "Weapon type " + w;
+    created->name = "Weapon type " + weaponKey;
     return type->weapons.InsertFirst(std::move(created))->data.get();
 }
 

@@ -89,10 +89,9 @@ protected:
     // The start shared by every ParseLine: normalise the line into the parser, resolve the key and put the read
     // position right after the key text. False (nothing changed) when no key matches.
     bool BeginParse(const std::string& line, CFieldParser& parser);
-    // The weapon named W for the item's type; when the type lacks it, warns with "<line>\nUknown weapon type :
-    // [W]" + `where` and adds it to the front of the type's weapon list (only when there is a type).
-    CWeaponEntry* ResolveWeapon(const std::string& w, const std::string& normalisedLine, const std::string& where,
-                                CParsePrompts& prompts);
+    // A weapon entry created for a text the type lacks, put at the front of the type's weapon list; none when
+    // the item has no type to hold it.
+    CWeaponEntry* AddWeapon(const std::string& weaponKey);
     // A type entry created for a text the catalogue lacks, put at the front of the type list.
     CTypeEntry* AddType(std::uint8_t classCode, const std::string& typeKey, std::string typeName);
 };

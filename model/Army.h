@@ -1,0 +1,13 @@
+#pragma once
+// The top formation of an order of battle.
+#include "model/Formation.h"
+
+class CArmy : public CFormation
+{
+public:
+    CArmy() : CFormation(RecordKind::Army) {}
+
+    // With no node, the sum runs over the whole tree.
+    double GetTotal(const COobTree* tree, const COobNode* node, int category, int mode) const override;
+    std::unique_ptr<CItem> Clone() const override;
+};

@@ -1,0 +1,89 @@
+#include "model/Formation.h"
+
+#include "catalogue/Catalogue.h"
+#include "model/ItemParser.h"
+#include "model/OobTree.h"
+
+void CFormation::ParseLine(const std::string& line, CParsePrompts&)
+{
+    CItemParser parser;
+    if (!BeginParse(line, *parser))
+        return;
+    type = FindType(key->key, key->itemKind);
+    classEntry = FindClass(type);
+    name = parser->Remainder();
+}
+
+void CFormation::FormatLine(std::string& out) const
+{
+    out += KeyText();
+    out += name;
+}
+
+double CFormation::GetCost() const
+{
+    if (!type || !classEntry)
+        return 0;
+    return (type->costModifier + 1) * classEntry->menPerPoint * classEntry->pricePerMan;
+}
+
+double CFormation::GetHeadcount() const
+{
+    return 0;
+}
+
+double CFormation::SumTree(const COobTree& tree, const COobNode* start, int category, int mode)
+{
+    const bool wholeTree = start == nullptr;
+    // The walk only moves the handle; the nodes themselves are not changed.
+    COobNode* node = wholeTree ? tree.FirstRoot() : const_cast<COobNode*>(start);
+    double total = 0;
+    int depth = 0;
+    while (node) {
+        if (const CItem* item = node->Item())
+            total += TotalShare(*item, category, mode);
+        int change = WalkNext(tree, node);
+        if (change == 2)
+            break;
+        depth += change;
+        if (depth < (wholeTree ? 0 : 1))
+            break;
+    }
+    return total;
+}
+
+double TotalShare(const CItem& item, int category, int mode)
+{
+    const int code = item.ClassCode();
+    bool counted = false;
+    switch (category) {
+    case AllItems:
+        counted = true;
+        break;
+    case Infantry:
+    case Cavalry:
+    case Artillery:
+        counted = code == category;
+        break;
+    case Supplies:
+        counted = code == 6;
+        break;
+    case Leaders:
+        counted = code == 4 || code == 5;
+        break;
+    default:
+        break;
+    }
+    if (!counted)
+        return 0;
+    switch (mode) {
+    case CostTotal:
+        return item.GetCost();
+    case ItemCount:
+        return 1;
+    case Headcount:
+        return category == Leaders ? 1 : item.GetHeadcount();
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// What armies and structures share: a line of key and name, the formation cost and the sum over a subtree.
+#include "model/Item.h"
+
+class CFormation : public CItem
+{
+public:
+    void ParseLine(const std::string& line, CParsePrompts& prompts) override;
+    void FormatLine(std::string& out) const override;
+    double GetCost() const override;
+    double GetHeadcount() const override;
+
+protected:
+    explicit CFormation(RecordKind k) : CItem(k) {}
+    CFormation(const CFormation&) = default;
+
+    // Sums from the node through its subtree, or, with no node, over every top-level item and its subtree.
+    static double SumTree(const COobTree& tree, const COobNode* node, int category, int mode);
+};
+
+// What one item adds to a formation total of that category and mode.
+double TotalShare(const CItem& item, int category, int mode);

@@ -1,0 +1,26 @@
+#pragma once
+// A gunboat: like a ship, without an icon.
+#include "model/Item.h"
+
+#include <cstdint>
+#include <string>
+
+class CGunboat : public CItem
+{
+public:
+    CGunboat() : CItem(RecordKind::Gunboat) {}
+
+    void ParseLine(const std::string& line, CParsePrompts& prompts) override;
+    void FormatLine(std::string& out) const override;
+    double GetCost() const override;
+    std::unique_ptr<CItem> Clone() const override;
+
+    // What the editor shows as "Cost modifier".
+    double CostModifier() const;
+
+    std::int16_t strength = 0;
+    std::int16_t quality = 0;
+    std::int16_t picture = 0;
+    // The weapon text the line named, written back when the item has no weapon entry.
+    std::string weaponKey;
+};

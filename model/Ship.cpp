@@ -1,0 +1,58 @@
+#include "model/Ship.h"
+
+#include "catalogue/Catalogue.h"
+#include "foundation/TextFormat.h"
+#include "model/ItemParser.h"
+#include "model/ParsePrompts.h"
+#include "model/Unit.h"
+
+void CShip::ParseLine(const std::string& line, CParsePrompts& prompts)
+{
+    CItemParser p;
+    if (!BeginParse(line, *p))
+        return;
+    type = FindType(key->key, key->itemKind);
+    classEntry = FindClass(type);
+    strength = ToField<std::int16_t>(p->NextNumber());
+    quality = ToField<std::int16_t>(p->NextNumber());
+    weaponKey = p->NextField();
+    weapon = FindWeapon(weaponKey, type);
+    if (!weapon) {
+        prompts.Warning("Entry : " + p->Line() + "\nUknown weapon type : [" + weaponKey + "] for a ship");
+        weapon = AddWeapon(weaponKey);
+    }
+    picture = ToField<std::int16_t>(p->NextNumber());
+    icon = ToField<std::int32_t>(p->NextNumber());
+    name = p->Remainder();
+}
+
+void CShip::FormatLine(std::string& out) const
+{
+    out += KeyText();
+    AppendInt(out, strength);
+    out += ' ';
+    AppendInt(out, quality);
+    out += ' ';
+    out += weapon ? weapon->key : weaponKey;
+    out += ' ';
+    AppendInt(out, picture);
+    out += ' ';
+    AppendInt(out, icon);
+    out += ' ';
+    out += name;
+}
+
+double CShip::GetCost() const
+{
+    return TroopCost(*this, quality, strength);
+}
+
+std::unique_ptr<CItem> CShip::Clone() const
+{
+    return std::make_unique<CShip>(*this);
+}
+
+double CShip::CostModifier() const
+{
+    return TroopCostModifier(*this, quality);
+}

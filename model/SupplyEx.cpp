@@ -1,0 +1,43 @@
+#include "model/SupplyEx.h"
+
+#include "catalogue/Catalogue.h"
+#include "foundation/TextFormat.h"
+#include "model/ItemParser.h"
+#include "model/Supply.h"
+
+void CSupplyEx::ParseLine(const std::string& line, CParsePrompts&)
+{
+    CItemParser p;
+    if (!BeginParse(line, *p))
+        return;
+    type = FindType(key->key, key->itemKind);
+    classEntry = FindClass(type);
+    supplyPoints = ToField<std::int16_t>(p->NextNumber());
+    picture = ToField<std::int32_t>(p->NextNumber());
+    name = p->Remainder();
+}
+
+void CSupplyEx::FormatLine(std::string& out) const
+{
+    out += KeyText();
+    AppendInt(out, supplyPoints);
+    out += ' ';
+    AppendInt(out, picture);
+    out += ' ';
+    out += name;
+}
+
+double CSupplyEx::GetCost() const
+{
+    return SupplyCost(*this, supplyPoints);
+}
+
+double CSupplyEx::GetHeadcount() const
+{
+    return SupplyHeadcount(*this, supplyPoints);
+}
+
+std::unique_ptr<CItem> CSupplyEx::Clone() const
+{
+    return std::make_unique<CSupplyEx>(*this);
+}

@@ -1,0 +1,103 @@
+#include "model/Unit.h"
+
+#include "catalogue/Catalogue.h"
+#include "foundation/TextFormat.h"
+#include "model/ItemParser.h"
+#include "model/ParsePrompts.h"
+
+#include <cstdlib>
+
+void CUnit::ParseLine(const std::string& line, CParsePrompts& prompts)
+{
+    CItemParser p;
+    if (!BeginParse(line, *p))
+        return;
+    const std::string& normalised = p->Line();
+    strength = ToField<std::int16_t>(p->NextNumber());
+    quality = ToField<std::int16_t>(p->NextNumber());
+    typeKey = p->NextField();
+    type = FindType(typeKey, 0);
+    if (!type) {
+        prompts.Warning("Entry : " + normalised + "\nUknown unit type : [" + typeKey + "]");
+        std::uint8_t code = prompts.SelectUnitClass(normalised);
+        if (code < 1 || code > 3)
+            code = 1;
+        type = AddType(code, typeKey, "Unit type " + typeKey);
+    }
+    weaponKey = p->NextField();
+    weapon = FindWeapon(weaponKey, type);
+    if (!weapon) {
+        prompts.Warning("Entry : " + normalised + "\nUknown weapon type : [" + weaponKey + "] for unit type [" +
+                        (type ? type->key : typeKey) + "]");
+        weapon = AddWeapon(weaponKey);
+    }
+    classEntry = FindClass(type);
+    picture = ToField<std::int32_t>(p->NextNumber());
+    reserved = catalogue->unitReservedMode != 0 ? ToField<std::int16_t>(p->NextNumber()) : 0;
+    icon = ToField<std::int32_t>(p->NextNumber());
+    name = p->Remainder();
+}
+
+void CUnit::FormatLine(std::string& out) const
+{
+    out += KeyText();
+    AppendInt(out, strength);
+    out += ' ';
+    AppendInt(out, quality);
+    out += ' ';
+    out += type ? type->key : typeKey;
+    out += ' ';
+    out += weapon ? weapon->key : weaponKey;
+    out += ' ';
+    AppendInt(out, picture);
+    out += ' ';
+    if (catalogue && catalogue->unitReservedMode != 0) {
+        AppendInt(out, reserved);
+        out += ' ';
+    }
+    AppendInt(out, icon);
+    out += ' ';
+    out += name;
+}
+
+double CUnit::GetCost() const
+{
+    return TroopCost(*this, quality, strength);
+}
+
+double CUnit::GetHeadcount() const
+{
+    if (!classEntry)
+        return 0;
+    return static_cast<double>(static_cast<std::int32_t>(classEntry->menPerPoint) * strength);
+}
+
+std::unique_ptr<CItem> CUnit::Clone() const
+{
+    return std::make_unique<CUnit>(*this);
+}
+
+double CUnit::CostModifier() const
+{
+    return TroopCostModifier(*this, quality);
+}
+
+double TroopCostModifier(const CItem& item, std::int16_t quality)
+{
+    if (!item.classEntry || !item.type)
+        return 0;
+    const int above = std::abs(static_cast<int>(quality)) - item.classEntry->baseQuality;
+    double m = above * item.classEntry->qualityFactor + (item.weapon ? item.weapon->costModifier : 0) +
+               item.type->costModifier + 1;
+    if (quality < 0 && item.catalogue)
+        m += item.catalogue->fanaticBonus;
+    return m;
+}
+
+double TroopCost(const CItem& item, std::int16_t quality, std::int16_t strength)
+{
+    if (!item.classEntry || !item.type)
+        return 0;
+    const CClassEntry& c = *item.classEntry;
+    return TroopCostModifier(item, quality) * (static_cast<double>(c.menPerPoint) * strength * c.pricePerMan);
+}

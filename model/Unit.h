@@ -1,0 +1,37 @@
+#pragma once
+// A combat unit, and the troop cost formula it shares with ships and gunboats.
+#include "model/Item.h"
+
+#include <cstdint>
+#include <string>
+
+class CUnit : public CItem
+{
+public:
+    CUnit() : CItem(RecordKind::Unit) {}
+
+    void ParseLine(const std::string& line, CParsePrompts& prompts) override;
+    void FormatLine(std::string& out) const override;
+    double GetCost() const override;
+    // Men: the class's men per point times the strength.
+    double GetHeadcount() const override;
+    std::unique_ptr<CItem> Clone() const override;
+
+    // What the editor shows as "Cost modifier".
+    double CostModifier() const;
+
+    std::int16_t strength = 0;
+    std::int16_t quality = 0; // negative: fanatic, the magnitude is the quality
+    std::int32_t picture = 0;
+    std::int16_t reserved = 0; // in the line only when the catalogue's unit reserved mode is nonzero
+    std::int32_t icon = 0;
+    // The type and weapon texts the line named, written back when the item has no entry for them.
+    std::string typeKey;
+    std::string weaponKey;
+};
+
+// The cost modifier of a unit, ship or gunboat: quality above the class's base, weapon, type and, for a
+// fanatic (negative quality), the catalogue's fanatic bonus; 0 without a class or type.
+double TroopCostModifier(const CItem& item, std::int16_t quality);
+// The modifier times the men of the strength times the price of a man; 0 without a class or type.
+double TroopCost(const CItem& item, std::int16_t quality, std::int16_t strength);
