@@ -11,22 +11,40 @@ bash scripts/install-deps.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+asan_options=detect_leaks=1:halt_on_error=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1
+ubsan_options=print_stacktrace=1:halt_on_error=1
 
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@"
-  cmake --build "$dir" -j "$jobs"
+  # Chained, so that a failed step stops the suite also where the caller tests its status.
   # A hung test must not use up the CI's time; a build without tests is a broken build.
-  ctest --test-dir "$dir" --output-on-failure --no-tests=error --timeout 300 -j "$jobs"
+  cmake -S . -B "$dir" -G Ninja "$@" &&
+    cmake --build "$dir" -j "$jobs" &&
+    ctest --test-dir "$dir" --output-on-failure --no-tests=error --timeout 300 -j "$jobs"
+}
+
+# Sanitizer reports go to files as well, so that one from a program a test starts (whose exit status the test
+# might not look at) still fails the run.
+run_sanitized_suite() {
+  local dir=$1; shift
+  local logs=$root/$dir/sanitizer-reports
+  rm -rf "$logs"; mkdir -p "$logs"
+  local status=0
+  export ASAN_OPTIONS=$asan_options:log_path=$logs/asan UBSAN_OPTIONS=$ubsan_options:log_path=$logs/ubsan
+  run_suite "$dir" "$@" || status=$?
+  if [ -n "$(ls -A "$logs")" ]; then
+    echo "== sanitizer reports =="
+    for f in "$logs"/*; do echo "--- $(basename "$f")"; cat "$f"; done
+    status=1
+  fi
+  return $status
 }
 
 echo "== normal build =="
 run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 echo "== sanitizer build (ASan + UBSan) =="
-run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+run_sanitized_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
   -DBRONDEL_SANITIZE=ON -DBRONDEL_WITH_BENCH=OFF
 
 echo "== both builds passed =="
