@@ -46,5 +46,3 @@ run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build (ASan + UBSan) =="
 run_sanitized_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
   -DBRONDEL_SANITIZE=ON -DBRONDEL_WITH_BENCH=OFF
-
-echo "== both builds passed =="
