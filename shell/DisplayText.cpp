@@ -1,0 +1,132 @@
+#include "shell/DisplayText.h"
+
+#include <cstdint>
+
+namespace {
+
+// Windows-1252 bytes 0x80 to 0x9F; the five unassigned ones map to the control character of the same value.
+const char32_t HighControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char32_t FromCp1252(unsigned char b)
+{
+    return b >= 0x80 && b < 0xA0 ? HighControls[b - 0x80] : b;
+}
+
+// -1 when the character has no Windows-1252 byte.
+int ToCp1252(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<int>(c);
+    for (int i = 0; i < 32; ++i)
+        if (HighControls[i] == c)
+            return 0x80 + i;
+    return -1;
+}
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes one character at i (which it moves on); false on a malformed sequence.
+bool NextUtf8(const std::string& s, std::size_t& i, char32_t& c)
+{
+    auto b = static_cast<unsigned char>(s[i]);
+    int extra;
+    char32_t min;
+    if (b < 0x80) {
+        c = b;
+        ++i;
+        return true;
+    } else if ((b & 0xE0) == 0xC0) {
+        extra = 1, c = b & 0x1F, min = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+        extra = 2, c = b & 0x0F, min = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+        extra = 3, c = b & 0x07, min = 0x10000;
+    } else {
+        return false;
+    }
+    if (i + extra >= s.size())
+        return false;
+    for (int k = 1; k <= extra; ++k) {
+        auto t = static_cast<unsigned char>(s[i + k]);
+        if ((t & 0xC0) != 0x80)
+            return false;
+        c = (c << 6) | (t & 0x3F);
+    }
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return false;
+    i += extra + 1;
+    return true;
+}
+
+bool HasNonAscii(const std::string& s)
+{
+    for (char ch : s)
+        if (static_cast<unsigned char>(ch) >= 0x80)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool IsValidUtf8(const std::string& bytes)
+{
+    std::size_t i = 0;
+    char32_t c;
+    while (i < bytes.size())
+        if (!NextUtf8(bytes, i, c))
+            return false;
+    return true;
+}
+
+std::string DisplayText(const std::string& bytes)
+{
+    if (IsValidUtf8(bytes))
+        return bytes;
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (char ch : bytes)
+        AppendUtf8(out, FromCp1252(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+std::string StoredText(const std::string& shown, const std::string& original)
+{
+    if (shown == DisplayText(original))
+        return original;
+    if (!IsValidUtf8(shown) || !HasNonAscii(shown))
+        return shown;
+    if (HasNonAscii(original) && IsValidUtf8(original))
+        return shown;
+    std::string narrow;
+    std::size_t i = 0;
+    char32_t c;
+    while (i < shown.size()) {
+        NextUtf8(shown, i, c);
+        int b = ToCp1252(c);
+        if (b < 0)
+            return shown;
+        narrow += static_cast<char>(b);
+    }
+    // Bytes that happen to be valid UTF-8 would show as something else.
+    return IsValidUtf8(narrow) ? shown : narrow;
+}

@@ -1,0 +1,16 @@
+#include "shell/PortParsePrompts.h"
+
+#include "shell/UnitClassDlg.h"
+#include "shell/UserPort.h"
+
+void CPortParsePrompts::Warning(const std::string& text)
+{
+    port.ShowMessage({text, "Warning!", MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok});
+}
+
+std::uint8_t CPortParsePrompts::SelectUnitClass(const std::string& line)
+{
+    CUnitClassDlg dialog(line);
+    port.RunModal(dialog);
+    return dialog.ClassCode;
+}

@@ -1,0 +1,151 @@
+#include "shell/WorkspacePropsDlg.h"
+
+#include "shell/UserPort.h"
+#include "tools/AttachedListDlg.h"
+
+namespace {
+
+const char* const SlotLabels[CWorkspace::BitmapCount] = {
+    "Unit pictures", "Leader faces", "Infantry icons", "Cavalry icons", "Artillery icons", "Ship icons",
+};
+
+const char* const SlotFilters[CWorkspace::BitmapCount] = {
+    "Unit Picture Files (units.bmp)|units.bmp|Bitmap Files (*.bmp)|*.bmp|",
+    "Leader Face Files (leaders.bmp)|leaders.bmp|Bitmap Files (*.bmp)|*.bmp|",
+    "Infantry Icon Files (3dunits100c.bmp)|3dunits100c.bmp|Bitmap Files (*.bmp)|*.bmp|",
+    "Cavalry Icon Files (3dunits100b.bmp)|3dunits100b.bmp|Bitmap Files (*.bmp)|*.bmp|",
+    "Artillery Icon Files (3dunits100a.bmp)|3dunits100a.bmp|Bitmap Files (*.bmp)|*.bmp|",
+    "Ship Icon Files (3Dunits100f.bmp)|3Dunits100f.bmp|Bitmap Files (*.bmp)|*.bmp|",
+};
+
+bool ValidSlot(int slot)
+{
+    return slot >= 0 && slot < CWorkspace::BitmapCount;
+}
+
+} // namespace
+
+CWorkspacePropsDlg::CWorkspacePropsDlg(CUserPort& p, CWorkspace& w, std::string folder)
+    : port(p), workspace(w), programFolder(std::move(folder))
+{
+    ResetFields();
+}
+
+const char* CWorkspacePropsDlg::SlotLabel(int slot)
+{
+    return ValidSlot(slot) ? SlotLabels[slot] : nullptr;
+}
+
+const char* CWorkspacePropsDlg::SlotFilter(int slot)
+{
+    return ValidSlot(slot) ? SlotFilters[slot] : nullptr;
+}
+
+void CWorkspacePropsDlg::OnOpen()
+{
+    ResetFields();
+    ShowFields();
+}
+
+void CWorkspacePropsDlg::ResetFields()
+{
+    Title = workspace.Title;
+    OobFile = workspace.OobFile;
+    BackupFile = workspace.BackupFile;
+    TargetFile = workspace.TargetFile;
+    BitmapFlags = workspace.BitmapFlags;
+    BitmapFiles = workspace.BitmapFiles;
+    ChosenPosition = -1;
+}
+
+void CWorkspacePropsDlg::OnReset()
+{
+    ResetFields();
+    ShowFields();
+}
+
+void CWorkspacePropsDlg::OnBrowseOob()
+{
+    if (LockFiles)
+        return;
+    CFileDialogRequest request{OobFilter, "oob", programFolder, !ExistingOob};
+    auto chosen = ExistingOob ? port.ChooseOpenFile(request) : port.ChooseSaveFile(request);
+    OobFile = chosen ? *chosen : "empty";
+    ShowFields();
+}
+
+void CWorkspacePropsDlg::OnBrowseBackup()
+{
+    auto chosen = port.ChooseSaveFile({OobFilter, "oob", programFolder, true});
+    BackupFile = chosen ? *chosen : "empty";
+    ShowFields();
+}
+
+void CWorkspacePropsDlg::OnBrowseTarget()
+{
+    if (LockFiles)
+        return;
+    auto chosen = port.ChooseOpenFile({TargetFilter, "inf", programFolder, false});
+    TargetFile = chosen ? *chosen : "empty";
+    ShowFields();
+}
+
+void CWorkspacePropsDlg::OnBitmapClicked(int slot, bool checked)
+{
+    if (!ValidSlot(slot))
+        return;
+    BitmapFlags[slot] = checked ? 1 : 0;
+    if (checked) {
+        auto chosen = port.ChooseOpenFile({SlotFilters[slot], "bmp", BitmapFiles[slot], false});
+        if (chosen) {
+            BitmapFiles[slot] = *chosen;
+        } else {
+            BitmapFiles[slot] = "empty";
+            BitmapFlags[slot] = 0;
+        }
+    } else {
+        BitmapFiles[slot] = "empty";
+    }
+    ShowFields();
+}
+
+void CWorkspacePropsDlg::OnAccept()
+{
+    if (OobFile.empty()) {
+        port.ShowError("You must select OOB file!");
+        return;
+    }
+    if (TargetFile.empty()) {
+        port.ShowError("You must select target file!");
+        return;
+    }
+    workspace.Title = Title;
+    workspace.OobFile = OobFile;
+    workspace.BackupFile = BackupFile;
+    workspace.TargetFile = TargetFile;
+    workspace.BitmapFlags = BitmapFlags;
+    workspace.BitmapFiles = BitmapFiles;
+
+    if (Attached) {
+        MadeCatalogue.reset();
+        auto catalogue = std::make_unique<CCatalogue>();
+        catalogue->programFolder = programFolder;
+        try {
+            catalogue->LoadFile(workspace.TargetFile);
+        } catch (const CCatalogueLoadError&) {
+            port.ReportCatalogueError();
+            return;
+        }
+        MadeCatalogue = std::move(catalogue);
+        CAttachedListDlg chooser(*MadeCatalogue);
+        port.RunModal(chooser);
+        ChosenPosition = static_cast<std::int16_t>(chooser.ChosenPosition);
+        if (ChosenPosition == -1)
+            return;
+    }
+
+    WorkspaceWriteFailed = !workspace.SaveFile(workspace.name);
+    if (WorkspaceWriteFailed)
+        port.ReportWriteError(workspace.name);
+    Close(DialogOk);
+}
