@@ -1,0 +1,246 @@
+#include "ItemFixture.h"
+
+#include "foundation/FieldParser.h"
+#include "model/KeyIndex.h"
+#include "model/Leader.h"
+#include "model/Unit.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// The resolution rule by its definition: the first key, in list order, that agrees with the normalised line
+// on the first n characters, n the smaller length.
+CKeyEntry* BruteForceMatch(const CCatalogue& c, const std::string& normalised)
+{
+    for (auto* e = c.keys.First(); e; e = e->next) {
+        const std::string& k = e->data->key;
+        std::size_t n = std::min(k.size(), normalised.size());
+        if (k.compare(0, n, normalised, 0, n) == 0)
+            return e->data.get();
+    }
+    return nullptr;
+}
+
+std::string Normalised(const std::string& line)
+{
+    CFieldParser p(' ');
+    p.SetLine(line);
+    return p.Line();
+}
+
+TEST(KeyResolutionTest, FirstMatchingKeyWins)
+{
+    CCatalogue c;
+    CKeyEntry* u = AddKey(c, 0, "U");
+    CKeyEntry* ua = AddKey(c, 0, "UA");
+    CItem probe;
+    probe.catalogue = &c;
+    EXPECT_EQ(probe.MatchKey("UA 10 3 LINE MUSKET 1 2 x"), u);
+    EXPECT_EQ(probe.MatchKey("U"), u);
+    EXPECT_EQ(probe.MatchKey("B12"), nullptr);
+
+    // The first field begins right after the key text.
+    CFieldParser p(' ');
+    p.SetLine("UA 10 3");
+    p.SetPosition(u->key.size());
+    EXPECT_EQ(p.ReadField(), "A");
+
+    // Reversed order: the longer key comes first and wins for the lines it fits.
+    CCatalogue r;
+    AddKey(r, 0, "UA");
+    CKeyEntry* u2 = AddKey(r, 0, "U");
+    probe.catalogue = &r;
+    EXPECT_EQ(probe.MatchKey("UA 1")->key, "UA");
+    EXPECT_EQ(probe.MatchKey("UB 1"), u2);
+    (void)ua;
+}
+
+TEST(KeyResolutionTest, FirstFieldStartsAfterTheKey)
+{
+    CCatalogue c;
+    AddKey(c, 4, "L");
+    AddKey(c, 4, "LA");
+    AddClass(c, 4, 1, 0.25, 200, 1);
+    AddType(c, 4, "A", 0);
+    CScriptedPrompts prompts;
+    auto item = ParseItem(c, "LA 5 0 Smith", prompts);
+    auto& leader = static_cast<CLeader&>(*item);
+    EXPECT_EQ(leader.key->key, "L");
+    EXPECT_EQ(leader.type->key, "A");
+    EXPECT_EQ(leader.leadership, 5);
+    EXPECT_TRUE(prompts.warnings.empty());
+
+    // A blank after a key that does not end in one: the first field read is empty.
+    CCatalogue u;
+    FillCatalogue(u);
+    auto unit = ParseItem(u, "U 10 3 LINE MUSKET 1 2 x", prompts);
+    auto& un = static_cast<CUnit&>(*unit);
+    EXPECT_EQ(un.strength, 0);
+    EXPECT_EQ(un.quality, 10);
+    EXPECT_EQ(un.typeKey, "3");
+}
+
+TEST(KeyResolutionTest, TabsAndRunsOfBlanksResolveAlike)
+{
+    CCatalogue c;
+    FillCatalogue(c);
+    CScriptedPrompts prompts;
+    const std::string tidy = "U10 3 LINE MUSKET 7 12 First Regiment";
+    const std::string messy = "\t\t  U10   3\tLINE  \t MUSKET 7 12   First \t Regiment  \t";
+    CItem probe;
+    probe.catalogue = &c;
+    EXPECT_EQ(probe.MatchKey(messy), probe.MatchKey(tidy));
+    auto a = ParseItem(c, tidy, prompts);
+    auto b = ParseItem(c, messy, prompts);
+    EXPECT_EQ(Formatted(*b), Formatted(*a));
+    EXPECT_EQ(b->name, "First Regiment");
+    EXPECT_TRUE(prompts.warnings.empty());
+
+    // Keys ending in a blank also match across runs of blanks and tabs.
+    auto army = ParseItem(c, "ARMY\t\t First   Army", prompts);
+    EXPECT_EQ(army->Kind(), RecordKind::Army);
+    EXPECT_EQ(army->name, "First Army");
+}
+
+TEST(KeyResolutionTest, EmptyKeysAndShortLines)
+{
+    CCatalogue c;
+    CKeyEntry* longKey = AddKey(c, 0, "ABCDEF");
+    CKeyEntry* empty = AddKey(c, 0, "");
+    AddKey(c, 0, "Q");
+    CItem probe;
+    probe.catalogue = &c;
+    // A line that is a prefix of a key matches it.
+    EXPECT_EQ(probe.MatchKey("ABC"), longKey);
+    // An empty key matches every line, so nothing after it is reached.
+    EXPECT_EQ(probe.MatchKey("Q1 2"), empty);
+    EXPECT_EQ(probe.MatchKey("   "), longKey);
+
+    CCatalogue none;
+    probe.catalogue = &none;
+    EXPECT_EQ(probe.MatchKey("anything"), nullptr);
+    EXPECT_EQ(probe.MatchKey(""), nullptr);
+}
+
+TEST(KeyResolutionTest, IndexAgreesWithTheRuleOnGeneratedKeys)
+{
+    std::mt19937 random(12345);
+    const std::string alphabet = "AB C";
+    auto text = [&](int maxLength) {
+        std::string s;
+        int n = static_cast<int>(random() % static_cast<unsigned>(maxLength + 1));
+        for (int i = 0; i < n; ++i)
+            s += alphabet[random() % alphabet.size()];
+        return s;
+    };
+    for (int round = 0; round < 200; ++round) {
+        CCatalogue c;
+        int keyCount = 1 + static_cast<int>(random() % 40);
+        for (int i = 0; i < keyCount; ++i) {
+            std::string k = text(5);
+            // Empty keys would answer everything; keep them rare.
+            if (k.empty() && random() % 8)
+                k = "A";
+            AddKey(c, 0, k);
+        }
+        CItem probe;
+        probe.catalogue = &c;
+        for (int i = 0; i < 60; ++i) {
+            std::string line = text(8);
+            SCOPED_TRACE("line [" + line + "]");
+            EXPECT_EQ(probe.MatchKey(line), BruteForceMatch(c, Normalised(line)));
+        }
+    }
+}
+
+TEST(KeyResolutionTest, MatchingKeysAtTheEndOfALongList)
+{
+    CCatalogue c;
+    for (int i = 0; i < 998; ++i)
+        AddKey(c, 0, "K" + std::to_string(i) + "Z ");
+    CKeyEntry* last = AddKey(c, 0, "U");
+    CItem probe;
+    probe.catalogue = &c;
+    EXPECT_EQ(probe.MatchKey("U10 3 LINE"), last);
+    EXPECT_EQ(probe.MatchKey("K997Z 1")->key, "K997Z ");
+    EXPECT_EQ(probe.MatchKey("K99"), BruteForceMatch(c, "K99"));
+    EXPECT_EQ(probe.MatchKey("K99")->key, "K99Z ");
+    EXPECT_EQ(probe.MatchKey("Y"), nullptr);
+}
+
+TEST(KeyResolutionTest, IndexFollowsChangesToTheKeyList)
+{
+    CCatalogue c;
+    AddKey(c, 0, "U");
+    CItem probe;
+    probe.catalogue = &c;
+    EXPECT_EQ(probe.MatchKey("X1 2"), nullptr);
+
+    CKeyEntry* x = AddKey(c, 6, "X");
+    EXPECT_EQ(probe.MatchKey("X1 2"), x);
+
+    auto front = std::make_unique<CKeyEntry>();
+    front->itemKind = 4;
+    front->key = "X1";
+    CKeyEntry* f = c.keys.InsertFirst(std::move(front))->data.get();
+    EXPECT_EQ(probe.MatchKey("X1 2"), f);
+
+    // Removed at the front and replaced by a key of another text (the list may reuse the same storage).
+    c.keys.Remove(c.keys.First());
+    auto replacement = std::make_unique<CKeyEntry>();
+    replacement->itemKind = 5;
+    replacement->key = "Z";
+    CKeyEntry* z = c.keys.InsertFirst(std::move(replacement))->data.get();
+    EXPECT_EQ(probe.MatchKey("X1 2"), x);
+    EXPECT_EQ(probe.MatchKey("Z9"), z);
+
+    c.keys.Clear();
+    EXPECT_EQ(probe.MatchKey("X1 2"), nullptr);
+
+    // A key text edited in place, with the explicit invalidation.
+    CKeyEntry* a = AddKey(c, 0, "A");
+    CKeyEntry* b = AddKey(c, 0, "B");
+    AddKey(c, 0, "C");
+    EXPECT_EQ(probe.MatchKey("B1"), b);
+    a->key = "B";
+    c.InvalidateKeyIndex();
+    EXPECT_EQ(probe.MatchKey("B1"), a);
+}
+
+TEST(KeyResolutionTest, CatalogueLookups)
+{
+    CCatalogue c;
+    FillCatalogue(c);
+    CItem probe;
+    probe.catalogue = &c;
+    EXPECT_EQ(probe.FindKey("U")->itemKind, 0);
+    EXPECT_EQ(probe.FindKey("U1"), nullptr);
+    EXPECT_EQ(probe.FindKey("ARMY"), nullptr); // exact: the key has a blank
+    EXPECT_EQ(probe.FindKeyByKind(9)->key, "ARMY ");
+    EXPECT_EQ(probe.FindKeyByKind(7)->key, "SH ");
+    EXPECT_EQ(probe.FindKeyByKind(3), nullptr);
+    EXPECT_EQ(probe.FindType("line", 0), nullptr); // case-sensitive
+
+    CCatalogue t;
+    CTypeEntry* indian = AddType(t, 5, "4", 0);
+    CTypeEntry* leader = AddType(t, 4, "4", 0);
+    CTypeEntry* orphan = AddType(t, 3, "GUN", 0);
+    AddClass(t, 4, 0, 0, 1, 1);
+    AddWeapon(*leader, "W", 0);
+    probe.catalogue = &t;
+    EXPECT_EQ(probe.FindType("4", 0), indian);
+    EXPECT_EQ(probe.FindType("4", 4), leader);
+    EXPECT_EQ(probe.FindType("4", 5), indian);
+    EXPECT_EQ(probe.FindType("4", 6), nullptr);
+    EXPECT_EQ(probe.FindClass(leader)->classCode, 4);
+    EXPECT_EQ(probe.FindClass(orphan), nullptr);
+    EXPECT_EQ(probe.FindClass(nullptr), nullptr);
+    EXPECT_EQ(probe.FindWeapon("W", leader)->key, "W");
+    EXPECT_EQ(probe.FindWeapon("W", indian), nullptr);
+    EXPECT_EQ(probe.FindWeapon("W", nullptr), nullptr);
+}
+
+} // namespace
