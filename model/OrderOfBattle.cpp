@@ -1,0 +1,285 @@
+#include "model/OrderOfBattle.h"
+
+#include "catalogue/Catalogue.h"
+#include "foundation/LineReader.h"
+#include "foundation/SafeSave.h"
+#include "foundation/TextFormat.h"
+#include "model/Item.h"
+#include "model/Leader.h"
+#include "model/OobTree.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+class CBulkChange
+{
+public:
+    explicit CBulkChange(COobTree& t) : tree(t) { tree.BeginBulkChange(); }
+    ~CBulkChange() { tree.EndBulkChange(); }
+    CBulkChange(const CBulkChange&) = delete;
+    CBulkChange& operator=(const CBulkChange&) = delete;
+
+private:
+    COobTree& tree;
+};
+
+// The walk moves a handle; the writers only read the nodes it lands on.
+COobNode* Handle(const COobNode* node)
+{
+    return const_cast<COobNode*>(node);
+}
+
+} // namespace
+
+CTreeReadState::CTreeReadState(COobTree& tree, COobNode* parent, CInsertPosition at)
+    : position(at)
+{
+    parents[0] = parent ? parent : tree.Root();
+}
+
+void COrderOfBattle::AppendHeader(std::string& out) const
+{
+    AppendInt(out, catalogue ? catalogue->oobHeaderValue : 0);
+    out += '\n';
+}
+
+bool COrderOfBattle::SaveFile(const std::string& path, const COobTree& tree)
+{
+    name = path;
+    std::string out;
+    AppendHeader(out);
+    WriteTree(out, tree, nullptr);
+    return SaveFileSafely(path, out);
+}
+
+// Calls sink(level, item, mark) for every line of the OOB text of the tree or of start's subtree: an item line
+// (mark none) or a "Begin"/"End" line, level being the number of indentation tabs.
+template <class Sink>
+void COrderOfBattle::EmitTree(const COobTree& tree, const COobNode* start, Sink&& sink) const
+{
+    COobNode* node = Handle(start ? start : tree.FirstRoot());
+    if (!node)
+        return;
+    int level = 0;
+    for (;;) {
+        const CItem* item = node->Item();
+        if (item)
+            sink(level, item, nullptr);
+        // A block follows every formation, and any other item that has children, so that the climb out of
+        // them closes a block that was opened and the text reads back as the same tree.
+        if ((item && item->IsFormation()) || node->FirstChild()) {
+            sink(level + 1, nullptr, "Begin");
+            if (!node->FirstChild())
+                sink(level + 1, nullptr, "End");
+        }
+        int change = WalkNext(tree, node);
+        // At the end of the tree the blocks still open get no "End": readers take the end of text as closing them.
+        if (change == 2)
+            return;
+        for (int i = 0; i < -change; ++i) {
+            int tabs = level - i;
+            if (start && tabs < 1)
+                break; // never close a block above the start item's own
+            sink(tabs, nullptr, "End");
+        }
+        level += change;
+        if (start && level <= 0)
+            return;
+    }
+}
+
+void COrderOfBattle::WriteTree(std::string& out, const COobTree& tree, const COobNode* start) const
+{
+    EmitTree(tree, start, [&out](int level, const CItem* item, const char* mark) {
+        out.append(static_cast<std::size_t>(level), '\t');
+        if (item)
+            item->FormatLine(out);
+        else
+            out += mark;
+        out += '\n';
+    });
+}
+
+void COrderOfBattle::ListTree(const COobTree& tree, const COobNode* start, std::vector<std::string>& lines) const
+{
+    lines.clear();
+    EmitTree(tree, start, [&lines](int, const CItem* item, const char* mark) {
+        lines.emplace_back();
+        if (item)
+            item->FormatLine(lines.back());
+        else
+            lines.back() = mark;
+    });
+}
+
+int COrderOfBattle::LoadFile(const std::string& path, COobTree& tree)
+{
+    name = path;
+    CLineReader in;
+    if (!in.Open(path))
+        return CannotOpen;
+    CBulkChange bulk(tree);
+    CTreeReadState state(tree, nullptr, CInsertPosition::LastChild());
+    // "</T>" does not stop it: every section of the file is loaded, one after the other.
+    while (ReadTreeLine(in, tree, state) != EndOfText) {
+    }
+    tree.Select(tree.FirstRoot());
+    return Loaded;
+}
+
+int COrderOfBattle::LoadSection(const std::string& path, COobTree& tree, COobNode* parent, CInsertPosition at,
+                                int n)
+{
+    CLineReader in;
+    if (!in.Open(path))
+        return CannotOpen;
+    std::string raw;
+    for (int seen = 0; seen < n;) {
+        if (!in.ReadLine(raw))
+            return SectionMissing;
+        if (raw == "</T>")
+            ++seen;
+    }
+    CTreeReadState state(tree, parent, at);
+    for (;;) {
+        int result = ReadTreeLine(in, tree, state);
+        if (result == EndOfText || result == SectionEnd)
+            break;
+    }
+    return Loaded;
+}
+
+void COrderOfBattle::LoadFromList(COobTree& tree, COobNode* parent, CInsertPosition at,
+                                  const std::vector<std::string>& lines)
+{
+    CTreeReadState state(tree, parent, at);
+    for (const std::string& line : lines)
+        ParseTreeLine(line, tree, state);
+}
+
+bool COrderOfBattle::WriteNewOob(const std::string& path)
+{
+    if (!catalogue)
+        return false;
+    std::string out;
+    AppendHeader(out);
+    bool haveGroup = false;
+    std::uint8_t lastGroup = 0;
+    for (auto* e = catalogue->keys.First(); e; e = e->next) {
+        const CKeyEntry& key = *e->data;
+        if (haveGroup && key.group == lastGroup)
+            continue;
+        haveGroup = true;
+        lastGroup = key.group;
+        switch (static_cast<RecordKind>(key.itemKind)) {
+        case RecordKind::Army:
+            out += key.key + key.name + "\n\tBegin\n\tL 4 4 0 " + key.name + " Leader\n\tEnd\n";
+            break;
+        case RecordKind::Gunboat:
+            out += key.key + "4 6 Z 0 " + key.name + "\n";
+            break;
+        case RecordKind::SupplyEx:
+            out += key.key + "6 0 " + key.name + "\n";
+            break;
+        default:
+            break;
+        }
+    }
+    return SaveFileSafely(path, out);
+}
+
+int COrderOfBattle::ReadTreeLine(CLineReader& in, COobTree& tree, CTreeReadState& state)
+{
+    std::string raw;
+    // A last line without a line end is still applied; it would otherwise be lost at the next save.
+    if (!in.ReadLine(raw))
+        return EndOfText;
+    return ApplyLine(raw, true, tree, state);
+}
+
+int COrderOfBattle::ParseTreeLine(const std::string& text, COobTree& tree, CTreeReadState& state)
+{
+    if (text.empty())
+        return EndOfText;
+    return ApplyLine(text, false, tree, state);
+}
+
+int COrderOfBattle::ApplyLine(const std::string& raw, bool sectionsMark, COobTree& tree, CTreeReadState& state)
+{
+    lineParser.SetSeparator(' ');
+    lineParser.SetLine(raw);
+    const std::string& line = lineParser.Line();
+    if (line == "Begin") {
+        ++state.depth;
+        return BlockLine;
+    }
+    if (line == "End") {
+        // An "End" with no block open is ignored, so the depth never drops below the top level.
+        if (state.depth > 1)
+            --state.depth;
+        return BlockLine;
+    }
+    if (sectionsMark && line == "</T>")
+        return SectionEnd;
+    if (line.size() <= 2)
+        return OtherLine;
+
+    CItem probe;
+    probe.catalogue = catalogue;
+    const CKeyEntry* key = probe.MatchNormalisedKey(line);
+    std::unique_ptr<CItem> item = key ? CreateItem(key->itemKind) : nullptr;
+    if (!item) {
+        ++skippedLines;
+        return OtherLine;
+    }
+    item->catalogue = catalogue;
+    item->ParseLine(line, *prompts);
+
+    // Blocks nested deeper than the format allows keep their items at the deepest level, after the last item
+    // read there, so no line is lost and the text written back is valid.
+    const int depth = std::min(state.depth, CTreeReadState::MaxDepth);
+    int p = depth - 1;
+    while (p > 0 && !state.parents[static_cast<std::size_t>(p)])
+        --p; // a "Begin" with no item before it: the nearest enclosing item takes the line
+    COobNode* parent = state.parents[static_cast<std::size_t>(p)];
+    if (!parent)
+        parent = tree.Root();
+    std::string label = item->name;
+    const int image = item->TypeIcon();
+    COobNode* node = nullptr;
+    // Only top-level items take the insert position; the following ones go right after the one before them, so
+    // a section of several items stays in order where it was put. Deeper items are children of new items.
+    const CInsertPosition at = depth == 1 ? state.position : CInsertPosition::LastChild();
+    switch (at.where) {
+    case CInsertPosition::Where::First:
+        node = tree.InsertFirst(parent, std::move(item), std::move(label), image);
+        break;
+    case CInsertPosition::Where::After:
+        node = tree.InsertAfter(parent, at.after, std::move(item), std::move(label), image);
+        break;
+    case CInsertPosition::Where::Last:
+        node = tree.InsertLast(parent, std::move(item), std::move(label), image);
+        break;
+    }
+    state.parents[static_cast<std::size_t>(depth)] = node;
+    // Handles deeper than this item belong to blocks already closed.
+    for (std::size_t d = static_cast<std::size_t>(depth) + 1; d < state.parents.size(); ++d)
+        state.parents[d] = nullptr;
+    if (depth == 1)
+        state.position = CInsertPosition::After(node);
+    return OtherLine;
+}
+
+void COrderOfBattle::NumberLeaders(COobTree& tree)
+{
+    std::int32_t number = 0;
+    for (COobNode* node = tree.FirstRoot(); node;) {
+        CItem* item = node->Item();
+        if (item && item->IsLeader())
+            static_cast<CLeader*>(item)->number = number++;
+        if (WalkNext(tree, node) == 2)
+            break;
+    }
+}

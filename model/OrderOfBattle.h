@@ -1,0 +1,107 @@
+#pragma once
+// The order of battle as a document: turns OOB text into items of the tree and back, and writes the starting
+// order of battle of a new workspace. The tree is the document's content; the document keeps no list of its own.
+#include "foundation/FieldParser.h"
+#include "model/ParsePrompts.h"
+#include "model/Record.h"
+
+#include <array>
+#include <cstdint>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class CCatalogue;
+class CLineReader;
+class COobNode;
+class COobTree;
+
+// Where the first top-level item read goes among its siblings; each later one goes right after the one before.
+struct CInsertPosition
+{
+    enum class Where : std::uint8_t { First, After, Last };
+
+    static CInsertPosition FirstChild() { return {Where::First, nullptr}; }
+    static CInsertPosition After(COobNode* node) { return {Where::After, node}; }
+    static CInsertPosition LastChild() { return {Where::Last, nullptr}; }
+
+    Where where = Where::Last;
+    COobNode* after = nullptr; // for After; none means last
+};
+
+// What ReadTreeLine and ParseTreeLine share across the lines of one load.
+struct CTreeReadState
+{
+    // Items are read at depths 1 to MaxDepth; a block nested deeper keeps its items at MaxDepth.
+    static constexpr int MaxDepth = 9;
+
+    // Entry 0 is the parent of top-level lines; entry d the last item read at depth d.
+    std::array<COobNode*, MaxDepth + 1> parents{};
+    // Where the next top-level item goes.
+    CInsertPosition position;
+    // The nesting as the text gives it; never below 1.
+    int depth = 1;
+
+    CTreeReadState() = default;
+    // parent none means the tree's root.
+    CTreeReadState(COobTree& tree, COobNode* parent, CInsertPosition at);
+};
+
+class COrderOfBattle : public CRecord
+{
+public:
+    // ReadTreeLine results.
+    static constexpr int EndOfText = 0;
+    static constexpr int BlockLine = 1;
+    static constexpr int SectionEnd = 2;
+    static constexpr int OtherLine = -1;
+    // LoadFile and LoadSection results.
+    static constexpr int Loaded = 0;
+    static constexpr int CannotOpen = 1;
+    static constexpr int SectionMissing = 2; // LoadSection: fewer "</T>" lines than asked for; nothing read
+
+    COrderOfBattle() : CRecord(RecordKind::OrderOfBattle) {}
+    COrderOfBattle(const COrderOfBattle&) = delete;
+    COrderOfBattle& operator=(const COrderOfBattle&) = delete;
+
+    // The header line and the whole tree, saved safely. True when the file was written completely.
+    virtual bool SaveFile(const std::string& path, const COobTree& tree);
+    // Appends the tree, or start and its subtree, as OOB text; indentation counts from start's level.
+    virtual void WriteTree(std::string& out, const COobTree& tree, const COobNode* start) const;
+    // The same lines without indentation, one string per line; the list is emptied first.
+    virtual void ListTree(const COobTree& tree, const COobNode* start, std::vector<std::string>& lines) const;
+    // Appends every section of the file at the top level in one bulk change and selects the first root.
+    // Loaded, or CannotOpen with the tree unchanged. The tree is not emptied first.
+    virtual int LoadFile(const std::string& path, COobTree& tree);
+    // Reads section n (the one after the n-th "</T>" line) under parent, the first item at `at`.
+    // Loaded, CannotOpen, or SectionMissing. The selection is not changed.
+    virtual int LoadSection(const std::string& path, COobTree& tree, COobNode* parent, CInsertPosition at,
+                            int n);
+    // Builds items from lines (as ListTree gives them) under parent, the first at `at`.
+    virtual void LoadFromList(COobTree& tree, COobNode* parent, CInsertPosition at,
+                              const std::vector<std::string>& lines);
+    // A starting order of battle from the catalogue's keys. True when the file was written completely.
+    virtual bool WriteNewOob(const std::string& path);
+    // Applies the next line of the reader: EndOfText, BlockLine ("Begin", "End"), SectionEnd ("</T>") or
+    // OtherLine (an item, or a line skipped).
+    virtual int ReadTreeLine(CLineReader& in, COobTree& tree, CTreeReadState& state);
+    // Applies one text: EndOfText for an empty text, BlockLine or OtherLine; "</T>" has no meaning here.
+    virtual int ParseTreeLine(const std::string& text, COobTree& tree, CTreeReadState& state);
+    // Gives every leader and Indian leader its running number in tree order.
+    virtual void NumberLeaders(COobTree& tree);
+
+    CCatalogue* catalogue = nullptr;
+    // Asked about types and weapons the catalogue lacks; never null (silent unless the owner sets one).
+    CParsePrompts* prompts = &silentPrompts;
+    // Item lines skipped since construction because no key matched or the key's kind creates no item.
+    std::size_t skippedLines = 0;
+
+private:
+    int ApplyLine(const std::string& raw, bool sectionsMark, COobTree& tree, CTreeReadState& state);
+    template <class Sink>
+    void EmitTree(const COobTree& tree, const COobNode* start, Sink&& sink) const;
+    void AppendHeader(std::string& out) const;
+
+    CSilentPrompts silentPrompts;
+    CFieldParser lineParser{' '}; // kept between lines so its buffer is not grown again for each
+};
