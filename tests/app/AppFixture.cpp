@@ -1,0 +1,91 @@
+#include "AppFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteWholeFile(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+bool Exists(const std::string& path)
+{
+    return fs::exists(path);
+}
+
+void CAppTest::SetUp()
+{
+    std::string pattern = (fs::temp_directory_path() / "brondel-app-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder = pattern + "/";
+    data = folder + "DATA/";
+    fs::create_directory(data);
+}
+
+void CAppTest::TearDown()
+{
+    if (main) {
+        main->AttachView(nullptr);
+        main.reset();
+    }
+    EXPECT_TRUE(port.Done());
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+void CAppTest::StageSamples()
+{
+    for (const char* name : {"varnet.inf", "varnet.oob", "reserve.oob", "templates.oob"})
+        fs::copy_file(std::string(BRONDEL_SAMPLES) + "/" + name, data + name, fs::copy_options::overwrite_existing);
+    std::string ws = "Sorrow Hills campaign|\n" + data + "varnet.oob|\n" + data + "varnet_backup.oob|\n" + data +
+                     "varnet.inf|\n";
+    for (int i = 0; i < 6; ++i)
+        ws += "0|empty|\n";
+    WriteWholeFile(data + "varnet.txt", ws);
+}
+
+CMainDlg& CAppTest::StartMain()
+{
+    main = std::make_unique<CMainDlg>(port, folder + "brondel");
+    main->AttachView(&view);
+    main->Open();
+    return *main;
+}
+
+void CAppTest::ExpectPropsAccept()
+{
+    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [](CWorkspacePropsDlg& d) { d.OnAccept(); });
+}
+
+void CAppTest::ExpectPropsCancel()
+{
+    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [](CWorkspacePropsDlg& d) { d.OnCancel(); });
+}
+
+void CAppTest::ExpectLoadOf(const std::string& workspacePath)
+{
+    port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
+    port.ExpectOpenFile(workspacePath, WorkspaceRequest(false));
+    ExpectPropsAccept();
+}
+
+void CAppTest::LoadSample()
+{
+    ExpectLoadOf(Data("varnet.txt"));
+    main->LoadWorkspace();
+    ASSERT_TRUE(port.Done());
+    ASSERT_TRUE(main->HasWorkspace());
+}

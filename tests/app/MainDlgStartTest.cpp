@@ -1,0 +1,177 @@
+// Start-up, the recent menu, tool tips, Exit and About of the main window.
+#include "AppFixture.h"
+#include "shell/AboutDlg.h"
+#include "shell/EditorApp.h"
+
+namespace {
+
+class MainStart : public CAppTest
+{
+};
+
+TEST_F(MainStart, FirstStartWithEmptyDataFolder)
+{
+    CMainDlg& m = StartMain();
+    EXPECT_EQ(m.ProgramFolder, folder);
+    EXPECT_EQ(m.DataFolder(), data);
+    EXPECT_EQ(m.Caption(), "Brondel - Varnet Edition");
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_EQ(m.RecentMenuText(p), "...");
+        EXPECT_FALSE(m.RecentMenuEnabled(p));
+    }
+    EXPECT_EQ(m.OobStatus, "-");
+    EXPECT_EQ(m.BackupStatus, "-");
+    EXPECT_EQ(m.MarkerCaption, "Marked item");
+    EXPECT_EQ(m.MarkerName, "empty");
+    EXPECT_EQ(m.MarkMode, 0);
+    EXPECT_EQ(m.MarkedItem, nullptr);
+    EXPECT_FALSE(m.HasWorkspace());
+    EXPECT_EQ(m.Catalogue, nullptr);
+    EXPECT_EQ(m.Oob, nullptr);
+    EXPECT_TRUE(m.Tree.Empty());
+    EXPECT_TRUE(m.ShipCommandsEnabled());
+    EXPECT_GE(view.shows, 1) << "start-up shows the controls";
+}
+
+TEST_F(MainStart, ProgramFolderIsCutAfterTheLastSeparatorOfEitherKind)
+{
+    CMainDlg a(port, "/opt/brondel/bin/brondel");
+    EXPECT_EQ(a.ProgramFolder, "/opt/brondel/bin/");
+    CMainDlg b(port, "C:\\Games\\Brondel\\brondel.exe");
+    EXPECT_EQ(b.ProgramFolder, "C:\\Games\\Brondel\\");
+    EXPECT_EQ(b.DataFolder(), "C:\\Games\\Brondel\\DATA/");
+}
+
+TEST_F(MainStart, RecentMenuShowsFileNamesOfTheFirstThreeEntries)
+{
+    struct Case
+    {
+        const char* file;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"</R>\n", {"...", "...", "..."}},
+        {"East|C:\\work\\east.txt|\nWest|/home/u/west.txt|\n</R>\n", {"east.txt", "west.txt", "..."}},
+        {"A|a.txt|\nB|/b/b.txt|\nC|c\\c.txt|\nD|d.txt|\n</R>\n", {"a.txt", "b.txt", "c.txt"}},
+        {"Only|/x/only.txt|\n", {"only.txt", "...", "..."}}, // no terminator: the entries read are kept
+    };
+    for (const Case& c : cases) {
+        WriteWholeFile(Data("recent.inf"), c.file);
+        CScriptedPort local;
+        CMainDlg m(local, folder + "brondel");
+        m.Open();
+        for (int p = 0; p < 3; ++p) {
+            EXPECT_EQ(m.RecentMenuText(p), c.texts[p]) << c.file << " entry " << p;
+            EXPECT_EQ(m.RecentMenuEnabled(p), c.texts[p] != "...") << c.file << " entry " << p;
+        }
+        EXPECT_TRUE(local.Done());
+    }
+}
+
+TEST_F(MainStart, ToolTipsOfTheButtonsAndNoneForOtherControls)
+{
+    const char* expected[ToolButtonCount] = {
+        "File -> New -> Empty OOB", "File -> New -> Existing OOB", "File -> Load", "File -> Save",
+        "File -> Properties", "Options -> Find item", "Reports -> Deploy OOB", "Edit -> Properties",
+        "Edit -> Delete -> This item", "Edit -> Copy", "Edit -> Cut", "Edit -> Add next -> Paste",
+        "Edit -> Add child -> Paste",
+    };
+    for (int b = 0; b < ToolButtonCount; ++b)
+        EXPECT_STREQ(CMainDlg::ToolTipText(b), expected[b]) << CMainDlg::ToolButtonName(b);
+    EXPECT_STREQ(CMainDlg::ToolTipText(ToolWks), "File -> Properties");
+    EXPECT_STREQ(CMainDlg::ToolButtonName(ToolPasteChild), "Paste child");
+    EXPECT_EQ(CMainDlg::ToolTipText(-1), nullptr);
+    EXPECT_EQ(CMainDlg::ToolTipText(ToolButtonCount), nullptr);
+    EXPECT_EQ(CMainDlg::ToolTipText(1000), nullptr);
+}
+
+TEST_F(MainStart, ExitAnsweredNoKeepsRunningAndWritesNothing)
+{
+    CMainDlg& m = StartMain();
+    port.ExpectQuestion("Do you want to quit?", "Exit", false);
+    EXPECT_FALSE(m.ExitProgram());
+    EXPECT_FALSE(m.IsClosed());
+    EXPECT_EQ(view.ends, 0);
+    EXPECT_FALSE(Exists(Data("recent.inf")));
+}
+
+TEST_F(MainStart, EscapeAndTheCloseBoxAskLikeExit)
+{
+    CMainDlg& m = StartMain();
+    port.ExpectQuestion("Do you want to quit?", "Exit", false);
+    m.OnClose();
+    EXPECT_FALSE(m.IsClosed());
+    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    m.OnClose();
+    EXPECT_TRUE(m.IsClosed());
+}
+
+TEST_F(MainStart, ExitAnsweredYesWritesRecentListAndCloses)
+{
+    CMainDlg& m = StartMain();
+    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    EXPECT_TRUE(m.ExitProgram());
+    EXPECT_TRUE(m.IsClosed());
+    EXPECT_EQ(view.ends, 1);
+    EXPECT_EQ(ReadWholeFile(Data("recent.inf")), "</R>\n") << "written even when no workspace was opened";
+}
+
+TEST_F(MainStart, ExitWithoutDataFolderSaysNothing)
+{
+    std::filesystem::remove_all(data);
+    CMainDlg& m = StartMain();
+    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    EXPECT_TRUE(m.ExitProgram());
+    EXPECT_FALSE(Exists(Data("recent.inf")));
+    EXPECT_FALSE(Exists(data)) << "the program does not create DATA/";
+}
+
+TEST_F(MainStart, CommandsNeedingAWorkspaceDoNothingWithoutOne)
+{
+    CMainDlg& m = StartMain();
+    m.OobStatusClicked();
+    m.BackupStatusClicked();
+    m.SaveWorkspace();
+    m.SaveWorkspaceAs();
+    m.WorkspaceProperties();
+    m.SaveBackup();
+    m.RestoreBackup();
+    m.AttachOob();
+    EXPECT_TRUE(port.Shown.empty()) << port.Shown.front();
+    EXPECT_EQ(m.OobStatus, "-");
+}
+
+TEST_F(MainStart, AboutBox)
+{
+    CMainDlg& m = StartMain();
+    port.ExpectDialog<CAboutDlg>("About", [](CAboutDlg& d) {
+        EXPECT_STREQ(CAboutDlg::Caption, "About Brondel");
+        EXPECT_STREQ(CAboutDlg::Text, "Brondel Version 4.2.C (rev. 3)");
+        d.OnOk();
+    });
+    m.ShowAbout();
+}
+
+TEST_F(MainStart, EditorAppRunsTheMainWindowUntilItCloses)
+{
+    WriteWholeFile(Data("recent.inf"), "Old|/x/old.txt|\n</R>\n");
+    port.ExpectDialog<CMainDlg>("Main", [this](CMainDlg& m) {
+        EXPECT_EQ(m.ProgramFolder, folder);
+        EXPECT_EQ(m.RecentMenuText(0), "old.txt");
+        port.ExpectQuestion("Do you want to quit?", "Exit", true);
+        m.ExitProgram();
+    });
+    CEditorApp app(port, folder + "brondel");
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(ReadWholeFile(Data("recent.inf")), "Old|/x/old.txt|\n</R>\n");
+}
+
+TEST_F(MainStart, RunningExecutablePathIsAbsolute)
+{
+    std::string path = CEditorApp::RunningExecutablePath("app_tests");
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.front(), '/');
+    EXPECT_TRUE(Exists(path));
+}
+
+} // namespace
