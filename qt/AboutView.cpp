@@ -1,0 +1,31 @@
+#include "qt/AboutView.h"
+
+#include "qt/Pictures.h"
+#include "shell/AboutDlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QtAboutView::QtAboutView(CAboutDlg& dlg, QWidget* parent) : QtDialogView(dlg, parent)
+{
+    setWindowTitle(QString::fromLatin1(CAboutDlg::Caption));
+    setObjectName(QStringLiteral("About"));
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(QtPictures::ProgramIcon().pixmap(32, 32));
+    text = new QLabel(QString::fromLatin1(CAboutDlg::Text), this);
+    ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [&dlg] { dlg.OnOk(); });
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon);
+    top->addSpacing(Px(8));
+    top->addWidget(text, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(ok, 0, Qt::AlignRight);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The About box: the program icon, the version text and "OK".
+#include "qt/DialogView.h"
+
+class CAboutDlg;
+class QLabel;
+class QPushButton;
+
+class QtAboutView : public QtDialogView
+{
+    Q_OBJECT
+
+public:
+    QtAboutView(CAboutDlg& dialog, QWidget* parent);
+    void ShowFields() override {}
+
+    QLabel* TextLabel() const { return text; }
+    QPushButton* OkButton() const { return ok; }
+
+private:
+    QLabel* text = nullptr;
+    QPushButton* ok = nullptr;
+};

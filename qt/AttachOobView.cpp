@@ -1,0 +1,80 @@
+#include "qt/AttachOobView.h"
+
+#include "qt/ListRows.h"
+#include "qt/QtText.h"
+#include "tools/AttachOobDlg.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+QtAttachOobView::QtAttachOobView(CAttachOobDlg& d, QWidget* parent) : QtDialogView(d, parent), dlg(d)
+{
+    setWindowTitle(QString::fromLatin1(CAttachOobDlg::Caption));
+    setObjectName(QStringLiteral("AttachOob"));
+
+    list = new QListWidget(this);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSortingEnabled(false);
+    list->setMinimumSize(Px(180), Px(90));
+    connect(list, &QListWidget::itemSelectionChanged, this, [this] { dlg.Selected = SelectedRow(list); });
+    connect(list, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { dlg.OnDoubleClick(list->row(item)); });
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(new QLabel(QStringLiteral("Name"), this), 0, 0);
+    name = new QLineEdit(this);
+    name->setMaxLength(CAttachOobDlg::MaxName);
+    fields->addWidget(name, 0, 1, 1, 2);
+    connect(name, &QLineEdit::textEdited, this,
+            [this](const QString& text) { dlg.Name = QtText::Stored(text, shownName); });
+    fields->addWidget(new QLabel(QStringLiteral("Path"), this), 1, 0);
+    path = new QLineEdit(this);
+    path->setReadOnly(true);
+    fields->addWidget(path, 1, 1);
+    browse = new QPushButton(QStringLiteral("..."), this);
+    browse->setAutoDefault(false);
+    browse->setFixedWidth(Px(16));
+    fields->addWidget(browse, 1, 2);
+    connect(browse, &QPushButton::clicked, this, [this] { dlg.OnBrowse(); });
+
+    auto* buttons = new QVBoxLayout;
+    ret = new QPushButton(QStringLiteral("Return"), this);
+    ret->setDefault(true);
+    del = new QPushButton(QStringLiteral("Delete"), this);
+    del->setAutoDefault(false);
+    update = new QPushButton(QStringLiteral("Update"), this);
+    update->setAutoDefault(false);
+    buttons->addWidget(ret);
+    buttons->addWidget(del);
+    buttons->addWidget(update);
+    buttons->addStretch();
+    connect(ret, &QPushButton::clicked, this, [this] { dlg.OnReturn(); });
+    connect(del, &QPushButton::clicked, this, [this] { dlg.OnDelete(); });
+    connect(update, &QPushButton::clicked, this, [this] { dlg.OnUpdate(); });
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(list, 1);
+    left->addLayout(fields);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void QtAttachOobView::ShowFields()
+{
+    ShowRows(list, dlg.Rows, dlg.Selected);
+    shownName = dlg.Name;
+    const QString shown = QtText::Shown(dlg.Name);
+    name->setMaxLength(std::max<int>(CAttachOobDlg::MaxName, static_cast<int>(shown.size())));
+    name->setText(shown);
+    path->setText(QtText::Shown(dlg.Path));
+    path->setCursorPosition(0);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The common part of every window of the program: a QDialog that shows one dialog logic object. Esc and the close
+// box go to the logic's OnClose; the window closes only when the logic ends the dialog.
+#include "shell/Dialog.h"
+
+#include <QDialog>
+
+class QtDialogView : public QDialog, public CDialogView
+{
+    Q_OBJECT
+
+public:
+    QtDialogView(CDialog& logic, QWidget* parent);
+
+    void EndDialog(int result) override;
+    CDialog& Logic() const { return logic; }
+
+    // Dialog units of the layouts to pixels.
+    static int Px(int dialogUnits);
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    CDialog& logic;
+};

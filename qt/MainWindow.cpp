@@ -1,0 +1,238 @@
+#include "qt/MainWindow.h"
+
+#include "model/Item.h"
+#include "qt/ClickableLabel.h"
+#include "qt/OobTreeModel.h"
+#include "qt/Pictures.h"
+#include "qt/QtText.h"
+#include "shell/MainDlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace
+{
+QRect Dlu(int x, int y, int w, int h)
+{
+    return {QtDialogView::Px(x), QtDialogView::Px(y), QtDialogView::Px(w), QtDialogView::Px(h)};
+}
+
+QLabel* SunkenText(QWidget* parent, const QRect& where, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(where);
+    return label;
+}
+
+QtClickableLabel* StatusText(QWidget* parent, const QRect& where)
+{
+    auto* label = new QtClickableLabel(parent);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(where);
+    return label;
+}
+} // namespace
+
+QtMainWindow::QtMainWindow(CMainDlg& m, QWidget* parent) : QtDialogView(m, parent), main(m), menu(this)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(QtPictures::ProgramIcon());
+    setWindowTitle(QString::fromLatin1(CMainDlg::ProgramCaption));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menu.Bar());
+    auto* area = new QWidget(this);
+    area->setFixedSize(Px(420), Px(270));
+    layout->addWidget(area);
+    BuildControls(area);
+    ConnectCommands();
+    ConnectTree();
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QtMainWindow::~QtMainWindow() = default;
+
+void QtMainWindow::BuildControls(QWidget* area)
+{
+    for (int i = 0; i < ToolButtonCount; ++i) {
+        auto* b = new QToolButton(area);
+        b->setObjectName(QString::fromLatin1(CMainDlg::ToolButtonName(i)));
+        b->setText(QString::fromLatin1(CMainDlg::ToolButtonName(i)));
+        b->setAccessibleName(b->text());
+        b->setIcon(QIcon(QPixmap::fromImage(QtPictures::ToolPicture(i))));
+        b->setIconSize(QSize(15, 15));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setToolTip(QString::fromLatin1(CMainDlg::ToolTipText(i)));
+        b->setFocusPolicy(Qt::NoFocus);
+        const QRect r = Dlu(7 + 20 * i, 7, 15, 15);
+        b->setGeometry(r.x(), r.y(), r.width(), r.width());
+        tools[static_cast<std::size_t>(i)] = b;
+    }
+
+    model = new QtOobTreeModel(main.Tree, this);
+    tree = new QTreeView(area);
+    tree->setObjectName(QStringLiteral("Tree"));
+    // The classic style draws the dotted lines and the boxed expand buttons.
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+        classic->setParent(tree);
+        tree->setStyle(classic);
+    }
+    tree->setModel(model);
+    tree->setHeaderHidden(true);
+    tree->setRootIsDecorated(true);
+    tree->setUniformRowHeights(true);
+    tree->setIconSize(QSize(15, 12));
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->setDragEnabled(false);
+    tree->setToolTip(QString());
+    tree->setGeometry(Dlu(7, 23, 260, 240));
+
+    markerCaption = SunkenText(area, Dlu(269, 7, 144, 14), Qt::AlignHCenter);
+    markerCaption->setObjectName(QStringLiteral("MarkerCaption"));
+    markerName = SunkenText(area, Dlu(269, 23, 144, 14), Qt::AlignLeft);
+    markerName->setObjectName(QStringLiteral("MarkerName"));
+
+    auto* oobLabel = new QLabel(QStringLiteral("OOB file"), area);
+    oobLabel->setGeometry(Dlu(351, 233, 40, 14));
+    oobStatus = StatusText(area, Dlu(393, 233, 20, 14));
+    oobStatus->setObjectName(QStringLiteral("OobStatus"));
+    auto* backupLabel = new QLabel(QStringLiteral("Backup"), area);
+    backupLabel->setGeometry(Dlu(351, 249, 40, 14));
+    backupStatus = StatusText(area, Dlu(393, 249, 20, 14));
+    backupStatus->setObjectName(QStringLiteral("BackupStatus"));
+
+    // Never shown: Enter in the window reaches it through keyPressEvent.
+    enterButton = new QPushButton(QStringLiteral("+"), area);
+    enterButton->setObjectName(QStringLiteral("EnterButton"));
+    enterButton->setGeometry(Dlu(7, 249, 17, 14));
+    enterButton->setDefault(true);
+    enterButton->hide();
+    connect(enterButton, &QPushButton::clicked, this, [this] { EnterPressed(); });
+}
+
+void QtMainWindow::ConnectCommands()
+{
+    CMainDlg& m = main;
+    QAction* newEmpty = menu.Connect(QStringLiteral("File/New/Empty OOB"), [&m] { m.NewEmptyOob(); });
+    menu.Connect(QStringLiteral("File/New/Attached OOB"), [&m] { m.NewAttachedOob(); });
+    menu.Connect(QStringLiteral("File/New/Existing OOB"), [&m] { m.NewExistingOob(); });
+    QAction* load = menu.Connect(QStringLiteral("File/Load"), [&m] { m.LoadWorkspace(); });
+    QAction* save = menu.Connect(QStringLiteral("File/Save"), [&m] { m.SaveWorkspace(); });
+    menu.Connect(QStringLiteral("File/Save as..."), [&m] { m.SaveWorkspaceAs(); });
+    menu.Connect(QStringLiteral("File/Properties"), [&m] { m.WorkspaceProperties(); });
+    menu.Connect(QStringLiteral("File/Exit"), [&m] { m.ExitProgram(); });
+    for (int p = 0; p < QtMainMenu::RecentEntries; ++p)
+        menu.Connect(QStringLiteral("File/Recent %1").arg(p + 1), [&m, p] { m.OpenRecent(p); });
+    menu.Connect(QStringLiteral("Options/Backup/Save OOB"), [&m] { m.SaveBackup(); });
+    menu.Connect(QStringLiteral("Options/Backup/Restore OOB"), [&m] { m.RestoreBackup(); });
+    menu.Connect(QStringLiteral("Options/Attach OOB"), [&m] { m.AttachOob(); });
+    menu.Connect(QStringLiteral("About"), [&m] { m.ShowAbout(); });
+
+    // The keys of desktop editors, on top of the access keys.
+    newEmpty->setShortcut(QKeySequence::New);
+    load->setShortcut(QKeySequence::Open);
+    save->setShortcut(QKeySequence::Save);
+    addActions({newEmpty, load, save});
+
+    const std::array<std::function<void()>, ToolButtonCount> buttonCommands = {
+        [&m] { m.NewEmptyOob(); },
+        [&m] { m.NewExistingOob(); },
+        [&m] { m.LoadWorkspace(); },
+        [&m] { m.SaveWorkspace(); },
+        [&m] { m.WorkspaceProperties(); },
+        {}, {}, {}, {}, {}, {}, {}, {}, // Find, Deploy, Edit, Delete, Copy, Cut, Paste, Paste child: later
+    };
+    for (int i = 0; i < ToolButtonCount; ++i)
+        if (const auto& command = buttonCommands[static_cast<std::size_t>(i)])
+            connect(tools[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [command] { command(); });
+
+    connect(oobStatus, &QtClickableLabel::clicked, this, [&m] { m.OobStatusClicked(); });
+    connect(backupStatus, &QtClickableLabel::clicked, this, [&m] { m.BackupStatusClicked(); });
+}
+
+void QtMainWindow::ConnectTree()
+{
+    COobTree& core = main.Tree;
+    connect(model, &QtOobTreeModel::ExpandedChanged, tree, [this](const QModelIndex& i, bool expanded) {
+        if (i.isValid())
+            tree->setExpanded(i, expanded);
+    });
+    connect(tree, &QTreeView::expanded, this, [this, &core](const QModelIndex& i) {
+        core.SetExpanded(model->NodeAt(i), true);
+    });
+    connect(tree, &QTreeView::collapsed, this, [this, &core](const QModelIndex& i) {
+        core.SetExpanded(model->NodeAt(i), false);
+    });
+    connect(model, &QtOobTreeModel::CoreSelectionChanged, tree, [this](const QModelIndex& i) {
+        if (i.isValid()) {
+            tree->setCurrentIndex(i);
+            tree->scrollTo(i);
+        } else {
+            tree->clearSelection();
+            tree->setCurrentIndex(QModelIndex());
+        }
+    });
+    connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, &core](const QModelIndex& current) {
+                core.Select(current.isValid() ? model->NodeAt(current) : nullptr);
+            });
+}
+
+void QtMainWindow::ShowFields()
+{
+    setWindowTitle(QtText::Shown(main.Caption()));
+    for (int p = 0; p < QtMainMenu::RecentEntries; ++p) {
+        QAction* a = menu.Recent(p);
+        a->setText(QtText::Literal(main.RecentMenuText(p)));
+        a->setEnabled(main.RecentMenuEnabled(p));
+    }
+    for (const char* path : {"Edit/Add next/Ship", "Edit/Add child/Ship"})
+        menu.Find(QString::fromLatin1(path))->setEnabled(main.ShipCommandsEnabled());
+    oobStatus->setText(QtText::Shown(main.OobStatus));
+    backupStatus->setText(QtText::Shown(main.BackupStatus));
+    markerCaption->setText(QtText::Shown(main.MarkerCaption));
+    markerName->setText(QtText::Shown(main.MarkerName));
+}
+
+void QtMainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == 0) {
+        enterButton->click();
+        return;
+    }
+    QtDialogView::keyPressEvent(event);
+}
+
+void QtMainWindow::EnterPressed()
+{
+    if (!main.HasWorkspace())
+        return;
+    COobNode* node = main.Tree.Selected();
+    if (!node || !node->Item())
+        return;
+    // Shift+Enter opens the item's editor once the editors exist; Enter alone opens or closes a formation.
+    if (main.Port().ShiftKeyDown())
+        return;
+    if (node->Item()->IsFormation())
+        main.Tree.SetExpanded(node, !node->Expanded());
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The main window: menu bar, tool buttons, the order-of-battle tree, the marker and the two status texts. It
+// forwards every command to CMainDlg and redraws from it; the tree view follows the core tree through the model.
+#include "qt/DialogView.h"
+#include "qt/MainMenu.h"
+
+#include <array>
+
+class CMainDlg;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QTreeView;
+class QtClickableLabel;
+class QtOobTreeModel;
+
+class QtMainWindow : public QtDialogView
+{
+    Q_OBJECT
+
+public:
+    explicit QtMainWindow(CMainDlg& main, QWidget* parent = nullptr);
+    ~QtMainWindow() override;
+
+    void ShowFields() override;
+
+    // For tests and for the commands of later features.
+    QtMainMenu& Menu() { return menu; }
+    QToolButton* ToolButton(int index) const { return tools.at(static_cast<std::size_t>(index)); }
+    QTreeView* TreeView() const { return tree; }
+    QtOobTreeModel* TreeModel() const { return model; }
+    QLabel* MarkerCaption() const { return markerCaption; }
+    QLabel* MarkerName() const { return markerName; }
+    QtClickableLabel* OobStatus() const { return oobStatus; }
+    QtClickableLabel* BackupStatus() const { return backupStatus; }
+    QPushButton* DefaultButton() const { return enterButton; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildControls(QWidget* area);
+    void ConnectCommands();
+    void ConnectTree();
+    void EnterPressed();
+
+    CMainDlg& main;
+    QtMainMenu menu;
+    std::array<QToolButton*, 13> tools{};
+    QTreeView* tree = nullptr;
+    QtOobTreeModel* model = nullptr;
+    QLabel* markerCaption = nullptr;
+    QLabel* markerName = nullptr;
+    QtClickableLabel* oobStatus = nullptr;
+    QtClickableLabel* backupStatus = nullptr;
+    QPushButton* enterButton = nullptr;
+};

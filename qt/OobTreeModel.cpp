@@ -1,0 +1,145 @@
+#include "qt/OobTreeModel.h"
+
+#include "qt/QtText.h"
+
+#include <QMetaMethod>
+#include "qt/Pictures.h"
+
+QtOobTreeModel::QtOobTreeModel(COobTree& t, QObject* parent) : QAbstractItemModel(parent), tree(t)
+{
+    for (int i = 0; i < static_cast<int>(pictures.size()); ++i)
+        pictures[static_cast<std::size_t>(i)] = QPixmap::fromImage(QtPictures::TreePicture(i));
+    tree.AddListener(this);
+}
+
+QtOobTreeModel::~QtOobTreeModel()
+{
+    tree.RemoveListener(this);
+}
+
+COobNode* QtOobTreeModel::NodeAt(const QModelIndex& index) const
+{
+    return index.isValid() ? static_cast<COobNode*>(index.internalPointer()) : tree.Root();
+}
+
+QModelIndex QtOobTreeModel::IndexOf(const COobNode* node) const
+{
+    if (!node || node->IsRoot())
+        return {};
+    return createIndex(node->Row(), 0, const_cast<COobNode*>(node));
+}
+
+QModelIndex QtOobTreeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (column != 0)
+        return {};
+    COobNode* child = NodeAt(parent)->ChildAt(row);
+    return child ? createIndex(row, 0, child) : QModelIndex();
+}
+
+QModelIndex QtOobTreeModel::parent(const QModelIndex& child) const
+{
+    if (!child.isValid())
+        return {};
+    return IndexOf(NodeAt(child)->Parent());
+}
+
+int QtOobTreeModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    return NodeAt(parent)->ChildCount();
+}
+
+int QtOobTreeModel::columnCount(const QModelIndex&) const
+{
+    return 1;
+}
+
+bool QtOobTreeModel::hasChildren(const QModelIndex& parent) const
+{
+    return NodeAt(parent)->FirstChild() != nullptr;
+}
+
+QVariant QtOobTreeModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const COobNode* node = NodeAt(index);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return QtText::Shown(node->Label());
+    case Qt::DecorationRole: {
+        int image = node->Image();
+        return pictures[image >= 0 && image < static_cast<int>(pictures.size()) ? static_cast<std::size_t>(image) : 0];
+    }
+    default:
+        // No tool tips, status tips or "What's this" of the tree's own.
+        return {};
+    }
+}
+
+Qt::ItemFlags QtOobTreeModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void QtOobTreeModel::NodeAboutToBeInserted(COobNode* parent, int row)
+{
+    beginInsertRows(IndexOf(parent), row, row);
+}
+
+void QtOobTreeModel::NodeInserted(COobNode* node)
+{
+    endInsertRows();
+    if (node->Expanded())
+        emit ExpandedChanged(IndexOf(node), true);
+}
+
+void QtOobTreeModel::NodeAboutToBeRemoved(COobNode* node)
+{
+    int row = node->Row();
+    beginRemoveRows(IndexOf(node->Parent()), row, row);
+}
+
+void QtOobTreeModel::NodeRemoved(COobNode*, int)
+{
+    endRemoveRows();
+}
+
+void QtOobTreeModel::NodeChanged(COobNode* node)
+{
+    QModelIndex i = IndexOf(node);
+    emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole, Qt::DecorationRole});
+    emit ExpandedChanged(i, node->Expanded());
+}
+
+void QtOobTreeModel::SelectionChanged(COobNode* node)
+{
+    emit CoreSelectionChanged(IndexOf(node));
+}
+
+void QtOobTreeModel::TreeAboutToBeReset()
+{
+    beginResetModel();
+}
+
+void QtOobTreeModel::TreeReset()
+{
+    endResetModel();
+    // Only a listener is told of expanded nodes, so an unconnected model skips the walk.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&QtOobTreeModel::ExpandedChanged)))
+        return;
+    COobNode* node = tree.FirstRoot();
+    if (!node)
+        return;
+    for (;;) {
+        if (node->Expanded())
+            emit ExpandedChanged(IndexOf(node), true);
+        if (WalkNext(tree, node) == 2)
+            break;
+    }
+}

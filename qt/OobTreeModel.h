@@ -1,0 +1,49 @@
+#pragma once
+// The order-of-battle tree as a Qt item model. It holds no copy of the tree: indexes point at the core nodes,
+// and the tree's change notifications are passed on as the model's row and reset signals.
+#include "model/OobTree.h"
+
+#include <QAbstractItemModel>
+#include <QPixmap>
+
+#include <array>
+
+class QtOobTreeModel : public QAbstractItemModel, private COobTreeListener
+{
+    Q_OBJECT
+
+public:
+    explicit QtOobTreeModel(COobTree& tree, QObject* parent = nullptr);
+    ~QtOobTreeModel() override;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    COobNode* NodeAt(const QModelIndex& index) const;
+    QModelIndex IndexOf(const COobNode* node) const;
+    COobTree& Tree() const { return tree; }
+
+signals:
+    // The core node's expanded state, for the view to follow (after a reset: once per expanded node).
+    void ExpandedChanged(const QModelIndex& index, bool expanded);
+    // The core tree's selection moved (none gives an invalid index).
+    void CoreSelectionChanged(const QModelIndex& index);
+
+private:
+    void NodeAboutToBeInserted(COobNode* parent, int row) override;
+    void NodeInserted(COobNode* node) override;
+    void NodeAboutToBeRemoved(COobNode* node) override;
+    void NodeRemoved(COobNode* parent, int row) override;
+    void NodeChanged(COobNode* node) override;
+    void SelectionChanged(COobNode* node) override;
+    void TreeAboutToBeReset() override;
+    void TreeReset() override;
+
+    COobTree& tree;
+    std::array<QPixmap, 13> pictures;
+};

@@ -1,0 +1,76 @@
+#include "qt/Pictures.h"
+
+#include <QPixmap>
+#include <QString>
+
+#include <array>
+
+namespace
+{
+const char* const toolNames[QtPictures::ToolPictureCount] = {
+    "new", "newex", "load", "save", "wks", "find", "deploy", "edit", "delete", "copy", "cut", "paste", "pastechild",
+};
+
+const std::array<QImage, QtPictures::TreePictureCount>& TreeSet()
+{
+    static const auto set = [] {
+        std::array<QImage, QtPictures::TreePictureCount> s;
+        for (int i = 0; i < QtPictures::TreePictureCount; ++i)
+            s[i] = QtPictures::LoadMasked(QStringLiteral(":/pictures/tree%1.bmp").arg(i, 2, 10, QChar('0')));
+        return s;
+    }();
+    return set;
+}
+
+const std::array<QImage, QtPictures::ToolPictureCount>& ToolSet()
+{
+    static const auto set = [] {
+        std::array<QImage, QtPictures::ToolPictureCount> s;
+        for (int i = 0; i < QtPictures::ToolPictureCount; ++i)
+            s[i] = QtPictures::LoadMasked(
+                QStringLiteral(":/pictures/tool%1_%2.bmp").arg(i, 2, 10, QChar('0')).arg(QLatin1String(toolNames[i])));
+        return s;
+    }();
+    return set;
+}
+} // namespace
+
+namespace QtPictures
+{
+QImage LoadMasked(const QString& path)
+{
+    QImage image(path);
+    if (image.isNull())
+        return {};
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & 0xffffff) == 0)
+                line[x] = 0;
+    }
+    return image;
+}
+
+const QImage& TreePicture(int index)
+{
+    const auto& set = TreeSet();
+    return set[index >= 0 && index < TreePictureCount ? index : 0];
+}
+
+const QImage& ToolPicture(int index)
+{
+    const auto& set = ToolSet();
+    return set[index >= 0 && index < ToolPictureCount ? index : 0];
+}
+
+QIcon ProgramIcon()
+{
+    const QImage picture = LoadMasked(QStringLiteral(":/pictures/brondel.bmp"));
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(picture.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    icon.addPixmap(QPixmap::fromImage(picture));
+    icon.addPixmap(QPixmap::fromImage(picture.scaled(64, 64, Qt::KeepAspectRatio, Qt::FastTransformation)));
+    return icon;
+}
+} // namespace QtPictures

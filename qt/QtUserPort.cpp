@@ -1,0 +1,184 @@
+#include "qt/QtUserPort.h"
+
+#include "qt/QtText.h"
+#include "qt/ViewFactory.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <memory>
+
+namespace
+{
+QMessageBox::Icon BoxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Stop: return QMessageBox::Critical;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton BoxButton(MessageAnswer answer)
+{
+    switch (answer) {
+    case MessageAnswer::Ok: return QMessageBox::Ok;
+    case MessageAnswer::Cancel: return QMessageBox::Cancel;
+    case MessageAnswer::Yes: return QMessageBox::Yes;
+    case MessageAnswer::No: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+std::vector<MessageAnswer> Answers(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok: return {MessageAnswer::Ok};
+    case MessageButtons::OkCancel: return {MessageAnswer::Ok, MessageAnswer::Cancel};
+    case MessageButtons::YesNo: return {MessageAnswer::Yes, MessageAnswer::No};
+    case MessageButtons::YesNoCancel: return {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
+    }
+    return {MessageAnswer::Ok};
+}
+
+// What Esc and the close box answer.
+MessageAnswer EscapeAnswer(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel: return MessageAnswer::Cancel;
+    case MessageButtons::YesNo: return MessageAnswer::No;
+    case MessageButtons::Ok: break;
+    }
+    return MessageAnswer::Ok;
+}
+} // namespace
+
+MessageAnswer QtUserPort::ShowMessage(const CMessage& message)
+{
+    QMessageBox box(BoxIcon(message.icon), QtText::Shown(message.caption), QtText::Shown(message.text),
+                    QMessageBox::NoButton, CurrentWindow());
+    box.setTextFormat(Qt::PlainText);
+    const std::vector<MessageAnswer> answers = Answers(message.buttons);
+    for (MessageAnswer a : answers) {
+        QPushButton* b = box.addButton(BoxButton(a));
+        if (a == message.defaultButton)
+            box.setDefaultButton(b);
+        if (a == EscapeAnswer(message.buttons))
+            box.setEscapeButton(b);
+    }
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (MessageAnswer a : answers)
+        if (clicked && box.standardButton(clicked) == BoxButton(a))
+            return a;
+    return EscapeAnswer(message.buttons);
+}
+
+QStringList QtUserPort::NameFilters(const std::string& filter)
+{
+    QStringList filters;
+    for (const auto& [description, pattern] : SplitFileFilter(filter)) {
+        QString patterns = QtText::Shown(pattern);
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        QString text = QtText::Shown(description);
+        // Qt takes the patterns from the parentheses at the end of the text.
+        const QString tail = QLatin1Char('(') + patterns + QLatin1Char(')');
+        if (!text.endsWith(tail))
+            text = (text.isEmpty() ? text : text + QLatin1Char(' ')) + tail;
+        filters.append(text);
+    }
+    return filters;
+}
+
+QString QtUserPort::StartFolder(const std::string& startIn)
+{
+    const std::size_t slash = startIn.find_last_of("/\\");
+    if (slash == std::string::npos)
+        return {};
+    return QtText::FromPath(startIn.substr(0, slash + 1));
+}
+
+std::optional<std::string> QtUserPort::ChooseFile(const CFileDialogRequest& request, bool save)
+{
+    QFileDialog dialog(CurrentWindow());
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(NameFilters(request.filter));
+    dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && request.overwritePrompt));
+    const QString folder = StartFolder(request.startIn);
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QtText::ToPath(dialog.selectedFiles().first());
+}
+
+std::optional<std::string> QtUserPort::ChooseOpenFile(const CFileDialogRequest& request)
+{
+    return ChooseFile(request, false);
+}
+
+std::optional<std::string> QtUserPort::ChooseSaveFile(const CFileDialogRequest& request)
+{
+    return ChooseFile(request, true);
+}
+
+QWidget* QtUserPort::CurrentWindow() const
+{
+    return running.empty() ? nullptr : running.back().view;
+}
+
+QWidget* QtUserPort::ViewOf(const CDialog& dialog) const
+{
+    for (const Running& r : running)
+        if (r.dialog == &dialog)
+            return r.view;
+    return nullptr;
+}
+
+int QtUserPort::RunModal(CDialog& dialog)
+{
+    std::unique_ptr<QtDialogView> view = MakeView(dialog, CurrentWindow());
+    if (!view) {
+        qWarning("No view for the dialog %s", dialog.DialogName());
+        return DialogCancel;
+    }
+    running.push_back({&dialog, view.get()});
+    dialog.AttachView(view.get());
+    dialog.Open();
+    if (!dialog.IsClosed())
+        view->exec();
+    dialog.AttachView(nullptr);
+    running.pop_back();
+    return dialog.Result();
+}
+
+bool QtUserPort::ShiftKeyDown()
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
+std::optional<CBitmap> QtUserPort::LoadBitmap(const std::string& path)
+{
+    QImage image(QtText::FromPath(path));
+    if (image.isNull())
+        return std::nullopt;
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    CBitmap bitmap;
+    bitmap.width = image.width();
+    bitmap.height = image.height();
+    bitmap.pixels.reserve(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        bitmap.pixels.insert(bitmap.pixels.end(), line, line + image.width());
+    }
+    return bitmap;
+}

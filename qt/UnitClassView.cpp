@@ -1,0 +1,46 @@
+#include "qt/UnitClassView.h"
+
+#include "qt/QtText.h"
+#include "shell/UnitClassDlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QtUnitClassView::QtUnitClassView(CUnitClassDlg& d, QWidget* parent) : QtDialogView(d, parent), dlg(d)
+{
+    setWindowTitle(QString::fromLatin1(CUnitClassDlg::Caption));
+    setObjectName(QStringLiteral("UnitClass"));
+
+    auto* prompt = new QLabel(QString::fromLatin1(CUnitClassDlg::Prompt), this);
+    line = new QLabel(this);
+    line->setTextFormat(Qt::PlainText);
+    line->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    line->setMinimumWidth(Px(CUnitClassDlg::LineWidth * 4));
+    infantry = new QPushButton(QStringLiteral("Infantry"), this);
+    infantry->setDefault(true);
+    cavalry = new QPushButton(QStringLiteral("Cavalry"), this);
+    cavalry->setAutoDefault(false);
+    artillery = new QPushButton(QStringLiteral("Artillery"), this);
+    artillery->setAutoDefault(false);
+    connect(infantry, &QPushButton::clicked, this, [this] { dlg.OnInfantry(); });
+    connect(cavalry, &QPushButton::clicked, this, [this] { dlg.OnCavalry(); });
+    connect(artillery, &QPushButton::clicked, this, [this] { dlg.OnArtillery(); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(infantry);
+    buttons->addWidget(cavalry);
+    buttons->addWidget(artillery);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    layout->addWidget(line);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void QtUnitClassView::ShowFields()
+{
+    line->setText(QtText::Shown(dlg.Line));
+}
