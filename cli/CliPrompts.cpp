@@ -1,0 +1,20 @@
+#include "cli/CliPrompts.h"
+
+std::string CCliPrompts::OneLine(const std::string& text)
+{
+    std::string line;
+    for (char c : text) {
+        if (c == '\n')
+            line += " / ";
+        else
+            line += c;
+    }
+    return line;
+}
+
+void CCliPrompts::Warning(const std::string& text)
+{
+    std::string line = OneLine(text);
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), out);
+}

@@ -1,0 +1,8 @@
+#pragma once
+// What `brondel-cli check` prints: items per kind, lines skipped, and each top-level army's cost and men.
+#include <string>
+
+class COobTree;
+class COrderOfBattle;
+
+std::string CliSummary(const COobTree& tree, const COrderOfBattle& oob);

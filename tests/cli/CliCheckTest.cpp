@@ -1,0 +1,105 @@
+#include "CliRunner.h"
+
+namespace {
+
+// Totals worked out by hand in samples/EXPECTED.md.
+const char* const sampleSummary =
+    "Items: 41\n"
+    "  units: 12\n"
+    "  leaders: 7\n"
+    "  Indian leaders: 2\n"
+    "  supplies: 2\n"
+    "  ships: 1\n"
+    "  structures: 11\n"
+    "  armies: 2\n"
+    "  supply variants: 2\n"
+    "  gunboats: 2\n"
+    "Lines skipped (no key matched): 0\n"
+    "Army \"First Army of Aldmark\": cost 10905; men: infantry 3600, cavalry 700, artillery 60, supply 50, "
+    "leaders 5\n"
+    "Army \"Host of Thessary\": cost 5155; men: infantry 2000, cavalry 200, artillery 30, supply 30, leaders 4\n";
+
+TEST(CliCheck, SummaryOfTheSampleGame)
+{
+    CCliResult r = RunCli({"check", "--workspace", Samples() + "/varnet.txt"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, sampleSummary);
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(CliCheck, SkippedLinesAndNamesWithPercentSigns)
+{
+    CTempPath oob("percent.oob");
+    WriteWholeFile(oob.path, "3\nA 100% %s %n Army\n\tBegin\n\tNo key here\n\tU 10 3 LI MK 0 0 1 Foot\n");
+    CCliResult r = RunCli({"check", "--target", Samples() + "/varnet.inf", "--oob", oob.path});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Lines skipped (no key matched): 1\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Army \"100% %s %n Army\": cost 1040; men: infantry 1000,"), std::string::npos) << r.out;
+}
+
+TEST(CliCheck, ExitStatuses)
+{
+    CTempPath longKeys("long-keys.inf");
+    // A key section of 1000 entries runs past the target file's limit.
+    std::string text = "\tT|\n\t1|0|1|0|1|0|\n\t0|0|0|0|0|0|0|0|0|0|0|0|\n\t3|0|0|0|0|0|0|0|0|0|\n\t\n</A>\n";
+    for (int i = 0; i < 1000; ++i)
+        text += "\t0|0|K" + std::to_string(i) + "|Key|\n";
+    WriteWholeFile(longKeys.path, text + "</B>\n</C>\n</D>\n</E>\n\tt|\n</F>");
+    const std::string inf = Samples() + "/varnet.inf";
+    const std::string oob = Samples() + "/varnet.oob";
+    const std::string missing = ::testing::TempDir() + "missing-file.oob";
+    struct Case
+    {
+        std::vector<std::string> args;
+        int status;
+        std::string named; // what the message must name
+    };
+    const std::vector<Case> cases = {
+        {{"check", "--target", inf, "--oob", oob}, 0, ""},
+        {{"--help"}, 0, ""},
+        {{"check", "--target", inf, "--oob", missing}, 1, missing},
+        {{"check", "--target", missing, "--oob", oob}, 1, missing},
+        {{"check", "--workspace", missing}, 1, missing},
+        {{"check", "--target", inf, "--oob", ::testing::TempDir()}, 1, ::testing::TempDir()},
+        {{"check", "--target", longKeys.path, "--oob", oob}, 3, longKeys.path},
+        {{}, 2, "Usage:"},
+        {{"verify", "--workspace", "w"}, 2, "unknown command verify"},
+        {{"check"}, 2, "Usage:"},
+        {{"check", "--target", inf}, 2, "Usage:"},
+        {{"check", "--workspace", "w", "--oob", oob}, 2, "Usage:"},
+        {{"check", "--workspace", "w", "extra"}, 2, "unexpected argument extra"},
+        {{"check", "--workspace"}, 2, "--workspace needs a value"},
+        {{"check", "--workspace", "w", "--unit-class", "navy"}, 2, "unknown unit class navy"},
+        {{"check", "--workspace", "w", "--colour", "red"}, 2, "unknown option --colour"},
+        {{"deploy", "--workspace", "w"}, 2, "deploy needs the file to write"},
+        {{"check", "--oob", "a", "--oob", "b", "--target", "t"}, 2, "--oob given twice"},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args)
+            line += a + " ";
+        CCliResult r = RunCli(c.args);
+        EXPECT_EQ(r.status, c.status) << line << "\n" << r.err;
+        if (!c.named.empty()) {
+            EXPECT_NE((c.status == 0 ? r.out : r.err).find(c.named), std::string::npos) << line << "\n" << r.err;
+        }
+    }
+}
+
+TEST(CliCheck, GarbageInputDoesNotCrash)
+{
+    CTempPath target("garbage.inf"), oob("garbage.oob");
+    std::string noise;
+    for (int i = 0; i < 4000; ++i)
+        noise += static_cast<char>((i * 7919) % 251 + 1);
+    for (const std::string& text : {noise, std::string(), std::string("|||\n\n\n"), std::string(3000, 'x')}) {
+        WriteWholeFile(target.path, text);
+        WriteWholeFile(oob.path, text + "\nBegin\nBegin\nEnd\nEnd\nEnd\n" + text);
+        for (const std::string& inf : {target.path, Samples() + "/varnet.inf"}) {
+            CCliResult r = RunCli({"check", "--target", inf, "--oob", oob.path});
+            EXPECT_TRUE(r.status == 0 || r.status == 3) << r.status << " " << r.err;
+        }
+    }
+}
+
+} // namespace
