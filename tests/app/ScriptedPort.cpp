@@ -72,8 +72,7 @@ CScriptedPort::~CScriptedPort() = default;
 
 void CScriptedPort::ExpectMessage(const CMessage& message, MessageAnswer answer)
 {
-    Step s{Kind::Message, message, answer, {}, {}, {}, {}};
-    steps.push_back(std::move(s));
+    Add(Step{Kind::Message, message, answer, {}, {}, {}, {}});
 }
 
 void CScriptedPort::ExpectQuestion(const std::string& text, const std::string& caption, bool yes)
@@ -99,17 +98,17 @@ void CScriptedPort::ExpectStop(const std::string& text, const std::string& capti
 
 void CScriptedPort::ExpectOpenFile(std::optional<std::string> answer, std::optional<CFileDialogRequest> request)
 {
-    steps.push_back(Step{Kind::Open, {}, MessageAnswer::Ok, std::move(answer), std::move(request), {}, {}});
+    Add(Step{Kind::Open, {}, MessageAnswer::Ok, std::move(answer), std::move(request), {}, {}});
 }
 
 void CScriptedPort::ExpectSaveFile(std::optional<std::string> answer, std::optional<CFileDialogRequest> request)
 {
-    steps.push_back(Step{Kind::Save, {}, MessageAnswer::Ok, std::move(answer), std::move(request), {}, {}});
+    Add(Step{Kind::Save, {}, MessageAnswer::Ok, std::move(answer), std::move(request), {}, {}});
 }
 
 void CScriptedPort::ExpectDialog(const std::string& name, std::function<void(CDialog&)> script)
 {
-    steps.push_back(Step{Kind::Dialog, {}, MessageAnswer::Ok, {}, {}, name, std::move(script)});
+    Add(Step{Kind::Dialog, {}, MessageAnswer::Ok, {}, {}, name, std::move(script)});
 }
 
 std::string CScriptedPort::Describe(const Step& step)
@@ -125,24 +124,35 @@ std::string CScriptedPort::Describe(const Step& step)
 
 bool CScriptedPort::Done()
 {
-    if (steps.empty())
+    std::size_t left = 0;
+    const Step* first = nullptr;
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+        if (!first && !level->empty())
+            first = &level->front();
+        left += level->size();
+    }
+    if (!first)
         return true;
-    ADD_FAILURE() << steps.size() << " step(s) not shown; the first: " << Describe(steps.front());
+    ADD_FAILURE() << left << " step(s) not shown; the first: " << Describe(*first);
     return false;
 }
 
 std::optional<CScriptedPort::Step> CScriptedPort::Next(Kind kind, const std::string& what)
 {
-    if (steps.empty()) {
+    std::deque<Step>* steps = nullptr;
+    for (auto level = levels.rbegin(); level != levels.rend() && !steps; ++level)
+        if (!level->empty())
+            steps = &*level;
+    if (!steps) {
         ADD_FAILURE() << "unexpected " << what << " (the script has ended)";
         return std::nullopt;
     }
-    if (steps.front().kind != kind) {
-        ADD_FAILURE() << "unexpected " << what << "; the script expects " << Describe(steps.front());
+    if (steps->front().kind != kind) {
+        ADD_FAILURE() << "unexpected " << what << "; the script expects " << Describe(steps->front());
         return std::nullopt;
     }
-    Step s = std::move(steps.front());
-    steps.pop_front();
+    Step s = std::move(steps->front());
+    steps->pop_front();
     return s;
 }
 
@@ -199,8 +209,14 @@ int CScriptedPort::RunModal(CDialog& dialog)
     auto step = Next(Kind::Dialog, std::string("dialog ") + dialog.DialogName());
     if (step && step->dialogName != dialog.DialogName())
         ADD_FAILURE() << "dialog " << dialog.DialogName() << " shown; expected " << step->dialogName;
-    else if (step && !dialog.IsClosed() && step->script)
+    else if (step && !dialog.IsClosed() && step->script) {
+        levels.emplace_back();
         step->script(dialog);
+        std::deque<Step> leftover = std::move(levels.back());
+        levels.pop_back();
+        levels.back().insert(levels.back().begin(), std::make_move_iterator(leftover.begin()),
+                             std::make_move_iterator(leftover.end()));
+    }
     if (!dialog.IsClosed()) {
         if (step)
             ADD_FAILURE() << "the script left dialog " << dialog.DialogName() << " open";

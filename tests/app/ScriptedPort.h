@@ -47,7 +47,6 @@ public:
 
     // True when every step was played; reports the first step left over.
     bool Done();
-    std::size_t StepsLeft() const { return steps.size(); }
 
     // --- CUserPort -----------------------------------------------------------------------------------------------
     MessageAnswer ShowMessage(const CMessage& message) override;
@@ -81,7 +80,10 @@ private:
     std::optional<Step> Next(Kind kind, const std::string& what);
     std::optional<std::string> ChooseFile(Kind kind, const CFileDialogRequest& request);
 
-    std::deque<Step> steps;
+    void Add(Step step) { levels.back().push_back(std::move(step)); }
+
+    // Steps added while a dialog's script runs come before the steps that were waiting when it started.
+    std::vector<std::deque<Step>> levels{1};
 };
 
 // Two requests are the same dialog.

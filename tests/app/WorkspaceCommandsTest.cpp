@@ -1,0 +1,819 @@
+// File > New (empty, existing, attached), Load, a recent entry, Save, Save as and Properties, through the
+// scripted port.
+#include "AppFixture.h"
+#include "model/OrderOfBattle.h"
+#include "tools/AttachedListDlg.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const Caption = "Brondel - Varnet Edition";
+const char* const SampleCaption = "Brondel - Varnet Edition - Sorrow Hills campaign for The Varnet Wars";
+const char* const OobFilter = "Order Of Battle Files (*.oob)|*.oob|Text Files (*.txt)|*.txt|";
+const char* const TargetFilter = "Target Platform Files (*.inf)|*.inf|Text Files (*.txt)|*.txt|";
+const char* const StartingOob = "3\nA Army\n\tBegin\n\tL 4 4 0 Army Leader\n\tEnd\nX 6 0 Supply depot\nG 4 6 Z 0 Gunboat\n";
+
+std::string WorkspaceText(const std::string& title, const std::string& oob, const std::string& backup,
+                          const std::string& target)
+{
+    std::string ws = title + "|\n" + oob + "|\n" + backup + "|\n" + target + "|\n";
+    for (int i = 0; i < 6; ++i)
+        ws += "0|empty|\n";
+    return ws;
+}
+
+// A target file whose key section runs past its limit.
+std::string OverlongTarget()
+{
+    std::string t = "\tBroken|\n\t1|0|1|0|1|0|\n\t0|0|0|0|0|0|0|0|0|0|0|0|\n\t3|0|1|0|1|1|0.5|-9|9|0|\n\t\n</A>\n";
+    for (int i = 0; i < 1000; ++i)
+        t += "\t0|0|K" + std::to_string(i) + "|Key|\n";
+    return t + "</B>\n</C>\n</D>\n</E>\n\tt.oob|\n</F>";
+}
+
+class WorkspaceCommands : public CAppTest
+{
+protected:
+    void SetUp() override
+    {
+        CAppTest::SetUp();
+        StageSamples();
+        StartMain();
+    }
+
+    std::string SampleOob() const { return ReadWholeFile(std::string(BRONDEL_SAMPLES) + "/varnet.oob"); }
+
+    // The properties dialog of a New command: the OOB file named through its "..." (a save dialog, or an open
+    // dialog for Existing), the sample target file chosen, then Accept.
+    void ExpectNewProps(const std::string& oobPath, bool existing)
+    {
+        port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [=, this](CWorkspacePropsDlg& d) {
+            EXPECT_FALSE(d.LockFiles);
+            EXPECT_EQ(d.ExistingOob, existing);
+            EXPECT_FALSE(d.Attached);
+            EXPECT_EQ(d.Title, "New Order of Battle");
+            CFileDialogRequest oobRequest{OobFilter, "oob", folder, !existing};
+            if (existing)
+                port.ExpectOpenFile(oobPath, oobRequest);
+            else
+                port.ExpectSaveFile(oobPath, oobRequest);
+            d.OnBrowseOob();
+            port.ExpectOpenFile(Data("varnet.inf"), CFileDialogRequest{TargetFilter, "inf", folder, false});
+            d.OnBrowseTarget();
+            d.OnAccept();
+        });
+    }
+
+    void ExpectAttachedProps(const std::string& oobPath, const std::string& target)
+    {
+        port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [=, this](CWorkspacePropsDlg& d) {
+            EXPECT_TRUE(d.Attached);
+            port.ExpectSaveFile(oobPath);
+            d.OnBrowseOob();
+            port.ExpectOpenFile(target);
+            d.OnBrowseTarget();
+            port.ExpectDialog<CAttachedListDlg>("AttachedList", [](CAttachedListDlg& l) {
+                EXPECT_EQ(l.Rows, std::vector<std::string>{"Thessary reserve army"});
+                l.OnAccept();
+            });
+            d.OnAccept();
+        });
+    }
+
+    void ExpectSaveFilesQuestion(bool yes) { port.ExpectQuestion("Do you want to save your files?", "Save", yes); }
+
+    void ExpectNoWorkspace()
+    {
+        EXPECT_FALSE(main->HasWorkspace());
+        EXPECT_EQ(main->Catalogue, nullptr);
+        EXPECT_EQ(main->Oob, nullptr);
+        EXPECT_TRUE(main->Tree.Empty());
+        EXPECT_EQ(main->OobStatus, "-");
+        EXPECT_EQ(main->BackupStatus, "-");
+    }
+};
+
+// --- Load ------------------------------------------------------------------------------------------------------------
+
+TEST_F(WorkspaceCommands, LoadOpensTheWorkspaceWithLockedFiles)
+{
+    port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
+    port.ExpectOpenFile(Data("varnet.txt"), WorkspaceRequest(false));
+    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [&](CWorkspacePropsDlg& d) {
+        EXPECT_TRUE(d.LockFiles);
+        EXPECT_FALSE(d.OobBrowseEnabled());
+        EXPECT_FALSE(d.TargetBrowseEnabled());
+        EXPECT_EQ(d.Title, "Sorrow Hills campaign") << "the workspace file is read before the dialog shows it";
+        EXPECT_EQ(d.OobFile, Data("varnet.oob"));
+        d.OnAccept();
+    });
+    main->LoadWorkspace();
+
+    EXPECT_TRUE(main->HasWorkspace());
+    EXPECT_EQ(main->Caption(), SampleCaption);
+    EXPECT_EQ(main->OobStatus, " ");
+    EXPECT_EQ(main->BackupStatus, "*");
+    EXPECT_TRUE(main->ShipCommandsEnabled());
+    ASSERT_FALSE(main->Tree.Empty());
+    EXPECT_EQ(main->Tree.FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->Oob->catalogue, main->Catalogue.get());
+    EXPECT_EQ(main->Catalogue->programFolder, folder);
+    EXPECT_EQ(main->Workspace->name, Data("varnet.txt"));
+    ASSERT_NE(main->Recent.EntryAt(0), nullptr);
+    EXPECT_EQ(main->Recent.EntryAt(0)->name, "Sorrow Hills campaign");
+    EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("varnet.txt"));
+    EXPECT_EQ(main->RecentMenuText(0), "varnet.txt");
+    EXPECT_TRUE(main->RecentMenuEnabled(0));
+    EXPECT_FALSE(main->RecentMenuEnabled(1));
+
+    // Saving the loaded tree gives the sample file back.
+    main->OobStatus = "*";
+    ExpectSaveFilesQuestion(true);
+    main->SaveWorkspace();
+    EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
+}
+
+TEST_F(WorkspaceCommands, LoadStopsAtEachRefusal)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(CScriptedPort&, CAppTest&)> script;
+    };
+    const std::string ws = Data("varnet.txt");
+    std::vector<Case> cases = {
+        {"question answered No",
+         [](CScriptedPort& p, CAppTest&) { p.ExpectQuestion("Do you want to load an existing workspace?", "Load", false); }},
+        {"file dialog cancelled",
+         [](CScriptedPort& p, CAppTest&) {
+             p.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
+             p.ExpectOpenFile(std::nullopt);
+         }},
+        {"properties cancelled",
+         [ws](CScriptedPort& p, CAppTest&) {
+             p.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
+             p.ExpectOpenFile(ws);
+             p.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [](CWorkspacePropsDlg& d) { d.OnCancel(); });
+         }},
+    };
+    for (const Case& c : cases) {
+        c.script(port, *this);
+        main->LoadWorkspace();
+        EXPECT_TRUE(port.Done()) << c.what;
+        ExpectNoWorkspace();
+        EXPECT_EQ(main->Caption(), Caption) << c.what;
+        EXPECT_EQ(main->Recent.EntryAt(0), nullptr) << c.what;
+    }
+}
+
+TEST_F(WorkspaceCommands, CancellingTheFirstQuestionOffersNoSave)
+{
+    LoadSample();
+    main->OobStatus = "*";
+    const std::string before = ReadWholeFile(Data("varnet.oob"));
+    const std::pair<void (CMainDlg::*)(), const char*> commands[] = {
+        {&CMainDlg::NewEmptyOob, "Do you want to make a new, empty Order of Battle?"},
+        {&CMainDlg::NewExistingOob, "Do you want to edit an existing Order of Battle?"},
+        {&CMainDlg::NewAttachedOob, "Do you want to make a new Order of Battle basing on an attached one?"},
+        {&CMainDlg::LoadWorkspace, "Do you want to load an existing workspace?"},
+    };
+    for (auto [command, question] : commands) {
+        port.ExpectQuestion(question, std::string(question).find("load") != std::string::npos ? "Load" : "New", false);
+        (main.get()->*command)();
+        EXPECT_TRUE(port.Done()) << question;
+        EXPECT_EQ(main->OobStatus, "*");
+        EXPECT_EQ(main->Caption(), SampleCaption);
+    }
+    EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), before);
+}
+
+TEST_F(WorkspaceCommands, LoadWithUnsavedChangesOffersToSaveFirst)
+{
+    for (bool save : {true, false}) {
+        LoadSample();
+        WriteWholeFile(Data("varnet.oob"), "3\n"); // so a save is visible
+        main->OobStatus = "*";
+        // The save question comes right after the first question.
+        port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
+        ExpectSaveFilesQuestion(save);
+        port.ExpectOpenFile(std::nullopt);
+        main->LoadWorkspace();
+        EXPECT_TRUE(port.Done());
+        EXPECT_EQ(ReadWholeFile(Data("varnet.oob")) == SampleOob(), save);
+        EXPECT_EQ(main->OobStatus, save ? " " : "*") << "the cancelled dialog keeps the open workspace";
+        EXPECT_EQ(main->Caption(), SampleCaption);
+        StageSamples();
+    }
+}
+
+TEST_F(WorkspaceCommands, OpeningOneWorkspaceThreeTimesGivesThreeRecentEntries)
+{
+    for (int i = 0; i < 3; ++i)
+        LoadSample();
+    for (std::uint32_t p = 0; p < 3; ++p) {
+        ASSERT_NE(main->Recent.EntryAt(p), nullptr);
+        EXPECT_EQ(main->Recent.EntryAt(p)->Path, Data("varnet.txt"));
+        EXPECT_EQ(main->RecentMenuText(static_cast<int>(p)), "varnet.txt");
+    }
+    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    EXPECT_TRUE(main->ExitProgram());
+    const std::string line = "Sorrow Hills campaign|" + Data("varnet.txt") + "|\n";
+    EXPECT_EQ(ReadWholeFile(Data("recent.inf")), line + line + line + "</R>\n");
+}
+
+TEST_F(WorkspaceCommands, MissingWorkspaceFileCanOnlyBeCancelled)
+{
+    port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
+    port.ExpectOpenFile(Data("gone.txt"));
+    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [&](CWorkspacePropsDlg& d) {
+        EXPECT_EQ(d.Title, "New Order of Battle");
+        EXPECT_EQ(d.OobFile, "");
+        port.ExpectError("You must select OOB file!");
+        d.OnAccept();
+        EXPECT_FALSE(d.IsClosed());
+        d.OnCancel();
+    });
+    main->LoadWorkspace();
+    ExpectNoWorkspace();
+    EXPECT_FALSE(Exists(Data("gone.txt")));
+}
+
+TEST_F(WorkspaceCommands, MissingTargetAndOobFilesAreNotReported)
+{
+    WriteWholeFile(Data("bare.txt"), WorkspaceText("Bare", Data("none.oob"), "", Data("none.inf")));
+    ExpectLoadOf(Data("bare.txt"));
+    main->LoadWorkspace();
+    EXPECT_TRUE(main->HasWorkspace());
+    EXPECT_TRUE(main->Tree.Empty());
+    EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition - Bare for ");
+    EXPECT_FALSE(main->ShipCommandsEnabled()) << "an empty catalogue allows no ships";
+}
+
+TEST_F(WorkspaceCommands, EmptyTitleKeepsTheCaptionPrefix)
+{
+    WriteWholeFile(Data("untitled.txt"), WorkspaceText("", Data("varnet.oob"), "", Data("varnet.inf")));
+    ExpectLoadOf(Data("untitled.txt"));
+    main->LoadWorkspace();
+    EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition -  for The Varnet Wars");
+}
+
+TEST_F(WorkspaceCommands, ShipCommandsFollowTheCatalogue)
+{
+    std::string noShips = ReadWholeFile(Data("varnet.inf"));
+    std::size_t line4 = noShips.find("\t3|0|1|0|1|1|");
+    ASSERT_NE(line4, std::string::npos);
+    noShips.replace(line4, 13, "\t3|0|1|0|1|0|");
+    WriteWholeFile(Data("noships.inf"), noShips);
+    WriteWholeFile(Data("noships.txt"), WorkspaceText("Landlocked", Data("varnet.oob"), "", Data("noships.inf")));
+    ExpectLoadOf(Data("noships.txt"));
+    main->LoadWorkspace();
+    EXPECT_FALSE(main->ShipCommandsEnabled());
+    LoadSample();
+    EXPECT_TRUE(main->ShipCommandsEnabled());
+}
+
+TEST_F(WorkspaceCommands, TargetLoadErrorLeavesNoWorkspaceAndTheProgramGoesOn)
+{
+    LoadSample();
+    WriteWholeFile(Data("broken.inf"), OverlongTarget());
+    WriteWholeFile(Data("broken.txt"), WorkspaceText("Broken game", Data("varnet.oob"), "", Data("broken.inf")));
+    ExpectLoadOf(Data("broken.txt"));
+    port.ExpectStop("Error during the process!", "Warning");
+    main->LoadWorkspace();
+    ExpectNoWorkspace();
+    EXPECT_EQ(main->Caption(), Caption);
+    EXPECT_FALSE(main->IsClosed()) << "the program does not end";
+    EXPECT_FALSE(main->ShipCommandsEnabled());
+    // The command's remaining steps still ran: the workspace is in the recent list.
+    ASSERT_NE(main->Recent.EntryAt(0), nullptr);
+    EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("broken.txt"));
+
+    // Commands that need a workspace do nothing now; Exit writes recent.inf as usual.
+    main->SaveWorkspace();
+    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    EXPECT_TRUE(main->ExitProgram());
+    EXPECT_NE(ReadWholeFile(Data("recent.inf")).find("Broken game|" + Data("broken.txt") + "|\n"), std::string::npos);
+}
+
+// --- New > Empty OOB and New > Existing OOB ------------------------------------------------------------------------
+
+TEST_F(WorkspaceCommands, NewEmptyOobWritesTheStartingOrderOfBattle)
+{
+    WriteWholeFile(Data("east.oob"), "3\nA Old Army\n"); // overwritten
+    port.ExpectQuestion("Do you want to make a new, empty Order of Battle?", "New", true);
+    port.ExpectSaveFile(Data("east.txt"), WorkspaceRequest(true));
+    ExpectNewProps(Data("east.oob"), false);
+    main->NewEmptyOob();
+
+    EXPECT_EQ(ReadWholeFile(Data("east.oob")), StartingOob);
+    EXPECT_EQ(ReadWholeFile(Data("east.txt")),
+              WorkspaceText("New Order of Battle", Data("east.oob"), "", Data("varnet.inf")));
+    EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition - New Order of Battle for The Varnet Wars");
+    EXPECT_EQ(main->OobStatus, " ");
+    EXPECT_EQ(main->BackupStatus, "*");
+    ASSERT_NE(main->Tree.FirstRoot(), nullptr);
+    EXPECT_EQ(main->Tree.FirstRoot()->Label(), "Army");
+    EXPECT_EQ(main->Tree.NodeCount(), 4u);
+    EXPECT_EQ(main->Recent.EntryAt(0)->name, "New Order of Battle");
+    EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("east.txt"));
+    EXPECT_EQ(main->RecentMenuText(0), "east.txt");
+}
+
+TEST_F(WorkspaceCommands, NewExistingOobKeepsTheOrderOfBattleFile)
+{
+    port.ExpectQuestion("Do you want to edit an existing Order of Battle?", "New", true);
+    port.ExpectSaveFile(Data("again.txt"), WorkspaceRequest(true));
+    ExpectNewProps(Data("varnet.oob"), true);
+    main->NewExistingOob();
+    EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
+    EXPECT_EQ(main->Tree.FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("again.txt"));
+    EXPECT_EQ(main->OobStatus, " ");
+}
+
+TEST_F(WorkspaceCommands, NewStopsAtEachRefusalAndKeepsTheOpenWorkspace)
+{
+    LoadSample();
+    main->OobStatus = "*";
+    // Yes to the first question, No to saving, then the save dialog cancelled.
+    port.ExpectQuestion("Do you want to make a new, empty Order of Battle?", "New", true);
+    ExpectSaveFilesQuestion(false);
+    port.ExpectSaveFile(std::nullopt);
+    main->NewEmptyOob();
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(main->OobStatus, "*") << "answering No discards nothing yet";
+    EXPECT_EQ(main->Caption(), SampleCaption);
+
+    // The properties dialog cancelled.
+    port.ExpectQuestion("Do you want to edit an existing Order of Battle?", "New", true);
+    ExpectSaveFilesQuestion(false);
+    port.ExpectSaveFile(Data("x.txt"));
+    ExpectPropsCancel();
+    main->NewExistingOob();
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(main->OobStatus, "*");
+    EXPECT_EQ(main->Workspace->name, Data("varnet.txt"));
+    EXPECT_FALSE(Exists(Data("x.txt")));
+    EXPECT_EQ(main->Recent.EntryAt(1), nullptr);
+}
+
+TEST_F(WorkspaceCommands, NewReplacesTheWholeStateAndClearsTheMarker)
+{
+    LoadSample();
+    main->MarkMode = 1;
+    main->MarkedItem = main->Tree.FirstRoot();
+    main->MarkerCaption = "Marked item [Copy]";
+    main->MarkerName = "First Army of Aldmark";
+    main->BackupStatus = " ";
+    port.ExpectQuestion("Do you want to make a new, empty Order of Battle?", "New", true);
+    port.ExpectSaveFile(Data("east.txt"));
+    ExpectNewProps(Data("east.oob"), false);
+    main->NewEmptyOob();
+    EXPECT_EQ(main->MarkMode, 0);
+    EXPECT_EQ(main->MarkedItem, nullptr);
+    EXPECT_EQ(main->MarkerCaption, "Marked item");
+    EXPECT_EQ(main->MarkerName, "empty");
+    EXPECT_EQ(main->BackupStatus, "*");
+    EXPECT_EQ(main->Tree.NodeCount(), 4u);
+}
+
+TEST_F(WorkspaceCommands, NewEmptyOobThatCannotWriteItsFileIsReported)
+{
+    const std::string oob = folder + "missing-folder/east.oob";
+    port.ExpectQuestion("Do you want to make a new, empty Order of Battle?", "New", true);
+    port.ExpectSaveFile(Data("east.txt"));
+    ExpectNewProps(oob, false);
+    port.ExpectError("Error while saving the file " + oob + "!");
+    main->NewEmptyOob();
+    EXPECT_TRUE(main->HasWorkspace());
+    EXPECT_EQ(main->OobStatus, "*") << "the status does not claim a saved file";
+}
+
+TEST_F(WorkspaceCommands, NewWhoseWorkspaceFileCannotBeWrittenIsReported)
+{
+    const std::string ws = folder + "missing-folder/east.txt";
+    port.ExpectQuestion("Do you want to edit an existing Order of Battle?", "New", true);
+    port.ExpectSaveFile(ws);
+    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [&](CWorkspacePropsDlg& d) {
+        port.ExpectOpenFile(Data("varnet.oob"));
+        d.OnBrowseOob();
+        port.ExpectOpenFile(Data("varnet.inf"));
+        d.OnBrowseTarget();
+        port.ExpectError("Error while saving the file " + ws + "!");
+        d.OnAccept();
+    });
+    main->NewExistingOob();
+    EXPECT_TRUE(main->HasWorkspace());
+    EXPECT_EQ(main->OobStatus, "*");
+}
+
+TEST_F(WorkspaceCommands, NewWithTargetLoadErrorLeavesNoWorkspace)
+{
+    WriteWholeFile(Data("broken.inf"), OverlongTarget());
+    port.ExpectQuestion("Do you want to make a new, empty Order of Battle?", "New", true);
+    port.ExpectSaveFile(Data("east.txt"));
+    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [&](CWorkspacePropsDlg& d) {
+        port.ExpectSaveFile(Data("east.oob"));
+        d.OnBrowseOob();
+        port.ExpectOpenFile(Data("broken.inf"));
+        d.OnBrowseTarget();
+        d.OnAccept();
+    });
+    port.ExpectStop("Error during the process!", "Warning");
+    main->NewEmptyOob();
+    ExpectNoWorkspace();
+    EXPECT_FALSE(Exists(Data("east.oob"))) << "the error comes before the starting order of battle is written";
+    EXPECT_EQ(main->Caption(), Caption);
+}
+
+// --- New > Attached OOB ---------------------------------------------------------------------------------------------
+
+TEST_F(WorkspaceCommands, NewAttachedOobCopiesTheLibraryFile)
+{
+    port.ExpectQuestion("Do you want to make a new Order of Battle basing on an attached one?", "New", true);
+    port.ExpectSaveFile(Data("reserve.txt"), WorkspaceRequest(true));
+    ExpectAttachedProps(Data("mine.oob"), Data("varnet.inf"));
+    main->NewAttachedOob();
+
+    EXPECT_EQ(ReadWholeFile(Data("mine.oob")), ReadWholeFile(Data("reserve.oob")));
+    EXPECT_TRUE(main->HasWorkspace());
+    EXPECT_EQ(main->Tree.FirstRoot()->Label(), "Thessary Reserve Army");
+    EXPECT_EQ(main->Oob->name, Data("mine.oob"));
+    EXPECT_EQ(main->OobStatus, " ");
+    EXPECT_EQ(main->BackupStatus, "*");
+    EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition - New Order of Battle for The Varnet Wars");
+    EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("reserve.txt"));
+    EXPECT_EQ(main->RecentMenuText(0), "reserve.txt");
+    EXPECT_TRUE(main->ShipCommandsEnabled());
+    EXPECT_EQ(main->Oob->catalogue, main->Catalogue.get());
+    EXPECT_TRUE(Exists(Data("reserve.txt")));
+}
+
+TEST_F(WorkspaceCommands, NewAttachedOobWithTheChooserCancelledKeepsTheDialogOpen)
+{
+    LoadSample();
+    port.ExpectQuestion("Do you want to make a new Order of Battle basing on an attached one?", "New", true);
+    port.ExpectSaveFile(Data("reserve.txt"));
+    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [&](CWorkspacePropsDlg& d) {
+        port.ExpectSaveFile(Data("mine.oob"));
+        d.OnBrowseOob();
+        port.ExpectOpenFile(Data("varnet.inf"));
+        d.OnBrowseTarget();
+        port.ExpectDialog<CAttachedListDlg>("AttachedList", [](CAttachedListDlg& l) { l.OnCancel(); });
+        d.OnAccept();
+        EXPECT_FALSE(d.IsClosed());
+        ASSERT_NE(d.MadeCatalogue, nullptr);
+        d.MadeCatalogue->name = "changed by the first chooser";
+        port.ExpectDialog<CAttachedListDlg>("AttachedList", [](CAttachedListDlg& l) { l.OnCancel(); });
+        d.OnAccept();
+        ASSERT_NE(d.MadeCatalogue, nullptr);
+        EXPECT_EQ(d.MadeCatalogue->name, "The Varnet Wars") << "a second Accept makes a fresh catalogue";
+        d.OnCancel();
+    });
+    main->NewAttachedOob();
+    EXPECT_EQ(main->Caption(), SampleCaption);
+    EXPECT_EQ(main->Workspace->name, Data("varnet.txt"));
+    EXPECT_FALSE(Exists(Data("reserve.txt")));
+    EXPECT_FALSE(Exists(Data("mine.oob")));
+}
+
+TEST_F(WorkspaceCommands, NewAttachedOobWithMissingSourceLeavesNoWorkspace)
+{
+    LoadSample();
+    fs::remove(Data("reserve.oob"));
+    port.ExpectQuestion("Do you want to make a new Order of Battle basing on an attached one?", "New", true);
+    port.ExpectSaveFile(Data("reserve.txt"));
+    ExpectAttachedProps(Data("mine.oob"), Data("varnet.inf"));
+    port.ExpectError("Bad or missing " + Data("reserve.oob") + " file!");
+    main->NewAttachedOob();
+    ExpectNoWorkspace();
+    EXPECT_EQ(main->Caption(), Caption) << "the caption names no workspace that is gone";
+    EXPECT_EQ(main->Recent.EntryAt(1), nullptr) << "no recent entry for the failed workspace";
+    EXPECT_FALSE(Exists(Data("mine.oob")));
+}
+
+TEST_F(WorkspaceCommands, AttachedNameWithAFolderPartCountsAsMissing)
+{
+    WriteWholeFile(folder + "secret.oob", ReadWholeFile(Data("reserve.oob")));
+    for (const char* stored : {"../secret.oob", "..\\secret.oob", "..", "sub/reserve.oob"}) {
+        std::string target = ReadWholeFile(Data("varnet.inf"));
+        std::size_t at = target.find("\treserve.oob|");
+        ASSERT_NE(at, std::string::npos);
+        target.replace(at, 13, std::string("\t") + stored + "|");
+        WriteWholeFile(Data("odd.inf"), target);
+        port.ExpectQuestion("Do you want to make a new Order of Battle basing on an attached one?", "New", true);
+        port.ExpectSaveFile(Data("odd.txt"));
+        ExpectAttachedProps(Data("mine.oob"), Data("odd.inf"));
+        port.ExpectError("Bad or missing " + Data(stored) + " file!");
+        main->NewAttachedOob();
+        EXPECT_TRUE(port.Done()) << stored;
+        ExpectNoWorkspace();
+        EXPECT_FALSE(Exists(Data("mine.oob"))) << stored;
+    }
+}
+
+TEST_F(WorkspaceCommands, AttachedCopyThatCannotBeWrittenIsReportedAndTheTreeStillLoads)
+{
+    const std::string oob = folder + "missing-folder/mine.oob";
+    port.ExpectQuestion("Do you want to make a new Order of Battle basing on an attached one?", "New", true);
+    port.ExpectSaveFile(Data("reserve.txt"));
+    ExpectAttachedProps(oob, Data("varnet.inf"));
+    port.ExpectError("Error while saving the file " + oob + "!");
+    main->NewAttachedOob();
+    EXPECT_TRUE(main->HasWorkspace());
+    EXPECT_EQ(main->Tree.FirstRoot()->Label(), "Thessary Reserve Army");
+    EXPECT_EQ(main->OobStatus, "*");
+    EXPECT_EQ(main->Oob->name, oob) << "the next Save writes the workspace's own file";
+}
+
+TEST_F(WorkspaceCommands, AttachedModeWithTargetLoadErrorKeepsTheDialogOpen)
+{
+    WriteWholeFile(Data("broken.inf"), OverlongTarget());
+    port.ExpectQuestion("Do you want to make a new Order of Battle basing on an attached one?", "New", true);
+    port.ExpectSaveFile(Data("reserve.txt"));
+    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [&](CWorkspacePropsDlg& d) {
+        port.ExpectSaveFile(Data("mine.oob"));
+        d.OnBrowseOob();
+        port.ExpectOpenFile(Data("broken.inf"));
+        d.OnBrowseTarget();
+        port.ExpectStop("Error during the process!", "Warning");
+        d.OnAccept();
+        EXPECT_FALSE(d.IsClosed());
+        EXPECT_EQ(d.MadeCatalogue, nullptr);
+        d.OnCancel();
+    });
+    main->NewAttachedOob();
+    ExpectNoWorkspace();
+}
+
+// --- Recent entries -------------------------------------------------------------------------------------------------
+
+TEST_F(WorkspaceCommands, SecondRecentEntryMovesToFrontEvenWhenTheLoadIsRefused)
+{
+    WriteWholeFile(Data("recent.inf"), "West|/w/west.txt|\nEast|/e/east.txt|\n</R>\n");
+    StartMain();
+    port.ExpectQuestion("Do you want to load an existing workspace?", "Load", false);
+    main->OpenRecent(1);
+    EXPECT_EQ(main->RecentMenuText(0), "east.txt");
+    EXPECT_EQ(main->RecentMenuText(1), "west.txt");
+    EXPECT_EQ(main->Recent.EntryAt(0)->name, "East");
+    EXPECT_FALSE(main->RecentMenuEnabled(2));
+    EXPECT_EQ(main->RecentMenuText(2), "...");
+}
+
+TEST_F(WorkspaceCommands, RecentEntryLoadsWithoutAddingAnEntry)
+{
+    WriteWholeFile(Data("recent.inf"), "Old title|" + Data("varnet.txt") + "|\nWest|/w/west.txt|\n</R>\n");
+    StartMain();
+    port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
+    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [](CWorkspacePropsDlg& d) {
+        EXPECT_TRUE(d.LockFiles);
+        EXPECT_EQ(d.Title, "Sorrow Hills campaign");
+        d.OnAccept();
+    });
+    main->OpenRecent(0);
+    EXPECT_TRUE(main->HasWorkspace());
+    EXPECT_EQ(main->Caption(), SampleCaption);
+    EXPECT_EQ(main->Recent.Entries.Count(), 2u);
+    EXPECT_EQ(main->Recent.EntryAt(0)->name, "Old title") << "the entry keeps its title";
+}
+
+TEST_F(WorkspaceCommands, ThirdRecentEntryOpensAfterMovingToFront)
+{
+    WriteWholeFile(Data("recent.inf"),
+                   "A|/a/a.txt|\nB|/b/b.txt|\nSample|" + Data("varnet.txt") + "|\nD|/d/d.txt|\n</R>\n");
+    StartMain();
+    port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
+    ExpectPropsAccept();
+    main->OpenRecent(2);
+    EXPECT_TRUE(main->HasWorkspace());
+    EXPECT_EQ(main->RecentMenuText(0), "varnet.txt");
+    EXPECT_EQ(main->RecentMenuText(1), "a.txt");
+    EXPECT_EQ(main->RecentMenuText(2), "b.txt");
+    EXPECT_EQ(main->Recent.EntryAt(3)->name, "D");
+}
+
+TEST_F(WorkspaceCommands, RecentEntryWhoseFileIsGoneCanOnlyBeCancelled)
+{
+    WriteWholeFile(Data("recent.inf"), "Gone|" + Data("gone.txt") + "|\n</R>\n");
+    StartMain();
+    port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
+    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [&](CWorkspacePropsDlg& d) {
+        EXPECT_EQ(d.Title, "");
+        port.ExpectError("You must select OOB file!");
+        d.OnAccept();
+        d.OnCancel();
+    });
+    main->OpenRecent(0);
+    ExpectNoWorkspace();
+    EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("gone.txt"));
+}
+
+TEST_F(WorkspaceCommands, RecentMenuEntryWithoutAListEntryDoesNothing)
+{
+    WriteWholeFile(Data("recent.inf"), "A|/a/a.txt|\n</R>\n");
+    StartMain();
+    main->OpenRecent(1);
+    main->OpenRecent(2);
+    main->OpenRecent(7);
+    EXPECT_TRUE(port.Shown.empty());
+}
+
+// --- Save and Save as -----------------------------------------------------------------------------------------------
+
+TEST_F(WorkspaceCommands, SaveWithNothingChangedAsksNothing)
+{
+    LoadSample();
+    const auto wsTime = fs::last_write_time(Data("varnet.txt"));
+    main->SaveWorkspace();
+    main->OobStatusClicked();
+    EXPECT_EQ(fs::last_write_time(Data("varnet.txt")), wsTime);
+    EXPECT_EQ(main->OobStatus, " ");
+}
+
+TEST_F(WorkspaceCommands, SaveAnsweredYesWritesBothFiles)
+{
+    LoadSample();
+    WriteWholeFile(Data("varnet.oob"), "3\n");
+    WriteWholeFile(Data("varnet.txt"), "stale\n");
+    main->OobStatus = "*";
+    ExpectSaveFilesQuestion(true);
+    main->OobStatusClicked();
+    EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
+    EXPECT_EQ(ReadWholeFile(Data("varnet.txt")),
+              WorkspaceText("Sorrow Hills campaign", Data("varnet.oob"), Data("varnet_backup.oob"), Data("varnet.inf")));
+    EXPECT_EQ(main->OobStatus, " ");
+    EXPECT_EQ(main->BackupStatus, "*") << "Save does not touch the backup status";
+}
+
+TEST_F(WorkspaceCommands, SaveAnsweredNoWritesNothing)
+{
+    LoadSample();
+    WriteWholeFile(Data("varnet.oob"), "3\n");
+    main->OobStatus = "*";
+    ExpectSaveFilesQuestion(false);
+    main->SaveWorkspace();
+    EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), "3\n");
+    EXPECT_EQ(main->OobStatus, "*");
+}
+
+TEST_F(WorkspaceCommands, SaveThatCannotWriteIsReportedAndStaysChanged)
+{
+    fs::create_directory(Data("work"));
+    fs::copy_file(Data("varnet.oob"), Data("work/varnet.oob"));
+    WriteWholeFile(Data("work/ws.txt"), WorkspaceText("Work", Data("work/varnet.oob"), "", Data("varnet.inf")));
+    ExpectLoadOf(Data("work/ws.txt"));
+    main->LoadWorkspace();
+    fs::remove_all(Data("work"));
+    main->OobStatus = "*";
+    ExpectSaveFilesQuestion(true);
+    port.ExpectError("Error while saving the file " + Data("work/varnet.oob") + "!");
+    port.ExpectError("Error while saving the file " + Data("work/ws.txt") + "!");
+    main->SaveWorkspace();
+    EXPECT_EQ(main->OobStatus, "*");
+}
+
+TEST_F(WorkspaceCommands, SaveAsWritesOnlyTheWorkspaceUnderTheNewName)
+{
+    LoadSample();
+    main->OobStatus = "*";
+    WriteWholeFile(Data("varnet.oob"), "3\n");
+    port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
+    port.ExpectSaveFile(Data("copy.txt"), WorkspaceRequest(true));
+    main->SaveWorkspaceAs();
+    EXPECT_EQ(ReadWholeFile(Data("copy.txt")), ReadWholeFile(Data("varnet.txt")));
+    EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), "3\n") << "the order of battle is not saved";
+    EXPECT_EQ(main->OobStatus, "*");
+    EXPECT_EQ(main->Caption(), SampleCaption);
+    EXPECT_EQ(main->Recent.Entries.Count(), 1u);
+    EXPECT_EQ(main->RecentMenuText(0), "varnet.txt");
+    EXPECT_EQ(main->Workspace->name, Data("copy.txt"));
+
+    // Later saves of the workspace go to the new path.
+    WriteWholeFile(Data("copy.txt"), "stale\n");
+    ExpectSaveFilesQuestion(true);
+    main->SaveWorkspace();
+    EXPECT_EQ(ReadWholeFile(Data("copy.txt")), ReadWholeFile(Data("varnet.txt")));
+}
+
+TEST_F(WorkspaceCommands, SaveAsStopsAtEachRefusal)
+{
+    LoadSample();
+    port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", false);
+    main->SaveWorkspaceAs();
+    port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
+    port.ExpectSaveFile(std::nullopt);
+    main->SaveWorkspaceAs();
+    EXPECT_EQ(main->Workspace->name, Data("varnet.txt"));
+}
+
+TEST_F(WorkspaceCommands, SaveAsThatCannotWriteIsReported)
+{
+    LoadSample();
+    const std::string path = folder + "missing-folder/copy.txt";
+    port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
+    port.ExpectSaveFile(path);
+    port.ExpectError("Error while saving the file " + path + "!");
+    main->SaveWorkspaceAs();
+}
+
+TEST_F(WorkspaceCommands, LongChosenPathsAreKeptWhole)
+{
+    std::string deep = data;
+    while (deep.size() < 200)
+        deep += "a-rather-long-folder-name/";
+    fs::create_directories(deep);
+    const std::string path = deep + "campaign.txt";
+    ASSERT_GT(path.size(), 150u);
+    LoadSample();
+    port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
+    port.ExpectSaveFile(path);
+    main->SaveWorkspaceAs();
+    EXPECT_EQ(main->Workspace->name, path);
+    EXPECT_TRUE(Exists(path));
+}
+
+// --- Properties -----------------------------------------------------------------------------------------------------
+
+TEST_F(WorkspaceCommands, PropertiesAcceptRewritesTheFileAndRefreshesTheCaption)
+{
+    LoadSample();
+    WriteWholeFile(Data("varnet.txt"), "stale\n");
+    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [](CWorkspacePropsDlg& d) {
+        EXPECT_TRUE(d.LockFiles);
+        EXPECT_FALSE(d.ExistingOob);
+        EXPECT_FALSE(d.Attached);
+        d.Title = "Autumn campaign";
+        d.OnAccept();
+    });
+    main->WorkspaceProperties();
+    EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition - Autumn campaign for The Varnet Wars");
+    EXPECT_EQ(ReadWholeFile(Data("varnet.txt")),
+              WorkspaceText("Autumn campaign", Data("varnet.oob"), Data("varnet_backup.oob"), Data("varnet.inf")));
+    EXPECT_EQ(main->Recent.EntryAt(0)->name, "Sorrow Hills campaign") << "the recent list keeps the old title";
+    EXPECT_EQ(main->OobStatus, " ");
+}
+
+TEST_F(WorkspaceCommands, PropertiesCancelWritesNothing)
+{
+    LoadSample();
+    WriteWholeFile(Data("varnet.txt"), "stale\n");
+    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [](CWorkspacePropsDlg& d) {
+        d.Title = "Typed and dropped";
+        d.OnCancel();
+    });
+    main->WorkspaceProperties();
+    EXPECT_EQ(main->Caption(), SampleCaption);
+    EXPECT_EQ(ReadWholeFile(Data("varnet.txt")), "stale\n");
+    EXPECT_EQ(main->Workspace->Title, "Sorrow Hills campaign");
+}
+
+// --- Exit with unsaved changes --------------------------------------------------------------------------------------
+
+TEST_F(WorkspaceCommands, ExitWithUnsavedChangesOffersToSave)
+{
+    for (bool save : {true, false}) {
+        LoadSample();
+        WriteWholeFile(Data("varnet.oob"), "3\n");
+        main->OobStatus = "*";
+        port.ExpectQuestion("Do you want to quit?", "Exit", true);
+        ExpectSaveFilesQuestion(save);
+        EXPECT_TRUE(main->ExitProgram());
+        EXPECT_EQ(ReadWholeFile(Data("varnet.oob")) == SampleOob(), save);
+        EXPECT_TRUE(Exists(Data("recent.inf")));
+        fs::remove(Data("recent.inf"));
+        StageSamples();
+        StartMain();
+    }
+}
+
+TEST_F(WorkspaceCommands, ExitWithSavedStateAsksOnlyTheQuitQuestion)
+{
+    LoadSample();
+    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    EXPECT_TRUE(main->ExitProgram());
+}
+
+TEST_F(WorkspaceCommands, ExitWhoseSaveFailsKeepsTheProgramRunning)
+{
+    fs::create_directory(Data("work"));
+    fs::copy_file(Data("varnet.oob"), Data("work/varnet.oob"));
+    WriteWholeFile(Data("work/ws.txt"), WorkspaceText("Work", Data("work/varnet.oob"), "", Data("varnet.inf")));
+    ExpectLoadOf(Data("work/ws.txt"));
+    main->LoadWorkspace();
+    fs::remove_all(Data("work"));
+    main->OobStatus = "*";
+    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    ExpectSaveFilesQuestion(true);
+    port.ExpectError("Error while saving the file " + Data("work/varnet.oob") + "!");
+    port.ExpectError("Error while saving the file " + Data("work/ws.txt") + "!");
+    EXPECT_FALSE(main->ExitProgram());
+    EXPECT_FALSE(main->IsClosed());
+    EXPECT_TRUE(main->HasWorkspace());
+    EXPECT_FALSE(Exists(Data("recent.inf")));
+}
+
+} // namespace
