@@ -57,18 +57,18 @@ double TotalShare(const CItem& item, int category, int mode)
     const int code = item.ClassCode();
     bool counted = false;
     switch (category) {
-    case AllItems:
+    case TotalAll:
         counted = true;
         break;
-    case Infantry:
-    case Cavalry:
-    case Artillery:
+    case TotalInfantry:
+    case TotalCavalry:
+    case TotalArtillery:
         counted = code == category;
         break;
-    case Supplies:
+    case TotalSupply:
         counted = code == 6;
         break;
-    case Leaders:
+    case TotalLeaders:
         counted = code == 4 || code == 5;
         break;
     default:
@@ -77,12 +77,12 @@ double TotalShare(const CItem& item, int category, int mode)
     if (!counted)
         return 0;
     switch (mode) {
-    case CostTotal:
+    case ModeCost:
         return item.GetCost();
-    case ItemCount:
+    case ModeCount:
         return 1;
-    case Headcount:
-        return category == Leaders ? 1 : item.GetHeadcount();
+    case ModeHeadcount:
+        return category == TotalLeaders ? 1 : item.GetHeadcount();
     default:
         return 0;
     }
