@@ -57,18 +57,18 @@ double TotalShare(const CItem& item, int category, int mode)
     const int code = item.ClassCode();
     bool counted = false;
     switch (category) {
-    case TotalAll:
+    case AllItems:
         counted = true;
         break;
-    case TotalInfantry:
-    case TotalCavalry:
-    case TotalArtillery:
+    case Infantry:
+    case Cavalry:
+    case Artillery:
         counted = code == category;
         break;
-    case TotalSupply:
+    case Supplies:
         counted = code == 6;
         break;
-    case TotalLeaders:
+    case Leaders:
         counted = code == 4 || code == 5;
         break;
     default:
@@ -77,12 +77,12 @@ double TotalShare(const CItem& item, int category, int mode)
     if (!counted)
         return 0;
     switch (mode) {
-    case ModeCost:
+    case CostTotal:
         return item.GetCost();
-    case ModeCount:
+    case ItemCount:
         return 1;
-    case ModeHeadcount:
-        return category == TotalLeaders ? 1 : item.GetHeadcount();
+    case Headcount:
+        return category == Leaders ? 1 : item.GetHeadcount();
     default:
         return 0;
     }

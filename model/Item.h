@@ -21,19 +21,19 @@ class CWeaponEntry;
 // Categories and modes of GetTotal.
 enum TotalCategory : int
 {
-    TotalAll = 0,       // every item
-    TotalInfantry = 1,  // class code 1
-    TotalCavalry = 2,   // class code 2
-    TotalArtillery = 3, // class code 3
-    TotalSupply = 4,    // class code 6
-    TotalLeaders = 5,   // class codes 4 and 5
+    AllItems = 0,
+    Infantry = 1,
+    Cavalry = 2,
+    Artillery = 3,
+    Supplies = 4,
+    Leaders = 5,
 };
 
 enum TotalMode : int
 {
-    ModeCost = 0,
-    ModeCount = 1,
-    ModeHeadcount = 2, // leaders count 1 each
+    CostTotal = 0,
+    ItemCount = 1,
+    Headcount = 2,
 };
 
 class CItem : public CRecord
