@@ -33,6 +33,9 @@ void CAppTest::SetUp()
     folder = pattern + "/";
     data = folder + "DATA/";
     fs::create_directory(data);
+    // Relative names (such as the placeholder "empty") then land in the test's own folder.
+    previousFolder = fs::current_path();
+    fs::current_path(folder);
 }
 
 void CAppTest::TearDown()
@@ -43,6 +46,7 @@ void CAppTest::TearDown()
     }
     EXPECT_TRUE(port.Done());
     std::error_code ec;
+    fs::current_path(previousFolder, ec);
     fs::remove_all(folder, ec);
 }
 

@@ -60,4 +60,7 @@ protected:
     CScriptedPort port;
     CCountingView view;
     std::unique_ptr<CMainDlg> main;
+
+private:
+    std::filesystem::path previousFolder;
 };

@@ -1,0 +1,173 @@
+// Options > Backup > Save OOB and Restore OOB.
+#include "AppFixture.h"
+#include "model/OrderOfBattle.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const NoBackup = "There is no backup file! (see Workspace properties)";
+const char* const RestoreQuestion = "Do you want to restore the backup copy of the oob file?";
+
+class Backup : public CAppTest
+{
+protected:
+    void SetUp() override
+    {
+        CAppTest::SetUp();
+        StageSamples();
+        StartMain();
+    }
+
+    void LoadWithBackup(const std::string& backup)
+    {
+        std::string ws = "Backed up|\n" + Data("varnet.oob") + "|\n" + backup + "|\n" + Data("varnet.inf") + "|\n";
+        for (int i = 0; i < 6; ++i)
+            ws += "0|empty|\n";
+        WriteWholeFile(Data("b.txt"), ws);
+        ExpectLoadOf(Data("b.txt"));
+        main->LoadWorkspace();
+        ASSERT_TRUE(main->HasWorkspace());
+    }
+
+    std::string SampleOob() const { return ReadWholeFile(std::string(BRONDEL_SAMPLES) + "/varnet.oob"); }
+};
+
+TEST_F(Backup, SaveWritesTheTreeOnceUntilItChangesAgain)
+{
+    LoadSample();
+    EXPECT_EQ(main->BackupStatus, "*") << "a freshly opened workspace has no backup yet";
+    main->BackupStatusClicked();
+    EXPECT_EQ(ReadWholeFile(Data("varnet_backup.oob")), SampleOob());
+    EXPECT_EQ(main->BackupStatus, " ");
+    EXPECT_EQ(main->Oob->name, Data("varnet.oob")) << "the document's own path is the order-of-battle file again";
+
+    fs::remove(Data("varnet_backup.oob"));
+    main->SaveBackup();
+    EXPECT_FALSE(Exists(Data("varnet_backup.oob"))) << "a second Save OOB without changes does nothing";
+    EXPECT_TRUE(port.Shown.size() > 0 && port.Shown.back() == "Dialog WorkspaceProps") << "and says nothing";
+}
+
+TEST_F(Backup, SaveLeavesTheOobStatusAndTheNextFileSaveWritesTheOobFile)
+{
+    LoadSample();
+    main->OobStatus = "*";
+    main->SaveBackup();
+    EXPECT_EQ(main->OobStatus, "*");
+    EXPECT_EQ(main->BackupStatus, " ");
+    WriteWholeFile(Data("varnet.oob"), "3\n");
+    port.ExpectQuestion("Do you want to save your files?", "Save", true);
+    main->SaveWorkspace();
+    EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
+    EXPECT_EQ(ReadWholeFile(Data("varnet_backup.oob")), SampleOob());
+}
+
+TEST_F(Backup, NoBackupFileNamed)
+{
+    LoadWithBackup("");
+    port.ExpectError(NoBackup, "Backup");
+    main->SaveBackup();
+    port.ExpectError(NoBackup, "Backup");
+    main->RestoreBackup();
+    EXPECT_EQ(main->BackupStatus, "*");
+}
+
+TEST_F(Backup, PlaceholderEmptyIsAFileName)
+{
+    LoadWithBackup("empty");
+    port.ExpectQuestion(RestoreQuestion, "Backup", true);
+    port.ExpectError("Bad or missing empty file!");
+    main->RestoreBackup();
+    main->SaveBackup();
+    EXPECT_EQ(ReadWholeFile(folder + "empty"), SampleOob()) << "Save OOB writes a file named empty";
+}
+
+TEST_F(Backup, SaveThatCannotWriteIsReportedAndStaysChanged)
+{
+    const std::string backup = folder + "missing-folder/b.oob";
+    LoadWithBackup(backup);
+    port.ExpectError("Error while saving the file " + backup + "!");
+    main->SaveBackup();
+    EXPECT_EQ(main->BackupStatus, "*");
+    EXPECT_EQ(main->Oob->name, Data("varnet.oob"));
+}
+
+TEST_F(Backup, RestoreCopiesTheBackupOverTheOobFileAndReloads)
+{
+    const std::string backupText = ReadWholeFile(Data("reserve.oob"));
+    WriteWholeFile(Data("r.oob"), backupText);
+    LoadWithBackup(Data("r.oob"));
+    main->OobStatus = "*";
+    main->MarkMode = 2;
+    main->MarkedItem = main->Tree.FirstRoot();
+    main->MarkerCaption = "Marked item [Cut]";
+    port.ExpectQuestion(RestoreQuestion, "Backup", true);
+    main->RestoreBackup();
+    EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), backupText);
+    ASSERT_NE(main->Tree.FirstRoot(), nullptr);
+    EXPECT_EQ(main->Tree.FirstRoot()->Label(), "Thessary Reserve Army");
+    EXPECT_EQ(main->Tree.FirstRoot()->NextSibling(), nullptr) << "the old items are gone";
+    EXPECT_EQ(main->OobStatus, " ");
+    EXPECT_EQ(main->BackupStatus, " ");
+    EXPECT_EQ(main->MarkMode, 0);
+    EXPECT_EQ(main->MarkedItem, nullptr);
+    EXPECT_EQ(main->MarkerCaption, "Marked item");
+}
+
+TEST_F(Backup, RestoreAnsweredNoChangesNothing)
+{
+    LoadSample();
+    WriteWholeFile(Data("varnet_backup.oob"), "3\n");
+    port.ExpectQuestion(RestoreQuestion, "Backup", false);
+    main->RestoreBackup();
+    EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
+    EXPECT_EQ(main->Tree.FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->BackupStatus, "*");
+}
+
+TEST_F(Backup, RestoreOfAMissingBackupKeepsFileAndTree)
+{
+    LoadSample();
+    main->OobStatus = "*";
+    port.ExpectQuestion(RestoreQuestion, "Backup", true);
+    port.ExpectError("Bad or missing " + Data("varnet_backup.oob") + " file!");
+    main->RestoreBackup();
+    EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
+    EXPECT_EQ(main->Tree.FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->OobStatus, "*");
+}
+
+TEST_F(Backup, RestoreThatCannotWriteTheOobFileKeepsTheTree)
+{
+    fs::create_directory(Data("work"));
+    fs::copy_file(Data("varnet.oob"), Data("work/varnet.oob"));
+    WriteWholeFile(Data("bk.oob"), ReadWholeFile(Data("reserve.oob")));
+    std::string ws = "Work|\n" + Data("work/varnet.oob") + "|\n" + Data("bk.oob") + "|\n" + Data("varnet.inf") + "|\n";
+    for (int i = 0; i < 6; ++i)
+        ws += "0|empty|\n";
+    WriteWholeFile(Data("w.txt"), ws);
+    ExpectLoadOf(Data("w.txt"));
+    main->LoadWorkspace();
+    fs::remove_all(Data("work"));
+    main->OobStatus = "*";
+    port.ExpectQuestion(RestoreQuestion, "Backup", true);
+    port.ExpectError("Error while saving the file " + Data("work/varnet.oob") + "!");
+    main->RestoreBackup();
+    EXPECT_EQ(main->Tree.FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->OobStatus, "*");
+}
+
+TEST_F(Backup, RestoredFileIsAnExactCopy)
+{
+    // Bytes a text copy must keep: a carriage return, a line over 254 characters and no final line end.
+    std::string odd = "3\r\nA Odd Army\r\n" + std::string(300, 'x') + "\nB tail";
+    WriteWholeFile(Data("odd.oob"), odd);
+    LoadWithBackup(Data("odd.oob"));
+    port.ExpectQuestion(RestoreQuestion, "Backup", true);
+    main->RestoreBackup();
+    EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), odd);
+}
+
+} // namespace
