@@ -12,7 +12,6 @@ public:
 
 protected:
     explicit CFormation(RecordKind k) : CItem(k) {}
-    CFormation(const CFormation&) = default;
 
     // Sums from the node through its subtree, or, with no node, over every top-level item and its subtree.
     static double SumTree(const COobTree& tree, const COobNode* node, int category, int mode);

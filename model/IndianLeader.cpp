@@ -2,5 +2,5 @@
 
 std::unique_ptr<CItem> CIndianLeader::Clone() const
 {
-    return std::unique_ptr<CItem>(new CIndianLeader(*this));
+    return std::make_unique<CIndianLeader>(*this);
 }

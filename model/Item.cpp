@@ -100,7 +100,7 @@ CKeyEntry* CItem::MatchNormalisedKey(std::string_view normalised) const
 
 std::unique_ptr<CItem> CItem::Clone() const
 {
-    return std::unique_ptr<CItem>(new CItem(*this));
+    return std::make_unique<CItem>(*this);
 }
 
 int CItem::TypeIcon() const

@@ -40,6 +40,8 @@ class CItem : public CRecord
 {
 public:
     CItem() : CRecord(RecordKind::Item) {}
+    // Copies keep the references into the catalogue (they are not owned); Clone copies through the base.
+    CItem(const CItem&) = default;
 
     // The line need not be normalised; the item normalises it. The line must start with a key of the catalogue.
     virtual void ParseLine(const std::string& line, CParsePrompts& prompts);
@@ -83,7 +85,6 @@ public:
 
 protected:
     explicit CItem(RecordKind k) : CRecord(k) {}
-    CItem(const CItem&) = default;
     CItem& operator=(const CItem&) = default;
 
     // The start shared by every ParseLine: normalise the line into the parser, resolve the key and put the read

@@ -59,5 +59,5 @@ double CLeader::GetHeadcount() const
 
 std::unique_ptr<CItem> CLeader::Clone() const
 {
-    return std::unique_ptr<CItem>(new CLeader(*this));
+    return std::make_unique<CLeader>(*this);
 }

@@ -28,7 +28,6 @@ public:
 
 protected:
     explicit CLeader(RecordKind k) : CItem(k) {}
-    CLeader(const CLeader&) = default;
 
     // The warning's words for the type and the name prefix of a type created for a missing one.
     virtual const char* TypeWords() const { return "leader type"; }
