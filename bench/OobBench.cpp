@@ -1,0 +1,214 @@
+// Loading, saving and totalling large orders of battle, timed against a plain pass that reads the same file line
+// by line and splits it on blanks. Makes its own data in a temporary folder; prints the times and the ratios
+// that have targets. Run a Release build. Usage: OobBench [--quick]
+#include "OobBenchData.h"
+
+#include "foundation/LineReader.h"
+#include "model/Item.h"
+#include "model/OobTree.h"
+#include "model/OrderOfBattle.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+double Seconds(const std::function<void()>& f)
+{
+    auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The fastest of several runs: the least disturbed by the rest of the machine.
+double Best(int runs, const std::function<void()>& f)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i)
+        best = std::min(best, Seconds(f));
+    return best;
+}
+
+// What any reader of the file must do at least: read it line by line and split every line into its fields.
+std::size_t BaselinePass(const std::string& path)
+{
+    CLineReader in;
+    in.Open(path);
+    std::string line;
+    std::vector<std::string> fields;
+    std::size_t total = 0;
+    while (in.ReadLine(line)) {
+        fields.clear();
+        std::size_t i = 0;
+        while (i < line.size()) {
+            while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+                ++i;
+            std::size_t start = i;
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+                ++i;
+            if (i > start)
+                fields.emplace_back(line, start, i - start);
+        }
+        total += fields.size();
+    }
+    return total;
+}
+
+std::size_t Load(const std::string& path, CCatalogue& catalogue, COobTree& tree)
+{
+    COrderOfBattle oob;
+    oob.catalogue = &catalogue;
+    oob.LoadFile(path, tree);
+    return tree.NodeCount();
+}
+
+struct CLoadTimes
+{
+    double baseline = 0;
+    double load = 0;
+    double save = 0;
+    double totals = 0;
+    double numbering = 0;
+    std::size_t items = 0;
+};
+
+CLoadTimes Measure(const std::string& oobPath, const std::string& savePath, unsigned keys, int runs)
+{
+    CLoadTimes t;
+    auto catalogue = bench::MakeCatalogue(keys);
+    std::size_t sink = 0;
+    t.baseline = Best(runs, [&] { sink += BaselinePass(oobPath); });
+    t.load = Best(runs, [&] {
+        COobTree tree;
+        t.items = Load(oobPath, *catalogue, tree);
+    });
+    COobTree tree;
+    COrderOfBattle oob;
+    oob.catalogue = catalogue.get();
+    oob.LoadFile(oobPath, tree);
+    t.save = Best(runs, [&] { oob.SaveFile(savePath, tree); });
+    double total = 0;
+    t.totals = Best(runs, [&] {
+        for (const COobNode* n = tree.FirstRoot(); n; n = n->NextSibling())
+            total += n->Item()->GetTotal(&tree, n, AllItems, CostTotal);
+    });
+    t.numbering = Best(runs, [&] { oob.NumberLeaders(tree); });
+    if (sink == 0 || total < 0)
+        std::puts("(nothing read)");
+    return t;
+}
+
+// Peak resident memory of a fresh process that loads the file, in bytes.
+long PeakMemoryOfLoad(const char* self, const std::string& oobPath, std::size_t& items)
+{
+    int pipefd[2];
+    if (::pipe(pipefd) != 0)
+        return -1;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(pipefd[1], 1);
+        ::execl(self, self, "--peak", oobPath.c_str(), static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+    ::close(pipefd[1]);
+    char buffer[128] = {};
+    ssize_t n = ::read(pipefd[0], buffer, sizeof buffer - 1);
+    ::close(pipefd[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    long peak = -1;
+    unsigned long long count = 0;
+    if (n > 0 && std::sscanf(buffer, "%ld %llu", &peak, &count) == 2)
+        items = count;
+    return peak;
+}
+
+int PeakMain(const char* oobPath)
+{
+    auto catalogue = bench::MakeCatalogue(50);
+    COobTree tree;
+    std::size_t items = Load(oobPath, *catalogue, tree);
+    struct rusage usage;
+    ::getrusage(RUSAGE_SELF, &usage);
+    std::printf("%ld %llu\n", usage.ru_maxrss * 1024L, static_cast<unsigned long long>(items));
+    return 0;
+}
+
+void Verdict(const char* what, double value, double target, bool& allMet)
+{
+    bool met = value <= target;
+    allMet = allMet && met;
+    std::printf("  %-44s %8.2f   (target <= %.2f)  %s\n", what, value, target, met ? "met" : "MISSED");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--peak") == 0)
+        return PeakMain(argv[2]);
+    const bool quick = argc == 2 && std::strcmp(argv[1], "--quick") == 0;
+
+    char folderTemplate[] = "/tmp/brondel-bench-XXXXXX";
+    if (!::mkdtemp(folderTemplate)) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const std::string folder = folderTemplate;
+    const std::string small = folder + "/100k.oob";
+    const std::string large = folder + "/1m.oob";
+    const std::string saved = folder + "/saved.oob";
+    const std::size_t smallLines = bench::WriteOobFile(small, 100000);
+    const std::size_t largeLines = bench::WriteOobFile(large, quick ? 300000 : 1000000);
+
+    std::printf("%-10s %6s %9s %9s %10s %9s %9s %9s %9s\n", "file", "keys", "items", "baseline", "LoadFile",
+                "SaveFile", "GetTotal", "Numbers", "load/base");
+    CLoadTimes results[2][2];
+    const std::string files[2] = {small, large};
+    const std::size_t lines[2] = {smallLines, largeLines};
+    const unsigned keyCounts[2] = {50, 999};
+    for (int f = 0; f < 2; ++f)
+        for (int k = 0; k < 2; ++k) {
+            CLoadTimes& t = results[f][k];
+            t = Measure(files[f], saved, keyCounts[k], f == 0 ? 7 : 3);
+            std::printf("%-10zu %6u %9zu %8.1fms %8.1fms %8.1fms %8.1fms %8.1fms %9.2f\n", lines[f], keyCounts[k],
+                        t.items, t.baseline * 1e3, t.load * 1e3, t.save * 1e3, t.totals * 1e3, t.numbering * 1e3,
+                        t.load / t.baseline);
+        }
+
+    std::size_t peakItems = 0;
+    long peak = PeakMemoryOfLoad("/proc/self/exe", large, peakItems);
+    std::remove(small.c_str());
+    std::remove(large.c_str());
+    std::remove(saved.c_str());
+    ::rmdir(folder.c_str());
+
+    bool allMet = true;
+    std::puts("\nRatios:");
+    Verdict("LoadFile / baseline, 50 keys, largest file", results[1][0].load / results[1][0].baseline, 2.5, allMet);
+    Verdict("LoadFile / baseline, 999 keys, largest file", results[1][1].load / results[1][1].baseline, 2.5, allMet);
+    for (int k = 0; k < 2; ++k) {
+        double perLineSmall = results[0][k].load / static_cast<double>(lines[0]);
+        double perLineLarge = results[1][k].load / static_cast<double>(lines[1]);
+        std::string what = "per-line load, largest / 100k lines, " + std::to_string(keyCounts[k]) + " keys";
+        Verdict(what.c_str(), perLineLarge / perLineSmall, 1.3, allMet);
+    }
+    if (peak > 0 && peakItems > 0) {
+        std::string what = "peak memory per item, bytes (" + std::to_string(peakItems) + " items)";
+        Verdict(what.c_str(), static_cast<double>(peak) / static_cast<double>(peakItems), 250, allMet);
+    } else {
+        std::puts("  peak memory: not measured");
+        allMet = false;
+    }
+    std::puts(allMet ? "\nAll targets met." : "\nSome targets missed.");
+    return 0;
+}
