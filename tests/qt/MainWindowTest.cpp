@@ -1,0 +1,352 @@
+// The main window's wiring: menus, tool buttons, status texts, keys and the tree view over the core tree.
+#include "QtTestSupport.h"
+
+#include "model/OobTree.h"
+#include "qt/ClickableLabel.h"
+#include "qt/MainWindow.h"
+#include "qt/OobTreeModel.h"
+#include "qt/QtText.h"
+#include "shell/MainDlg.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <memory>
+
+namespace
+{
+// A menu's entries as their texts, "-" for a separator.
+QStringList Entries(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* a : menu->actions())
+        texts.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    return texts;
+}
+
+QMenu* SubMenu(const QMenu* menu, const QString& text)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == text)
+            return a->menu();
+    return nullptr;
+}
+
+QMenu* BarMenu(QtMainWindow& window, const QString& text)
+{
+    for (QAction* a : window.Menu().Bar()->actions())
+        if (a->text() == text)
+            return a->menu();
+    return nullptr;
+}
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+    // The window as the program shows it, over a program folder whose DATA/ holds the sample game.
+    struct Shown
+    {
+        explicit Shown(bool withRecent = false)
+        {
+            if (!withRecent)
+                QFile::remove(sample.Data() + QStringLiteral("recent.inf"));
+            else {
+                QFile f(sample.Data() + QStringLiteral("recent.inf"));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(QByteArray::fromStdString("Sorrow Hills campaign|" + sample.Workspace() + "|\n</R>\n"));
+            }
+            main = std::make_unique<CMainDlg>(port, sample.Executable());
+            window = std::make_unique<QtMainWindow>(*main);
+            main->AttachView(window.get());
+            main->Open();
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            // Shortcuts reach the active window only.
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        }
+        ~Shown()
+        {
+            if (main)
+                main->AttachView(nullptr);
+        }
+
+        CStagedSample sample;
+        CScriptedQtPort port;
+        std::unique_ptr<CMainDlg> main;
+        std::unique_ptr<QtMainWindow> window;
+    };
+
+    // File > Load through the menu, the properties dialog accepted in its real view.
+    static void LoadSample(Shown& s)
+    {
+        s.port.answers = {MessageAnswer::Yes};
+        s.port.files = {s.sample.Workspace()};
+        WhenModal(QStringLiteral("WorkspaceProps"), [](QtDialogView& view) {
+            for (QPushButton* b : view.findChildren<QPushButton*>())
+                if (b->text() == QLatin1String("Accept"))
+                    b->click();
+        });
+        s.window->Menu().Find(QStringLiteral("File/Load"))->trigger();
+        // The offscreen platform gives the activation back to no one when a modal view closes.
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+    }
+
+private slots:
+    void menusHaveTheProgramsTextsAccessKeysAndSeparators()
+    {
+        Shown s;
+        QStringList bar;
+        for (QAction* a : s.window->Menu().Bar()->actions())
+            bar.append(a->text());
+        QCOMPARE(bar, QStringList({"&File", "&Edit", "&Options", "&Reports", "&About"}));
+
+        QMenu* file = BarMenu(*s.window, QStringLiteral("&File"));
+        QMenu* edit = BarMenu(*s.window, QStringLiteral("&Edit"));
+        QMenu* options = BarMenu(*s.window, QStringLiteral("&Options"));
+        QMenu* reports = BarMenu(*s.window, QStringLiteral("&Reports"));
+        QVERIFY(file && edit && options && reports);
+        QCOMPARE(Entries(file), QStringList({"&New", "-", "&Load", "&Save", "Save &as...", "-", "&Properties", "-",
+                                             "E&xit", "-", "...", "...", "..."}));
+        QCOMPARE(Entries(SubMenu(file, "&New")), QStringList({"&Empty OOB", "&Attached OOB", "Exi&sting OOB"}));
+        QCOMPARE(Entries(edit), QStringList({"&Properties", "-", "&Copy", "Cu&t", "-", "Add &next", "Add &child", "-",
+                                             "&Delete", "-", "&Save to file", "Save as template"}));
+        const QStringList add({"&Unit", "&Leader", "&Supply", "St&ructure", "S&hip", "-", "&Paste", "-", "&Template"});
+        QCOMPARE(Entries(SubMenu(edit, "Add &next")), add);
+        QCOMPARE(Entries(SubMenu(edit, "Add &child")), add);
+        QCOMPARE(Entries(SubMenu(edit, "&Delete")), QStringList({"This &item", "&Child items"}));
+        QCOMPARE(Entries(options), QStringList({"Armies &summary", "-", "&Find item", "-", "&Backup", "-",
+                                                "&Get data", "-", "&Attach OOB", "&Save Target file"}));
+        QCOMPARE(Entries(SubMenu(options, "&Backup")), QStringList({"Save OOB", "Restore OOB"}));
+        QCOMPARE(Entries(reports),
+                 QStringList({"&DHTML", "&HTML", "-", "&Leader", "&Cost", "&Key", "-", "D&eploy OOB"}));
+    }
+
+    void startsWithTheProgramCaptionGreyedRecentEntriesAndEmptyStatus()
+    {
+        Shown s;
+        QCOMPARE(s.window->windowTitle(), QStringLiteral("Brondel - Varnet Edition"));
+        for (int p = 0; p < 3; ++p) {
+            QCOMPARE(s.window->Menu().Recent(p)->text(), QStringLiteral("..."));
+            QVERIFY(!s.window->Menu().Recent(p)->isEnabled());
+        }
+        QCOMPARE(s.window->OobStatus()->text(), QStringLiteral("-"));
+        QCOMPARE(s.window->BackupStatus()->text(), QStringLiteral("-"));
+        QCOMPARE(s.window->MarkerCaption()->text(), QStringLiteral("Marked item"));
+        QCOMPARE(s.window->MarkerName()->text(), QStringLiteral("empty"));
+        QVERIFY(s.window->DefaultButton()->isHidden());
+    }
+
+    void recentEntriesShowTheirFileNames()
+    {
+        Shown s(true);
+        QCOMPARE(s.window->Menu().Recent(0)->text(), QStringLiteral("varnet.txt"));
+        QVERIFY(s.window->Menu().Recent(0)->isEnabled());
+        QCOMPARE(s.window->Menu().Recent(1)->text(), QStringLiteral("..."));
+        QVERIFY(!s.window->Menu().Recent(1)->isEnabled());
+    }
+
+    void toolTipsOnlyOnTheToolButtons()
+    {
+        Shown s;
+        const QStringList tips({"File -> New -> Empty OOB", "File -> New -> Existing OOB", "File -> Load",
+                                "File -> Save", "File -> Properties", "Options -> Find item",
+                                "Reports -> Deploy OOB", "Edit -> Properties", "Edit -> Delete -> This item",
+                                "Edit -> Copy", "Edit -> Cut", "Edit -> Add next -> Paste",
+                                "Edit -> Add child -> Paste"});
+        for (int i = 0; i < ToolButtonCount; ++i) {
+            QToolButton* b = s.window->ToolButton(i);
+            QCOMPARE(b->toolTip(), tips.at(i));
+            QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
+            QCOMPARE(b->icon().availableSizes().value(0), QSize(15, 15));
+        }
+        QCOMPARE(s.window->ToolButton(ToolWks)->objectName(), QStringLiteral("Wks"));
+        QVERIFY(s.window->TreeView()->toolTip().isEmpty());
+        QVERIFY(s.window->OobStatus()->toolTip().isEmpty());
+        QVERIFY(s.window->BackupStatus()->toolTip().isEmpty());
+        QVERIFY(s.window->MarkerCaption()->toolTip().isEmpty());
+
+        // Nor do the tree's items bring any.
+        LoadSample(s);
+        const QModelIndex first = s.window->TreeModel()->index(0, 0);
+        QVERIFY(first.isValid());
+        QVERIFY(!first.data(Qt::ToolTipRole).isValid());
+    }
+
+    void loadThroughTheFileMenuFillsTheTreeAndTheCaption()
+    {
+        Shown s;
+        LoadSample(s);
+        QVERIFY(s.port.Asked("Do you want to load an existing workspace?"));
+        QCOMPARE(s.window->windowTitle(),
+                 QStringLiteral("Brondel - Varnet Edition - Sorrow Hills campaign for The Varnet Wars"));
+        QtOobTreeModel* model = s.window->TreeModel();
+        QCOMPARE(s.window->TreeView()->model(), model);
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("First Army of Aldmark"));
+        QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("Host of Thessary"));
+        QVERIFY(model->index(0, 0).data(Qt::DecorationRole).value<QPixmap>().size() == QSize(15, 12));
+        QCOMPARE(model->rowCount(model->index(0, 0)), int(s.main->Tree.FirstRoot()->ChildCount()));
+        QCOMPARE(s.window->OobStatus()->text(), QStringLiteral(" "));
+        QCOMPARE(s.window->BackupStatus()->text(), QStringLiteral("*"));
+        QCOMPARE(s.window->Menu().Recent(0)->text(), QStringLiteral("varnet.txt"));
+        QVERIFY(s.window->Menu().Recent(0)->isEnabled());
+    }
+
+    void aClickOnAStatusTextRunsItsCommand()
+    {
+        Shown s;
+        // No workspace: the "OOB file" status does nothing.
+        QTest::mouseClick(s.window->OobStatus(), Qt::LeftButton);
+        QVERIFY(s.port.messages.empty());
+
+        LoadSample(s);
+        s.port.messages.clear();
+        s.main->OobStatus = "*";
+        s.main->UpdateControls();
+        s.port.answers = {MessageAnswer::No};
+        QTest::mouseClick(s.window->OobStatus(), Qt::LeftButton);
+        QCOMPARE(s.port.messages.size(), size_t(1));
+        QCOMPARE(s.port.messages[0].text, std::string("Do you want to save your files?"));
+
+        // "Backup": Save OOB writes the backup file named by the workspace.
+        QCOMPARE(s.window->BackupStatus()->text(), QStringLiteral("*"));
+        QTest::mouseClick(s.window->BackupStatus(), Qt::LeftButton);
+        QCOMPARE(s.window->BackupStatus()->text(), QStringLiteral(" "));
+        QVERIFY(QFile::exists(QtText::FromPath(s.main->Workspace->BackupFile)));
+    }
+
+    void escapeAndTheCloseBoxAskToQuit()
+    {
+        Shown s;
+        s.port.answers = {MessageAnswer::No};
+        QTest::keyClick(s.window.get(), Qt::Key_Escape);
+        QCOMPARE(s.port.messages.size(), size_t(1));
+        QCOMPARE(s.port.messages[0].text, std::string("Do you want to quit?"));
+        QCOMPARE(s.port.messages[0].caption, std::string("Exit"));
+        QVERIFY(s.port.messages[0].icon == MessageIcon::Question);
+        QVERIFY(s.port.messages[0].buttons == MessageButtons::YesNo);
+        QVERIFY(s.window->isVisible());
+        QVERIFY(!s.main->IsClosed());
+
+        s.port.answers = {MessageAnswer::No};
+        s.window->close();
+        QCOMPARE(s.port.messages.size(), size_t(2));
+        QCOMPARE(s.port.messages[1].text, std::string("Do you want to quit?"));
+        QVERIFY(s.window->isVisible());
+
+        // Yes writes recent.inf and ends the window.
+        const QString recent = s.sample.Data() + QStringLiteral("recent.inf");
+        QVERIFY(!QFile::exists(recent));
+        s.port.answers = {MessageAnswer::Yes};
+        QTest::keyClick(s.window.get(), Qt::Key_Escape);
+        QVERIFY(s.main->IsClosed());
+        QVERIFY(!s.window->isVisible());
+        QFile f(recent);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("</R>\n"));
+    }
+
+    void keyboardShortcutsRunTheFileCommands()
+    {
+        Shown s;
+        struct Case
+        {
+            QKeySequence keys;
+            const char* question;
+        };
+        const Case cases[] = {
+            {QKeySequence(Qt::CTRL | Qt::Key_N), "Do you want to make a new, empty Order of Battle?"},
+            {QKeySequence(Qt::CTRL | Qt::Key_O), "Do you want to load an existing workspace?"},
+        };
+        for (const Case& c : cases) {
+            s.port.messages.clear();
+            s.port.answers = {MessageAnswer::No};
+            QTest::keySequence(s.window.get(), c.keys);
+            QCOMPARE(s.port.messages.size(), size_t(1));
+            QCOMPARE(s.port.messages[0].text, std::string(c.question));
+        }
+        // Ctrl+S saves: with changes it asks.
+        LoadSample(s);
+        s.main->OobStatus = "*";
+        s.port.messages.clear();
+        s.port.answers = {MessageAnswer::No};
+        QTest::keySequence(s.window.get(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(s.port.messages.size(), size_t(1));
+        QCOMPARE(s.port.messages[0].text, std::string("Do you want to save your files?"));
+    }
+
+    void toolButtonsRunTheirCommands()
+    {
+        Shown s;
+        struct Case
+        {
+            int button;
+            const char* question;
+        };
+        const Case cases[] = {
+            {ToolNew, "Do you want to make a new, empty Order of Battle?"},
+            {ToolNewex, "Do you want to edit an existing Order of Battle?"},
+            {ToolLoad, "Do you want to load an existing workspace?"},
+        };
+        for (const Case& c : cases) {
+            s.port.messages.clear();
+            s.port.answers = {MessageAnswer::No};
+            QTest::mouseClick(s.window->ToolButton(c.button), Qt::LeftButton);
+            QCOMPARE(s.port.messages.size(), size_t(1));
+            QCOMPARE(s.port.messages[0].text, std::string(c.question));
+        }
+    }
+
+    void enterTogglesTheSelectedFormation()
+    {
+        Shown s;
+        LoadSample(s);
+        QTreeView* view = s.window->TreeView();
+        COobNode* army = s.main->Tree.FirstRoot();
+        s.main->Tree.Select(army);
+        QCOMPARE(view->currentIndex(), s.window->TreeModel()->index(0, 0));
+        QVERIFY(!view->isExpanded(view->currentIndex()));
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(army->Expanded());
+        QVERIFY(view->isExpanded(s.window->TreeModel()->index(0, 0)));
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(!army->Expanded());
+        QVERIFY(!view->isExpanded(s.window->TreeModel()->index(0, 0)));
+
+        // The view's own expanding is kept in the core tree, and its selection too.
+        view->expand(s.window->TreeModel()->index(1, 0));
+        QVERIFY(army->NextSibling()->Expanded());
+        view->setCurrentIndex(s.window->TreeModel()->index(1, 0));
+        QCOMPARE(s.main->Tree.Selected(), army->NextSibling());
+    }
+
+    void aboutShowsTheVersionBox()
+    {
+        Shown s;
+        QString text;
+        WhenModal(QStringLiteral("About"), [&text](QtDialogView& view) {
+            QVERIFY(view.windowTitle() == QLatin1String("About Brondel"));
+            for (QLabel* l : view.findChildren<QLabel*>())
+                if (!l->text().isEmpty())
+                    text = l->text();
+            for (QPushButton* b : view.findChildren<QPushButton*>())
+                if (b->text() == QLatin1String("OK"))
+                    b->click();
+        });
+        s.window->Menu().Find(QStringLiteral("About"))->trigger();
+        QCOMPARE(text, QStringLiteral("Brondel Version 4.2.C (rev. 3)"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
