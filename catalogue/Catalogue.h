@@ -24,6 +24,7 @@ public:
 };
 
 class CKeyIndex;
+class CTypeKeyIndex;
 
 class CCatalogue : public CRecord
 {
@@ -63,8 +64,14 @@ public:
     std::string templateFile;
     CCursorList<CTemplateEntry> templates;
 
-    // Cache of the index that resolves OOB lines to keys (model/KeyIndex.h), rebuilt when the key list changes;
-    // code that edits a key's text in place calls InvalidateKeyIndex.
+    // Caches of the indexes that resolve OOB lines to keys and types (model/KeyIndex.h, model/TypeKeyIndex.h),
+    // rebuilt when their list changes; code that edits a key's or type's key text in place calls
+    // InvalidateKeyIndex.
     mutable std::shared_ptr<const CKeyIndex> keyIndex;
-    void InvalidateKeyIndex() const { keyIndex.reset(); }
+    mutable std::shared_ptr<const CTypeKeyIndex> typeIndex;
+    void InvalidateKeyIndex() const
+    {
+        keyIndex.reset();
+        typeIndex.reset();
+    }
 };

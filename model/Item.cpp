@@ -4,6 +4,7 @@
 #include "model/ItemParser.h"
 #include "model/KeyIndex.h"
 #include "model/ParsePrompts.h"
+#include "model/TypeKeyIndex.h"
 
 namespace {
 
@@ -66,10 +67,7 @@ CTypeEntry* CItem::FindType(const std::string& text, std::uint8_t code) const
 {
     if (!catalogue)
         return nullptr;
-    for (auto* e = catalogue->types.First(); e; e = e->next)
-        if ((code == 0 || e->data->classCode == code) && e->data->key == text)
-            return e->data.get();
-    return nullptr;
+    return CTypeKeyIndex::Find(*catalogue, text, code);
 }
 
 CWeaponEntry* CItem::FindWeapon(const std::string& text, const CTypeEntry* t) const
@@ -95,7 +93,7 @@ CKeyEntry* CItem::MatchNormalisedKey(std::string_view normalised) const
 {
     if (!catalogue)
         return nullptr;
-    return CKeyIndex::For(*catalogue).Match(normalised);
+    return CKeyIndex::Match(*catalogue, normalised);
 }
 
 std::unique_ptr<CItem> CItem::Clone() const

@@ -35,11 +35,23 @@ CKeyIndex::CKeyIndex(const CCursorList<CKeyEntry>& keys)
     }
 }
 
-const CKeyIndex& CKeyIndex::For(const CCatalogue& catalogue)
+CKeyEntry* CKeyIndex::Match(const CCatalogue& catalogue, std::string_view normalised)
 {
     if (!catalogue.keyIndex || !catalogue.keyIndex->Fits(catalogue.keys))
         catalogue.keyIndex = std::make_shared<const CKeyIndex>(catalogue.keys);
-    return *catalogue.keyIndex;
+    CKeyEntry* found = catalogue.keyIndex->Match(normalised);
+    // An answer that no longer fits its entry shows a list changed in a way the ends did not reveal.
+    if (found && !Agrees(found->key, normalised)) {
+        catalogue.keyIndex = std::make_shared<const CKeyIndex>(catalogue.keys);
+        found = catalogue.keyIndex->Match(normalised);
+    }
+    return found;
+}
+
+bool CKeyIndex::Agrees(std::string_view key, std::string_view line)
+{
+    const std::size_t n = std::min(key.size(), line.size());
+    return key.substr(0, n) == line.substr(0, n);
 }
 
 bool CKeyIndex::Fits(const CCursorList<CKeyEntry>& keys) const

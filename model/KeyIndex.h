@@ -18,8 +18,11 @@ class CKeyIndex
 public:
     explicit CKeyIndex(const CCursorList<CKeyEntry>& keys);
 
-    // The catalogue's index, rebuilt first when its key list is not the one the cached index was built from.
-    static const CKeyIndex& For(const CCatalogue& catalogue);
+    // Resolves through the catalogue's cached index, rebuilt first when the key list is not the one it was
+    // built from.
+    static CKeyEntry* Match(const CCatalogue& catalogue, std::string_view normalised);
+    // The resolution rule for one key: both agree on their first n characters, n the smaller length.
+    static bool Agrees(std::string_view key, std::string_view line);
 
     CKeyEntry* Match(std::string_view normalised) const;
     // Whether the index still describes the list (same length, same entries and texts at both ends). A key

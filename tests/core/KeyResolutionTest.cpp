@@ -243,4 +243,57 @@ TEST(KeyResolutionTest, CatalogueLookups)
     EXPECT_EQ(probe.FindWeapon("W", nullptr), nullptr);
 }
 
+CTypeEntry* BruteForceType(const CCatalogue& c, const std::string& text, std::uint8_t code)
+{
+    for (auto* e = c.types.First(); e; e = e->next)
+        if ((code == 0 || e->data->classCode == code) && e->data->key == text)
+            return e->data.get();
+    return nullptr;
+}
+
+TEST(KeyResolutionTest, FindTypeOnLongListsAgreesWithAWalk)
+{
+    std::mt19937 random(777);
+    for (int round = 0; round < 40; ++round) {
+        CCatalogue c;
+        int typeCount = static_cast<int>(random() % 80);
+        for (int i = 0; i < typeCount; ++i)
+            AddType(c, static_cast<std::uint8_t>(1 + random() % 6), "T" + std::to_string(random() % 20), 0);
+        CItem probe;
+        probe.catalogue = &c;
+        for (int i = 0; i < 100; ++i) {
+            std::string text = "T" + std::to_string(random() % 22);
+            auto code = static_cast<std::uint8_t>(random() % 7);
+            ASSERT_EQ(probe.FindType(text, code), BruteForceType(c, text, code)) << text << " " << int(code);
+        }
+    }
+}
+
+TEST(KeyResolutionTest, FindTypeFollowsTypesAddedWhileReading)
+{
+    CCatalogue c;
+    FillCatalogue(c);
+    for (int i = 0; i < 100; ++i)
+        AddType(c, 1, "FILL" + std::to_string(i), 0);
+    CScriptedPrompts prompts;
+    auto first = ParseItem(c, "U10 3 NEWTYPE MUSKET 0 0 a", prompts);
+    auto second = ParseItem(c, "U10 3 NEWTYPE MUSKET 0 0 b", prompts);
+    EXPECT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(second->type, first->type);
+    EXPECT_EQ(c.types.First()->data.get(), first->type);
+
+    // A type put in front with a key already present takes over.
+    CItem probe;
+    probe.catalogue = &c;
+    EXPECT_EQ(probe.FindType("LINE", 0)->classCode, 1);
+    CTypeEntry* other = c.types.InsertFirst(std::make_unique<CTypeEntry>())->data.get();
+    other->classCode = 2;
+    other->key = "LINE";
+    c.InvalidateKeyIndex(); // filled in after it was put in the list
+    EXPECT_EQ(probe.FindType("LINE", 0), other);
+    EXPECT_EQ(probe.FindType("LINE", 1), BruteForceType(c, "LINE", 1));
+    c.types.Remove(c.types.First());
+    EXPECT_EQ(probe.FindType("LINE", 2), nullptr);
+}
+
 } // namespace
