@@ -20,25 +20,26 @@ const std::array<double, 256>& NegativePowersOfTen()
 
 void CFieldParser::SetLine(const std::string& text)
 {
-    line.clear();
-    position = 0;
+    char out[MaxLine];
+    std::size_t n = 0;
     bool pendingSeparator = false;
     for (char c : text) {
         if (c == separator || c == '\t') {
-            if (!line.empty())
-                pendingSeparator = true;
+            pendingSeparator = n > 0;
             continue;
         }
         if (pendingSeparator) {
-            line.push_back(separator);
+            if (n + 1 >= MaxLine)
+                break;
+            out[n++] = separator;
             pendingSeparator = false;
         }
-        line.push_back(c);
-        if (line.size() >= MaxLine)
+        out[n++] = c;
+        if (n == MaxLine)
             break;
     }
-    if (line.size() > MaxLine)
-        line.resize(MaxLine);
+    line.assign(out, n);
+    position = 0;
 }
 
 void CFieldParser::SeekField(std::uint8_t n)
