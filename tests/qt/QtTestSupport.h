@@ -75,8 +75,34 @@ inline void WhenModal(const QString& objectName, std::function<void(QtDialogView
         timer->stop();
         timer->deleteLater();
         action(*view);
+        // A failed check returns early: end the run so the test reports instead of hanging.
+        if (view->isVisible())
+            view->EndDialog(DialogCancel);
     });
     timer->start();
+}
+
+// The same for any modal widget (a message box, a file dialog): `action` returns false to wait for another.
+inline void WhenModalWidget(std::function<bool(QWidget&)> action)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || !action(*w))
+            return;
+        timer->stop();
+        timer->deleteLater();
+    });
+    timer->start();
+}
+
+template <class T> T* ButtonNamed(QWidget& view, const QString& text)
+{
+    for (T* b : view.findChildren<T*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
 }
 
 // The sample game copied into <temp>/DATA/, with a workspace file naming its files by absolute path.
