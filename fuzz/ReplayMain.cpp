@@ -1,0 +1,80 @@
+// Without libFuzzer: runs a target over seed files and over seeded random mutations of them, so the sanitizer
+// build of the test suite exercises the targets on every run.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+namespace {
+
+std::string ReadAll(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The input being run is kept in a file named by BRONDEL_FUZZ_LAST, to reproduce a failure.
+void Run(const std::string& input)
+{
+    if (const char* last = std::getenv("BRONDEL_FUZZ_LAST"))
+        std::ofstream(last, std::ios::binary) << input;
+    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+}
+
+std::string Mutate(std::string s, std::mt19937& random)
+{
+    static const char alphabet[] = "\t\n\r |.-0123456789ABegindEn</>T%";
+    int edits = 1 + static_cast<int>(random() % 16);
+    for (int i = 0; i < edits; ++i) {
+        std::size_t at = s.empty() ? 0 : random() % s.size();
+        switch (random() % 4) {
+        case 0:
+            if (!s.empty())
+                s.erase(at, 1 + random() % 8);
+            break;
+        case 1:
+            s.insert(at, 1, alphabet[random() % (sizeof alphabet - 1)]);
+            break;
+        case 2:
+            if (!s.empty())
+                s[at] = static_cast<char>(random() % 256);
+            break;
+        default:
+            if (!s.empty())
+                s.insert(at, s.substr(random() % s.size(), 1 + random() % 40));
+            break;
+        }
+    }
+    return s;
+}
+
+} // namespace
+
+// Usage: replay ITERATIONS SEED_FILE...
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s ITERATIONS SEED_FILE...\n", argv[0]);
+        return 2;
+    }
+    long iterations = std::strtol(argv[1], nullptr, 10);
+    std::vector<std::string> seeds;
+    for (int i = 2; i < argc; ++i)
+        seeds.push_back(ReadAll(argv[i]));
+    seeds.push_back(std::string());
+    std::mt19937 random(12345);
+    for (const std::string& seed : seeds)
+        Run(seed);
+    for (long i = 0; i < iterations; ++i)
+        Run(Mutate(seeds[static_cast<std::size_t>(i) % seeds.size()], random));
+    std::printf("%ld inputs ran\n", iterations + static_cast<long>(seeds.size()));
+    return 0;
+}
