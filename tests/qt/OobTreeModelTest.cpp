@@ -1,0 +1,129 @@
+// The item model over the core tree: it follows every change of the tree without a copy of its own.
+#include "model/Item.h"
+#include "model/OobTree.h"
+#include "qt/OobTreeModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTreeView>
+#include <QtTest>
+
+#include <memory>
+
+class OobTreeModelTest : public QObject
+{
+    Q_OBJECT
+
+    static COobNode* Add(COobTree& tree, COobNode* parent, const char* label, int image = 0)
+    {
+        return tree.InsertLast(parent, nullptr, label, image);
+    }
+
+private slots:
+    void followsInsertsRemovalsAndChanges()
+    {
+        COobTree tree;
+        QtOobTreeModel model(tree);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+        COobNode* army = Add(tree, nullptr, "Army", 0);
+        COobNode* corps = Add(tree, army, "Corps", 2);
+        Add(tree, corps, "Unit", 12);
+        tree.InsertFirst(army, nullptr, "Leader", 6);
+        QCOMPARE(inserted.count(), 4);
+        QCOMPARE(model.rowCount(), 1);
+        const QModelIndex a = model.index(0, 0);
+        QCOMPARE(a.data().toString(), QStringLiteral("Army"));
+        QCOMPARE(model.rowCount(a), 2);
+        QCOMPARE(model.index(0, 0, a).data().toString(), QStringLiteral("Leader"));
+        const QModelIndex c = model.index(1, 0, a);
+        QCOMPARE(c.data().toString(), QStringLiteral("Corps"));
+        QCOMPARE(model.parent(c), a);
+        QCOMPARE(model.NodeAt(c), corps);
+        QCOMPARE(model.IndexOf(corps), c);
+        QVERIFY(model.hasChildren(c));
+        QCOMPARE(model.index(0, 0, c).data(Qt::DecorationRole).value<QPixmap>().size(), QSize(15, 12));
+
+        tree.SetLabel(corps, "II Corps \xe9tat");
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).value<QModelIndex>(), c);
+        QCOMPARE(c.data().toString(), QStringLiteral("II Corps \u00e9tat"));
+
+        tree.Delete(corps);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(model.rowCount(a), 1);
+    }
+
+    void bulkChangesResetTheModelOnce()
+    {
+        COobTree tree;
+        QtOobTreeModel model(tree);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+
+        tree.BeginBulkChange();
+        for (int i = 0; i < 50; ++i) {
+            COobNode* f = Add(tree, nullptr, "Formation");
+            Add(tree, f, "Unit");
+        }
+        tree.SetExpanded(tree.FirstRoot(), true);
+        tree.EndBulkChange();
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(inserted.count(), 0);
+        QCOMPARE(model.rowCount(), 50);
+
+        tree.Clear();
+        QCOMPARE(reset.count(), 2);
+        QCOMPARE(model.rowCount(), 0);
+    }
+
+    void aViewFollowsExpandedStateAndSelection()
+    {
+        COobTree tree;
+        QtOobTreeModel model(tree);
+        QTreeView view;
+        view.setModel(&model);
+        connect(&model, &QtOobTreeModel::ExpandedChanged, &view,
+                [&view](const QModelIndex& i, bool e) { view.setExpanded(i, e); });
+        QSignalSpy selection(&model, &QtOobTreeModel::CoreSelectionChanged);
+
+        // Expanded nodes of a whole load show expanded.
+        tree.BeginBulkChange();
+        COobNode* first = Add(tree, nullptr, "First");
+        COobNode* inner = Add(tree, first, "Inner");
+        Add(tree, inner, "Unit");
+        COobNode* second = Add(tree, nullptr, "Second");
+        Add(tree, second, "Unit");
+        tree.SetExpanded(first, true);
+        tree.SetExpanded(inner, true);
+        tree.EndBulkChange();
+        QVERIFY(view.isExpanded(model.IndexOf(first)));
+        QVERIFY(view.isExpanded(model.IndexOf(inner)));
+        QVERIFY(!view.isExpanded(model.IndexOf(second)));
+
+        tree.SetExpanded(first, false);
+        QVERIFY(!view.isExpanded(model.IndexOf(first)));
+
+        tree.Select(second);
+        QCOMPARE(selection.count(), 1);
+        QCOMPARE(selection.at(0).at(0).value<QModelIndex>(), model.IndexOf(second));
+    }
+
+    void noToolTipsOrOtherRoles()
+    {
+        COobTree tree;
+        QtOobTreeModel model(tree);
+        Add(tree, nullptr, "Army");
+        const QModelIndex a = model.index(0, 0);
+        for (int role : {int(Qt::ToolTipRole), int(Qt::StatusTipRole), int(Qt::WhatsThisRole)})
+            QVERIFY(!a.data(role).isValid());
+        QVERIFY(!(model.flags(a) & Qt::ItemIsDragEnabled));
+    }
+};
+
+QTEST_MAIN(OobTreeModelTest)
+#include "OobTreeModelTest.moc"
