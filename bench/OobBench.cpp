@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -87,10 +87,12 @@ CLoadTimes Measure(const std::string& oobPath, const std::string& savePath, unsi
     auto catalogue = bench::MakeCatalogue(keys);
     std::size_t sink = 0;
     t.baseline = Best(runs, [&] { sink += BaselinePass(oobPath); });
-    t.load = Best(runs, [&] {
-        COobTree tree;
-        t.items = Load(oobPath, *catalogue, tree);
-    });
+    // Only the load is timed; the tree is taken down outside the clock.
+    t.load = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        auto loaded = std::make_unique<COobTree>();
+        t.load = std::min(t.load, Seconds([&] { t.items = Load(oobPath, *catalogue, *loaded); }));
+    }
     COobTree tree;
     COrderOfBattle oob;
     oob.catalogue = catalogue.get();
@@ -107,7 +109,7 @@ CLoadTimes Measure(const std::string& oobPath, const std::string& savePath, unsi
     return t;
 }
 
-// Peak resident memory of a fresh process that loads the file, in bytes.
+// Peak resident memory of a fresh process that loads the file (with a 50-key catalogue), in bytes.
 long PeakMemoryOfLoad(const char* self, const std::string& oobPath, std::size_t& items)
 {
     int pipefd[2];
@@ -137,9 +139,16 @@ int PeakMain(const char* oobPath)
     auto catalogue = bench::MakeCatalogue(50);
     COobTree tree;
     std::size_t items = Load(oobPath, *catalogue, tree);
-    struct rusage usage;
-    ::getrusage(RUSAGE_SELF, &usage);
-    std::printf("%ld %llu\n", usage.ru_maxrss * 1024L, static_cast<unsigned long long>(items));
+    // VmHWM is this process's own peak; ru_maxrss would also count what the parent had when it forked.
+    long peakKb = -1;
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::sscanf(line, "VmHWM: %ld kB", &peakKb) == 1)
+                break;
+        std::fclose(status);
+    }
+    std::printf("%ld %llu\n", peakKb * 1024L, static_cast<unsigned long long>(items));
     return 0;
 }
 

@@ -20,26 +20,30 @@ const std::array<double, 256>& NegativePowersOfTen()
 
 void CFieldParser::SetLine(const std::string& text)
 {
-    char out[MaxLine];
-    std::size_t n = 0;
+    // Written through a pointer into a buffer sized once: the OOB reader calls this for every line of a file.
+    position = 0;
+    const std::size_t limit = text.size() < MaxLine ? text.size() : MaxLine;
+    line.resize(limit);
+    char* out = line.data();
+    std::size_t length = 0;
     bool pendingSeparator = false;
     for (char c : text) {
         if (c == separator || c == '\t') {
-            pendingSeparator = n > 0;
+            if (length != 0)
+                pendingSeparator = true;
             continue;
         }
         if (pendingSeparator) {
-            if (n + 1 >= MaxLine)
-                break;
-            out[n++] = separator;
+            out[length++] = separator;
             pendingSeparator = false;
+            if (length >= limit)
+                break;
         }
-        out[n++] = c;
-        if (n == MaxLine)
+        out[length++] = c;
+        if (length >= limit)
             break;
     }
-    line.assign(out, n);
-    position = 0;
+    line.resize(length);
 }
 
 void CFieldParser::SeekField(std::uint8_t n)

@@ -1,42 +1,68 @@
 #include "foundation/LineReader.h"
 
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
 bool CLineReader::Open(const std::string& path)
 {
     text.clear();
     offset = 0;
     opened = false;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    file.reset(std::fopen(path.c_str(), "rb"));
     if (!file)
         return false;
-    char buffer[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        text.append(buffer, n);
     opened = true;
     return true;
 }
 
 void CLineReader::SetText(std::string content)
 {
+    file.reset();
     text = std::move(content);
     offset = 0;
     opened = true;
+}
+
+bool CLineReader::Fill() const
+{
+    if (!file)
+        return false;
+    // Drop what has been read before growing the buffer.
+    if (offset > 0) {
+        text.erase(0, offset);
+        offset = 0;
+    }
+    const std::size_t had = text.size();
+    text.resize(had + BlockSize);
+    const std::size_t n = std::fread(text.data() + had, 1, BlockSize, file.get());
+    text.resize(had + n);
+    if (n == 0) {
+        file.reset();
+        return false;
+    }
+    return true;
+}
+
+bool CLineReader::AtEnd() const
+{
+    return offset >= text.size() && !Fill();
 }
 
 bool CLineReader::ReadLine(std::string& line)
 {
     line.clear();
     hadEnd = false;
-    if (offset >= text.size())
+    if (AtEnd())
         return false;
+    std::size_t searched = offset;
+    const void* nl;
+    while (!(nl = std::memchr(text.data() + searched, '\n', text.size() - searched))) {
+        searched = text.size() - offset; // Fill moves the unread text to the front
+        if (!Fill())
+            break;
+        searched += offset;
+    }
     const char* start = text.data() + offset;
-    std::size_t left = text.size() - offset;
-    const void* nl = std::memchr(start, '\n', left);
-    std::size_t length = nl ? static_cast<const char*>(nl) - start : left;
+    std::size_t length = nl ? static_cast<const char*>(nl) - start : text.size() - offset;
     offset += nl ? length + 1 : length;
     hadEnd = nl != nullptr;
     if (length > 0 && start[length - 1] == '\r')

@@ -1,7 +1,10 @@
 #pragma once
 // Reads a text file a line at a time: "\r" before a line end is dropped, and a line longer than
-// MaxLine characters is cut there with the rest of that line dropped.
+// MaxLine characters is cut there with the rest of that line dropped. The file is read in blocks as the lines
+// are taken, so a large file is never held in memory whole.
 #include <cstddef>
+#include <cstdio>
+#include <memory>
 #include <string>
 
 class CLineReader
@@ -9,7 +12,7 @@ class CLineReader
 public:
     static constexpr std::size_t MaxLine = 254;
 
-    // Reads the whole file; false when it cannot be opened (the reader is then empty).
+    // Opens the file; false when it cannot be opened (the reader is then empty).
     bool Open(const std::string& path);
     // Reads from text held in memory.
     void SetText(std::string text);
@@ -17,14 +20,19 @@ public:
     bool IsOpen() const { return opened; }
     // The next line without its line end; false at the end of the file.
     bool ReadLine(std::string& line);
-    bool AtEnd() const { return offset >= text.size(); }
+    bool AtEnd() const;
     // Whether the line just read was ended by a line end (the last line of a file may lack one).
     bool LineHadEnd() const { return hadEnd; }
-    const std::string& Text() const { return text; }
 
 private:
-    std::string text;
-    std::size_t offset = 0;
+    // Reads the next block after what is buffered; false when the file has no more.
+    bool Fill() const;
+
+    static constexpr std::size_t BlockSize = 1 << 16;
+
+    mutable std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, &std::fclose};
+    mutable std::string text; // the unread part of the file, from offset
+    mutable std::size_t offset = 0;
     bool opened = false;
     bool hadEnd = false;
 };

@@ -9,6 +9,7 @@
 struct COobNode::Chunk
 {
     std::vector<std::unique_ptr<COobNode>> nodes;
+    COobNode* owner = nullptr;
     int start = 0;
     int index = 0;
 };
@@ -19,6 +20,9 @@ struct COobNode::Children
     // Large enough that appending stays a push_back, small enough that a middle insert moves little.
     static constexpr std::size_t MaxChunk = 256;
 
+    explicit Children(COobNode* o) : owner(o) {}
+
+    COobNode* owner;
     std::vector<std::unique_ptr<Chunk>> chunks;
     int count = 0;
 
@@ -63,6 +67,7 @@ struct COobNode::Children
         if (chunks.empty() || (row == count && chunks.back()->nodes.size() >= MaxChunk)) {
             // Appending to a full last chunk opens a new one: loading never splits.
             auto c = std::make_unique<Chunk>();
+            c->owner = owner;
             c->start = count;
             c->index = static_cast<int>(chunks.size());
             n->chunk = c.get();
@@ -79,6 +84,7 @@ struct COobNode::Children
         ++count;
         if (c->nodes.size() > MaxChunk) {
             auto half = std::make_unique<Chunk>();
+            half->owner = owner;
             std::size_t keep = c->nodes.size() / 2;
             std::move(c->nodes.begin() + static_cast<std::ptrdiff_t>(keep), c->nodes.end(),
                       std::back_inserter(half->nodes));
@@ -156,6 +162,34 @@ COobNode::~COobNode()
     }
 }
 
+namespace {
+
+const std::string noLabel;
+
+} // namespace
+
+const std::string& COobNode::Label() const
+{
+    if (ownLabel)
+        return *ownLabel;
+    return item ? item->name : noLabel;
+}
+
+void COobNode::SetLabel(std::string text)
+{
+    if (item && text == item->name)
+        ownLabel.reset();
+    else if (ownLabel)
+        *ownLabel = std::move(text);
+    else
+        ownLabel = std::make_unique<std::string>(std::move(text));
+}
+
+COobNode* COobNode::Parent() const
+{
+    return chunk ? chunk->owner : nullptr;
+}
+
 int COobNode::ChildCount() const
 {
     return children ? children->count : 0;
@@ -182,35 +216,35 @@ COobNode* COobNode::LastChild() const
 
 COobNode* COobNode::NextSibling() const
 {
-    if (!parent)
+    if (!chunk)
         return nullptr;
-    if (slot + 1 < chunk->nodes.size())
-        return chunk->nodes[slot + 1].get();
-    const auto& chunks = parent->children->chunks;
+    if (slot + 1u < chunk->nodes.size())
+        return chunk->nodes[slot + 1u].get();
+    const auto& chunks = chunk->owner->children->chunks;
     std::size_t next = static_cast<std::size_t>(chunk->index) + 1;
     return next < chunks.size() ? chunks[next]->nodes.front().get() : nullptr;
 }
 
 COobNode* COobNode::PrevSibling() const
 {
-    if (!parent)
+    if (!chunk)
         return nullptr;
     if (slot > 0)
-        return chunk->nodes[slot - 1].get();
+        return chunk->nodes[slot - 1u].get();
     if (chunk->index == 0)
         return nullptr;
-    return parent->children->chunks[static_cast<std::size_t>(chunk->index) - 1]->nodes.back().get();
+    return chunk->owner->children->chunks[static_cast<std::size_t>(chunk->index) - 1]->nodes.back().get();
 }
 
 int COobNode::Row() const
 {
-    return parent ? chunk->start + static_cast<int>(slot) : 0;
+    return chunk ? chunk->start + static_cast<int>(slot) : 0;
 }
 
 int COobNode::Depth() const
 {
     int depth = 0;
-    for (const COobNode* n = this; n->parent; n = n->parent)
+    for (const COobNode* n = this; n->chunk; n = n->chunk->owner)
         ++depth;
     return depth;
 }
@@ -238,35 +272,39 @@ void COobTree::NotifyChanged(COobNode* node)
     Notify([node](COobTreeListener& l) { l.NodeChanged(node); });
 }
 
-COobNode* COobTree::Insert(COobNode* parent, int row, std::unique_ptr<CItem> item, std::string label, int image)
+COobNode* COobTree::Insert(COobNode* parent, int row, std::unique_ptr<CItem> item, std::string* label, int image)
 {
-    if (!parent)
-        parent = root.get();
     std::unique_ptr<COobNode> node(new COobNode);
     node->item = std::move(item);
-    node->label = std::move(label);
+    if (label)
+        node->SetLabel(std::move(*label));
     node->image = image;
-    node->parent = parent;
     COobNode* n = node.get();
     Notify([parent, row](COobTreeListener& l) { l.NodeAboutToBeInserted(parent, row); });
     if (!parent->children)
-        parent->children = std::make_unique<COobNode::Children>();
+        parent->children = std::make_unique<COobNode::Children>(parent);
     parent->children->Insert(row, std::move(node));
     ++nodeCount;
     Notify([n](COobTreeListener& l) { l.NodeInserted(n); });
     return n;
 }
 
+int COobTree::RowAfter(COobNode* parent, COobNode* after) const
+{
+    // An `after` that is not a child of `parent` is treated like none: the new node goes last.
+    return after && after->Parent() == parent ? after->Row() + 1 : parent->ChildCount();
+}
+
 COobNode* COobTree::InsertFirst(COobNode* parent, std::unique_ptr<CItem> item, std::string label, int image)
 {
-    return Insert(parent, 0, std::move(item), std::move(label), image);
+    return Insert(parent ? parent : root.get(), 0, std::move(item), &label, image);
 }
 
 COobNode* COobTree::InsertLast(COobNode* parent, std::unique_ptr<CItem> item, std::string label, int image)
 {
     if (!parent)
         parent = root.get();
-    return Insert(parent, parent->ChildCount(), std::move(item), std::move(label), image);
+    return Insert(parent, parent->ChildCount(), std::move(item), &label, image);
 }
 
 COobNode* COobTree::InsertAfter(COobNode* parent, COobNode* after, std::unique_ptr<CItem> item, std::string label,
@@ -274,9 +312,26 @@ COobNode* COobTree::InsertAfter(COobNode* parent, COobNode* after, std::unique_p
 {
     if (!parent)
         parent = root.get();
-    // An `after` that is not a child of `parent` is treated like none: the new node goes last.
-    int row = after && after->parent == parent ? after->Row() + 1 : parent->ChildCount();
-    return Insert(parent, row, std::move(item), std::move(label), image);
+    return Insert(parent, RowAfter(parent, after), std::move(item), &label, image);
+}
+
+COobNode* COobTree::InsertFirst(COobNode* parent, std::unique_ptr<CItem> item, int image)
+{
+    return Insert(parent ? parent : root.get(), 0, std::move(item), nullptr, image);
+}
+
+COobNode* COobTree::InsertLast(COobNode* parent, std::unique_ptr<CItem> item, int image)
+{
+    if (!parent)
+        parent = root.get();
+    return Insert(parent, parent->ChildCount(), std::move(item), nullptr, image);
+}
+
+COobNode* COobTree::InsertAfter(COobNode* parent, COobNode* after, std::unique_ptr<CItem> item, int image)
+{
+    if (!parent)
+        parent = root.get();
+    return Insert(parent, RowAfter(parent, after), std::move(item), nullptr, image);
 }
 
 namespace {
@@ -300,11 +355,11 @@ void COobTree::Delete(COobNode* node)
         COobNode* next = node->NextSibling();
         if (!next)
             next = node->PrevSibling();
-        if (!next && !node->parent->IsRoot())
-            next = node->parent;
+        if (!next && !node->Parent()->IsRoot())
+            next = node->Parent();
         Select(next);
     }
-    COobNode* parent = node->parent;
+    COobNode* parent = node->Parent();
     int row = node->Row();
     // The subtree's size, by walking it until the walk leaves it.
     std::size_t removed = 1;
@@ -346,7 +401,7 @@ void COobTree::SetLabel(COobNode* node, std::string label)
 {
     if (!node || node->IsRoot())
         return;
-    node->label = std::move(label);
+    node->SetLabel(std::move(label));
     NotifyChanged(node);
 }
 
@@ -360,7 +415,7 @@ void COobTree::SetImage(COobNode* node, int image)
 
 void COobTree::SetExpanded(COobNode* node, bool expanded)
 {
-    if (!node || node->IsRoot() || node->expanded == expanded)
+    if (!node || node->IsRoot() || static_cast<bool>(node->expanded) == expanded)
         return;
     node->expanded = expanded;
     NotifyChanged(node);
@@ -370,7 +425,10 @@ std::unique_ptr<CItem> COobTree::ReplaceItem(COobNode* node, std::unique_ptr<CIt
 {
     if (!node || node->IsRoot())
         return item;
+    // The label stays what it was, whatever the new item is called.
+    std::string label = node->Label();
     std::swap(node->item, item);
+    node->SetLabel(std::move(label));
     NotifyChanged(node);
     return item;
 }

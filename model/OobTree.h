@@ -33,13 +33,15 @@ public:
     COobNode& operator=(const COobNode&) = delete;
 
     CItem* Item() const { return item.get(); }
-    const std::string& Label() const { return label; }
+    // A label equal to the item's name is not stored twice: it shows the item's name until SetLabel gives it
+    // another text (or ReplaceItem brings an item of another name).
+    const std::string& Label() const;
     int Image() const { return image; }
     bool Expanded() const { return expanded; }
 
     // The invisible root's children are the top-level items; their Parent() is the root.
-    COobNode* Parent() const { return parent; }
-    bool IsRoot() const { return parent == nullptr; }
+    COobNode* Parent() const;
+    bool IsRoot() const { return chunk == nullptr; }
     int ChildCount() const;
     COobNode* ChildAt(int row) const;
     COobNode* FirstChild() const;
@@ -55,18 +57,20 @@ private:
     friend class COobTree;
     COobNode() = default;
 
+    void SetLabel(std::string text);
+
+    // Kept small: a large order of battle has a node per item.
     std::unique_ptr<CItem> item;
-    std::string label;
-    int image = 0;
-    bool expanded = false;
-    COobNode* parent = nullptr;
-    // Children are kept in chunks of bounded size that know their first row, so wide formations insert, remove
-    // and find rows without walking their siblings. Created with the first child.
+    std::unique_ptr<std::string> ownLabel; // none while the label is the item's name
+    // Children are kept in chunks of bounded size that know their first row and their owner, so wide formations
+    // insert, remove and find rows without walking their siblings. Created with the first child.
     struct Chunk;
     struct Children;
     std::unique_ptr<Children> children;
-    Chunk* chunk = nullptr; // the chunk of the parent's children that holds this node
-    std::uint32_t slot = 0; // position inside that chunk
+    Chunk* chunk = nullptr; // the chunk of the parent's children that holds this node; none for the root
+    std::int32_t image = 0;
+    std::uint32_t slot : 31 = 0; // position inside that chunk
+    std::uint32_t expanded : 1 = 0;
 };
 
 class COobTree
@@ -87,6 +91,10 @@ public:
     // after none inserts last, as the tree control's "after last" does.
     COobNode* InsertAfter(COobNode* parent, COobNode* after, std::unique_ptr<CItem> item, std::string label,
                           int image);
+    // The same, labelled with the item's name.
+    COobNode* InsertFirst(COobNode* parent, std::unique_ptr<CItem> item, int image);
+    COobNode* InsertLast(COobNode* parent, std::unique_ptr<CItem> item, int image);
+    COobNode* InsertAfter(COobNode* parent, COobNode* after, std::unique_ptr<CItem> item, int image);
     // Deletes the node with its subtree and their items.
     void Delete(COobNode* node);
     void DeleteChildren(COobNode* node);
@@ -110,7 +118,9 @@ public:
     void EndBulkChange();
 
 private:
-    COobNode* Insert(COobNode* parent, int row, std::unique_ptr<CItem> item, std::string label, int image);
+    // label none: the item's name.
+    COobNode* Insert(COobNode* parent, int row, std::unique_ptr<CItem> item, std::string* label, int image);
+    int RowAfter(COobNode* parent, COobNode* after) const;
     void NotifyChanged(COobNode* node);
     template <class F>
     void Notify(F&& f);

@@ -31,6 +31,12 @@ COobNode* Handle(const COobNode* node)
     return const_cast<COobNode*>(node);
 }
 
+template <std::size_t N>
+bool IsText(const std::string& line, const char (&text)[N])
+{
+    return line.size() == N - 1 && line.compare(0, N - 1, text, N - 1) == 0;
+}
+
 } // namespace
 
 CTreeReadState::CTreeReadState(COobTree& tree, COobNode* parent, CInsertPosition at)
@@ -139,7 +145,7 @@ int COrderOfBattle::LoadSection(const std::string& path, COobTree& tree, COobNod
     for (int seen = 0; seen < n;) {
         if (!in.ReadLine(raw))
             return SectionMissing;
-        if (raw == "</T>")
+        if (IsText(raw, "</T>"))
             ++seen;
     }
     CTreeReadState state(tree, parent, at);
@@ -211,17 +217,17 @@ int COrderOfBattle::ApplyLine(const std::string& raw, bool sectionsMark, COobTre
     lineParser.SetSeparator(' ');
     lineParser.SetLine(raw);
     const std::string& line = lineParser.Line();
-    if (line == "Begin") {
+    if (IsText(line, "Begin")) {
         ++state.depth;
         return BlockLine;
     }
-    if (line == "End") {
+    if (IsText(line, "End")) {
         // An "End" with no block open is ignored, so the depth never drops below the top level.
         if (state.depth > 1)
             --state.depth;
         return BlockLine;
     }
-    if (sectionsMark && line == "</T>")
+    if (sectionsMark && IsText(line, "</T>"))
         return SectionEnd;
     if (line.size() <= 2)
         return OtherLine;
@@ -246,21 +252,21 @@ int COrderOfBattle::ApplyLine(const std::string& raw, bool sectionsMark, COobTre
     COobNode* parent = state.parents[static_cast<std::size_t>(p)];
     if (!parent)
         parent = tree.Root();
-    std::string label = item->name;
     const int image = item->TypeIcon();
     COobNode* node = nullptr;
-    // Only top-level items take the insert position; the following ones go right after the one before them, so
-    // a section of several items stays in order where it was put. Deeper items are children of new items.
+    // The label is the item's name. Only top-level items take the insert position; the following ones go right
+    // after the one before them, so a section of several items stays in order where it was put. Deeper items are
+    // children of new items.
     const CInsertPosition at = depth == 1 ? state.position : CInsertPosition::LastChild();
     switch (at.where) {
     case CInsertPosition::Where::First:
-        node = tree.InsertFirst(parent, std::move(item), std::move(label), image);
+        node = tree.InsertFirst(parent, std::move(item), image);
         break;
     case CInsertPosition::Where::After:
-        node = tree.InsertAfter(parent, at.after, std::move(item), std::move(label), image);
+        node = tree.InsertAfter(parent, at.after, std::move(item), image);
         break;
     case CInsertPosition::Where::Last:
-        node = tree.InsertLast(parent, std::move(item), std::move(label), image);
+        node = tree.InsertLast(parent, std::move(item), image);
         break;
     }
     state.parents[static_cast<std::size_t>(depth)] = node;

@@ -194,6 +194,29 @@ TEST(OobTree, NodesOwnTheirItems)
     EXPECT_EQ(n->Item(), otherRaw);
 }
 
+TEST(OobTree, LabelsFollowTheirTextThroughRenamesAndItemChanges)
+{
+    COobTree tree;
+    auto item = std::make_unique<CItem>();
+    item->name = "1st Foot";
+    COobNode* n = tree.InsertLast(nullptr, std::move(item), "1st Foot", 0);
+    EXPECT_EQ(n->Label(), "1st Foot");
+    tree.SetLabel(n, "Renamed");
+    EXPECT_EQ(n->Label(), "Renamed");
+    EXPECT_EQ(n->Item()->name, "1st Foot");
+    tree.SetLabel(n, "1st Foot");
+    auto other = std::make_unique<CItem>();
+    other->name = "Working copy";
+    tree.ReplaceItem(n, std::move(other));
+    EXPECT_EQ(n->Label(), "1st Foot") << "replacing the item leaves the label";
+    tree.SetLabel(n, "Working copy");
+    EXPECT_EQ(n->Label(), "Working copy");
+    COobNode* bare = tree.InsertLast(nullptr, nullptr, "No item", 0);
+    EXPECT_EQ(bare->Label(), "No item");
+    tree.SetLabel(bare, "");
+    EXPECT_EQ(bare->Label(), "");
+}
+
 class Recorder : public COobTreeListener
 {
 public:
