@@ -360,6 +360,32 @@ TEST_F(WorkspaceCommands, NewStopsAtEachRefusalAndKeepsTheOpenWorkspace)
     EXPECT_EQ(main->Recent.EntryAt(1), nullptr);
 }
 
+TEST_F(WorkspaceCommands, EachNewCommandStopsWhenItsDialogsAreCancelled)
+{
+    LoadSample();
+    const std::pair<void (CMainDlg::*)(), const char*> commands[] = {
+        {&CMainDlg::NewEmptyOob, "Do you want to make a new, empty Order of Battle?"},
+        {&CMainDlg::NewExistingOob, "Do you want to edit an existing Order of Battle?"},
+        {&CMainDlg::NewAttachedOob, "Do you want to make a new Order of Battle basing on an attached one?"},
+    };
+    for (auto [command, question] : commands) {
+        for (bool cancelProps : {false, true}) {
+            port.ExpectQuestion(question, "New", true);
+            port.ExpectSaveFile(cancelProps ? std::optional<std::string>(Data("n.txt")) : std::nullopt,
+                                WorkspaceRequest(true));
+            if (cancelProps)
+                ExpectPropsCancel();
+            (main.get()->*command)();
+            EXPECT_TRUE(port.Done()) << question;
+            EXPECT_EQ(main->Caption(), SampleCaption) << question;
+            EXPECT_EQ(main->Workspace->name, Data("varnet.txt")) << question;
+            EXPECT_EQ(main->OobStatus, " ");
+            EXPECT_EQ(main->Recent.Entries.Count(), 1u);
+            EXPECT_FALSE(Exists(Data("n.txt")));
+        }
+    }
+}
+
 TEST_F(WorkspaceCommands, NewReplacesTheWholeStateAndClearsTheMarker)
 {
     LoadSample();
