@@ -208,6 +208,25 @@ bool CMainDlg::InstallWorkspace(std::unique_ptr<CWorkspace> w, InstallKind kind,
     return true;
 }
 
+bool CMainDlg::BeginReplacing(const char* question, const char* questionCaption)
+{
+    if (!port.Ask(question, questionCaption))
+        return false;
+    // A failed save keeps the open workspace, so its changes are not thrown away.
+    return SaveFiles();
+}
+
+std::unique_ptr<CWorkspace> CMainDlg::NameNewWorkspace()
+{
+    auto chosen = port.ChooseSaveFile(WorkspaceFileRequest(true));
+    if (!chosen)
+        return nullptr;
+    auto w = std::make_unique<CWorkspace>();
+    w->Title = NewOrderOfBattle;
+    w->name = *chosen;
+    return w;
+}
+
 // --- File menu -----------------------------------------------------------------------------------------------------
 
 void CMainDlg::NewEmptyOob()
@@ -222,19 +241,13 @@ void CMainDlg::NewExistingOob()
 
 void CMainDlg::NewWorkspace(bool existing)
 {
-    if (!port.Ask(existing ? "Do you want to edit an existing Order of Battle?"
-                           : "Do you want to make a new, empty Order of Battle?",
-                  "New"))
+    if (!BeginReplacing(existing ? "Do you want to edit an existing Order of Battle?"
+                                 : "Do you want to make a new, empty Order of Battle?",
+                        "New"))
         return;
-    // A failed save keeps the open workspace, so its changes are not thrown away.
-    if (!SaveFiles())
+    auto w = NameNewWorkspace();
+    if (!w)
         return;
-    auto w = std::make_unique<CWorkspace>();
-    w->Title = NewOrderOfBattle;
-    auto chosen = port.ChooseSaveFile(WorkspaceFileRequest(true));
-    if (!chosen)
-        return;
-    w->name = *chosen;
     CWorkspacePropsDlg dialog(port, *w, ProgramFolder);
     dialog.ExistingOob = existing;
     if (port.RunModal(dialog) != DialogOk)
@@ -251,16 +264,11 @@ void CMainDlg::NewWorkspace(bool existing)
 
 void CMainDlg::NewAttachedOob()
 {
-    if (!port.Ask("Do you want to make a new Order of Battle basing on an attached one?", "New"))
+    if (!BeginReplacing("Do you want to make a new Order of Battle basing on an attached one?", "New"))
         return;
-    if (!SaveFiles())
+    auto w = NameNewWorkspace();
+    if (!w)
         return;
-    auto w = std::make_unique<CWorkspace>();
-    w->Title = NewOrderOfBattle;
-    auto chosen = port.ChooseSaveFile(WorkspaceFileRequest(true));
-    if (!chosen)
-        return;
-    w->name = *chosen;
     CWorkspacePropsDlg dialog(port, *w, ProgramFolder);
     dialog.Attached = true;
     if (port.RunModal(dialog) != DialogOk || !dialog.MadeCatalogue)
@@ -310,9 +318,7 @@ void CMainDlg::NewAttachedOob()
 
 void CMainDlg::LoadWorkspace()
 {
-    if (!port.Ask(LoadQuestion, "Load"))
-        return;
-    if (!SaveFiles())
+    if (!BeginReplacing(LoadQuestion, "Load"))
         return;
     auto w = std::make_unique<CWorkspace>();
     w->Title = NewOrderOfBattle;
@@ -335,9 +341,7 @@ void CMainDlg::LoadWorkspace()
 
 void CMainDlg::LoadWorkspaceFrom(const std::string& path)
 {
-    if (!port.Ask(LoadQuestion, "Load"))
-        return;
-    if (!SaveFiles())
+    if (!BeginReplacing(LoadQuestion, "Load"))
         return;
     auto w = std::make_unique<CWorkspace>();
     w->LoadFile(path);

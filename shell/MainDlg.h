@@ -143,6 +143,10 @@ private:
     // load error, which leaves no workspace open.
     bool InstallWorkspace(std::unique_ptr<CWorkspace> w, InstallKind kind, bool workspaceWriteFailed);
     void NewWorkspace(bool existing);
+    // The first question of a command that replaces the workspace, then the offer to save; false to stop.
+    bool BeginReplacing(const char* question, const char* questionCaption);
+    // A new workspace ("New Order of Battle") named by the save dialog; none when it is cancelled.
+    std::unique_ptr<CWorkspace> NameNewWorkspace();
     void CloseWorkspace();
     void ClearMarker();
     void ClearWorkspaceState();

@@ -83,6 +83,18 @@ protected:
         });
     }
 
+    // Opens a workspace whose files lie in DATA/work/, then takes that folder away, so saving them fails.
+    void LoadFromVanishingFolder()
+    {
+        fs::create_directory(Data("work"));
+        fs::copy_file(Data("varnet.oob"), Data("work/varnet.oob"));
+        WriteWholeFile(Data("work/ws.txt"), WorkspaceText("Work", Data("work/varnet.oob"), "", Data("varnet.inf")));
+        ExpectLoadOf(Data("work/ws.txt"));
+        main->LoadWorkspace();
+        fs::remove_all(Data("work"));
+        main->OobStatus = "*";
+    }
+
     void ExpectSaveFilesQuestion(bool yes) { port.ExpectQuestion("Do you want to save your files?", "Save", yes); }
 
     void ExpectNoWorkspace()
@@ -688,13 +700,7 @@ TEST_F(WorkspaceCommands, SaveAnsweredNoWritesNothing)
 
 TEST_F(WorkspaceCommands, SaveThatCannotWriteIsReportedAndStaysChanged)
 {
-    fs::create_directory(Data("work"));
-    fs::copy_file(Data("varnet.oob"), Data("work/varnet.oob"));
-    WriteWholeFile(Data("work/ws.txt"), WorkspaceText("Work", Data("work/varnet.oob"), "", Data("varnet.inf")));
-    ExpectLoadOf(Data("work/ws.txt"));
-    main->LoadWorkspace();
-    fs::remove_all(Data("work"));
-    main->OobStatus = "*";
+    LoadFromVanishingFolder();
     ExpectSaveFilesQuestion(true);
     port.ExpectError("Error while saving the file " + Data("work/varnet.oob") + "!");
     port.ExpectError("Error while saving the file " + Data("work/ws.txt") + "!");
@@ -825,13 +831,7 @@ TEST_F(WorkspaceCommands, ExitWithSavedStateAsksOnlyTheQuitQuestion)
 
 TEST_F(WorkspaceCommands, ExitWhoseSaveFailsKeepsTheProgramRunning)
 {
-    fs::create_directory(Data("work"));
-    fs::copy_file(Data("varnet.oob"), Data("work/varnet.oob"));
-    WriteWholeFile(Data("work/ws.txt"), WorkspaceText("Work", Data("work/varnet.oob"), "", Data("varnet.inf")));
-    ExpectLoadOf(Data("work/ws.txt"));
-    main->LoadWorkspace();
-    fs::remove_all(Data("work"));
-    main->OobStatus = "*";
+    LoadFromVanishingFolder();
     port.ExpectQuestion("Do you want to quit?", "Exit", true);
     ExpectSaveFilesQuestion(true);
     port.ExpectError("Error while saving the file " + Data("work/varnet.oob") + "!");
