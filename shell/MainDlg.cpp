@@ -408,6 +408,17 @@ bool CMainDlg::ExitProgram()
     return true;
 }
 
+void CMainDlg::DefaultButtonPressed()
+{
+    COobNode* node = Tree.Selected();
+    if (!node || !node->Item())
+        return;
+    if (port.ShiftKeyDown())
+        return;
+    if (node->Item()->IsFormation())
+        Tree.SetExpanded(node, !node->Expanded());
+}
+
 // --- Options menu --------------------------------------------------------------------------------------------------
 
 void CMainDlg::SaveBackup()

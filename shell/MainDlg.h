@@ -96,6 +96,9 @@ public:
     void AttachOob();
     // The "About" entry of the menu bar.
     void ShowAbout();
+    // Enter (the hidden default button "+"): toggles the selected army or structure between expanded and
+    // collapsed. Shift+Enter is Edit > Properties, which a later version adds; until then it does nothing.
+    void DefaultButtonPressed();
     void OobStatusClicked() { SaveWorkspace(); }
     void BackupStatusClicked() { SaveBackup(); }
 

@@ -1,0 +1,53 @@
+// Enter in the main window.
+#include "AppFixture.h"
+#include "model/Item.h"
+
+namespace {
+
+class DefaultButton : public CAppTest
+{
+protected:
+    void SetUp() override
+    {
+        CAppTest::SetUp();
+        StageSamples();
+        StartMain();
+    }
+};
+
+TEST_F(DefaultButton, EnterTogglesTheSelectedFormationOnly)
+{
+    main->DefaultButtonPressed(); // no workspace, no selection
+    LoadSample();
+    COobNode* army = main->Tree.FirstRoot();
+    ASSERT_NE(army, nullptr);
+    main->Tree.Select(army);
+    const bool before = army->Expanded();
+    main->DefaultButtonPressed();
+    EXPECT_NE(army->Expanded(), before);
+    main->DefaultButtonPressed();
+    EXPECT_EQ(army->Expanded(), before);
+
+    COobNode* leader = army->FirstChild();
+    ASSERT_NE(leader, nullptr);
+    ASSERT_TRUE(leader->Item()->IsLeader());
+    main->Tree.Select(leader);
+    const bool leaderBefore = leader->Expanded();
+    main->DefaultButtonPressed();
+    EXPECT_EQ(leader->Expanded(), leaderBefore) << "other kinds do nothing";
+}
+
+TEST_F(DefaultButton, ShiftEnterDoesNotToggle)
+{
+    LoadSample();
+    COobNode* army = main->Tree.FirstRoot();
+    main->Tree.Select(army);
+    const bool before = army->Expanded();
+    const std::size_t shown = port.Shown.size();
+    port.shift = true;
+    main->DefaultButtonPressed();
+    EXPECT_EQ(army->Expanded(), before);
+    EXPECT_EQ(port.Shown.size(), shown) << "nothing is shown yet";
+}
+
+} // namespace
