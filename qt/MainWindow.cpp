@@ -3,21 +3,18 @@
 #include "model/Item.h"
 #include "qt/ClickableLabel.h"
 #include "qt/OobTreeModel.h"
+#include "qt/OobTreeView.h"
 #include "qt/Pictures.h"
 #include "qt/QtText.h"
 #include "shell/MainDlg.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QToolButton>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace
@@ -64,7 +61,6 @@ QtMainWindow::QtMainWindow(CMainDlg& m, QWidget* parent) : QtDialogView(m, paren
     layout->addWidget(area);
     BuildControls(area);
     ConnectCommands();
-    ConnectTree();
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -88,22 +84,8 @@ void QtMainWindow::BuildControls(QWidget* area)
     }
 
     model = new QtOobTreeModel(main.Tree, this);
-    tree = new QTreeView(area);
+    tree = new QtOobTreeView(model, area);
     tree->setObjectName(QStringLiteral("Tree"));
-    // The classic style draws the dotted lines and the boxed expand buttons.
-    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
-        classic->setParent(tree);
-        tree->setStyle(classic);
-    }
-    tree->setModel(model);
-    tree->setHeaderHidden(true);
-    tree->setRootIsDecorated(true);
-    tree->setUniformRowHeights(true);
-    tree->setIconSize(QSize(15, 12));
-    tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tree->setDragEnabled(false);
-    tree->setToolTip(QString());
     tree->setGeometry(Dlu(7, 23, 260, 240));
 
     markerCaption = SunkenText(area, Dlu(269, 7, 144, 14), Qt::AlignHCenter);
@@ -167,34 +149,6 @@ void QtMainWindow::ConnectCommands()
 
     connect(oobStatus, &QtClickableLabel::clicked, this, [&m] { m.OobStatusClicked(); });
     connect(backupStatus, &QtClickableLabel::clicked, this, [&m] { m.BackupStatusClicked(); });
-}
-
-void QtMainWindow::ConnectTree()
-{
-    COobTree& core = main.Tree;
-    connect(model, &QtOobTreeModel::ExpandedChanged, tree, [this](const QModelIndex& i, bool expanded) {
-        if (i.isValid())
-            tree->setExpanded(i, expanded);
-    });
-    connect(tree, &QTreeView::expanded, this, [this, &core](const QModelIndex& i) {
-        core.SetExpanded(model->NodeAt(i), true);
-    });
-    connect(tree, &QTreeView::collapsed, this, [this, &core](const QModelIndex& i) {
-        core.SetExpanded(model->NodeAt(i), false);
-    });
-    connect(model, &QtOobTreeModel::CoreSelectionChanged, tree, [this](const QModelIndex& i) {
-        if (i.isValid()) {
-            tree->setCurrentIndex(i);
-            tree->scrollTo(i);
-        } else {
-            tree->clearSelection();
-            tree->setCurrentIndex(QModelIndex());
-        }
-    });
-    connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this, &core](const QModelIndex& current) {
-                core.Select(current.isValid() ? model->NodeAt(current) : nullptr);
-            });
 }
 
 void QtMainWindow::ShowFields()

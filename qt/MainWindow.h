@@ -10,9 +10,9 @@ class CMainDlg;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class QTreeView;
 class QtClickableLabel;
 class QtOobTreeModel;
+class QtOobTreeView;
 
 class QtMainWindow : public QtDialogView
 {
@@ -27,7 +27,7 @@ public:
     // For tests and for the commands of later features.
     QtMainMenu& Menu() { return menu; }
     QToolButton* ToolButton(int index) const { return tools.at(static_cast<std::size_t>(index)); }
-    QTreeView* TreeView() const { return tree; }
+    QtOobTreeView* TreeView() const { return tree; }
     QtOobTreeModel* TreeModel() const { return model; }
     QLabel* MarkerCaption() const { return markerCaption; }
     QLabel* MarkerName() const { return markerName; }
@@ -41,13 +41,12 @@ protected:
 private:
     void BuildControls(QWidget* area);
     void ConnectCommands();
-    void ConnectTree();
     void EnterPressed();
 
     CMainDlg& main;
     QtMainMenu menu;
     std::array<QToolButton*, 13> tools{};
-    QTreeView* tree = nullptr;
+    QtOobTreeView* tree = nullptr;
     QtOobTreeModel* model = nullptr;
     QLabel* markerCaption = nullptr;
     QLabel* markerName = nullptr;

@@ -2,7 +2,6 @@
 
 #include "qt/QtText.h"
 
-#include <QMetaMethod>
 #include "qt/Pictures.h"
 
 QtOobTreeModel::QtOobTreeModel(COobTree& t, QObject* parent) : QAbstractItemModel(parent), tree(t)
@@ -130,16 +129,4 @@ void QtOobTreeModel::TreeAboutToBeReset()
 void QtOobTreeModel::TreeReset()
 {
     endResetModel();
-    // Only a listener is told of expanded nodes, so an unconnected model skips the walk.
-    if (!isSignalConnected(QMetaMethod::fromSignal(&QtOobTreeModel::ExpandedChanged)))
-        return;
-    COobNode* node = tree.FirstRoot();
-    if (!node)
-        return;
-    for (;;) {
-        if (node->Expanded())
-            emit ExpandedChanged(IndexOf(node), true);
-        if (WalkNext(tree, node) == 2)
-            break;
-    }
 }

@@ -29,7 +29,7 @@ public:
     COobTree& Tree() const { return tree; }
 
 signals:
-    // The core node's expanded state, for the view to follow (after a reset: once per expanded node).
+    // A core node's expanded state changed, for the view to follow (after a reset the view reads the states).
     void ExpandedChanged(const QModelIndex& index, bool expanded);
     // The core tree's selection moved (none gives an invalid index).
     void CoreSelectionChanged(const QModelIndex& index);

@@ -5,6 +5,7 @@
 #include "qt/ClickableLabel.h"
 #include "qt/MainWindow.h"
 #include "qt/OobTreeModel.h"
+#include "qt/OobTreeView.h"
 #include "qt/QtText.h"
 #include "shell/MainDlg.h"
 

@@ -2,6 +2,7 @@
 #include "model/Item.h"
 #include "model/OobTree.h"
 #include "qt/OobTreeModel.h"
+#include "qt/OobTreeView.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -85,28 +86,34 @@ private slots:
     {
         COobTree tree;
         QtOobTreeModel model(tree);
-        QTreeView view;
-        view.setModel(&model);
-        connect(&model, &QtOobTreeModel::ExpandedChanged, &view,
-                [&view](const QModelIndex& i, bool e) { view.setExpanded(i, e); });
+        QtOobTreeView view(&model, nullptr);
         QSignalSpy selection(&model, &QtOobTreeModel::CoreSelectionChanged);
 
-        // Expanded nodes of a whole load show expanded.
+        // Expanded nodes of a whole load show expanded, also inside a formation expanded later.
         tree.BeginBulkChange();
         COobNode* first = Add(tree, nullptr, "First");
         COobNode* inner = Add(tree, first, "Inner");
         Add(tree, inner, "Unit");
         COobNode* second = Add(tree, nullptr, "Second");
         Add(tree, second, "Unit");
+        COobNode* deep = Add(tree, second, "Deep");
+        Add(tree, deep, "Unit");
         tree.SetExpanded(first, true);
         tree.SetExpanded(inner, true);
+        tree.SetExpanded(deep, true);
         tree.EndBulkChange();
         QVERIFY(view.isExpanded(model.IndexOf(first)));
         QVERIFY(view.isExpanded(model.IndexOf(inner)));
         QVERIFY(!view.isExpanded(model.IndexOf(second)));
+        QVERIFY(!view.isExpanded(model.IndexOf(deep)));
+        view.expand(model.IndexOf(second));
+        QVERIFY(second->Expanded());
+        QVERIFY(view.isExpanded(model.IndexOf(deep)));
 
         tree.SetExpanded(first, false);
         QVERIFY(!view.isExpanded(model.IndexOf(first)));
+        view.collapse(model.IndexOf(inner));
+        QVERIFY(!inner->Expanded());
 
         tree.Select(second);
         QCOMPARE(selection.count(), 1);

@@ -1,0 +1,22 @@
+#pragma once
+// The tree control of the main window over the core tree's model: classic lines and expand buttons, the 15 x 12
+// pictures, no tool tips. Its expanding, collapsing and current item are kept in the core tree, and it follows the
+// core tree's expanded states and selection.
+#include <QTreeView>
+
+class QtOobTreeModel;
+
+class QtOobTreeView : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    QtOobTreeView(QtOobTreeModel* model, QWidget* parent);
+
+    QtOobTreeModel* TreeModel() const { return treeModel; }
+
+private:
+    void ShowExpandedChildren(const QModelIndex& parent);
+
+    QtOobTreeModel* treeModel;
+};
