@@ -205,18 +205,20 @@ int CScriptedPort::RunModal(CDialog& dialog)
     CRecordingView view;
     CDialogView* previous = dialog.View();
     dialog.AttachView(&view);
-    dialog.Open();
     auto step = Next(Kind::Dialog, std::string("dialog ") + dialog.DialogName());
-    if (step && step->dialogName != dialog.DialogName())
+    if (step && step->dialogName != dialog.DialogName()) {
         ADD_FAILURE() << "dialog " << dialog.DialogName() << " shown; expected " << step->dialogName;
-    else if (step && !dialog.IsClosed() && step->script) {
-        levels.emplace_back();
-        step->script(dialog);
-        std::deque<Step> leftover = std::move(levels.back());
-        levels.pop_back();
-        levels.back().insert(levels.back().begin(), std::make_move_iterator(leftover.begin()),
-                             std::make_move_iterator(leftover.end()));
+        step.reset();
     }
+    // What the dialog shows while it opens and while its script runs is played before the steps after it.
+    levels.emplace_back();
+    dialog.Open();
+    if (step && !dialog.IsClosed() && step->script)
+        step->script(dialog);
+    std::deque<Step> leftover = std::move(levels.back());
+    levels.pop_back();
+    levels.back().insert(levels.back().begin(), std::make_move_iterator(leftover.begin()),
+                         std::make_move_iterator(leftover.end()));
     if (!dialog.IsClosed()) {
         if (step)
             ADD_FAILURE() << "the script left dialog " << dialog.DialogName() << " open";
