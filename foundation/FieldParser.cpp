@@ -22,26 +22,26 @@ void CFieldParser::SetLine(const std::string& text)
 {
     // Written through a pointer into a buffer sized once: the OOB reader calls this for every line of a file.
     position = 0;
+    const char sep = separator;
     const std::size_t limit = text.size() < MaxLine ? text.size() : MaxLine;
     line.resize(limit);
-    char* out = line.data();
+    char* const out = line.data();
+    const char* in = text.data();
+    const char* const end = in + text.size();
     std::size_t length = 0;
-    bool pendingSeparator = false;
-    for (char c : text) {
-        if (c == separator || c == '\t') {
-            if (length != 0)
-                pendingSeparator = true;
+    while (in != end && (*in == sep || *in == '\t'))
+        ++in; // leading separators are dropped
+    while (in != end && length < limit) {
+        const char c = *in++;
+        if (c != sep && c != '\t') {
+            out[length++] = c;
             continue;
         }
-        if (pendingSeparator) {
-            out[length++] = separator;
-            pendingSeparator = false;
-            if (length >= limit)
-                break;
-        }
-        out[length++] = c;
-        if (length >= limit)
-            break;
+        while (in != end && (*in == sep || *in == '\t'))
+            ++in;
+        if (in == end)
+            break; // so is a trailing one
+        out[length++] = sep;
     }
     line.resize(length);
 }
