@@ -1,6 +1,5 @@
 #include "qt/MainWindow.h"
 
-#include "model/Item.h"
 #include "qt/ClickableLabel.h"
 #include "qt/OobTreeModel.h"
 #include "qt/OobTreeView.h"
@@ -108,7 +107,7 @@ void QtMainWindow::BuildControls(QWidget* area)
     enterButton->setGeometry(Dlu(7, 249, 17, 14));
     enterButton->setDefault(true);
     enterButton->hide();
-    connect(enterButton, &QPushButton::clicked, this, [this] { EnterPressed(); });
+    connect(enterButton, &QPushButton::clicked, this, [this] { main.DefaultButtonPressed(); });
 }
 
 void QtMainWindow::ConnectCommands()
@@ -175,18 +174,4 @@ void QtMainWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QtDialogView::keyPressEvent(event);
-}
-
-void QtMainWindow::EnterPressed()
-{
-    if (!main.HasWorkspace())
-        return;
-    COobNode* node = main.Tree.Selected();
-    if (!node || !node->Item())
-        return;
-    // Shift+Enter opens the item's editor once the editors exist; Enter alone opens or closes a formation.
-    if (main.Port().ShiftKeyDown())
-        return;
-    if (node->Item()->IsFormation())
-        main.Tree.SetExpanded(node, !node->Expanded());
 }

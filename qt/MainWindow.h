@@ -41,7 +41,6 @@ protected:
 private:
     void BuildControls(QWidget* area);
     void ConnectCommands();
-    void EnterPressed();
 
     CMainDlg& main;
     QtMainMenu menu;
