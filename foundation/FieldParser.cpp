@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -16,21 +18,65 @@ const std::array<double, 256>& NegativePowersOfTen()
     return table;
 }
 
+constexpr std::uint64_t EveryByte = 0x0101010101010101ULL;
+constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
+
+std::uint64_t Load8(const char* p)
+{
+    std::uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// 0x80 in every byte of x that equals c, 0 in the others (exact, no carries between bytes).
+std::uint64_t BytesEqual(std::uint64_t x, unsigned char c)
+{
+    const std::uint64_t y = x ^ (EveryByte * c);
+    return ~(((y & Low7) + Low7) | y) & ~Low7;
+}
+
+// Whether [p, end), which starts with no separator, is already tidy: no tab, no separator next to another and
+// none at the end. Eight characters at a time; the bytes at p and p + 1 line up to find neighbours.
+bool IsTidy(const char* p, const char* end, char sep)
+{
+    if (p == end)
+        return true;
+    if (end[-1] == sep || end[-1] == '\t')
+        return false;
+    const auto s = static_cast<unsigned char>(sep);
+    for (; end - p >= 9; p += 8) {
+        const std::uint64_t here = Load8(p);
+        if (BytesEqual(here, '\t') | (BytesEqual(here, s) & BytesEqual(Load8(p + 1), s)))
+            return false;
+    }
+    for (; p != end; ++p)
+        if (*p == '\t' || (*p == sep && p + 1 != end && p[1] == sep))
+            return false;
+    return true;
+}
+
 } // namespace
 
 void CFieldParser::SetLine(const std::string& text)
 {
-    // Written through a pointer into a buffer sized once: the OOB reader calls this for every line of a file.
+    // The OOB reader calls this twice for every line of a file, so the usual line, already tidy once its
+    // indentation is dropped, is taken in one copy; any other is tidied a character at a time.
     position = 0;
     const char sep = separator;
-    const std::size_t limit = text.size() < MaxLine ? text.size() : MaxLine;
-    line.resize(limit);
-    char* const out = line.data();
     const char* in = text.data();
     const char* const end = in + text.size();
-    std::size_t length = 0;
     while (in != end && (*in == sep || *in == '\t'))
         ++in; // leading separators are dropped
+    if (IsTidy(in, end, sep)) {
+        const std::size_t n = static_cast<std::size_t>(end - in);
+        line.assign(in, n < MaxLine ? n : MaxLine);
+        return;
+    }
+    const std::size_t rest = static_cast<std::size_t>(end - in);
+    const std::size_t limit = rest < MaxLine ? rest : MaxLine;
+    line.resize(limit);
+    char* const out = line.data();
+    std::size_t length = 0;
     while (in != end && length < limit) {
         const char c = *in++;
         if (c != sep && c != '\t') {

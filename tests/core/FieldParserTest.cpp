@@ -90,6 +90,13 @@ TEST(FieldParser, StepsPastAFullLineNeverWrapToItsStart)
         EXPECT_EQ(p.NextField(), "");
 }
 
+TEST(FieldParser, LineCutAtTheLimitDropsATrailingSeparator)
+{
+    CFieldParser p(' ');
+    p.SetLine(std::string(254, 'a') + " b");
+    EXPECT_EQ(p.GetLine(), std::string(254, 'a'));
+}
+
 TEST(FieldParser, ReadOnSeparatorReturnsZeroWithoutMoving)
 {
     CFieldParser p(' ');
