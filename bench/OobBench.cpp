@@ -86,10 +86,11 @@ CLoadTimes Measure(const std::string& oobPath, const std::string& savePath, unsi
     CLoadTimes t;
     auto catalogue = bench::MakeCatalogue(keys);
     std::size_t sink = 0;
-    t.baseline = Best(runs, [&] { sink += BaselinePass(oobPath); });
-    // Only the load is timed; the tree is taken down outside the clock.
-    t.load = 1e300;
+    // Baseline and load take turns, so a busy moment of the machine does not fall on one of them only; the
+    // fastest run of each counts. Only the load is timed: the tree is taken down outside the clock.
+    t.baseline = t.load = 1e300;
     for (int i = 0; i < runs; ++i) {
+        t.baseline = std::min(t.baseline, Seconds([&] { sink += BaselinePass(oobPath); }));
         auto loaded = std::make_unique<COobTree>();
         t.load = std::min(t.load, Seconds([&] { t.items = Load(oobPath, *catalogue, *loaded); }));
     }
@@ -188,7 +189,7 @@ int main(int argc, char** argv)
     for (int f = 0; f < 2; ++f)
         for (int k = 0; k < 2; ++k) {
             CLoadTimes& t = results[f][k];
-            t = Measure(files[f], saved, keyCounts[k], f == 0 ? 7 : 3);
+            t = Measure(files[f], saved, keyCounts[k], f == 0 ? 15 : 5);
             std::printf("%-10zu %6u %9zu %8.1fms %8.1fms %8.1fms %8.1fms %8.1fms %9.2f\n", lines[f], keyCounts[k],
                         t.items, t.baseline * 1e3, t.load * 1e3, t.save * 1e3, t.totals * 1e3, t.numbering * 1e3,
                         t.load / t.baseline);

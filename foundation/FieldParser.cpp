@@ -68,8 +68,10 @@ void CFieldParser::SetLine(const std::string& text)
     while (in != end && (*in == sep || *in == '\t'))
         ++in; // leading separators are dropped
     if (IsTidy(in, end, sep)) {
-        const std::size_t n = static_cast<std::size_t>(end - in);
-        line.assign(in, n < MaxLine ? n : MaxLine);
+        std::size_t n = static_cast<std::size_t>(end - in);
+        if (n > MaxLine)
+            n = in[MaxLine - 1] == sep ? MaxLine - 1 : MaxLine; // a cut right after a separator drops it
+        line.assign(in, n);
         return;
     }
     const std::size_t rest = static_cast<std::size_t>(end - in);
@@ -85,8 +87,8 @@ void CFieldParser::SetLine(const std::string& text)
         }
         while (in != end && (*in == sep || *in == '\t'))
             ++in;
-        if (in == end)
-            break; // so is a trailing one
+        if (in == end || length + 1 >= limit)
+            break; // so is a trailing one, and one the cut would leave last
         out[length++] = sep;
     }
     line.resize(length);

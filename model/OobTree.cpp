@@ -72,6 +72,7 @@ struct COobNode::Children
             c->index = static_cast<int>(chunks.size());
             n->chunk = c.get();
             n->slot = 0;
+            c->nodes.reserve(4); // formations mostly have several children; saves the first regrowths
             c->nodes.push_back(std::move(node));
             chunks.push_back(std::move(c));
             ++count;

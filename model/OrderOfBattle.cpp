@@ -232,7 +232,6 @@ int COrderOfBattle::ApplyLine(const std::string& raw, bool sectionsMark, COobTre
     if (line.size() <= 2)
         return OtherLine;
 
-    CItem probe;
     probe.catalogue = catalogue;
     const CKeyEntry* key = probe.MatchNormalisedKey(line);
     std::unique_ptr<CItem> item = key ? CreateItem(key->itemKind) : nullptr;

@@ -2,6 +2,7 @@
 // The order of battle as a document: turns OOB text into items of the tree and back, and writes the starting
 // order of battle of a new workspace. The tree is the document's content; the document keeps no list of its own.
 #include "foundation/FieldParser.h"
+#include "model/Item.h"
 #include "model/ParsePrompts.h"
 #include "model/Record.h"
 
@@ -103,5 +104,6 @@ private:
     void AppendHeader(std::string& out) const;
 
     CSilentPrompts silentPrompts;
+    CItem probe; // resolves the key of each line
     CFieldParser lineParser{' '}; // kept between lines so its buffer is not grown again for each
 };
