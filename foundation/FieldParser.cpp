@@ -113,21 +113,23 @@ void CFieldParser::SeekField(std::uint8_t n)
 double CFieldParser::ReadNumber()
 {
     field.clear();
-    if (position >= line.size())
+    const std::size_t size = line.size();
+    if (position >= size)
         return 0;
+    const char* const text = line.data();
+    const char sep = separator;
     double sign = 1;
     double value = 0;
     bool fraction = false;
     std::size_t digits = 0;
-    if (line[position] == '-') {
-        field.push_back('-');
+    if (text[position] == '-') {
         sign = -1;
         ++position;
     }
-    while (position < line.size() && line[position] != separator) {
-        char c = line[position];
+    for (; position < size && text[position] != sep; ++position) {
+        const char c = text[position];
         if (c >= '0' && c <= '9') {
-            int d = c - '0';
+            const int d = c - '0';
             if (fraction) {
                 ++digits;
                 value += d * NegativePowersOfTen()[digits & 0xFF];
@@ -137,17 +139,18 @@ double CFieldParser::ReadNumber()
         } else if (c == '.') {
             fraction = true;
         }
-        field.push_back(c);
-        ++position;
     }
     return sign * value;
 }
 
 std::string CFieldParser::ReadField()
 {
-    field.clear();
-    while (position < line.size() && line[position] != separator)
-        field.push_back(line[position++]);
+    const std::size_t start = position < line.size() ? position : line.size();
+    const void* found = std::memchr(line.data() + start, separator, line.size() - start);
+    const std::size_t stop = found ? static_cast<std::size_t>(static_cast<const char*>(found) - line.data()) : line.size();
+    if (position < stop)
+        position = stop;
+    field.assign(line, start, stop - start);
     return field;
 }
 
