@@ -43,16 +43,22 @@ bool IsTidy(const char* p, const char* end, char sep)
         return true;
     if (end[-1] == sep || end[-1] == '\t')
         return false;
-    const auto s = static_cast<unsigned char>(sep);
-    for (; end - p >= 9; p += 8) {
-        const std::uint64_t here = Load8(p);
-        if (BytesEqual(here, '\t') | (BytesEqual(here, s) & BytesEqual(Load8(p + 1), s)))
-            return false;
+    if (end - p < 9) {
+        for (; p != end; ++p)
+            if (*p == '\t' || (*p == sep && p + 1 != end && p[1] == sep))
+                return false;
+        return true;
     }
-    for (; p != end; ++p)
-        if (*p == '\t' || (*p == sep && p + 1 != end && p[1] == sep))
+    const auto s = static_cast<unsigned char>(sep);
+    auto clean = [s](const char* q) {
+        const std::uint64_t here = Load8(q);
+        return (BytesEqual(here, '\t') | (BytesEqual(here, s) & BytesEqual(Load8(q + 1), s))) == 0;
+    };
+    for (; end - p >= 9; p += 8)
+        if (!clean(p))
             return false;
-    return true;
+    // The last characters by one more look that overlaps the ones already seen.
+    return p == end || clean(end - 9);
 }
 
 } // namespace
