@@ -14,6 +14,7 @@
 #include "tools/AttachedListDlg.h"
 
 #include <QCheckBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -103,6 +104,44 @@ private slots:
         QCOMPARE(w.OobFile, oob);
         QCOMPARE(w.TargetFile, target);
         QVERIFY(QFile::exists(QtText::FromPath(w.name)));
+    }
+
+    void workspacePropertiesKeepsNamesItShowsAndStoresWhatIsTyped()
+    {
+        CStagedSample sample;
+        CScriptedQtPort port;
+        CWorkspace w;
+        w.LoadFile(sample.Workspace());
+        // A Windows-1252 title, as the game's files have them.
+        w.Title = "Arm\xe9" "e du Nord";
+        struct Case
+        {
+            const char* typed; // none: left alone
+            std::string stored;
+        };
+        const Case cases[] = {{nullptr, "Arm\xe9" "e du Nord"}, {"Arm\u00e9e du Sud", "Arm\xe9" "e du Sud"}};
+        for (const Case& c : cases) {
+            CWorkspacePropsDlg dlg(port, w, sample.Folder());
+            dlg.LockFiles = true;
+            QString shown;
+            WhenModal(QStringLiteral("WorkspaceProps"), [&](QtDialogView& v) {
+                auto& view = static_cast<QtWorkspacePropsView&>(v);
+                shown = view.TitleEdit()->text();
+                if (c.typed) {
+                    // Typed through an input method, as accented letters often are.
+                    view.TitleEdit()->setFocus();
+                    view.TitleEdit()->selectAll();
+                    QInputMethodEvent typing;
+                    typing.setCommitString(QString::fromUtf8(c.typed));
+                    QApplication::sendEvent(view.TitleEdit(), &typing);
+                }
+                view.AcceptButton()->click();
+            });
+            QCOMPARE(port.RunModal(dlg), DialogOk);
+            QCOMPARE(shown, QStringLiteral("Arm\u00e9e du Nord"));
+            QCOMPARE(w.Title, c.stored);
+            w.Title = "Arm\xe9" "e du Nord";
+        }
     }
 
     void workspacePropertiesLockedAndCancelled()
