@@ -7,10 +7,12 @@
 #include "qt/OobTreeModel.h"
 #include "qt/OobTreeView.h"
 #include "qt/QtText.h"
+#include "qt/WorkspacePropsView.h"
 #include "shell/MainDlg.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -200,6 +202,34 @@ private slots:
         QCOMPARE(s.window->BackupStatus()->text(), QStringLiteral("*"));
         QCOMPARE(s.window->Menu().Recent(0)->text(), QStringLiteral("varnet.txt"));
         QVERIFY(s.window->Menu().Recent(0)->isEnabled());
+    }
+
+    void theFirstRecentEntryOpensItsWorkspace()
+    {
+        Shown s(true);
+        s.port.answers = {MessageAnswer::Yes};
+        bool locked = false;
+        WhenModal(QStringLiteral("WorkspaceProps"), [&locked](QtDialogView& view) {
+            auto& props = static_cast<QtWorkspacePropsView&>(view);
+            locked = !props.OobBrowse()->isEnabled() && !props.TargetBrowse()->isEnabled();
+            props.AcceptButton()->click();
+        });
+        s.window->Menu().Recent(0)->trigger();
+        QVERIFY(locked);
+        QCOMPARE(s.port.messages.at(0).text, std::string("Do you want to load an existing workspace?"));
+        QCOMPARE(s.window->TreeModel()->rowCount(), 2);
+        QCOMPARE(s.window->windowTitle(),
+                 QStringLiteral("Brondel - Varnet Edition - Sorrow Hills campaign for The Varnet Wars"));
+
+        // The "Wks" button shows the open workspace's properties, files locked.
+        locked = false;
+        WhenModal(QStringLiteral("WorkspaceProps"), [&locked](QtDialogView& view) {
+            auto& props = static_cast<QtWorkspacePropsView&>(view);
+            locked = !props.OobBrowse()->isEnabled() && props.TitleEdit()->text() == "Sorrow Hills campaign";
+            props.CancelButton()->click();
+        });
+        QTest::mouseClick(s.window->ToolButton(ToolWks), Qt::LeftButton);
+        QVERIFY(locked);
     }
 
     void aClickOnAStatusTextRunsItsCommand()
