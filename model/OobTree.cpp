@@ -64,7 +64,16 @@ struct COobNode::Children
     void Insert(int row, std::unique_ptr<COobNode> node)
     {
         COobNode* n = node.get();
-        if (chunks.empty() || (row == count && chunks.back()->nodes.size() >= MaxChunk)) {
+        if (row == count && !chunks.empty() && chunks.back()->nodes.size() < MaxChunk) {
+            // Appending, the load case: nothing after it to renumber.
+            Chunk* last = chunks.back().get();
+            n->chunk = last;
+            n->slot = static_cast<std::uint32_t>(last->nodes.size());
+            last->nodes.push_back(std::move(node));
+            ++count;
+            return;
+        }
+        if (chunks.empty() || row == count) {
             // Appending to a full last chunk opens a new one: loading never splits.
             auto c = std::make_unique<Chunk>();
             c->owner = owner;
