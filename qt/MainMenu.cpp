@@ -44,7 +44,6 @@ QtMainMenu::QtMainMenu(QWidget* w) : bar(new QMenuBar(w)), window(w)
         a->setEnabled(false);
         const QString path = QStringLiteral("File/Recent %1").arg(p + 1);
         entries.insert(path, a);
-        order.append(path);
         recent[static_cast<std::size_t>(p)] = a;
     }
 
@@ -99,7 +98,6 @@ QtMainMenu::QtMainMenu(QWidget* w) : bar(new QMenuBar(w)), window(w)
     // "About" is an entry of the menu bar itself.
     QAction* about = bar->addAction(QStringLiteral("&About"));
     entries.insert(QStringLiteral("About"), about);
-    order.append(QStringLiteral("About"));
 }
 
 QMenu* QtMainMenu::AddMenu(QMenu* into, const QString& parentPath, const QString& text)
@@ -107,7 +105,6 @@ QMenu* QtMainMenu::AddMenu(QMenu* into, const QString& parentPath, const QString
     QMenu* menu = into ? into->addMenu(text) : bar->addMenu(text);
     const QString path = Join(parentPath, text);
     entries.insert(path, menu->menuAction());
-    order.append(path);
     return menu;
 }
 
@@ -116,7 +113,6 @@ QAction* QtMainMenu::AddEntry(QMenu* into, const QString& parentPath, const QStr
     QAction* a = into->addAction(text);
     const QString path = Join(parentPath, text);
     entries.insert(path, a);
-    order.append(path);
     return a;
 }
 

@@ -26,8 +26,6 @@ public:
     QAction* Connect(const QString& path, std::function<void()> command);
     QAction* Recent(int p) const { return recent.at(static_cast<std::size_t>(p)); }
     QMenu* EditMenu() const { return edit; }
-    // Every path, in menu order (for tests and for commands added later).
-    const QList<QString>& Paths() const { return order; }
 
 private:
     QMenu* AddMenu(QMenu* into, const QString& parentPath, const QString& text);
@@ -37,6 +35,5 @@ private:
     QWidget* window;
     QMenu* edit = nullptr;
     QHash<QString, QAction*> entries;
-    QList<QString> order;
     std::array<QAction*, RecentEntries> recent{};
 };
