@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Takes docs/main-window.png from the real editor under Xvfb: opens the sample workspace from the first recent
+# entry, expands the first army, selects a unit, captures the window with its frame and exits through Escape.
+# Needs xvfb-run, xdotool, openbox (for the window frame) and ImageMagick's import.
+# Usage: docs/take-screenshot.sh <folder of the built brondel>   (for example build/editor/qt)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out="$root/docs/main-window.png"
+
+drive() {
+  openbox >/dev/null 2>&1 &
+  sleep 1
+  ./brondel &
+  local pid=$!
+  sleep 2
+  xdotool search --sync --onlyvisible --name "Brondel" >/dev/null
+  xdotool key alt+f; sleep 0.4
+  xdotool key Up; sleep 0.3; xdotool key Return; sleep 0.8   # the first recent entry (Up wraps to it)
+  xdotool key Return; sleep 0.8                              # "Do you want to load an existing workspace?" Yes
+  xdotool key Return; sleep 1.2                              # Workspace Properties: Accept
+  xdotool key asterisk; sleep 0.5                            # expand the first army
+  for _ in 1 2 3 4 5 6 7 8 9; do xdotool key Down; done
+  sleep 0.5
+  local win
+  win=$(xdotool search --onlyvisible --name "Brondel - Varnet Edition" | head -1)
+  import -frame -window "$win" "$out"
+  xdotool key Escape; sleep 0.8
+  xdotool key Return; sleep 1                                # "Do you want to quit?" Yes
+  kill "$pid" 2>/dev/null || true
+}
+
+# Inside the virtual display the script runs itself again to drive the editor.
+if [ "${1:-}" = "--inside" ]; then
+  drive
+  exit 0
+fi
+cd "${1:?give the folder of the built brondel}"
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$root/docs/take-screenshot.sh" --inside
+echo "Wrote $out"
