@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <random>
 #include <string>
 #include <vector>
@@ -287,16 +288,20 @@ TEST(OobTreeListeners, BulkChangesGiveOneReset)
     EXPECT_EQ(r.events, (std::vector<std::string>{"about-reset", "reset", "selected none"}));
 }
 
-// Rows, ChildAt and sibling links of a wide node against a plain vector kept in step.
-void ExpectSameChildren(const COobNode* parent, const std::vector<COobNode*>& reference)
+// Rows, ChildAt and sibling links of a wide node against a plain list kept in step; the first mismatch fails.
+template <class List>
+void ExpectSameChildren(const COobNode* parent, const List& reference)
 {
     ASSERT_EQ(parent->ChildCount(), static_cast<int>(reference.size()));
     const COobNode* walk = parent->FirstChild();
+    const COobNode* previous = nullptr;
     for (std::size_t i = 0; i < reference.size(); ++i) {
-        ASSERT_EQ(reference[i]->Row(), static_cast<int>(i));
-        ASSERT_EQ(parent->ChildAt(static_cast<int>(i)), reference[i]);
-        ASSERT_EQ(walk, reference[i]);
-        ASSERT_EQ(walk->PrevSibling(), i ? reference[i - 1] : nullptr);
+        const COobNode* n = reference[i];
+        if (n->Row() != static_cast<int>(i) || parent->ChildAt(static_cast<int>(i)) != n || walk != n ||
+            n->PrevSibling() != previous || n->Parent() != parent) {
+            FAIL() << "child " << i << " of " << reference.size() << " is out of step";
+        }
+        previous = n;
         walk = walk->NextSibling();
     }
     EXPECT_EQ(walk, nullptr);
@@ -335,11 +340,13 @@ TEST(OobTreeWide, RowsStayRightThroughMiddleInsertsAndDeletes)
     ExpectSameChildren(army, reference);
 
     // Deleting most of them, from the front, keeps the structure sound.
-    while (reference.size() > 10) {
-        tree.Delete(reference.front());
-        reference.erase(reference.begin());
+    std::deque<COobNode*> rest(reference.begin(), reference.end());
+    while (rest.size() > 10) {
+        tree.Delete(rest.front());
+        rest.pop_front();
     }
-    ExpectSameChildren(army, reference);
+    ExpectSameChildren(army, rest);
+    reference.assign(rest.begin(), rest.end());
     EXPECT_EQ(tree.NodeCount(), reference.size() + 1);
 }
 
