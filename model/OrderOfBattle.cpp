@@ -198,11 +198,10 @@ bool COrderOfBattle::WriteNewOob(const std::string& path)
 
 int COrderOfBattle::ReadTreeLine(CLineReader& in, COobTree& tree, CTreeReadState& state)
 {
-    std::string raw;
     // A last line without a line end is still applied; it would otherwise be lost at the next save.
-    if (!in.ReadLine(raw))
+    if (!in.ReadLine(rawLine))
         return EndOfText;
-    return ApplyLine(raw, true, tree, state);
+    return ApplyLine(rawLine, true, tree, state);
 }
 
 int COrderOfBattle::ParseTreeLine(const std::string& text, COobTree& tree, CTreeReadState& state)

@@ -105,5 +105,7 @@ private:
 
     CSilentPrompts silentPrompts;
     CItem probe; // resolves the key of each line
-    CFieldParser lineParser{' '}; // kept between lines so its buffer is not grown again for each
+    // Kept between lines so their buffers are not grown again for each.
+    std::string rawLine;
+    CFieldParser lineParser{' '};
 };
