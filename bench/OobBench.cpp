@@ -1,6 +1,7 @@
 // Loading, saving and totalling large orders of battle, timed against a plain pass that reads the same file line
 // by line and splits it on blanks. Makes its own data in a temporary folder; prints the times and the ratios
-// that have targets. Run a Release build. Usage: OobBench [--quick]
+// that have targets. "alloc" is the part no load can avoid: creating an item of each line's kind and a tree node
+// for it, with nothing parsed. Run a Release build. Usage: OobBench [--quick]
 #include "OobBenchData.h"
 
 #include "foundation/LineReader.h"
@@ -78,6 +79,7 @@ struct CLoadTimes
     double save = 0;
     double totals = 0;
     double numbering = 0;
+    double floor = 0; // creating the items and nodes alone
     std::size_t items = 0;
 };
 
@@ -105,6 +107,21 @@ CLoadTimes Measure(const std::string& oobPath, const std::string& savePath, unsi
             total += n->Item()->GetTotal(&tree, n, AllItems, CostTotal);
     });
     t.numbering = Best(runs, [&] { oob.NumberLeaders(tree); });
+    // What the load cannot do without: an item of each line's kind and a node for it, in a new tree.
+    std::vector<std::uint8_t> kinds;
+    for (COobNode* n = tree.FirstRoot(); n;) {
+        kinds.push_back(static_cast<std::uint8_t>(n->Item()->Kind()));
+        if (WalkNext(tree, n) == 2)
+            break;
+    }
+    t.floor = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        auto bare = std::make_unique<COobTree>();
+        t.floor = std::min(t.floor, Seconds([&] {
+            for (std::uint8_t kind : kinds)
+                bare->InsertLast(nullptr, CreateItem(kind), 0);
+        }));
+    }
     if (sink == 0 || total < 0)
         std::puts("(nothing read)");
     return t;
@@ -180,8 +197,8 @@ int main(int argc, char** argv)
     const std::size_t smallLines = bench::WriteOobFile(small, 100000);
     const std::size_t largeLines = bench::WriteOobFile(large, quick ? 300000 : 1000000);
 
-    std::printf("%-10s %6s %9s %9s %10s %9s %9s %9s %9s\n", "file", "keys", "items", "baseline", "LoadFile",
-                "SaveFile", "GetTotal", "Numbers", "load/base");
+    std::printf("%-10s %6s %9s %9s %10s %9s %9s %9s %9s %10s %10s\n", "lines", "keys", "items", "baseline",
+                "LoadFile", "SaveFile", "GetTotal", "Numbers", "alloc", "load/base", "alloc/base");
     CLoadTimes results[2][2];
     const std::string files[2] = {small, large};
     const std::size_t lines[2] = {smallLines, largeLines};
@@ -190,9 +207,10 @@ int main(int argc, char** argv)
         for (int k = 0; k < 2; ++k) {
             CLoadTimes& t = results[f][k];
             t = Measure(files[f], saved, keyCounts[k], f == 0 ? 15 : 5);
-            std::printf("%-10zu %6u %9zu %8.1fms %8.1fms %8.1fms %8.1fms %8.1fms %9.2f\n", lines[f], keyCounts[k],
-                        t.items, t.baseline * 1e3, t.load * 1e3, t.save * 1e3, t.totals * 1e3, t.numbering * 1e3,
-                        t.load / t.baseline);
+            std::printf("%-10zu %6u %9zu %7.1fms %8.1fms %7.1fms %7.1fms %7.1fms %7.1fms %10.2f %10.2f\n",
+                        lines[f], keyCounts[k], t.items, t.baseline * 1e3, t.load * 1e3, t.save * 1e3,
+                        t.totals * 1e3, t.numbering * 1e3, t.floor * 1e3, t.load / t.baseline,
+                        t.floor / t.baseline);
         }
 
     std::size_t peakItems = 0;

@@ -81,8 +81,11 @@ inline std::unique_ptr<CCatalogue> MakeCatalogue(unsigned keyCount)
         AddClass(*c, code, 3, 0.25, code == 4 ? 100 : 2, code == 4 || code == 5 ? 1 : 10);
 
     // Types a real game might list before the ones in use.
-    for (int i = 0; i < 30; ++i)
-        AddWeapon(AddType(*c, 1, "F" + std::to_string(i), 0.1, 5), "MK", 0);
+    for (int i = 0; i < 30; ++i) {
+        std::string key = std::to_string(i);
+        key.insert(key.begin(), 'F');
+        AddWeapon(AddType(*c, 1, key, 0.1, 5), "MK", 0);
+    }
     CTypeEntry* line = AddType(*c, 1, "LI", 0, 7);
     AddWeapon(line, "RF", 0.5);
     AddWeapon(line, "MK", 0);
