@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -61,7 +62,7 @@ bool COrderOfBattle::SaveFile(const std::string& path, const COobTree& tree)
 }
 
 // Calls sink(level, item, mark) for every line of the OOB text of the tree or of start's subtree: an item line
-// (mark none) or a "Begin"/"End" line, level being the number of indentation tabs.
+// (item set, mark empty) or a "Begin"/"End" line (item none), level being the number of indentation tabs.
 template <class Sink>
 void COrderOfBattle::EmitTree(const COobTree& tree, const COobNode* start, Sink&& sink) const
 {
@@ -72,7 +73,7 @@ void COrderOfBattle::EmitTree(const COobTree& tree, const COobNode* start, Sink&
     for (;;) {
         const CItem* item = node->Item();
         if (item)
-            sink(level, item, nullptr);
+            sink(level, item, std::string_view());
         // A block follows every formation, and any other item that has children, so that the climb out of
         // them closes a block that was opened and the text reads back as the same tree.
         if ((item && item->IsFormation()) || node->FirstChild()) {
@@ -98,7 +99,7 @@ void COrderOfBattle::EmitTree(const COobTree& tree, const COobNode* start, Sink&
 
 void COrderOfBattle::WriteTree(std::string& out, const COobTree& tree, const COobNode* start) const
 {
-    EmitTree(tree, start, [&out](int level, const CItem* item, const char* mark) {
+    EmitTree(tree, start, [&out](int level, const CItem* item, std::string_view mark) {
         out.append(static_cast<std::size_t>(level), '\t');
         if (item)
             item->FormatLine(out);
@@ -111,7 +112,7 @@ void COrderOfBattle::WriteTree(std::string& out, const COobTree& tree, const COo
 void COrderOfBattle::ListTree(const COobTree& tree, const COobNode* start, std::vector<std::string>& lines) const
 {
     lines.clear();
-    EmitTree(tree, start, [&lines](int, const CItem* item, const char* mark) {
+    EmitTree(tree, start, [&lines](int, const CItem* item, std::string_view mark) {
         lines.emplace_back();
         if (item)
             item->FormatLine(lines.back());
