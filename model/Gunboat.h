@@ -1,6 +1,7 @@
 #pragma once
 // A gunboat: like a ship, without an icon.
 #include "model/Item.h"
+#include "model/KeptText.h"
 
 #include <cstdint>
 #include <string>
@@ -21,6 +22,6 @@ public:
     std::int16_t strength = 0;
     std::int16_t quality = 0;
     std::int16_t picture = 0;
-    // The weapon text the line named, written back when the item has no weapon entry.
-    std::string weaponKey;
+    // The weapon text the line named when the catalogue lacked it; an item with a weapon writes the weapon's key.
+    CKeptText weaponKey;
 };

@@ -12,11 +12,12 @@ void CLeader::ParseLine(const std::string& line, CParsePrompts& prompts)
     CItemParser p;
     if (!BeginParse(line, *p))
         return;
-    typeKey = p->NextField();
-    type = FindType(typeKey, key->itemKind);
+    const std::string typeText = p->NextField();
+    type = FindType(typeText, key->itemKind);
+    typeKey = type ? std::string_view() : typeText;
     if (!type) {
-        prompts.Warning("Entry : " + p->Line() + "\nUknown " + TypeWords() + " : [" + typeKey + "]");
-        type = AddType(static_cast<std::uint8_t>(kind), typeKey, NewTypeName() + typeKey + "'");
+        prompts.Warning("Entry : " + p->Line() + "\nUknown " + TypeWords() + " : [" + typeText + "]");
+        type = AddType(static_cast<std::uint8_t>(kind), typeText, NewTypeName() + typeText + "'");
     }
     classEntry = FindClass(type);
     leadership = ToField<std::int16_t>(p->NextNumber());
@@ -28,7 +29,7 @@ void CLeader::ParseLine(const std::string& line, CParsePrompts& prompts)
 void CLeader::FormatLine(std::string& out) const
 {
     out += KeyText();
-    out += type ? type->key : typeKey;
+    out += type ? type->key : typeKey.Text();
     out += ' ';
     AppendInt(out, leadership);
     out += ' ';

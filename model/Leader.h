@@ -1,6 +1,7 @@
 #pragma once
 // A leader; its type is its command rating and its leadership drives its cost.
 #include "model/Item.h"
+#include "model/KeptText.h"
 
 #include <cstdint>
 #include <string>
@@ -23,8 +24,8 @@ public:
     std::int16_t leadership = 0;
     std::int16_t thirdValue = 0;
     std::int32_t number = 0; // running number among the tree's leaders; not part of the line
-    // The type text the line named, written back when the item has no type entry.
-    std::string typeKey;
+    // The type text the line named when the catalogue lacked it; an item with a type writes the type's key.
+    CKeptText typeKey;
 
 protected:
     explicit CLeader(RecordKind k) : CItem(k) {}

@@ -15,11 +15,12 @@ void CShip::ParseLine(const std::string& line, CParsePrompts& prompts)
     classEntry = FindClass(type);
     strength = ToField<std::int16_t>(p->NextNumber());
     quality = ToField<std::int16_t>(p->NextNumber());
-    weaponKey = p->NextField();
-    weapon = FindWeapon(weaponKey, type);
+    const std::string weaponText = p->NextField();
+    weapon = FindWeapon(weaponText, type);
+    weaponKey = weapon ? std::string_view() : weaponText;
     if (!weapon) {
-        prompts.Warning("Entry : " + p->Line() + "\nUknown weapon type : [" + weaponKey + "] for a ship");
-        weapon = AddWeapon(weaponKey);
+        prompts.Warning("Entry : " + p->Line() + "\nUknown weapon type : [" + weaponText + "] for a ship");
+        weapon = AddWeapon(weaponText);
     }
     picture = ToField<std::int16_t>(p->NextNumber());
     icon = ToField<std::int32_t>(p->NextNumber());
@@ -33,7 +34,7 @@ void CShip::FormatLine(std::string& out) const
     out += ' ';
     AppendInt(out, quality);
     out += ' ';
-    out += weapon ? weapon->key : weaponKey;
+    out += weapon ? weapon->key : weaponKey.Text();
     out += ' ';
     AppendInt(out, picture);
     out += ' ';

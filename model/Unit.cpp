@@ -15,21 +15,23 @@ void CUnit::ParseLine(const std::string& line, CParsePrompts& prompts)
     const std::string& normalised = p->Line();
     strength = ToField<std::int16_t>(p->NextNumber());
     quality = ToField<std::int16_t>(p->NextNumber());
-    typeKey = p->NextField();
-    type = FindType(typeKey, 0);
+    const std::string typeText = p->NextField();
+    type = FindType(typeText, 0);
+    typeKey = type ? std::string_view() : typeText;
     if (!type) {
-        prompts.Warning("Entry : " + normalised + "\nUknown unit type : [" + typeKey + "]");
+        prompts.Warning("Entry : " + normalised + "\nUknown unit type : [" + typeText + "]");
         std::uint8_t code = prompts.SelectUnitClass(normalised);
         if (code < 1 || code > 3)
             code = 1;
-        type = AddType(code, typeKey, "Unit type " + typeKey);
+        type = AddType(code, typeText, "Unit type " + typeText);
     }
-    weaponKey = p->NextField();
-    weapon = FindWeapon(weaponKey, type);
+    const std::string weaponText = p->NextField();
+    weapon = FindWeapon(weaponText, type);
+    weaponKey = weapon ? std::string_view() : weaponText;
     if (!weapon) {
-        prompts.Warning("Entry : " + normalised + "\nUknown weapon type : [" + weaponKey + "] for unit type [" +
-                        (type ? type->key : typeKey) + "]");
-        weapon = AddWeapon(weaponKey);
+        prompts.Warning("Entry : " + normalised + "\nUknown weapon type : [" + weaponText + "] for unit type [" +
+                        (type ? type->key : typeText) + "]");
+        weapon = AddWeapon(weaponText);
     }
     classEntry = FindClass(type);
     picture = ToField<std::int32_t>(p->NextNumber());
@@ -45,9 +47,9 @@ void CUnit::FormatLine(std::string& out) const
     out += ' ';
     AppendInt(out, quality);
     out += ' ';
-    out += type ? type->key : typeKey;
+    out += type ? type->key : typeKey.Text();
     out += ' ';
-    out += weapon ? weapon->key : weaponKey;
+    out += weapon ? weapon->key : weaponKey.Text();
     out += ' ';
     AppendInt(out, picture);
     out += ' ';

@@ -1,6 +1,7 @@
 #pragma once
 // A combat unit, and the troop cost formula it shares with ships and gunboats.
 #include "model/Item.h"
+#include "model/KeptText.h"
 
 #include <cstdint>
 #include <string>
@@ -25,9 +26,10 @@ public:
     std::int32_t picture = 0;
     std::int16_t reserved = 0; // in the line only when the catalogue's unit reserved mode is nonzero
     std::int32_t icon = 0;
-    // The type and weapon texts the line named, written back when the item has no entry for them.
-    std::string typeKey;
-    std::string weaponKey;
+    // The type and weapon texts the line named when the catalogue lacked them; an item with an entry writes the
+    // entry's key.
+    CKeptText typeKey;
+    CKeptText weaponKey;
 };
 
 // The cost modifier of a unit, ship or gunboat: quality above the class's base, weapon, type and, for a
