@@ -1,17 +1,15 @@
 #include "model/Formation.h"
 
 #include "catalogue/Catalogue.h"
-#include "model/ItemParser.h"
+#include "foundation/FieldParser.h"
 #include "model/OobTree.h"
 
-void CFormation::ParseLine(const std::string& line, CParsePrompts&)
+void CFormation::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts&)
 {
-    CItemParser parser;
-    if (!BeginParse(line, *parser))
-        return;
+    StartFields(p, resolved);
     type = FindType(key->key, key->itemKind);
     classEntry = FindClass(type);
-    name = parser->Remainder();
+    name = p.Remainder();
 }
 
 void CFormation::FormatLine(std::string& out) const

@@ -5,7 +5,7 @@
 class CFormation : public CItem
 {
 public:
-    void ParseLine(const std::string& line, CParsePrompts& prompts) override;
+    void ParseResolved(CFieldParser& line, CKeyEntry& resolved, CParsePrompts& prompts) override;
     void FormatLine(std::string& out) const override;
     double GetCost() const override;
     double GetHeadcount() const override;

@@ -1,29 +1,27 @@
 #include "model/Gunboat.h"
 
 #include "catalogue/Catalogue.h"
+#include "foundation/FieldParser.h"
 #include "foundation/TextFormat.h"
-#include "model/ItemParser.h"
 #include "model/ParsePrompts.h"
 #include "model/Unit.h"
 
-void CGunboat::ParseLine(const std::string& line, CParsePrompts& prompts)
+void CGunboat::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts& prompts)
 {
-    CItemParser p;
-    if (!BeginParse(line, *p))
-        return;
+    StartFields(p, resolved);
     type = FindType(key->key, key->itemKind);
     classEntry = FindClass(type);
-    strength = ToField<std::int16_t>(p->NextNumber());
-    quality = ToField<std::int16_t>(p->NextNumber());
-    const std::string weaponText = p->NextField();
+    strength = ToField<std::int16_t>(p.NextNumber());
+    quality = ToField<std::int16_t>(p.NextNumber());
+    const std::string weaponText = p.NextField();
     weapon = FindWeapon(weaponText, type);
     weaponKey = weapon ? std::string_view() : weaponText;
     if (!weapon) {
-        prompts.Warning("Entry : " + p->Line() + "\nUknown weapon type : [" + weaponText + "] for a gunboat");
+        prompts.Warning("Entry : " + p.Line() + "\nUknown weapon type : [" + weaponText + "] for a gunboat");
         weapon = AddWeapon(weaponText);
     }
-    picture = ToField<std::int16_t>(p->NextNumber());
-    name = p->Remainder();
+    picture = ToField<std::int16_t>(p.NextNumber());
+    name = p.Remainder();
 }
 
 void CGunboat::FormatLine(std::string& out) const

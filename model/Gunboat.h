@@ -11,7 +11,7 @@ class CGunboat : public CItem
 public:
     CGunboat() : CItem(RecordKind::Gunboat) {}
 
-    void ParseLine(const std::string& line, CParsePrompts& prompts) override;
+    void ParseResolved(CFieldParser& line, CKeyEntry& resolved, CParsePrompts& prompts) override;
     void FormatLine(std::string& out) const override;
     double GetCost() const override;
     std::unique_ptr<CItem> Clone() const override;

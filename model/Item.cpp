@@ -12,7 +12,15 @@ const std::string emptyText;
 
 } // namespace
 
-void CItem::ParseLine(const std::string&, CParsePrompts&) {}
+void CItem::ParseLine(const std::string& line, CParsePrompts& prompts)
+{
+    CItemParser parser;
+    parser->SetLine(line);
+    if (CKeyEntry* found = MatchNormalisedKey(parser->Line()))
+        ParseResolved(*parser, *found, prompts);
+}
+
+void CItem::ParseResolved(CFieldParser&, CKeyEntry&, CParsePrompts&) {}
 
 void CItem::FormatLine(std::string&) const {}
 
@@ -116,16 +124,10 @@ int CItem::ClassCode() const
     return classEntry ? classEntry->classCode : -1;
 }
 
-bool CItem::BeginParse(const std::string& line, CFieldParser& parser)
+void CItem::StartFields(CFieldParser& parser, CKeyEntry& resolved)
 {
-    parser.SetSeparator(' ');
-    parser.SetLine(line);
-    CKeyEntry* found = MatchNormalisedKey(parser.Line());
-    if (!found)
-        return false;
-    key = found;
-    parser.SetPosition(found->key.size());
-    return true;
+    key = &resolved;
+    parser.SetPosition(resolved.key.size());
 }
 
 CWeaponEntry* CItem::AddWeapon(const std::string& weaponKey)

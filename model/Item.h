@@ -43,8 +43,13 @@ public:
     // Copies keep the references into the catalogue (they are not owned); Clone copies through the base.
     CItem(const CItem&) = default;
 
-    // The line need not be normalised; the item normalises it. The line must start with a key of the catalogue.
+    // The line need not be normalised; the item normalises it and resolves its key, then reads it with
+    // ParseResolved. The line must start with a key of the catalogue.
     virtual void ParseLine(const std::string& line, CParsePrompts& prompts);
+    // Reads the item from a line already normalised with a blank as separator (the parser holds it) whose key is
+    // already resolved, so a reader that did both for its own needs does not do them again. The read position
+    // may be anywhere; reading starts right after the key text.
+    virtual void ParseResolved(CFieldParser& line, CKeyEntry& resolved, CParsePrompts& prompts);
     // Appends the item's OOB line, without indentation or line end.
     virtual void FormatLine(std::string& out) const;
     // Appends the item's report fragment.
@@ -87,9 +92,9 @@ protected:
     explicit CItem(RecordKind k) : CRecord(k) {}
     CItem& operator=(const CItem&) = default;
 
-    // The start shared by every ParseLine: normalise the line into the parser, resolve the key and put the read
-    // position right after the key text. False (nothing changed) when no key matches.
-    bool BeginParse(const std::string& line, CFieldParser& parser);
+    // The start shared by every ParseResolved: the item takes the key and the read position goes right after the
+    // key text.
+    void StartFields(CFieldParser& parser, CKeyEntry& resolved);
     // A weapon entry created for a text the type lacks, put at the front of the type's weapon list; none when
     // the item has no type to hold it.
     CWeaponEntry* AddWeapon(const std::string& weaponKey);

@@ -1,28 +1,26 @@
 #include "model/Leader.h"
 
 #include "catalogue/Catalogue.h"
+#include "foundation/FieldParser.h"
 #include "foundation/TextFormat.h"
-#include "model/ItemParser.h"
 #include "model/ParsePrompts.h"
 
 #include <cstdlib>
 
-void CLeader::ParseLine(const std::string& line, CParsePrompts& prompts)
+void CLeader::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts& prompts)
 {
-    CItemParser p;
-    if (!BeginParse(line, *p))
-        return;
-    const std::string typeText = p->NextField();
+    StartFields(p, resolved);
+    const std::string typeText = p.NextField();
     type = FindType(typeText, key->itemKind);
     typeKey = type ? std::string_view() : typeText;
     if (!type) {
-        prompts.Warning("Entry : " + p->Line() + "\nUknown " + TypeWords() + " : [" + typeText + "]");
+        prompts.Warning("Entry : " + p.Line() + "\nUknown " + TypeWords() + " : [" + typeText + "]");
         type = AddType(static_cast<std::uint8_t>(kind), typeText, NewTypeName() + typeText + "'");
     }
     classEntry = FindClass(type);
-    leadership = ToField<std::int16_t>(p->NextNumber());
-    thirdValue = ToField<std::int16_t>(p->NextNumber());
-    name = p->Remainder();
+    leadership = ToField<std::int16_t>(p.NextNumber());
+    thirdValue = ToField<std::int16_t>(p.NextNumber());
+    name = p.Remainder();
     number = 0;
 }
 

@@ -11,7 +11,7 @@ class CLeader : public CItem
 public:
     CLeader() : CLeader(RecordKind::Leader) {}
 
-    void ParseLine(const std::string& line, CParsePrompts& prompts) override;
+    void ParseResolved(CFieldParser& line, CKeyEntry& resolved, CParsePrompts& prompts) override;
     void FormatLine(std::string& out) const override;
     double GetCost() const override;
     // One leader.

@@ -233,14 +233,15 @@ int COrderOfBattle::ApplyLine(const std::string& raw, bool sectionsMark, COobTre
         return OtherLine;
 
     probe.catalogue = catalogue;
-    const CKeyEntry* key = probe.MatchNormalisedKey(line);
+    CKeyEntry* key = probe.MatchNormalisedKey(line);
     std::unique_ptr<CItem> item = key ? CreateItem(key->itemKind) : nullptr;
     if (!item) {
         ++skippedLines;
         return OtherLine;
     }
     item->catalogue = catalogue;
-    item->ParseLine(line, *prompts);
+    // The line is already tidy and its key known: the item reads it from here.
+    item->ParseResolved(lineParser, *key, *prompts);
 
     // Blocks nested deeper than the format allows keep their items at the deepest level, after the last item
     // read there, so no line is lost and the text written back is valid.

@@ -1,30 +1,28 @@
 #include "model/Ship.h"
 
 #include "catalogue/Catalogue.h"
+#include "foundation/FieldParser.h"
 #include "foundation/TextFormat.h"
-#include "model/ItemParser.h"
 #include "model/ParsePrompts.h"
 #include "model/Unit.h"
 
-void CShip::ParseLine(const std::string& line, CParsePrompts& prompts)
+void CShip::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts& prompts)
 {
-    CItemParser p;
-    if (!BeginParse(line, *p))
-        return;
+    StartFields(p, resolved);
     type = FindType(key->key, key->itemKind);
     classEntry = FindClass(type);
-    strength = ToField<std::int16_t>(p->NextNumber());
-    quality = ToField<std::int16_t>(p->NextNumber());
-    const std::string weaponText = p->NextField();
+    strength = ToField<std::int16_t>(p.NextNumber());
+    quality = ToField<std::int16_t>(p.NextNumber());
+    const std::string weaponText = p.NextField();
     weapon = FindWeapon(weaponText, type);
     weaponKey = weapon ? std::string_view() : weaponText;
     if (!weapon) {
-        prompts.Warning("Entry : " + p->Line() + "\nUknown weapon type : [" + weaponText + "] for a ship");
+        prompts.Warning("Entry : " + p.Line() + "\nUknown weapon type : [" + weaponText + "] for a ship");
         weapon = AddWeapon(weaponText);
     }
-    picture = ToField<std::int16_t>(p->NextNumber());
-    icon = ToField<std::int32_t>(p->NextNumber());
-    name = p->Remainder();
+    picture = ToField<std::int16_t>(p.NextNumber());
+    icon = ToField<std::int32_t>(p.NextNumber());
+    name = p.Remainder();
 }
 
 void CShip::FormatLine(std::string& out) const

@@ -1,19 +1,17 @@
 #include "model/Supply.h"
 
 #include "catalogue/Catalogue.h"
+#include "foundation/FieldParser.h"
 #include "foundation/TextFormat.h"
-#include "model/ItemParser.h"
 
-void CSupply::ParseLine(const std::string& line, CParsePrompts&)
+void CSupply::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts&)
 {
-    CItemParser p;
-    if (!BeginParse(line, *p))
-        return;
+    StartFields(p, resolved);
     type = FindType(key->key, key->itemKind);
     classEntry = FindClass(type);
-    supplyPoints = ToField<std::int16_t>(p->NextNumber());
-    picture = ToField<std::int16_t>(p->NextNumber());
-    name = p->Remainder();
+    supplyPoints = ToField<std::int16_t>(p.NextNumber());
+    picture = ToField<std::int16_t>(p.NextNumber());
+    name = p.Remainder();
 }
 
 void CSupply::FormatLine(std::string& out) const

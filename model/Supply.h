@@ -9,7 +9,7 @@ class CSupply : public CItem
 public:
     CSupply() : CItem(RecordKind::Supply) {}
 
-    void ParseLine(const std::string& line, CParsePrompts& prompts) override;
+    void ParseResolved(CFieldParser& line, CKeyEntry& resolved, CParsePrompts& prompts) override;
     void FormatLine(std::string& out) const override;
     double GetCost() const override;
     // The class's men per point times the supply points.

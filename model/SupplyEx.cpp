@@ -1,20 +1,18 @@
 #include "model/SupplyEx.h"
 
 #include "catalogue/Catalogue.h"
+#include "foundation/FieldParser.h"
 #include "foundation/TextFormat.h"
-#include "model/ItemParser.h"
 #include "model/Supply.h"
 
-void CSupplyEx::ParseLine(const std::string& line, CParsePrompts&)
+void CSupplyEx::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts&)
 {
-    CItemParser p;
-    if (!BeginParse(line, *p))
-        return;
+    StartFields(p, resolved);
     type = FindType(key->key, key->itemKind);
     classEntry = FindClass(type);
-    supplyPoints = ToField<std::int16_t>(p->NextNumber());
-    picture = ToField<std::int32_t>(p->NextNumber());
-    name = p->Remainder();
+    supplyPoints = ToField<std::int16_t>(p.NextNumber());
+    picture = ToField<std::int32_t>(p.NextNumber());
+    name = p.Remainder();
 }
 
 void CSupplyEx::FormatLine(std::string& out) const

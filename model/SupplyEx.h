@@ -9,7 +9,7 @@ class CSupplyEx : public CItem
 public:
     CSupplyEx() : CItem(RecordKind::SupplyEx) {}
 
-    void ParseLine(const std::string& line, CParsePrompts& prompts) override;
+    void ParseResolved(CFieldParser& line, CKeyEntry& resolved, CParsePrompts& prompts) override;
     void FormatLine(std::string& out) const override;
     double GetCost() const override;
     double GetHeadcount() const override;

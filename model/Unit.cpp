@@ -1,21 +1,19 @@
 #include "model/Unit.h"
 
 #include "catalogue/Catalogue.h"
+#include "foundation/FieldParser.h"
 #include "foundation/TextFormat.h"
-#include "model/ItemParser.h"
 #include "model/ParsePrompts.h"
 
 #include <cstdlib>
 
-void CUnit::ParseLine(const std::string& line, CParsePrompts& prompts)
+void CUnit::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts& prompts)
 {
-    CItemParser p;
-    if (!BeginParse(line, *p))
-        return;
-    const std::string& normalised = p->Line();
-    strength = ToField<std::int16_t>(p->NextNumber());
-    quality = ToField<std::int16_t>(p->NextNumber());
-    const std::string typeText = p->NextField();
+    StartFields(p, resolved);
+    const std::string& normalised = p.Line();
+    strength = ToField<std::int16_t>(p.NextNumber());
+    quality = ToField<std::int16_t>(p.NextNumber());
+    const std::string typeText = p.NextField();
     type = FindType(typeText, 0);
     typeKey = type ? std::string_view() : typeText;
     if (!type) {
@@ -25,7 +23,7 @@ void CUnit::ParseLine(const std::string& line, CParsePrompts& prompts)
             code = 1;
         type = AddType(code, typeText, "Unit type " + typeText);
     }
-    const std::string weaponText = p->NextField();
+    const std::string weaponText = p.NextField();
     weapon = FindWeapon(weaponText, type);
     weaponKey = weapon ? std::string_view() : weaponText;
     if (!weapon) {
@@ -34,10 +32,10 @@ void CUnit::ParseLine(const std::string& line, CParsePrompts& prompts)
         weapon = AddWeapon(weaponText);
     }
     classEntry = FindClass(type);
-    picture = ToField<std::int32_t>(p->NextNumber());
-    reserved = catalogue->unitReservedMode != 0 ? ToField<std::int16_t>(p->NextNumber()) : 0;
-    icon = ToField<std::int32_t>(p->NextNumber());
-    name = p->Remainder();
+    picture = ToField<std::int32_t>(p.NextNumber());
+    reserved = catalogue->unitReservedMode != 0 ? ToField<std::int16_t>(p.NextNumber()) : 0;
+    icon = ToField<std::int32_t>(p.NextNumber());
+    name = p.Remainder();
 }
 
 void CUnit::FormatLine(std::string& out) const

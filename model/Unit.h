@@ -11,7 +11,7 @@ class CUnit : public CItem
 public:
     CUnit() : CItem(RecordKind::Unit) {}
 
-    void ParseLine(const std::string& line, CParsePrompts& prompts) override;
+    void ParseResolved(CFieldParser& line, CKeyEntry& resolved, CParsePrompts& prompts) override;
     void FormatLine(std::string& out) const override;
     double GetCost() const override;
     // Men: the class's men per point times the strength.
