@@ -64,6 +64,7 @@ public:
             tail = e;
         head = e;
         ++count;
+        ++version;
         Renumber();
         cursor = head;
         return head;
@@ -83,6 +84,7 @@ public:
         tail = e;
         e->index = static_cast<std::int32_t>(count);
         ++count;
+        ++version;
         cursor = tail;
         return tail;
     }
@@ -106,6 +108,7 @@ public:
         e->Release();
         delete e;
         --count;
+        ++version;
         Renumber();
         return cursor;
     }
@@ -121,6 +124,7 @@ public:
         }
         head = tail = cursor = nullptr;
         count = 0;
+        ++version;
     }
 
     Node* First() const { return head; }
@@ -171,6 +175,9 @@ public:
     }
 
     std::uint32_t Count() const { return count; }
+    // Changes whenever an element is added or removed (also when a whole list is moved in), so that what is
+    // derived from the list can tell cheaply whether it still fits. An object changed in place does not count.
+    std::uint64_t Version() const { return version; }
     bool HasFlags(std::uint8_t mask) const { return (flags & mask) == mask; }
     void SetFlags(std::uint8_t value) { flags = value; }
 
@@ -188,6 +195,7 @@ public:
 private:
     void Steal(CCursorList& other)
     {
+        ++version;
         flags = other.flags;
         count = other.count;
         head = other.head;
@@ -195,6 +203,7 @@ private:
         cursor = other.cursor;
         other.count = 0;
         other.head = other.tail = other.cursor = nullptr;
+        ++other.version;
     }
 
     void Renumber()
@@ -206,6 +215,7 @@ private:
 
     std::uint8_t flags = 0;
     std::uint32_t count = 0;
+    std::uint64_t version = 0;
     Node* head = nullptr;
     Node* tail = nullptr;
     Node* cursor = nullptr;

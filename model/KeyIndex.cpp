@@ -6,11 +6,10 @@
 #include <algorithm>
 #include <memory>
 
-CKeyIndex::CKeyIndex(const CCursorList<CKeyEntry>& keys)
+CKeyIndex::CKeyIndex(const CCursorList<CKeyEntry>& keys) : list(&keys), version(keys.Version())
 {
     nodes.emplace_back();
-    count = keys.Count();
-    entries.reserve(count);
+    entries.reserve(keys.Count());
     for (auto* e = keys.First(); e; e = e->next) {
         const auto position = static_cast<std::uint32_t>(entries.size());
         CKeyEntry* entry = e->data.get();
@@ -23,16 +22,6 @@ CKeyIndex::CKeyIndex(const CCursorList<CKeyEntry>& keys)
         }
         nodes[node].firstEnding = std::min(nodes[node].firstEnding, position);
     }
-    if (auto* f = keys.First()) {
-        firstNode = f;
-        firstEntry = f->data.get();
-        firstText = firstEntry->key;
-    }
-    if (auto* l = keys.Last()) {
-        lastNode = l;
-        lastEntry = l->data.get();
-        lastText = lastEntry->key;
-    }
 }
 
 CKeyEntry* CKeyIndex::Match(const CCatalogue& catalogue, std::string_view normalised)
@@ -40,7 +29,7 @@ CKeyEntry* CKeyIndex::Match(const CCatalogue& catalogue, std::string_view normal
     if (!catalogue.keyIndex || !catalogue.keyIndex->Fits(catalogue.keys))
         catalogue.keyIndex = std::make_shared<const CKeyIndex>(catalogue.keys);
     CKeyEntry* found = catalogue.keyIndex->Match(normalised);
-    // An answer that no longer fits its entry shows a list changed in a way the ends did not reveal.
+    // An answer that no longer fits its entry shows a key text edited in place without an invalidation.
     if (found && !Agrees(found->key, normalised)) {
         catalogue.keyIndex = std::make_shared<const CKeyIndex>(catalogue.keys);
         found = catalogue.keyIndex->Match(normalised);
@@ -56,14 +45,7 @@ bool CKeyIndex::Agrees(std::string_view key, std::string_view line)
 
 bool CKeyIndex::Fits(const CCursorList<CKeyEntry>& keys) const
 {
-    if (keys.Count() != count)
-        return false;
-    auto* f = keys.First();
-    auto* l = keys.Last();
-    if (!f)
-        return firstNode == nullptr;
-    return f == firstNode && l == lastNode && f->data.get() == firstEntry && l->data.get() == lastEntry &&
-           f->data->key == firstText && l->data->key == lastText;
+    return &keys == list && keys.Version() == version;
 }
 
 CKeyEntry* CKeyIndex::Match(std::string_view line) const

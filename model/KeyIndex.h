@@ -25,8 +25,8 @@ public:
     static bool Agrees(std::string_view key, std::string_view line);
 
     CKeyEntry* Match(std::string_view normalised) const;
-    // Whether the index still describes the list (same length, same entries and texts at both ends). A key
-    // text edited in place elsewhere in the list is not seen: such code calls CCatalogue::InvalidateKeyIndex.
+    // Whether the index still describes the list: the same list, with no entry added or removed since. A key
+    // text edited in place is not seen: such code calls CCatalogue::InvalidateKeyIndex.
     bool Fits(const CCursorList<CKeyEntry>& keys) const;
 
 private:
@@ -45,12 +45,7 @@ private:
     std::vector<Node> nodes;
     std::vector<CKeyEntry*> entries; // by catalogue position
 
-    // What the list looked like when the index was built.
-    std::uint32_t count = 0;
-    const void* firstNode = nullptr;
-    const void* lastNode = nullptr;
-    const CKeyEntry* firstEntry = nullptr;
-    const CKeyEntry* lastEntry = nullptr;
-    std::string firstText;
-    std::string lastText;
+    // The list the index was built from, and its version then.
+    const CCursorList<CKeyEntry>* list = nullptr;
+    std::uint64_t version = 0;
 };

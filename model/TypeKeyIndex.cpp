@@ -14,37 +14,16 @@ bool Accepts(std::uint8_t wanted, std::uint8_t code)
 
 } // namespace
 
-CTypeKeyIndex::CTypeKeyIndex(const CCursorList<CTypeEntry>& types)
+CTypeKeyIndex::CTypeKeyIndex(const CCursorList<CTypeEntry>& types) : list(&types), version(types.Version())
 {
-    count = types.Count();
-    byKey.reserve(count);
+    byKey.reserve(types.Count());
     for (auto* e = types.First(); e; e = e->next)
         byKey[e->data->key].emplace_back(e->data->classCode, e->data.get());
-    if (auto* f = types.First()) {
-        firstNode = f;
-        firstEntry = f->data.get();
-        firstKey = firstEntry->key;
-        firstCode = firstEntry->classCode;
-    }
-    if (auto* l = types.Last()) {
-        lastNode = l;
-        lastEntry = l->data.get();
-        lastKey = lastEntry->key;
-        lastCode = lastEntry->classCode;
-    }
 }
 
 bool CTypeKeyIndex::Fits(const CCursorList<CTypeEntry>& types) const
 {
-    if (types.Count() != count)
-        return false;
-    auto* f = types.First();
-    auto* l = types.Last();
-    if (!f)
-        return firstNode == nullptr;
-    return f == firstNode && l == lastNode && f->data.get() == firstEntry && l->data.get() == lastEntry &&
-           f->data->key == firstKey && l->data->key == lastKey && f->data->classCode == firstCode &&
-           l->data->classCode == lastCode;
+    return &types == list && types.Version() == version;
 }
 
 CTypeEntry* CTypeKeyIndex::Find(const CCatalogue& catalogue, const std::string& text, std::uint8_t code)
@@ -59,7 +38,7 @@ CTypeEntry* CTypeKeyIndex::Find(const CCatalogue& catalogue, const std::string& 
     if (!catalogue.typeIndex || !catalogue.typeIndex->Fits(types))
         catalogue.typeIndex = std::make_shared<const CTypeKeyIndex>(types);
     CTypeEntry* found = catalogue.typeIndex->Lookup(text, code);
-    // An answer that no longer fits its entry shows a list changed in a way the ends did not reveal.
+    // An answer that no longer fits its entry shows a type edited in place without an invalidation.
     if (found && !(found->key == text && Accepts(code, found->classCode))) {
         catalogue.typeIndex = std::make_shared<const CTypeKeyIndex>(types);
         found = catalogue.typeIndex->Lookup(text, code);

@@ -23,9 +23,8 @@ public:
     // The first type with that key whose class code equals code (any class code when code is 0).
     static CTypeEntry* Find(const CCatalogue& catalogue, const std::string& text, std::uint8_t code);
 
-    // Whether the index still describes the list (same length, same entries, keys and codes at both ends).
-    // Types are only added at the ends; code that edits a type's key or code in place calls
-    // CCatalogue::InvalidateKeyIndex.
+    // Whether the index still describes the list: the same list, with no entry added or removed since. Code that
+    // edits a type's key or code in place calls CCatalogue::InvalidateKeyIndex.
     bool Fits(const CCursorList<CTypeEntry>& types) const;
 
 private:
@@ -34,13 +33,7 @@ private:
     // Per key text, the types with that key in list order.
     std::unordered_map<std::string, std::vector<std::pair<std::uint8_t, CTypeEntry*>>> byKey;
 
-    std::uint32_t count = 0;
-    const void* firstNode = nullptr;
-    const void* lastNode = nullptr;
-    const CTypeEntry* firstEntry = nullptr;
-    const CTypeEntry* lastEntry = nullptr;
-    std::string firstKey;
-    std::string lastKey;
-    std::uint8_t firstCode = 0;
-    std::uint8_t lastCode = 0;
+    // The list the index was built from, and its version then.
+    const CCursorList<CTypeEntry>* list = nullptr;
+    std::uint64_t version = 0;
 };

@@ -191,4 +191,36 @@ TEST(CursorList, GoToBounds)
     EXPECT_EQ(list.At(2), nullptr);
 }
 
+TEST(CursorList, VersionChangesWithEveryAddOrRemoveOnly)
+{
+    List list;
+    List other;
+    Fill(other, {7});
+    std::uint64_t seen = list.Version();
+    auto changed = [&list, &seen] {
+        bool was = list.Version() != seen;
+        seen = list.Version();
+        return was;
+    };
+    list.Append(std::make_unique<Tracked>(1));
+    EXPECT_TRUE(changed());
+    list.InsertFirst(std::make_unique<Tracked>(2));
+    EXPECT_TRUE(changed());
+    // Walking and editing an element in place are no change of the list.
+    list.Rewind();
+    list.Next();
+    list.GoTo(0);
+    list.First()->data->value = 5;
+    EXPECT_FALSE(changed());
+    list.Remove(list.First());
+    EXPECT_TRUE(changed());
+    list.Clear();
+    EXPECT_TRUE(changed());
+    const std::uint64_t otherBefore = other.Version();
+    list = std::move(other);
+    EXPECT_TRUE(changed());
+    EXPECT_NE(other.Version(), otherBefore);
+    EXPECT_EQ(Values(list), (std::vector<int>{7}));
+}
+
 } // namespace
