@@ -71,7 +71,7 @@ CClassEntry* CItem::FindClass(const CTypeEntry* t) const
     return nullptr;
 }
 
-CTypeEntry* CItem::FindType(const std::string& text, std::uint8_t code) const
+CTypeEntry* CItem::FindType(std::string_view text, std::uint8_t code) const
 {
     if (!catalogue)
         return nullptr;

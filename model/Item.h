@@ -63,7 +63,7 @@ public:
     virtual CKeyEntry* FindKeyByKind(std::uint8_t kind) const;
     virtual CClassEntry* FindClass(const CTypeEntry* type) const;
     // Code 0 accepts any class code.
-    virtual CTypeEntry* FindType(const std::string& text, std::uint8_t code) const;
+    virtual CTypeEntry* FindType(std::string_view text, std::uint8_t code) const;
     virtual CWeaponEntry* FindWeapon(const std::string& text, const CTypeEntry* type) const;
 
     // The first key, in catalogue order, that the line starts with (or that starts with the whole line).

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/TypeEntry.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -16,9 +17,19 @@ bool Accepts(std::uint8_t wanted, std::uint8_t code)
 
 CTypeKeyIndex::CTypeKeyIndex(const CCursorList<CTypeEntry>& types) : list(&types), version(types.Version())
 {
-    byKey.reserve(types.Count());
-    for (auto* e = types.First(); e; e = e->next)
-        byKey[e->data->key].emplace_back(e->data->classCode, e->data.get());
+    std::size_t size = 8;
+    while (size < 2 * static_cast<std::size_t>(types.Count()))
+        size *= 2;
+    slots.assign(size, Empty);
+    for (auto* e = types.First(); e; e = e->next) {
+        CTypeEntry* type = e->data.get();
+        const std::size_t slot = SlotOf(type->key);
+        if (slots[slot] == Empty) {
+            slots[slot] = static_cast<std::uint32_t>(groups.size());
+            groups.push_back({type->key, {}});
+        }
+        groups[slots[slot]].types.emplace_back(type->classCode, type);
+    }
 }
 
 bool CTypeKeyIndex::Fits(const CCursorList<CTypeEntry>& types) const
@@ -26,7 +37,7 @@ bool CTypeKeyIndex::Fits(const CCursorList<CTypeEntry>& types) const
     return &types == list && types.Version() == version;
 }
 
-CTypeEntry* CTypeKeyIndex::Find(const CCatalogue& catalogue, const std::string& text, std::uint8_t code)
+CTypeEntry* CTypeKeyIndex::Find(const CCatalogue& catalogue, std::string_view text, std::uint8_t code)
 {
     const auto& types = catalogue.types;
     if (types.Count() <= WalkLimit) {
@@ -46,12 +57,21 @@ CTypeEntry* CTypeKeyIndex::Find(const CCatalogue& catalogue, const std::string& 
     return found;
 }
 
-CTypeEntry* CTypeKeyIndex::Lookup(const std::string& text, std::uint8_t code) const
+std::size_t CTypeKeyIndex::SlotOf(std::string_view text) const
 {
-    auto it = byKey.find(text);
-    if (it == byKey.end())
+    const std::size_t mask = slots.size() - 1;
+    std::size_t slot = std::hash<std::string_view>{}(text) & mask;
+    while (slots[slot] != Empty && groups[slots[slot]].key != text)
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+CTypeEntry* CTypeKeyIndex::Lookup(std::string_view text, std::uint8_t code) const
+{
+    const std::uint32_t group = slots[SlotOf(text)];
+    if (group == Empty)
         return nullptr;
-    for (const auto& [typeCode, entry] : it->second)
+    for (const auto& [typeCode, entry] : groups[group].types)
         if (Accepts(code, typeCode))
             return entry;
     return nullptr;

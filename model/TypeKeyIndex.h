@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,17 +21,30 @@ public:
     explicit CTypeKeyIndex(const CCursorList<CTypeEntry>& types);
 
     // The first type with that key whose class code equals code (any class code when code is 0).
-    static CTypeEntry* Find(const CCatalogue& catalogue, const std::string& text, std::uint8_t code);
+    static CTypeEntry* Find(const CCatalogue& catalogue, std::string_view text, std::uint8_t code);
 
     // Whether the index still describes the list: the same list, with no entry added or removed since. Code that
     // edits a type's key or code in place calls CCatalogue::InvalidateKeyIndex.
     bool Fits(const CCursorList<CTypeEntry>& types) const;
 
 private:
-    CTypeEntry* Lookup(const std::string& text, std::uint8_t code) const;
+    static constexpr std::uint32_t Empty = 0xFFFFFFFFu;
 
-    // Per key text, the types with that key in list order.
-    std::unordered_map<std::string, std::vector<std::pair<std::uint8_t, CTypeEntry*>>> byKey;
+    // The types that share one key text, in list order.
+    struct Group
+    {
+        std::string key;
+        std::vector<std::pair<std::uint8_t, CTypeEntry*>> types;
+    };
+
+    CTypeEntry* Lookup(std::string_view text, std::uint8_t code) const;
+    // The slot of that key's group, or the empty slot where it would go.
+    std::size_t SlotOf(std::string_view text) const;
+
+    std::vector<Group> groups;
+    // An open-addressed table of group numbers, a power of two long and never more than half full, so a lookup
+    // is one hash and a short probe (a division-free stand-in for a hash map on every OOB line).
+    std::vector<std::uint32_t> slots;
 
     // The list the index was built from, and its version then.
     const CCursorList<CTypeEntry>* list = nullptr;
