@@ -151,21 +151,31 @@ double CFieldParser::ReadNumber()
 
 std::string CFieldParser::ReadField()
 {
+    field.assign(ReadFieldView());
+    return field;
+}
+
+std::string_view CFieldParser::ReadFieldView()
+{
     const std::size_t start = position < line.size() ? position : line.size();
     const void* found = std::memchr(line.data() + start, separator, line.size() - start);
     const std::size_t stop = found ? static_cast<std::size_t>(static_cast<const char*>(found) - line.data()) : line.size();
     if (position < stop)
         position = stop;
-    field.assign(line, start, stop - start);
-    return field;
+    return std::string_view(line).substr(start, stop - start);
 }
 
 std::string CFieldParser::Remainder()
 {
-    field.clear();
-    if (position < line.size())
-        field.assign(line, position, MaxLine);
+    field.assign(RemainderView());
     return field;
+}
+
+std::string_view CFieldParser::RemainderView() const
+{
+    if (position >= line.size())
+        return {};
+    return std::string_view(line).substr(position, MaxLine);
 }
 
 bool CFieldParser::Matches(const std::string& text) const
@@ -184,6 +194,13 @@ double CFieldParser::NextNumber()
 std::string CFieldParser::NextField()
 {
     std::string v = ReadField();
+    ++position;
+    return v;
+}
+
+std::string_view CFieldParser::NextFieldView()
+{
+    std::string_view v = ReadFieldView();
     ++position;
     return v;
 }

@@ -2,6 +2,7 @@
 // Splits one text line into fields by a separator the reader chooses, after tidying separators and tabs.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class CFieldParser
 {
@@ -29,8 +30,14 @@ public:
     // Read, then step over the separator that ends the field.
     double NextNumber();
     std::string NextField();
+    // NextField and Remainder as views into the line, valid until the next SetLine: for readers that only look
+    // at a text or copy it once where it belongs.
+    std::string_view NextFieldView();
+    std::string_view RemainderView() const;
 
 private:
+    std::string_view ReadFieldView();
+
     std::string line;
     std::string field;
     std::size_t position = 0;

@@ -13,15 +13,16 @@ void CGunboat::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts
     classEntry = FindClass(type);
     strength = ToField<std::int16_t>(p.NextNumber());
     quality = ToField<std::int16_t>(p.NextNumber());
-    const std::string weaponText = p.NextField();
+    const std::string_view weaponText = p.NextFieldView();
     weapon = FindWeapon(weaponText, type);
     weaponKey = weapon ? std::string_view() : weaponText;
     if (!weapon) {
-        prompts.Warning("Entry : " + p.Line() + "\nUknown weapon type : [" + weaponText + "] for a gunboat");
-        weapon = AddWeapon(weaponText);
+        const std::string& text = weaponKey.Text();
+        prompts.Warning("Entry : " + p.Line() + "\nUknown weapon type : [" + text + "] for a gunboat");
+        weapon = AddWeapon(text);
     }
     picture = ToField<std::int16_t>(p.NextNumber());
-    name = p.Remainder();
+    name = p.RemainderView();
 }
 
 void CGunboat::FormatLine(std::string& out) const

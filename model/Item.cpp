@@ -78,7 +78,7 @@ CTypeEntry* CItem::FindType(std::string_view text, std::uint8_t code) const
     return CTypeKeyIndex::Find(*catalogue, text, code);
 }
 
-CWeaponEntry* CItem::FindWeapon(const std::string& text, const CTypeEntry* t) const
+CWeaponEntry* CItem::FindWeapon(std::string_view text, const CTypeEntry* t) const
 {
     if (!t)
         return nullptr;
@@ -130,7 +130,7 @@ void CItem::StartFields(CFieldParser& parser, CKeyEntry& resolved)
     parser.SetPosition(resolved.key.size());
 }
 
-CWeaponEntry* CItem::AddWeapon(const std::string& weaponKey)
+CWeaponEntry* CItem::AddWeapon(std::string_view weaponKey)
 {
     if (!type)
         return nullptr;
@@ -138,11 +138,11 @@ CWeaponEntry* CItem::AddWeapon(const std::string& weaponKey)
     created->status = 0;
     created->key = weaponKey;
     created->costModifier = 0;
-    created->name = "Weapon type " + weaponKey;
+    created->name = "Weapon type " + std::string(weaponKey);
     return type->weapons.InsertFirst(std::move(created))->data.get();
 }
 
-CTypeEntry* CItem::AddType(std::uint8_t classCode, const std::string& typeKey, std::string typeName)
+CTypeEntry* CItem::AddType(std::uint8_t classCode, std::string_view typeKey, std::string typeName)
 {
     if (!catalogue)
         return nullptr;

@@ -64,7 +64,7 @@ public:
     virtual CClassEntry* FindClass(const CTypeEntry* type) const;
     // Code 0 accepts any class code.
     virtual CTypeEntry* FindType(std::string_view text, std::uint8_t code) const;
-    virtual CWeaponEntry* FindWeapon(const std::string& text, const CTypeEntry* type) const;
+    virtual CWeaponEntry* FindWeapon(std::string_view text, const CTypeEntry* type) const;
 
     // The first key, in catalogue order, that the line starts with (or that starts with the whole line).
     CKeyEntry* MatchKey(const std::string& line) const;
@@ -97,9 +97,9 @@ protected:
     void StartFields(CFieldParser& parser, CKeyEntry& resolved);
     // A weapon entry created for a text the type lacks, put at the front of the type's weapon list; none when
     // the item has no type to hold it.
-    CWeaponEntry* AddWeapon(const std::string& weaponKey);
+    CWeaponEntry* AddWeapon(std::string_view weaponKey);
     // A type entry created for a text the catalogue lacks, put at the front of the type list.
-    CTypeEntry* AddType(std::uint8_t classCode, const std::string& typeKey, std::string typeName);
+    CTypeEntry* AddType(std::uint8_t classCode, std::string_view typeKey, std::string typeName);
 };
 
 // The item of an item kind of the kind table, or none for any other kind.

@@ -10,17 +10,18 @@
 void CLeader::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts& prompts)
 {
     StartFields(p, resolved);
-    const std::string typeText = p.NextField();
+    const std::string_view typeText = p.NextFieldView();
     type = FindType(typeText, key->itemKind);
     typeKey = type ? std::string_view() : typeText;
     if (!type) {
-        prompts.Warning("Entry : " + p.Line() + "\nUknown " + TypeWords() + " : [" + typeText + "]");
-        type = AddType(static_cast<std::uint8_t>(kind), typeText, NewTypeName() + typeText + "'");
+        const std::string& text = typeKey.Text();
+        prompts.Warning("Entry : " + p.Line() + "\nUknown " + TypeWords() + " : [" + text + "]");
+        type = AddType(static_cast<std::uint8_t>(kind), text, NewTypeName() + text + "'");
     }
     classEntry = FindClass(type);
     leadership = ToField<std::int16_t>(p.NextNumber());
     thirdValue = ToField<std::int16_t>(p.NextNumber());
-    name = p.Remainder();
+    name = p.RemainderView();
     number = 0;
 }
 

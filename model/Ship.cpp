@@ -13,16 +13,17 @@ void CShip::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts& p
     classEntry = FindClass(type);
     strength = ToField<std::int16_t>(p.NextNumber());
     quality = ToField<std::int16_t>(p.NextNumber());
-    const std::string weaponText = p.NextField();
+    const std::string_view weaponText = p.NextFieldView();
     weapon = FindWeapon(weaponText, type);
     weaponKey = weapon ? std::string_view() : weaponText;
     if (!weapon) {
-        prompts.Warning("Entry : " + p.Line() + "\nUknown weapon type : [" + weaponText + "] for a ship");
-        weapon = AddWeapon(weaponText);
+        const std::string& text = weaponKey.Text();
+        prompts.Warning("Entry : " + p.Line() + "\nUknown weapon type : [" + text + "] for a ship");
+        weapon = AddWeapon(text);
     }
     picture = ToField<std::int16_t>(p.NextNumber());
     icon = ToField<std::int32_t>(p.NextNumber());
-    name = p.Remainder();
+    name = p.RemainderView();
 }
 
 void CShip::FormatLine(std::string& out) const

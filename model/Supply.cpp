@@ -11,7 +11,7 @@ void CSupply::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts&
     classEntry = FindClass(type);
     supplyPoints = ToField<std::int16_t>(p.NextNumber());
     picture = ToField<std::int16_t>(p.NextNumber());
-    name = p.Remainder();
+    name = p.RemainderView();
 }
 
 void CSupply::FormatLine(std::string& out) const

@@ -12,7 +12,7 @@ void CSupplyEx::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompt
     classEntry = FindClass(type);
     supplyPoints = ToField<std::int16_t>(p.NextNumber());
     picture = ToField<std::int32_t>(p.NextNumber());
-    name = p.Remainder();
+    name = p.RemainderView();
 }
 
 void CSupplyEx::FormatLine(std::string& out) const

@@ -13,29 +13,31 @@ void CUnit::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts& p
     const std::string& normalised = p.Line();
     strength = ToField<std::int16_t>(p.NextNumber());
     quality = ToField<std::int16_t>(p.NextNumber());
-    const std::string typeText = p.NextField();
+    const std::string_view typeText = p.NextFieldView();
     type = FindType(typeText, 0);
     typeKey = type ? std::string_view() : typeText;
     if (!type) {
-        prompts.Warning("Entry : " + normalised + "\nUknown unit type : [" + typeText + "]");
+        const std::string& text = typeKey.Text();
+        prompts.Warning("Entry : " + normalised + "\nUknown unit type : [" + text + "]");
         std::uint8_t code = prompts.SelectUnitClass(normalised);
         if (code < 1 || code > 3)
             code = 1;
-        type = AddType(code, typeText, "Unit type " + typeText);
+        type = AddType(code, text, "Unit type " + text);
     }
-    const std::string weaponText = p.NextField();
+    const std::string_view weaponText = p.NextFieldView();
     weapon = FindWeapon(weaponText, type);
     weaponKey = weapon ? std::string_view() : weaponText;
     if (!weapon) {
-        prompts.Warning("Entry : " + normalised + "\nUknown weapon type : [" + weaponText + "] for unit type [" +
-                        (type ? type->key : typeText) + "]");
-        weapon = AddWeapon(weaponText);
+        const std::string& text = weaponKey.Text();
+        prompts.Warning("Entry : " + normalised + "\nUknown weapon type : [" + text + "] for unit type [" +
+                        (type ? type->key : typeKey.Text()) + "]");
+        weapon = AddWeapon(text);
     }
     classEntry = FindClass(type);
     picture = ToField<std::int32_t>(p.NextNumber());
     reserved = catalogue->unitReservedMode != 0 ? ToField<std::int16_t>(p.NextNumber()) : 0;
     icon = ToField<std::int32_t>(p.NextNumber());
-    name = p.Remainder();
+    name = p.RemainderView();
 }
 
 void CUnit::FormatLine(std::string& out) const

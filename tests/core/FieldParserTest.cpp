@@ -138,6 +138,23 @@ TEST(FieldParser, RemainderIsAtMost255Characters)
     EXPECT_EQ(p.Remainder().size(), 255u);
 }
 
+TEST(FieldParser, ViewsReadWhatTheCopiesRead)
+{
+    const std::vector<std::string> texts = {"U10 3 LINE MUSKET 7 12 First Regiment", "a", "", "x y", std::string(300, 'q')};
+    for (const std::string& text : texts) {
+        CFieldParser copies(' ');
+        CFieldParser views(' ');
+        copies.SetLine(text);
+        views.SetLine(text);
+        for (int i = 0; i < 8; ++i) {
+            SCOPED_TRACE(text.substr(0, 20) + " field " + std::to_string(i));
+            EXPECT_EQ(views.RemainderView(), copies.Remainder());
+            EXPECT_EQ(views.NextFieldView(), copies.NextField());
+            EXPECT_EQ(views.Position(), copies.Position());
+        }
+    }
+}
+
 } // namespace
 
 #include "foundation/TextFormat.h"
