@@ -21,10 +21,12 @@ public:
     // What the editor shows as "Cost modifier".
     double CostModifier() const;
 
+    // The 16-bit fields come first: they fill the end of the base, which keeps a unit within 120 bytes, one heap
+    // size class below what the declared order takes.
     std::int16_t strength = 0;
     std::int16_t quality = 0; // negative: fanatic, the magnitude is the quality
-    std::int32_t picture = 0;
     std::int16_t reserved = 0; // in the line only when the catalogue's unit reserved mode is nonzero
+    std::int32_t picture = 0;
     std::int32_t icon = 0;
     // The type and weapon texts the line named when the catalogue lacked them; an item with an entry writes the
     // entry's key.
