@@ -91,7 +91,7 @@ bool HasNonAscii(const std::string& s)
 bool IsValidUtf8(const std::string& bytes)
 {
     std::size_t i = 0;
-    char32_t c;
+    char32_t c = 0;
     while (i < bytes.size())
         if (!NextUtf8(bytes, i, c))
             return false;
@@ -119,7 +119,7 @@ std::string StoredText(const std::string& shown, const std::string& original)
         return shown;
     std::string narrow;
     std::size_t i = 0;
-    char32_t c;
+    char32_t c = 0;
     while (i < shown.size()) {
         NextUtf8(shown, i, c);
         int b = ToCp1252(c);
