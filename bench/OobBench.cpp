@@ -39,6 +39,16 @@ double Best(int runs, const std::function<void()>& f)
     return best;
 }
 
+// A tree just taken down leaves hundreds of thousands of small free blocks, which the allocator sorts at the next
+// large allocation; without this, the first pass after it (the baseline, whose line buffer is such an allocation)
+// paid for that inside its clock. One large allocation outside the clock takes the cost. The memory itself stays
+// with the process, as it does in the editor between two loads.
+void SettleHeap()
+{
+    void* volatile block = std::malloc(1 << 16);
+    std::free(block);
+}
+
 // What any reader of the file must do at least: read it line by line and split every line into its fields.
 std::size_t BaselinePass(const std::string& path)
 {
@@ -89,9 +99,11 @@ CLoadTimes Measure(const std::string& oobPath, const std::string& savePath, unsi
     auto catalogue = bench::MakeCatalogue(keys);
     std::size_t sink = 0;
     // Baseline and load take turns, so a busy moment of the machine does not fall on one of them only; the
-    // fastest run of each counts. Only the load is timed: the tree is taken down outside the clock.
+    // fastest run of each counts. Only the load is timed: the tree is taken down outside the clock, and the heap
+    // settled after it, so that neither pass pays for what the one before left.
     t.baseline = t.load = 1e300;
     for (int i = 0; i < runs; ++i) {
+        SettleHeap();
         t.baseline = std::min(t.baseline, Seconds([&] { sink += BaselinePass(oobPath); }));
         auto loaded = std::make_unique<COobTree>();
         t.load = std::min(t.load, Seconds([&] { t.items = Load(oobPath, *catalogue, *loaded); }));
