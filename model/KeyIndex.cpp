@@ -22,6 +22,9 @@ CKeyIndex::CKeyIndex(const CCursorList<CKeyEntry>& keys) : list(&keys), version(
         }
         nodes[node].firstEnding = std::min(nodes[node].firstEnding, position);
     }
+    firstStep.fill(None);
+    for (const auto& [c, child] : nodes[0].children)
+        firstStep[c] = child;
 }
 
 CKeyEntry* CKeyIndex::Match(const CCatalogue& catalogue, std::string_view normalised)
@@ -63,7 +66,8 @@ CKeyEntry* CKeyIndex::Match(std::string_view line) const
         }
         if (best == 0)
             break;
-        node = Child(node, static_cast<unsigned char>(line[i]));
+        const auto c = static_cast<unsigned char>(line[i]);
+        node = i == 0 ? firstStep[c] : Child(node, c);
         if (node == None)
             break;
     }

@@ -4,6 +4,7 @@
 // whose nodes know the earliest key ending there and the earliest key below them.
 #include "foundation/CursorList.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ private:
     std::uint32_t AddChild(std::uint32_t node, unsigned char c);
 
     std::vector<Node> nodes;
+    // The root's children by character: every line takes that first step, and the root has the most children.
+    std::array<std::uint32_t, 256> firstStep;
     std::vector<CKeyEntry*> entries; // by catalogue position
 
     // The list the index was built from, and its version then.
