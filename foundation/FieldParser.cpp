@@ -63,7 +63,7 @@ bool IsTidy(const char* p, const char* end, char sep)
 
 } // namespace
 
-void CFieldParser::SetLine(const std::string& text)
+void CFieldParser::SetLine(std::string_view text)
 {
     // The OOB reader calls this twice for every line of a file, so the usual line, already tidy once its
     // indentation is dropped, is taken in one copy; any other is tidied a character at a time.

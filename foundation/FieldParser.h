@@ -15,7 +15,7 @@ public:
     virtual ~CFieldParser() = default;
 
     void SetSeparator(char sep) { separator = sep; }
-    void SetLine(const std::string& text);
+    void SetLine(std::string_view text);
     std::string GetLine() const { return line; }
     const std::string& Line() const { return line; }
     void SetPosition(std::size_t pos) { position = pos; }

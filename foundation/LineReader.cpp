@@ -47,9 +47,9 @@ bool CLineReader::AtEnd() const
     return offset >= text.size() && !Fill();
 }
 
-bool CLineReader::ReadLine(std::string& line)
+bool CLineReader::ReadLineView(std::string_view& line)
 {
-    line.clear();
+    line = {};
     hadEnd = false;
     if (AtEnd())
         return false;
@@ -67,6 +67,6 @@ bool CLineReader::ReadLine(std::string& line)
     hadEnd = nl != nullptr;
     if (length > 0 && start[length - 1] == '\r')
         --length;
-    line.assign(start, length < MaxLine ? length : MaxLine);
+    line = std::string_view(start, length < MaxLine ? length : MaxLine);
     return true;
 }

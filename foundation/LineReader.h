@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class CLineReader
 {
@@ -19,7 +20,16 @@ public:
 
     bool IsOpen() const { return opened; }
     // The next line without its line end; false at the end of the file.
-    bool ReadLine(std::string& line);
+    bool ReadLine(std::string& line)
+    {
+        std::string_view view;
+        const bool read = ReadLineView(view);
+        line.assign(view);
+        return read;
+    }
+    // The same as a view into the reader's buffer, valid until the next read: for a reader that copies the line
+    // anyway (into a field parser), so it is not copied twice.
+    bool ReadLineView(std::string_view& line);
     bool AtEnd() const;
     // Whether the line just read was ended by a line end (the last line of a file may lack one).
     bool LineHadEnd() const { return hadEnd; }

@@ -200,9 +200,10 @@ bool COrderOfBattle::WriteNewOob(const std::string& path)
 int COrderOfBattle::ReadTreeLine(CLineReader& in, COobTree& tree, CTreeReadState& state)
 {
     // A last line without a line end is still applied; it would otherwise be lost at the next save.
-    if (!in.ReadLine(rawLine))
+    std::string_view raw;
+    if (!in.ReadLineView(raw))
         return EndOfText;
-    return ApplyLine(rawLine, true, tree, state);
+    return ApplyLine(raw, true, tree, state);
 }
 
 int COrderOfBattle::ParseTreeLine(const std::string& text, COobTree& tree, CTreeReadState& state)
@@ -212,7 +213,7 @@ int COrderOfBattle::ParseTreeLine(const std::string& text, COobTree& tree, CTree
     return ApplyLine(text, false, tree, state);
 }
 
-int COrderOfBattle::ApplyLine(const std::string& raw, bool sectionsMark, COobTree& tree, CTreeReadState& state)
+int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree& tree, CTreeReadState& state)
 {
     lineParser.SetSeparator(' ');
     lineParser.SetLine(raw);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CCatalogue;
@@ -98,14 +99,13 @@ public:
     std::size_t skippedLines = 0;
 
 private:
-    int ApplyLine(const std::string& raw, bool sectionsMark, COobTree& tree, CTreeReadState& state);
+    int ApplyLine(std::string_view raw, bool sectionsMark, COobTree& tree, CTreeReadState& state);
     template <class Sink>
     void EmitTree(const COobTree& tree, const COobNode* start, Sink&& sink) const;
     void AppendHeader(std::string& out) const;
 
     CSilentPrompts silentPrompts;
     CItem probe; // resolves the key of each line
-    // Kept between lines so their buffers are not grown again for each.
-    std::string rawLine;
+    // Kept between lines so its buffer is not grown again for each.
     CFieldParser lineParser{' '};
 };

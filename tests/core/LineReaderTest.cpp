@@ -63,6 +63,15 @@ TEST(LineReader, FilesLargerThanItsBlocksReadLineByLine)
     CLineReader memory;
     memory.SetText(text);
     EXPECT_EQ(ReadLines(memory), Expected(text));
+
+    // Views of the lines, each taken before the next read moves the buffer.
+    CLineReader views;
+    ASSERT_TRUE(views.Open(path));
+    std::vector<std::string> viewed;
+    std::string_view view;
+    while (views.ReadLineView(view))
+        viewed.emplace_back(view);
+    EXPECT_EQ(viewed, Expected(text));
     std::remove(path.c_str());
 }
 
