@@ -14,26 +14,35 @@ struct COobNode::Chunk
     int index = 0;
 };
 
-// The children of one node: chunks in order, each holding at most MaxChunk nodes.
+// The children of one node: chunks in order, each holding at most MaxChunk nodes. The first chunk is held here,
+// so a formation of ordinary size costs this one block and its node list; only wide ones add chunks. Every chunk
+// but the first holds at least one node; the first is empty only when there are no children.
 struct COobNode::Children
 {
     // Large enough that appending stays a push_back, small enough that a middle insert moves little.
     static constexpr std::size_t MaxChunk = 256;
 
-    explicit Children(COobNode* o) : owner(o) {}
+    explicit Children(COobNode* o) : owner(o) { head.owner = o; }
 
     COobNode* owner;
-    std::vector<std::unique_ptr<Chunk>> chunks;
+    Chunk head;
+    std::vector<std::unique_ptr<Chunk>> rest; // the chunks after the first, in order
     int count = 0;
+
+    std::size_t ChunkCount() const { return 1 + rest.size(); }
+    Chunk& ChunkAt(std::size_t i) { return i == 0 ? head : *rest[i - 1]; }
+    const Chunk& ChunkAt(std::size_t i) const { return i == 0 ? head : *rest[i - 1]; }
+    Chunk& LastChunk() { return ChunkAt(rest.size()); }
 
     // Rows of the chunks from `from` on, after one of them changed size.
     void Renumber(std::size_t from)
     {
-        int start = from == 0 ? 0 : chunks[from - 1]->start + static_cast<int>(chunks[from - 1]->nodes.size());
-        for (std::size_t i = from; i < chunks.size(); ++i) {
-            chunks[i]->start = start;
-            chunks[i]->index = static_cast<int>(i);
-            start += static_cast<int>(chunks[i]->nodes.size());
+        int start = from == 0 ? 0 : ChunkAt(from - 1).start + static_cast<int>(ChunkAt(from - 1).nodes.size());
+        for (std::size_t i = from; i < ChunkCount(); ++i) {
+            Chunk& c = ChunkAt(i);
+            c.start = start;
+            c.index = static_cast<int>(i);
+            start += static_cast<int>(c.nodes.size());
         }
     }
 
@@ -45,50 +54,59 @@ struct COobNode::Children
         }
     }
 
-    // The chunk holding `row`, or the last one when row == count.
+    // The chunk holding `row`, or the last one when row == count: the last chunk starting at or before it.
     std::size_t ChunkFor(int row) const
     {
-        auto it = std::upper_bound(chunks.begin(), chunks.end(), row,
-                                   [](int r, const std::unique_ptr<Chunk>& c) { return r < c->start; });
-        return it == chunks.begin() ? 0 : static_cast<std::size_t>(it - chunks.begin()) - 1;
+        std::size_t low = 1;
+        std::size_t high = ChunkCount();
+        while (low < high) {
+            std::size_t middle = low + (high - low) / 2;
+            if (ChunkAt(middle).start <= row)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return low - 1;
     }
 
     COobNode* At(int row) const
     {
         if (row < 0 || row >= count)
             return nullptr;
-        const Chunk& c = *chunks[ChunkFor(row)];
+        const Chunk& c = ChunkAt(ChunkFor(row));
         return c.nodes[static_cast<std::size_t>(row - c.start)].get();
     }
 
     void Insert(int row, std::unique_ptr<COobNode> node)
     {
         COobNode* n = node.get();
-        if (row == count && !chunks.empty() && chunks.back()->nodes.size() < MaxChunk) {
+        if (row == count && LastChunk().nodes.size() < MaxChunk) {
             // Appending, the load case: nothing after it to renumber.
-            Chunk* last = chunks.back().get();
-            n->chunk = last;
-            n->slot = static_cast<std::uint32_t>(last->nodes.size());
-            last->nodes.push_back(std::move(node));
+            Chunk& last = LastChunk();
+            if (last.nodes.empty())
+                last.nodes.reserve(4); // formations mostly have several children; saves the first regrowths
+            n->chunk = &last;
+            n->slot = static_cast<std::uint32_t>(last.nodes.size());
+            last.nodes.push_back(std::move(node));
             ++count;
             return;
         }
-        if (chunks.empty() || row == count) {
+        if (row == count) {
             // Appending to a full last chunk opens a new one: loading never splits.
             auto c = std::make_unique<Chunk>();
             c->owner = owner;
             c->start = count;
-            c->index = static_cast<int>(chunks.size());
+            c->index = static_cast<int>(ChunkCount());
             n->chunk = c.get();
             n->slot = 0;
-            c->nodes.reserve(4); // formations mostly have several children; saves the first regrowths
+            c->nodes.reserve(4);
             c->nodes.push_back(std::move(node));
-            chunks.push_back(std::move(c));
+            rest.push_back(std::move(c));
             ++count;
             return;
         }
         std::size_t ci = ChunkFor(row);
-        Chunk* c = chunks[ci].get();
+        Chunk* c = &ChunkAt(ci);
         std::size_t at = static_cast<std::size_t>(row - c->start);
         c->nodes.insert(c->nodes.begin() + static_cast<std::ptrdiff_t>(at), std::move(node));
         ++count;
@@ -100,7 +118,7 @@ struct COobNode::Children
                       std::back_inserter(half->nodes));
             c->nodes.resize(keep);
             Chunk* h = half.get();
-            chunks.insert(chunks.begin() + static_cast<std::ptrdiff_t>(ci) + 1, std::move(half));
+            rest.insert(rest.begin() + static_cast<std::ptrdiff_t>(ci), std::move(half)); // chunk ci + 1
             Reslot(c, at < keep ? at : keep);
             Reslot(h, 0);
         } else {
@@ -120,39 +138,47 @@ struct COobNode::Children
         n->chunk = nullptr;
         n->slot = 0;
         if (c->nodes.empty()) {
-            chunks.erase(chunks.begin() + static_cast<std::ptrdiff_t>(ci));
-            if (ci > 0)
+            if (ci == 0) {
+                // The first chunk stays; it takes over the nodes of the next one, if any.
+                if (!rest.empty()) {
+                    head.nodes = std::move(rest.front()->nodes);
+                    rest.erase(rest.begin());
+                    Reslot(&head, 0);
+                }
+            } else {
+                rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(ci) - 1);
                 --ci;
+            }
         } else {
             Reslot(c, at);
             // Merging small neighbours keeps the chunk count in proportion to the children left.
-            if (ci + 1 < chunks.size() && c->nodes.size() + chunks[ci + 1]->nodes.size() <= MaxChunk / 2)
+            if (ci + 1 < ChunkCount() && c->nodes.size() + ChunkAt(ci + 1).nodes.size() <= MaxChunk / 2)
                 MergeNext(ci);
-            else if (ci > 0 && c->nodes.size() + chunks[ci - 1]->nodes.size() <= MaxChunk / 2)
+            else if (ci > 0 && c->nodes.size() + ChunkAt(ci - 1).nodes.size() <= MaxChunk / 2)
                 MergeNext(--ci);
         }
-        if (!chunks.empty())
-            Renumber(ci);
+        Renumber(ci);
         return node;
     }
 
     void MergeNext(std::size_t ci)
     {
-        Chunk* c = chunks[ci].get();
-        Chunk* next = chunks[ci + 1].get();
-        std::size_t from = c->nodes.size();
-        std::move(next->nodes.begin(), next->nodes.end(), std::back_inserter(c->nodes));
-        chunks.erase(chunks.begin() + static_cast<std::ptrdiff_t>(ci) + 1);
-        Reslot(c, from);
+        Chunk& c = ChunkAt(ci);
+        Chunk& next = ChunkAt(ci + 1);
+        std::size_t from = c.nodes.size();
+        std::move(next.nodes.begin(), next.nodes.end(), std::back_inserter(c.nodes));
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(ci)); // chunk ci + 1
+        Reslot(&c, from);
     }
 
     // Hands every child over, emptying the list.
     void TakeAll(std::vector<std::unique_ptr<COobNode>>& out)
     {
-        for (auto& c : chunks)
-            for (auto& n : c->nodes)
+        for (std::size_t i = 0; i < ChunkCount(); ++i)
+            for (auto& n : ChunkAt(i).nodes)
                 out.push_back(std::move(n));
-        chunks.clear();
+        head.nodes.clear();
+        rest.clear();
         count = 0;
     }
 };
@@ -214,14 +240,14 @@ COobNode* COobNode::FirstChild() const
 {
     if (!children || children->count == 0)
         return nullptr;
-    return children->chunks.front()->nodes.front().get();
+    return children->head.nodes.front().get();
 }
 
 COobNode* COobNode::LastChild() const
 {
     if (!children || children->count == 0)
         return nullptr;
-    return children->chunks.back()->nodes.back().get();
+    return children->LastChunk().nodes.back().get();
 }
 
 COobNode* COobNode::NextSibling() const
@@ -230,9 +256,9 @@ COobNode* COobNode::NextSibling() const
         return nullptr;
     if (slot + 1u < chunk->nodes.size())
         return chunk->nodes[slot + 1u].get();
-    const auto& chunks = chunk->owner->children->chunks;
+    const Children& siblings = *chunk->owner->children;
     std::size_t next = static_cast<std::size_t>(chunk->index) + 1;
-    return next < chunks.size() ? chunks[next]->nodes.front().get() : nullptr;
+    return next < siblings.ChunkCount() ? siblings.ChunkAt(next).nodes.front().get() : nullptr;
 }
 
 COobNode* COobNode::PrevSibling() const
@@ -243,7 +269,7 @@ COobNode* COobNode::PrevSibling() const
         return chunk->nodes[slot - 1u].get();
     if (chunk->index == 0)
         return nullptr;
-    return chunk->owner->children->chunks[static_cast<std::size_t>(chunk->index) - 1]->nodes.back().get();
+    return chunk->owner->children->ChunkAt(static_cast<std::size_t>(chunk->index) - 1).nodes.back().get();
 }
 
 int COobNode::Row() const

@@ -350,6 +350,37 @@ TEST(OobTreeWide, RowsStayRightThroughMiddleInsertsAndDeletes)
     EXPECT_EQ(tree.NodeCount(), reference.size() + 1);
 }
 
+TEST(OobTreeWide, AFormationEmptiedEitherWayFillsAgain)
+{
+    COobTree tree;
+    COobNode* army = Add(tree, nullptr, "army");
+    for (bool fromFront : {true, false}) {
+        SCOPED_TRACE(fromFront ? "emptied from the front" : "emptied from the back");
+        std::deque<COobNode*> reference;
+        for (int i = 0; i < 700; ++i)
+            reference.push_back(Add(tree, army, std::to_string(i)));
+        // A few in the middle, so that the first block of children is split too.
+        for (int i = 0; i < 300; ++i)
+            reference.insert(reference.begin() + 100, tree.InsertAfter(army, reference[99], nullptr, "m", 0));
+        ExpectSameChildren(army, reference);
+        while (!reference.empty()) {
+            COobNode* gone = fromFront ? reference.front() : reference.back();
+            tree.Delete(gone);
+            fromFront ? reference.pop_front() : reference.pop_back();
+            if (reference.size() % 97 == 0)
+                ExpectSameChildren(army, reference);
+        }
+        EXPECT_EQ(army->FirstChild(), nullptr);
+        EXPECT_EQ(army->LastChild(), nullptr);
+        EXPECT_EQ(army->ChildAt(0), nullptr);
+    }
+    for (int i = 0; i < 300; ++i)
+        Add(tree, army, "again");
+    EXPECT_EQ(army->ChildCount(), 300);
+    EXPECT_EQ(army->ChildAt(299)->Row(), 299);
+    EXPECT_EQ(tree.NodeCount(), 301u);
+}
+
 TEST(OobTreeDeep, VeryDeepTreesDeleteAndWalkWithoutRecursion)
 {
     COobTree tree;
