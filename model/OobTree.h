@@ -133,6 +133,19 @@ private:
     bool selectionChangedInBulk = false;
 };
 
+// A bulk change for the life of a scope, so listeners hear their one reset also when an error cuts it short.
+class CBulkChange
+{
+public:
+    explicit CBulkChange(COobTree& t) : tree(t) { tree.BeginBulkChange(); }
+    ~CBulkChange() { tree.EndBulkChange(); }
+    CBulkChange(const CBulkChange&) = delete;
+    CBulkChange& operator=(const CBulkChange&) = delete;
+
+private:
+    COobTree& tree;
+};
+
 // Moves node to the next node in depth-first order and returns the change of depth: +1 to the first child,
 // 0 to the next sibling, -k after climbing k levels to an ancestor's next sibling, 2 when there is no next node
 // (node is then left on the top-level item reached while climbing).

@@ -14,18 +14,6 @@
 
 namespace {
 
-class CBulkChange
-{
-public:
-    explicit CBulkChange(COobTree& t) : tree(t) { tree.BeginBulkChange(); }
-    ~CBulkChange() { tree.EndBulkChange(); }
-    CBulkChange(const CBulkChange&) = delete;
-    CBulkChange& operator=(const CBulkChange&) = delete;
-
-private:
-    COobTree& tree;
-};
-
 // The walk moves a handle; the writers only read the nodes it lands on.
 COobNode* Handle(const COobNode* node)
 {

@@ -32,19 +32,6 @@ const char* const ToolTips[ToolButtonCount] = {
 const char* const NewOrderOfBattle = "New Order of Battle";
 const char* const LoadQuestion = "Do you want to load an existing workspace?";
 
-// Views hear one reset for a whole replacement of the tree, also when a load error cuts it short.
-class CBulkChange
-{
-public:
-    explicit CBulkChange(COobTree& t) : tree(t) { tree.BeginBulkChange(); }
-    ~CBulkChange() { tree.EndBulkChange(); }
-    CBulkChange(const CBulkChange&) = delete;
-    CBulkChange& operator=(const CBulkChange&) = delete;
-
-private:
-    COobTree& tree;
-};
-
 } // namespace
 
 CMainDlg::CMainDlg(CUserPort& p, std::string executablePath)
