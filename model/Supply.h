@@ -1,25 +1,13 @@
 #pragma once
 // Supply points for the formation the supply stands in; the picture number is kept in 16 bits.
-#include "model/Item.h"
+#include "model/SupplyItem.h"
 
-#include <cstdint>
-
-class CSupply : public CItem
+class CSupply : public CSupplyItem
 {
 public:
-    CSupply() : CItem(RecordKind::Supply) {}
+    CSupply() : CSupplyItem(RecordKind::Supply) {}
+    std::unique_ptr<CItem> Clone() const override { return std::make_unique<CSupply>(*this); }
 
-    void ParseResolved(CFieldParser& line, CKeyEntry& resolved, CParsePrompts& prompts) override;
-    void FormatLine(std::string& out) const override;
-    double GetCost() const override;
-    // The class's men per point times the supply points.
-    double GetHeadcount() const override;
-    std::unique_ptr<CItem> Clone() const override;
-
-    std::int16_t supplyPoints = 0;
-    std::int16_t picture = 0;
+protected:
+    std::int32_t KeepPicture(double number) const override;
 };
-
-// The supply formulas, shared with the supply variant; 0 without a class or type.
-double SupplyCost(const CItem& item, std::int16_t supplyPoints);
-double SupplyHeadcount(const CItem& item, std::int16_t supplyPoints);

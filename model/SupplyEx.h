@@ -1,20 +1,13 @@
 #pragma once
 // The supply variant: a supply whose picture number is kept in 32 bits.
-#include "model/Item.h"
+#include "model/SupplyItem.h"
 
-#include <cstdint>
-
-class CSupplyEx : public CItem
+class CSupplyEx : public CSupplyItem
 {
 public:
-    CSupplyEx() : CItem(RecordKind::SupplyEx) {}
+    CSupplyEx() : CSupplyItem(RecordKind::SupplyEx) {}
+    std::unique_ptr<CItem> Clone() const override { return std::make_unique<CSupplyEx>(*this); }
 
-    void ParseResolved(CFieldParser& line, CKeyEntry& resolved, CParsePrompts& prompts) override;
-    void FormatLine(std::string& out) const override;
-    double GetCost() const override;
-    double GetHeadcount() const override;
-    std::unique_ptr<CItem> Clone() const override;
-
-    std::int16_t supplyPoints = 0;
-    std::int32_t picture = 0;
+protected:
+    std::int32_t KeepPicture(double number) const override;
 };

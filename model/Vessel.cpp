@@ -1,4 +1,4 @@
-#include "model/Gunboat.h"
+#include "model/Vessel.h"
 
 #include "catalogue/Catalogue.h"
 #include "foundation/FieldParser.h"
@@ -6,7 +6,7 @@
 #include "model/ParsePrompts.h"
 #include "model/Unit.h"
 
-void CGunboat::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts& prompts)
+void CVessel::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts& prompts)
 {
     StartFields(p, resolved);
     type = FindType(key->key, key->itemKind);
@@ -18,14 +18,15 @@ void CGunboat::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts
     weaponKey = weapon ? std::string_view() : weaponText;
     if (!weapon) {
         const std::string& text = weaponKey.Text();
-        prompts.Warning("Entry : " + p.Line() + "\nUknown weapon type : [" + text + "] for a gunboat");
+        prompts.Warning("Entry : " + p.Line() + "\nUknown weapon type : [" + text + "] for " + target);
         weapon = AddWeapon(text);
     }
     picture = ToField<std::int16_t>(p.NextNumber());
+    ReadMoreFields(p);
     name = p.RemainderView();
 }
 
-void CGunboat::FormatLine(std::string& out) const
+void CVessel::FormatLine(std::string& out) const
 {
     out += KeyText();
     AppendInt(out, strength);
@@ -36,20 +37,16 @@ void CGunboat::FormatLine(std::string& out) const
     out += ' ';
     AppendInt(out, picture);
     out += ' ';
+    WriteMoreFields(out);
     out += name;
 }
 
-double CGunboat::GetCost() const
+double CVessel::GetCost() const
 {
     return TroopCost(*this, quality, strength);
 }
 
-std::unique_ptr<CItem> CGunboat::Clone() const
-{
-    return std::make_unique<CGunboat>(*this);
-}
-
-double CGunboat::CostModifier() const
+double CVessel::CostModifier() const
 {
     return TroopCostModifier(*this, quality);
 }

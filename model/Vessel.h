@@ -1,0 +1,36 @@
+#pragma once
+// What ships and gunboats share: the troop cost formula, a weapon of the type their key names, no headcount.
+// A ship's line also carries an icon number.
+#include "model/Item.h"
+#include "model/KeptText.h"
+
+#include <cstdint>
+#include <string>
+
+class CVessel : public CItem
+{
+public:
+    void ParseResolved(CFieldParser& line, CKeyEntry& resolved, CParsePrompts& prompts) override;
+    void FormatLine(std::string& out) const override;
+    double GetCost() const override;
+
+    // What the editor shows as "Cost modifier".
+    double CostModifier() const;
+
+    std::int16_t strength = 0;
+    std::int16_t quality = 0;
+    std::int16_t picture = 0;
+    // The weapon text the line named when the catalogue lacked it; an item with a weapon writes the weapon's key.
+    CKeptText weaponKey;
+
+protected:
+    // warningTarget ends the unknown-weapon warning: "a ship" or "a gunboat".
+    CVessel(RecordKind k, const char* warningTarget) : CItem(k), target(warningTarget) {}
+    CVessel(const CVessel&) = default;
+    // The fields a class adds after the picture number.
+    virtual void ReadMoreFields(CFieldParser&) {}
+    virtual void WriteMoreFields(std::string&) const {}
+
+private:
+    const char* target;
+};
