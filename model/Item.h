@@ -46,10 +46,6 @@ public:
     // The line need not be normalised; the item normalises it and resolves its key, then reads it with
     // ParseResolved. The line must start with a key of the catalogue.
     virtual void ParseLine(const std::string& line, CParsePrompts& prompts);
-    // Reads the item from a line already normalised with a blank as separator (the parser holds it) whose key is
-    // already resolved, so a reader that did both for its own needs does not do them again. The read position
-    // may be anywhere; reading starts right after the key text.
-    virtual void ParseResolved(CFieldParser& line, CKeyEntry& resolved, CParsePrompts& prompts);
     // Appends the item's OOB line, without indentation or line end.
     virtual void FormatLine(std::string& out) const;
     // Appends the item's report fragment.
@@ -65,6 +61,11 @@ public:
     // Code 0 accepts any class code.
     virtual CTypeEntry* FindType(std::string_view text, std::uint8_t code) const;
     virtual CWeaponEntry* FindWeapon(std::string_view text, const CTypeEntry* type) const;
+    // Operations beyond the designed slots.
+    // Reads the item from a line already normalised with a blank as separator (the parser holds it) whose key is
+    // already resolved, so a reader that did both for its own needs does not do them again. The read position
+    // may be anywhere; reading starts right after the key text.
+    virtual void ParseResolved(CFieldParser& line, CKeyEntry& resolved, CParsePrompts& prompts);
 
     // The first key, in catalogue order, that the line starts with (or that starts with the whole line).
     CKeyEntry* MatchKey(const std::string& line) const;
