@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -18,55 +17,22 @@ const std::array<double, 256>& NegativePowersOfTen()
     return table;
 }
 
-constexpr std::uint64_t EveryByte = 0x0101010101010101ULL;
-constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
-
-std::uint64_t Load8(const char* p)
-{
-    std::uint64_t v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-// 0x80 in every byte of x that equals c, 0 in the others (exact, no carries between bytes).
-std::uint64_t BytesEqual(std::uint64_t x, unsigned char c)
-{
-    const std::uint64_t y = x ^ (EveryByte * c);
-    return ~(((y & Low7) + Low7) | y) & ~Low7;
-}
-
 // Whether [p, end), which starts with no separator, is already tidy: no tab, no separator next to another and
-// none at the end. Eight characters at a time; the bytes at p and p + 1 line up to find neighbours.
+// none at the end.
 bool IsTidy(const char* p, const char* end, char sep)
 {
-    if (p == end)
-        return true;
-    if (end[-1] == sep || end[-1] == '\t')
-        return false;
-    if (end - p < 9) {
-        for (; p != end; ++p)
-            if (*p == '\t' || (*p == sep && p + 1 != end && p[1] == sep))
-                return false;
-        return true;
-    }
-    const auto s = static_cast<unsigned char>(sep);
-    auto clean = [s](const char* q) {
-        const std::uint64_t here = Load8(q);
-        return (BytesEqual(here, '\t') | (BytesEqual(here, s) & BytesEqual(Load8(q + 1), s))) == 0;
-    };
-    for (; end - p >= 9; p += 8)
-        if (!clean(p))
+    for (const char* q = p; q != end; ++q)
+        if (*q == '\t' || (*q == sep && (q + 1 == end || q[1] == sep)))
             return false;
-    // The last characters by one more look that overlaps the ones already seen.
-    return p == end || clean(end - 9);
+    return true;
 }
 
 } // namespace
 
 void CFieldParser::SetLine(std::string_view text)
 {
-    // The OOB reader calls this twice for every line of a file, so the usual line, already tidy once its
-    // indentation is dropped, is taken in one copy; any other is tidied a character at a time.
+    // The OOB reader calls this for every line of a file, so the usual line, already tidy once its indentation
+    // is dropped, is taken in one copy; any other is tidied a character at a time.
     position = 0;
     const char sep = separator;
     const char* in = text.data();
