@@ -2,57 +2,13 @@
 // Data the order-of-battle benchmarks make for themselves: catalogues whose matching keys come last, and .oob
 // files of a given number of lines nested army > corps > division > brigade.
 #include "catalogue/Catalogue.h"
+#include "tests/support/CatalogueBuilder.h"
 
 #include <cstdio>
 #include <memory>
 #include <string>
 
 namespace bench {
-
-inline void AddKey(CCatalogue& c, std::uint8_t kind, std::uint8_t group, const std::string& key)
-{
-    auto k = std::make_unique<CKeyEntry>();
-    k->itemKind = kind;
-    k->group = group;
-    k->key = key;
-    k->name = "Key " + key;
-    c.keys.Append(std::move(k));
-}
-
-inline void AddClass(CCatalogue& c, std::uint8_t code, std::int16_t base, double factor, double price,
-                     std::int16_t menPerPoint)
-{
-    auto e = std::make_unique<CClassEntry>();
-    e->classCode = code;
-    e->baseQuality = base;
-    e->qualityFactor = factor;
-    e->pricePerMan = price;
-    e->menPerPoint = menPerPoint;
-    e->maximumStrength = 40;
-    e->name = "Class " + std::to_string(code);
-    c.classes.Append(std::move(e));
-}
-
-inline CTypeEntry* AddType(CCatalogue& c, std::uint8_t code, const std::string& key, double modifier, int icon)
-{
-    auto t = std::make_unique<CTypeEntry>();
-    t->classCode = code;
-    t->icon = icon;
-    t->key = key;
-    t->costModifier = modifier;
-    t->name = "Type " + key;
-    return c.types.Append(std::move(t))->data.get();
-}
-
-inline void AddWeapon(CTypeEntry* t, const std::string& key, double modifier)
-{
-    auto w = std::make_unique<CWeaponEntry>();
-    w->status = 0;
-    w->key = key;
-    w->costModifier = modifier;
-    w->name = "Weapon " + key;
-    t->weapons.Append(std::move(w));
-}
 
 // keyCount keys in all; the ones the generated lines use are the last eleven. The keys before them share first
 // letters with the real ones but never match a generated line.
@@ -71,11 +27,11 @@ inline std::unique_ptr<CCatalogue> MakeCatalogue(unsigned keyCount)
         key += static_cast<char>('a' + i / 16 % 26);
         key += static_cast<char>('0' + i / (16 * 26) % 10);
         key += ' ';
-        AddKey(*c, static_cast<std::uint8_t>(i % 2 ? 0 : 8), static_cast<std::uint8_t>(20 + i % 200), key);
+        AddKey(*c, static_cast<std::uint8_t>(i % 2 ? 0 : 8), key, static_cast<std::uint8_t>(20 + i % 200));
     }
     const std::uint8_t kinds[] = {0, 4, 5, 6, 7, 8, 8, 8, 9, 10, 11};
     for (unsigned i = 0; i < realCount; ++i)
-        AddKey(*c, kinds[i], static_cast<std::uint8_t>(i), std::string(1, realKeys[i]) + " ");
+        AddKey(*c, kinds[i], std::string(1, realKeys[i]) + " ", static_cast<std::uint8_t>(i));
 
     for (std::uint8_t code = 1; code <= 11; ++code)
         AddClass(*c, code, 3, 0.25, code == 4 ? 100 : 2, code == 4 || code == 5 ? 1 : 10);
@@ -84,13 +40,13 @@ inline std::unique_ptr<CCatalogue> MakeCatalogue(unsigned keyCount)
     for (int i = 0; i < 30; ++i) {
         std::string key = std::to_string(i);
         key.insert(key.begin(), 'F');
-        AddWeapon(AddType(*c, 1, key, 0.1, 5), "MK", 0);
+        AddWeapon(*AddType(*c, 1, key, 0.1, 5), "MK", 0);
     }
     CTypeEntry* line = AddType(*c, 1, "LI", 0, 7);
-    AddWeapon(line, "RF", 0.5);
-    AddWeapon(line, "MK", 0);
-    AddWeapon(AddType(*c, 2, "DR", 0, 10), "CB", 0);
-    AddWeapon(AddType(*c, 3, "FA", 0, 12), "6P", 0);
+    AddWeapon(*line, "RF", 0.5);
+    AddWeapon(*line, "MK", 0);
+    AddWeapon(*AddType(*c, 2, "DR", 0, 10), "CB", 0);
+    AddWeapon(*AddType(*c, 3, "FA", 0, 12), "6P", 0);
     for (const char* leader : {"1", "2", "3", "4"})
         AddType(*c, 4, leader, 0.5, 6);
     AddType(*c, 5, "R", 0, 8);
@@ -100,8 +56,8 @@ inline std::unique_ptr<CCatalogue> MakeCatalogue(unsigned keyCount)
     AddType(*c, 9, "A ", 1, 0);
     AddType(*c, 6, "S ", 0, 11);
     AddType(*c, 10, "X ", 0, 11);
-    AddWeapon(AddType(*c, 7, "V ", 0, 9), "CN", 0);
-    AddWeapon(AddType(*c, 11, "G ", 0, 9), "HW", 0.5);
+    AddWeapon(*AddType(*c, 7, "V ", 0, 9), "CN", 0);
+    AddWeapon(*AddType(*c, 11, "G ", 0, 9), "HW", 0.5);
     return c;
 }
 

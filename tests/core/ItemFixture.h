@@ -1,6 +1,7 @@
 #pragma once
 // A small hand-built catalogue and a scripted prompt port shared by the item tests.
 #include "catalogue/Catalogue.h"
+#include "tests/support/CatalogueBuilder.h"
 #include "model/Item.h"
 #include "model/ParsePrompts.h"
 
@@ -31,52 +32,6 @@ public:
     std::vector<std::string> questions;
     std::vector<std::uint8_t> answers;
 };
-
-inline CKeyEntry* AddKey(CCatalogue& c, std::uint8_t itemKind, const std::string& text, std::uint8_t group = 1)
-{
-    auto k = std::make_unique<CKeyEntry>();
-    k->itemKind = itemKind;
-    k->group = group;
-    k->key = text;
-    k->name = "Key " + text;
-    return c.keys.Append(std::move(k))->data.get();
-}
-
-inline CClassEntry* AddClass(CCatalogue& c, std::uint8_t code, std::int16_t base, double factor, double price,
-                             std::int16_t menPerPoint)
-{
-    auto e = std::make_unique<CClassEntry>();
-    e->classCode = code;
-    e->baseQuality = base;
-    e->qualityFactor = factor;
-    e->pricePerMan = price;
-    e->menPerPoint = menPerPoint;
-    e->maximumStrength = 40;
-    e->name = "Class " + std::to_string(code);
-    return c.classes.Append(std::move(e))->data.get();
-}
-
-inline CTypeEntry* AddType(CCatalogue& c, std::uint8_t code, const std::string& text, double costModifier,
-                           std::int32_t icon = 0)
-{
-    auto t = std::make_unique<CTypeEntry>();
-    t->classCode = code;
-    t->icon = icon;
-    t->key = text;
-    t->costModifier = costModifier;
-    t->name = "Type " + text;
-    return c.types.Append(std::move(t))->data.get();
-}
-
-inline CWeaponEntry* AddWeapon(CTypeEntry& t, const std::string& text, double costModifier)
-{
-    auto w = std::make_unique<CWeaponEntry>();
-    w->status = 0;
-    w->key = text;
-    w->costModifier = costModifier;
-    w->name = "Weapon " + text;
-    return t.weapons.Append(std::move(w))->data.get();
-}
 
 // Keys: "ARMY " army, "CORPS " structure, "U" unit, "L " leader, "I " Indian leader, "S " supply,
 // "X " supply variant, "SH " ship, "G " gunboat, and keys without types: "NOARMY " army, "NOSHIP " ship,
