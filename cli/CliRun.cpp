@@ -6,8 +6,8 @@
 #include "cli/CliSummary.h"
 #include "model/OobTree.h"
 #include "model/OrderOfBattle.h"
-#include "shell/FilePaths.h"
-#include "shell/Workspace.h"
+#include "foundation/FilePaths.h"
+#include "session/Workspace.h"
 
 #include <string>
 #include <sys/stat.h>

@@ -3,7 +3,7 @@
 #include "model/Item.h"
 #include "model/OrderOfBattle.h"
 #include "shell/AboutDlg.h"
-#include "shell/FilePaths.h"
+#include "foundation/FilePaths.h"
 #include "shell/WorkspacePropsDlg.h"
 #include "tools/AttachOobDlg.h"
 
@@ -135,7 +135,7 @@ void CMainDlg::CloseWorkspace()
 
 CFileDialogRequest CMainDlg::WorkspaceFileRequest(bool save) const
 {
-    return {"Workspace Files (*.txt)|*.txt|", "txt", ProgramFolder, save};
+    return {FileFilters::Workspace, "txt", ProgramFolder, save};
 }
 
 bool CMainDlg::SaveFiles()

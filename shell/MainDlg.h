@@ -6,11 +6,11 @@
 // status texts and the marker from the accessors below. The tree view follows `Tree` through its listeners.
 #include "catalogue/Catalogue.h"
 #include "model/OobTree.h"
-#include "shell/Dialog.h"
-#include "shell/PortParsePrompts.h"
+#include "ui/Dialog.h"
+#include "ui/PortParsePrompts.h"
 #include "shell/RecentList.h"
-#include "shell/UserPort.h"
-#include "shell/Workspace.h"
+#include "ui/UserPort.h"
+#include "session/Workspace.h"
 
 #include <array>
 #include <cstdint>

@@ -1,10 +1,10 @@
 // Display text conversion, path pieces and the parse prompts asked through the port.
 #include "AppFixture.h"
 #include "catalogue/TypeEntry.h"
-#include "shell/DisplayText.h"
-#include "shell/FilePaths.h"
-#include "shell/PortParsePrompts.h"
-#include "shell/UnitClassDlg.h"
+#include "foundation/DisplayText.h"
+#include "foundation/FilePaths.h"
+#include "ui/PortParsePrompts.h"
+#include "ui/UnitClassDlg.h"
 
 namespace {
 
