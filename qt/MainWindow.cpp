@@ -45,8 +45,9 @@ QtClickableLabel* StatusText(QWidget* parent, const QRect& where)
 }
 } // namespace
 
-QtMainWindow::QtMainWindow(CMainDlg& m, QWidget* parent)
-    : QtDialogView(m, parent), main(m), menu(this, [&m](const CCommand& command) { m.Run(command); })
+QtMainWindow::QtMainWindow(CMainDlg& m, QWidget* parent, std::function<void(const CCommand&)> r)
+    : QtDialogView(m, parent), main(m), run(std::move(r)),
+      menu(this, [this](const CCommand& command) { RunCommand(command); })
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -121,7 +122,7 @@ void QtMainWindow::ConnectCommands()
     for (const CCommand& command : MainCommands())
         if (command.toolButton >= 0 && command.toolButton < ToolButtonCount)
             connect(tools[static_cast<std::size_t>(command.toolButton)], &QToolButton::clicked, this,
-                    [&m, &command] { m.Run(command); });
+                    [this, &command] { RunCommand(command); });
     connect(oobStatus, &QtClickableLabel::clicked, this, [&m] {
         m.OobStatusClicked();
         m.UpdateControls();
@@ -132,13 +133,22 @@ void QtMainWindow::ConnectCommands()
     });
 }
 
+void QtMainWindow::RunCommand(const CCommand& command)
+{
+    if (run)
+        run(command);
+    else
+        main.Run(command);
+}
+
 void QtMainWindow::ShowFields()
 {
     setWindowTitle(QtText::Shown(main.Caption()));
-    for (int p = 0; p < QtMainMenu::RecentEntries; ++p)
-        menu.Recent(p)->setText(QtText::Literal(main.RecentMenuText(p)));
-    for (const auto& [command, action] : menu.Entries())
+    for (const auto& [command, action] : menu.Entries()) {
+        if (command->text)
+            action->setText(QtText::Literal(command->text(main)));
         action->setEnabled(main.Enabled(*command));
+    }
     for (const CCommand& command : MainCommands())
         if (command.toolButton >= 0 && command.toolButton < ToolButtonCount)
             tools[static_cast<std::size_t>(command.toolButton)]->setEnabled(main.Enabled(command));

@@ -25,6 +25,12 @@ bool RecentFilled(const M& m)
     return m.RecentMenuEnabled(Slot);
 }
 
+template <int Slot>
+std::string RecentText(const M& m)
+{
+    return m.RecentMenuText(Slot);
+}
+
 const CCommand Commands[] = {
     {"&File/&New/&Empty OOB", [](M& m) { m.NewEmptyOob(); }, nullptr, ToolNew, "File -> New -> Empty OOB", "Ctrl+N"},
     {"&File/&New/&Attached OOB", [](M& m) { m.NewAttachedOob(); }},
@@ -35,9 +41,9 @@ const CCommand Commands[] = {
     {"&File/&Properties", [](M& m) { m.WorkspaceProperties(); }, nullptr, ToolWks, "File -> Properties", nullptr,
      true},
     {"&File/E&xit", [](M& m) { m.ExitProgram(); }, nullptr, -1, nullptr, nullptr, true},
-    {"&File/Recent 1", OpenRecent<0>, RecentFilled<0>, -1, nullptr, nullptr, true, 0},
-    {"&File/Recent 2", OpenRecent<1>, RecentFilled<1>, -1, nullptr, nullptr, false, 1},
-    {"&File/Recent 3", OpenRecent<2>, RecentFilled<2>, -1, nullptr, nullptr, false, 2},
+    {"&File/Recent 1", OpenRecent<0>, RecentFilled<0>, -1, nullptr, nullptr, true, 0, RecentText<0>},
+    {"&File/Recent 2", OpenRecent<1>, RecentFilled<1>, -1, nullptr, nullptr, false, 1, RecentText<1>},
+    {"&File/Recent 3", OpenRecent<2>, RecentFilled<2>, -1, nullptr, nullptr, false, 2, RecentText<2>},
 
     {"&Edit/&Properties", nullptr, nullptr, ToolEdit, "Edit -> Properties"},
     {"&Edit/&Copy", nullptr, nullptr, ToolCopy, "Edit -> Copy", nullptr, true},

@@ -44,8 +44,11 @@ struct CCommand
     const char* shortcut = nullptr;
     // A separator line comes before the entry in its menu.
     bool separatorBefore = false;
-    // 0 to 2 for the recent-workspace entries of the File menu, whose text is the entry's file name; else -1.
+    // 0 to 2 for the recent-workspace entries of the File menu; else -1.
     int recentSlot = -1;
+    // For an entry whose text changes (the recent entries, Undo and Redo): the text to show now, without access
+    // keys and shown as it is. None: the last part of the path.
+    std::string (*text)(const CMainDlg&) = nullptr;
 };
 
 // In menu order.
