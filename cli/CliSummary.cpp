@@ -25,7 +25,7 @@ constexpr CKindName kindNames[] = {
 
 struct CCategoryName
 {
-    int category;
+    TotalCategory category;
     const char* name;
 };
 
