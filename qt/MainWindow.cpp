@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -19,28 +21,37 @@
 
 namespace
 {
-QRect Dlu(int x, int y, int w, int h)
+QSize Dlu(int w, int h)
 {
-    return {QtDialogView::Px(x), QtDialogView::Px(y), QtDialogView::Px(w), QtDialogView::Px(h)};
+    return {QtDialogView::Px(w), QtDialogView::Px(h)};
 }
 
-QLabel* SunkenText(QWidget* parent, const QRect& where, Qt::Alignment alignment)
+QLabel* SunkenText(QWidget* parent, QSize size, Qt::Alignment alignment)
 {
     auto* label = new QLabel(parent);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(where);
+    label->setFixedSize(size);
     return label;
 }
 
-QtClickableLabel* StatusText(QWidget* parent, const QRect& where)
+QtClickableLabel* StatusText(QWidget* parent, const char* toolTip)
 {
     auto* label = new QtClickableLabel(parent);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(where);
+    label->setFixedSize(Dlu(20, 14));
+    label->setCursor(Qt::PointingHandCursor);
+    label->setToolTip(QString::fromLatin1(toolTip));
+    return label;
+}
+
+QLabel* StatusLabel(QWidget* parent, const char* text)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setFixedSize(Dlu(40, 14));
     return label;
 }
 } // namespace
@@ -50,7 +61,7 @@ QtMainWindow::QtMainWindow(CMainDlg& m, QWidget* parent, std::function<void(cons
       menu(this, [this](const CCommand& command) { RunCommand(command); })
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QtPictures::ProgramIcon());
     setWindowTitle(QString::fromLatin1(CMainDlg::ProgramCaption));
 
@@ -60,17 +71,29 @@ QtMainWindow::QtMainWindow(CMainDlg& m, QWidget* parent, std::function<void(cons
     layout->setMenuBar(menu.Bar());
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("Area"));
-    area->setFixedSize(Px(420), Px(270));
     layout->addWidget(area);
     BuildControls(area);
     ConnectCommands();
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Opens at the designed size; the tree takes whatever the window gains or loses. Nothing of the window's
+    // size or place is kept between runs.
+    resize(Px(420), Px(270) + menu.Bar()->sizeHint().height());
+    // The escape that leaves a menu bar's keyboard mode (after Escape closed one of its menus) is Exit.
+    menu.Bar()->installEventFilter(this);
 }
 
 QtMainWindow::~QtMainWindow() = default;
 
 void QtMainWindow::BuildControls(QWidget* area)
 {
+    // The designed layout: tool buttons above the tree at the left, the marker at the top right and the status
+    // texts at the bottom right, 7 units from the edges.
+    auto* grid = new QGridLayout(area);
+    grid->setContentsMargins(Px(7), Px(7), Px(7), Px(7));
+    grid->setHorizontalSpacing(Px(2));
+    grid->setVerticalSpacing(Px(1));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(Px(5));
     for (int i = 0; i < ToolButtonCount; ++i) {
         auto* b = new QToolButton(area);
         b->setObjectName(QString::fromLatin1(CMainDlg::ToolButtonName(i)));
@@ -81,36 +104,51 @@ void QtMainWindow::BuildControls(QWidget* area)
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         b->setToolTip(QString::fromLatin1(CMainDlg::ToolTipText(i)));
         b->setFocusPolicy(Qt::NoFocus);
-        const QRect r = Dlu(7 + 20 * i, 7, 15, 15);
-        b->setGeometry(r.x(), r.y(), r.width(), r.width());
+        b->setFixedSize(Px(15), Px(15));
+        buttons->addWidget(b);
         tools[static_cast<std::size_t>(i)] = b;
     }
+    buttons->addStretch(1);
+    grid->addLayout(buttons, 0, 0);
 
     model = new QtOobTreeModel(main.Session().ViewTree(), this);
     tree = new QtOobTreeView(model, area);
     tree->setObjectName(QStringLiteral("Tree"));
-    tree->setGeometry(Dlu(7, 23, 260, 240));
+    tree->setMinimumSize(Dlu(100, 60));
+    grid->addWidget(tree, 1, 0, 2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(2, 1);
 
-    markerCaption = SunkenText(area, Dlu(269, 7, 144, 14), Qt::AlignHCenter);
+    auto* marker = new QVBoxLayout;
+    marker->setSpacing(Px(2));
+    markerCaption = SunkenText(area, Dlu(144, 14), Qt::AlignHCenter);
     markerCaption->setObjectName(QStringLiteral("MarkerCaption"));
-    markerName = SunkenText(area, Dlu(269, 23, 144, 14), Qt::AlignLeft);
+    markerName = SunkenText(area, Dlu(144, 14), Qt::AlignLeft);
     markerName->setObjectName(QStringLiteral("MarkerName"));
+    marker->addWidget(markerCaption);
+    marker->addWidget(markerName);
+    grid->addLayout(marker, 0, 1, 2, 1, Qt::AlignTop);
 
-    auto* oobLabel = new QLabel(QStringLiteral("OOB file"), area);
+    auto* status = new QGridLayout;
+    status->setHorizontalSpacing(Px(2));
+    status->setVerticalSpacing(Px(2));
+    auto* oobLabel = StatusLabel(area, "OOB file");
     oobLabel->setObjectName(QStringLiteral("OobStatusLabel"));
-    oobLabel->setGeometry(Dlu(351, 233, 40, 14));
-    oobStatus = StatusText(area, Dlu(393, 233, 20, 14));
+    oobStatus = StatusText(area, "Click to save the order of battle and the workspace (File -> Save)");
     oobStatus->setObjectName(QStringLiteral("OobStatus"));
-    auto* backupLabel = new QLabel(QStringLiteral("Backup"), area);
+    auto* backupLabel = StatusLabel(area, "Backup");
     backupLabel->setObjectName(QStringLiteral("BackupStatusLabel"));
-    backupLabel->setGeometry(Dlu(351, 249, 40, 14));
-    backupStatus = StatusText(area, Dlu(393, 249, 20, 14));
+    backupStatus = StatusText(area, "Click to save the order of battle to the backup file (Options -> Backup -> Save OOB)");
     backupStatus->setObjectName(QStringLiteral("BackupStatus"));
+    status->addWidget(oobLabel, 0, 0);
+    status->addWidget(oobStatus, 0, 1);
+    status->addWidget(backupLabel, 1, 0);
+    status->addWidget(backupStatus, 1, 1);
+    grid->addLayout(status, 2, 1, Qt::AlignRight | Qt::AlignBottom);
 
     // Never shown: Enter in the window reaches it through keyPressEvent.
     enterButton = new QPushButton(QStringLiteral("+"), area);
     enterButton->setObjectName(QStringLiteral("EnterButton"));
-    enterButton->setGeometry(Dlu(7, 249, 17, 14));
     enterButton->setDefault(true);
     enterButton->hide();
     connect(enterButton, &QPushButton::clicked, this, [this] {
@@ -169,4 +207,14 @@ void QtMainWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QtDialogView::keyPressEvent(event);
+}
+
+bool QtMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A menu closed by Escape leaves the bar in keyboard mode, where the next Escape only leaves that mode. Here
+    // it also runs Exit, once the bar has let go of the key.
+    if (watched == menu.Bar() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !QApplication::activePopupWidget())
+        QMetaObject::invokeMethod(this, [this] { reject(); }, Qt::QueuedConnection);
+    return QtDialogView::eventFilter(watched, event);
 }

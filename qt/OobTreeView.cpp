@@ -2,6 +2,7 @@
 
 #include "qt/OobTreeModel.h"
 
+#include <QHeaderView>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -14,6 +15,10 @@ QtOobTreeView::QtOobTreeView(QtOobTreeModel* m, QWidget* parent) : QTreeView(par
     }
     setModel(treeModel);
     setHeaderHidden(true);
+    // Long labels widen the one column and scroll sideways rather than being cut short.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    setTextElideMode(Qt::ElideNone);
     setRootIsDecorated(true);
     setUniformRowHeights(true);
     setIconSize(QSize(15, 12));

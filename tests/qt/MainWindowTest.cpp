@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -172,8 +173,6 @@ private slots:
         }
         QCOMPARE(s.window->ToolButton(ToolWks)->objectName(), QStringLiteral("Wks"));
         QVERIFY(s.window->TreeView()->toolTip().isEmpty());
-        QVERIFY(s.window->OobStatus()->toolTip().isEmpty());
-        QVERIFY(s.window->BackupStatus()->toolTip().isEmpty());
         QVERIFY(s.window->MarkerCaption()->toolTip().isEmpty());
 
         // Nor do the tree's items bring any.
@@ -181,6 +180,52 @@ private slots:
         const QModelIndex first = s.window->TreeModel()->index(0, 0);
         QVERIFY(first.isValid());
         QVERIFY(!first.data(Qt::ToolTipRole).isValid());
+    }
+
+    void theStatusTextsShowAHandAndSayWhatAClickDoes()
+    {
+        Shown s;
+        for (QtClickableLabel* status : {s.window->OobStatus(), s.window->BackupStatus()}) {
+            QCOMPARE(status->cursor().shape(), Qt::PointingHandCursor);
+            QVERIFY(status->toolTip().contains(QStringLiteral("Click to save")));
+        }
+        QVERIFY(s.window->OobStatus()->toolTip().contains(QStringLiteral("File -> Save")));
+        QVERIFY(s.window->BackupStatus()->toolTip().contains(QStringLiteral("Options -> Backup -> Save OOB")));
+    }
+
+    void theTreeTakesTheRoomTheWindowIsGiven()
+    {
+        Shown s;
+        QVERIFY(s.window->minimumSize() != s.window->maximumSize());
+        QVERIFY(s.window->windowFlags() & Qt::WindowMaximizeButtonHint);
+        const QSize tree = s.window->TreeView()->size();
+        const QPoint newButton = s.window->ToolButton(0)->pos();
+        const QPoint wks = s.window->ToolButton(ToolWks)->pos();
+        const QWidget* area = s.window->OobStatus()->parentWidget();
+        const QPoint statusFromCorner = QPoint(area->width(), area->height()) - s.window->OobStatus()->pos();
+        const int markerFromRight = area->width() - s.window->MarkerCaption()->x();
+
+        s.window->resize(s.window->width() + 200, s.window->height() + 150);
+        QTRY_COMPARE(s.window->TreeView()->width(), tree.width() + 200);
+        QCOMPARE(s.window->TreeView()->height(), tree.height() + 150);
+        QCOMPARE(s.window->ToolButton(0)->pos(), newButton);
+        QCOMPARE(s.window->ToolButton(ToolWks)->pos(), wks);
+        QCOMPARE(QPoint(area->width(), area->height()) - s.window->OobStatus()->pos(), statusFromCorner);
+        QCOMPARE(area->width() - s.window->MarkerCaption()->x(), markerFromRight);
+        QCOMPARE(s.window->MarkerCaption()->y(), newButton.y());
+    }
+
+    void aLongLabelScrollsSidewaysInsteadOfBeingCut()
+    {
+        Shown s;
+        LoadSample(s);
+        QTreeView* view = s.window->TreeView();
+        COobNode* first = s.main->Session().ViewTree().FirstRoot();
+        s.main->Session().SetLabel(first, std::string(300, 'W'));
+        QApplication::processEvents();
+        QTRY_VERIFY(view->columnWidth(0) > view->viewport()->width());
+        QVERIFY(view->textElideMode() == Qt::ElideNone);
+        QVERIFY(view->horizontalScrollBar()->maximum() > 0);
     }
 
     void loadThroughTheFileMenuFillsTheTreeAndTheCaption()
@@ -283,6 +328,34 @@ private slots:
         QFile f(recent);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("</R>\n"));
+    }
+
+    void escapeClosesAnOpenMenuThenAsksToQuit()
+    {
+        Shown s;
+        QMenu* file = BarMenu(*s.window, QStringLiteral("&File"));
+        QVERIFY(file);
+        // Opened as a click on the bar opens it, so the bar is the menu's owner.
+        QMenuBar* bar = s.window->Menu().Bar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+        QTRY_VERIFY(file->isVisible());
+
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!file->isVisible());
+        QVERIFY(s.port.messages.empty());
+
+        s.port.answers = {MessageAnswer::No};
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : s.window.get();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QTRY_COMPARE(s.port.messages.size(), size_t(1));
+        QCOMPARE(s.port.messages[0].text, std::string("Do you want to quit?"));
+        QVERIFY(s.window->isVisible());
+
+        // The bar has left its keyboard mode: Escape in the window asks again at once.
+        s.port.answers = {MessageAnswer::No};
+        focus = QApplication::focusWidget() ? QApplication::focusWidget() : s.window.get();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QTRY_COMPARE(s.port.messages.size(), size_t(2));
     }
 
     void keyboardShortcutsRunTheFileCommands()
