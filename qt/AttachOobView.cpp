@@ -1,6 +1,7 @@
 #include "qt/AttachOobView.h"
 
 #include "qt/ListRows.h"
+#include "qt/PathField.h"
 #include "qt/QtText.h"
 #include "tools/AttachOobDlg.h"
 
@@ -86,6 +87,5 @@ void QtAttachOobView::ShowFields()
     const QString shown = QtText::Shown(dlg.Name);
     name->setMaxLength(std::max<int>(CAttachOobDlg::MaxName, static_cast<int>(shown.size())));
     name->setText(shown);
-    path->setText(QtText::Shown(dlg.Path));
-    path->setCursorPosition(0);
+    ShowPathField(path, QtText::Shown(dlg.Path));
 }

@@ -1,5 +1,6 @@
 #include "qt/WorkspacePropsView.h"
 
+#include "qt/PathField.h"
 #include "qt/QtText.h"
 #include "shell/WorkspacePropsDlg.h"
 
@@ -26,8 +27,7 @@ QLineEdit* PathBox(QWidget* parent, const QString& name)
 
 void ShowPath(QLineEdit* edit, const std::string& path)
 {
-    edit->setText(QtText::Shown(path));
-    edit->setCursorPosition(0);
+    ShowPathField(edit, QtText::Shown(path));
 }
 } // namespace
 

@@ -168,6 +168,31 @@ private slots:
         }
     }
 
+    void aLongPathShowsItsFileNameAndIsWholeInTheToolTip()
+    {
+        CScriptedQtPort port;
+        CWorkspace w;
+        const std::string longPath = "/" + std::string(40, 'f') + "/" + std::string(60, 'g') + "/" +
+                                     std::string(50, 'h') + "/eastern-front.oob";
+        w.OobFile = longPath;
+        w.TargetFile = "/short/varnet.inf";
+        CWorkspacePropsDlg dlg(port, w, "/tmp/");
+        dlg.LockFiles = true;
+        WhenModal(QStringLiteral("WorkspaceProps"), [&](QtDialogView& v) {
+            auto& view = static_cast<QtWorkspacePropsView&>(v);
+            QLineEdit* oob = view.OobEdit();
+            QCOMPARE(oob->toolTip(), QString::fromStdString(longPath));
+            QCOMPARE(view.TargetEdit()->toolTip(), QStringLiteral("/short/varnet.inf"));
+            QVERIFY(oob->fontMetrics().horizontalAdvance(oob->text()) > oob->width());
+            oob->repaint();
+            // The cursor stands at the end and is in view: the file name is what the field shows.
+            QCOMPARE(oob->cursorPosition(), int(longPath.size()));
+            QVERIFY(oob->rect().contains(oob->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()));
+            view.CancelButton()->click();
+        });
+        QCOMPARE(port.RunModal(dlg), DialogCancel);
+    }
+
     void attachOobAddsRenamesDeletesAndWritesTheTarget()
     {
         CStagedSample sample;
