@@ -142,12 +142,8 @@ void COrderOfBattle::LoadFromList(COobTree& tree, COobNode* parent, CInsertPosit
         ParseTreeLine(line, tree, state);
 }
 
-bool COrderOfBattle::WriteNewOob(const std::string& path)
+void COrderOfBattle::AppendNewOob(std::string& out) const
 {
-    if (!catalogue)
-        return false;
-    std::string out;
-    AppendHeader(out);
     bool haveGroup = false;
     std::uint8_t lastGroup = 0;
     for (auto* e = catalogue->keys.First(); e; e = e->next) {
@@ -170,7 +166,32 @@ bool COrderOfBattle::WriteNewOob(const std::string& path)
             break;
         }
     }
+}
+
+bool COrderOfBattle::WriteNewOob(const std::string& path)
+{
+    if (!catalogue)
+        return false;
+    std::string out;
+    AppendHeader(out);
+    AppendNewOob(out);
     return SaveFileSafely(path, out);
+}
+
+void COrderOfBattle::LoadNewOob(COobTree& tree)
+{
+    if (!catalogue)
+        return;
+    std::string text;
+    AppendNewOob(text);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+    }
+    CBulkChange bulk(tree);
+    LoadFromList(tree, nullptr, CInsertPosition::LastChild(), lines);
+    tree.Select(tree.FirstRoot());
 }
 
 int COrderOfBattle::ReadTreeLine(CLineReader& in, COobTree& tree, CTreeReadState& state)

@@ -84,6 +84,8 @@ public:
                               const std::vector<std::string>& lines);
     // A starting order of battle from the catalogue's keys. True when the file was written completely.
     virtual bool WriteNewOob(const std::string& path);
+    // The same starting order of battle read into the tree, when its file could not be written.
+    void LoadNewOob(COobTree& tree);
     // Applies the next line of the reader: EndOfText, BlockLine ("Begin", "End"), SectionEnd ("</T>") or
     // OtherLine (an item, or a line skipped).
     virtual int ReadTreeLine(CLineReader& in, COobTree& tree, CTreeReadState& state);
@@ -103,6 +105,8 @@ private:
     template <class Sink>
     void EmitTree(const COobTree& tree, const COobNode* start, Sink&& sink) const;
     void AppendHeader(std::string& out) const;
+    // The starting order of battle's lines, after the header.
+    void AppendNewOob(std::string& out) const;
 
     CSilentPrompts silentPrompts;
     CItem probe; // resolves the key of each line

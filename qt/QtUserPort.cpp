@@ -113,12 +113,14 @@ std::optional<std::string> QtUserPort::ChooseFile(const CFileDialogRequest& requ
     dialog.setNameFilters(NameFilters(request.filter));
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && request.overwritePrompt));
-    const QString folder = StartFolder(request.startIn);
+    const QString folder = StartFolder(folders.StartIn(request));
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return QtText::ToPath(dialog.selectedFiles().first());
+    std::string chosen = QtText::ToPath(dialog.selectedFiles().first());
+    folders.Chose(request, chosen);
+    return chosen;
 }
 
 std::optional<std::string> QtUserPort::ChooseOpenFile(const CFileDialogRequest& request)

@@ -43,7 +43,12 @@ COpenResult CSession::Open(COpenRequest request)
         if (request.writeNewOob)
             result.newOobWritten = oob->WriteNewOob(workspace->OobFile);
         const std::string source = request.oobSource.empty() ? workspace->OobFile : request.oobSource;
-        result.oobLoad = oob->LoadFile(source, tree);
+        if (result.newOobWritten)
+            result.oobLoad = oob->LoadFile(source, tree);
+        else
+            // Not an empty tree (nor an older file of that name): the next Save writes the starting order of
+            // battle once the folder is writable.
+            oob->LoadNewOob(tree);
         // Saving writes the workspace's own file, whatever the tree was read from.
         oob->name = workspace->OobFile;
     } catch (...) {

@@ -82,7 +82,7 @@ void CMainDlg::RefreshShipCommands()
 
 CFileDialogRequest CMainDlg::WorkspaceFileRequest(bool save) const
 {
-    return {FileFilters::Workspace, "txt", ProgramFolder, save};
+    return {FileFilters::Workspace, "txt", DataFolder(), save};
 }
 
 bool CMainDlg::SaveFiles()

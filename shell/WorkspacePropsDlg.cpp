@@ -60,7 +60,7 @@ void CWorkspacePropsDlg::OnBrowseOob()
 {
     if (LockFiles)
         return;
-    CFileDialogRequest request{OobFilter, "oob", programFolder, !ExistingOob};
+    CFileDialogRequest request{OobFilter, "oob", programFolder + "DATA/", !ExistingOob};
     auto chosen = ExistingOob ? port.ChooseOpenFile(request) : port.ChooseSaveFile(request);
     OobFile = chosen ? *chosen : "empty";
     ShowFields();
@@ -68,7 +68,7 @@ void CWorkspacePropsDlg::OnBrowseOob()
 
 void CWorkspacePropsDlg::OnBrowseBackup()
 {
-    auto chosen = port.ChooseSaveFile({OobFilter, "oob", programFolder, true});
+    auto chosen = port.ChooseSaveFile({OobFilter, "oob", programFolder + "DATA/", true});
     BackupFile = chosen ? *chosen : "empty";
     ShowFields();
 }
@@ -77,7 +77,7 @@ void CWorkspacePropsDlg::OnBrowseTarget()
 {
     if (LockFiles)
         return;
-    auto chosen = port.ChooseOpenFile({TargetFilter, "inf", programFolder, false});
+    auto chosen = port.ChooseOpenFile({TargetFilter, "inf", programFolder + "DATA/", false});
     TargetFile = chosen ? *chosen : "empty";
     ShowFields();
 }

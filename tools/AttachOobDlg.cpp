@@ -50,7 +50,7 @@ void CAttachOobDlg::OnDoubleClick(int row)
 
 void CAttachOobDlg::OnBrowse()
 {
-    auto chosen = port.ChooseOpenFile({FileFilters::Oob, "oob", programFolder, false});
+    auto chosen = port.ChooseOpenFile({FileFilters::Oob, "oob", programFolder + "DATA/", false});
     if (chosen) {
         Path = *chosen;
         Name = NewEntryName;

@@ -52,7 +52,7 @@ protected:
 
     CFileDialogRequest WorkspaceRequest(bool save) const
     {
-        return {"Workspace Files (*.txt)|*.txt|", "txt", folder, save};
+        return {"Workspace Files (*.txt)|*.txt|", "txt", data, save};
     }
 
     std::string folder; // ends in '/'

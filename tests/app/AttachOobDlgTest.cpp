@@ -38,7 +38,7 @@ protected:
     // "..." choosing the source, then "Update" through the note before the save dialog.
     void ChooseAndStartAdding(CAttachOobDlg& d, const std::string& path)
     {
-        port.ExpectOpenFile(path, CFileDialogRequest{OobFilter, "oob", folder, false});
+        port.ExpectOpenFile(path, CFileDialogRequest{OobFilter, "oob", folder + "DATA/", false});
         d.OnBrowse();
         port.ExpectQuestion(AddQuestion, "Add", true);
         port.ExpectNote("The oob file " + path + " will be copied in the DATA directory", "Note");
@@ -161,7 +161,7 @@ TEST_F(AttachDialogs, UpdateWithAnEmptyFieldDoesNothing)
 TEST_F(AttachDialogs, BrowseFillsOrClearsTheFieldsAndDropsTheSelection)
 {
     auto& d = Open();
-    port.ExpectOpenFile(source, CFileDialogRequest{OobFilter, "oob", folder, false});
+    port.ExpectOpenFile(source, CFileDialogRequest{OobFilter, "oob", folder + "DATA/", false});
     d.OnBrowse();
     EXPECT_EQ(d.Path, source);
     EXPECT_EQ(d.Name, "New Attached OOB");

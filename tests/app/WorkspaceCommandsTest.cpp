@@ -55,13 +55,13 @@ protected:
             EXPECT_EQ(d.ExistingOob, existing);
             EXPECT_FALSE(d.Attached);
             EXPECT_EQ(d.Title, "New Order of Battle");
-            CFileDialogRequest oobRequest{OobFilter, "oob", folder, !existing};
+            CFileDialogRequest oobRequest{OobFilter, "oob", data, !existing};
             if (existing)
                 port.ExpectOpenFile(oobPath, oobRequest);
             else
                 port.ExpectSaveFile(oobPath, oobRequest);
             d.OnBrowseOob();
-            port.ExpectOpenFile(Data("varnet.inf"), CFileDialogRequest{TargetFilter, "inf", folder, false});
+            port.ExpectOpenFile(Data("varnet.inf"), CFileDialogRequest{TargetFilter, "inf", data, false});
             d.OnBrowseTarget();
             d.OnAccept();
         });
@@ -425,6 +425,14 @@ TEST_F(WorkspaceCommands, NewEmptyOobThatCannotWriteItsFileIsReported)
     main->NewEmptyOob();
     EXPECT_TRUE(main->HasWorkspace());
     EXPECT_EQ(main->OobStatus(), "*") << "the status does not claim a saved file";
+    // The tree holds the starting order of battle all the same, and the next Save writes it.
+    ASSERT_EQ(main->Tree().NodeCount(), 4u);
+    EXPECT_EQ(main->Tree().Selected(), main->Tree().FirstRoot());
+    std::filesystem::create_directory(folder + "missing-folder");
+    port.ExpectQuestion("Do you want to save your files?", "Save", true);
+    main->SaveWorkspace();
+    EXPECT_EQ(main->OobStatus(), " ");
+    EXPECT_EQ(ReadWholeFile(oob), StartingOob);
 }
 
 TEST_F(WorkspaceCommands, NewWhoseWorkspaceFileCannotBeWrittenIsReported)

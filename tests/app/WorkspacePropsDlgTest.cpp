@@ -89,15 +89,15 @@ TEST_F(WorkspaceProps, FileButtonsAskWithTheirFiltersAndCancelGivesEmpty)
         std::string CWorkspacePropsDlg::*field;
     };
     const Case cases[] = {
-        {"OOB, new", false, &CWorkspacePropsDlg::OnBrowseOob, false, {OobFilter, "oob", folder, true},
+        {"OOB, new", false, &CWorkspacePropsDlg::OnBrowseOob, false, {OobFilter, "oob", data, true},
          &CWorkspacePropsDlg::OobFile},
-        {"OOB, existing", true, &CWorkspacePropsDlg::OnBrowseOob, true, {OobFilter, "oob", folder, false},
+        {"OOB, existing", true, &CWorkspacePropsDlg::OnBrowseOob, true, {OobFilter, "oob", data, false},
          &CWorkspacePropsDlg::OobFile},
-        {"backup", false, &CWorkspacePropsDlg::OnBrowseBackup, false, {OobFilter, "oob", folder, true},
+        {"backup", false, &CWorkspacePropsDlg::OnBrowseBackup, false, {OobFilter, "oob", data, true},
          &CWorkspacePropsDlg::BackupFile},
-        {"backup, existing OOB", true, &CWorkspacePropsDlg::OnBrowseBackup, false, {OobFilter, "oob", folder, true},
+        {"backup, existing OOB", true, &CWorkspacePropsDlg::OnBrowseBackup, false, {OobFilter, "oob", data, true},
          &CWorkspacePropsDlg::BackupFile},
-        {"target", false, &CWorkspacePropsDlg::OnBrowseTarget, true, {TargetFilter, "inf", folder, false},
+        {"target", false, &CWorkspacePropsDlg::OnBrowseTarget, true, {TargetFilter, "inf", data, false},
          &CWorkspacePropsDlg::TargetFile},
     };
     for (const Case& c : cases) {
