@@ -35,25 +35,17 @@ bool IsReadableFile(const std::string& path)
     return true;
 }
 
-std::string BesideWorkspace(const std::string& workspace, const std::string& path)
-{
-    if (path.empty() || path[0] == '/')
-        return path;
-    return FolderPart(workspace) + path;
-}
-
 } // namespace
 
 int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
 {
     auto workspace = std::make_unique<CWorkspace>();
     if (!args.workspace.empty()) {
+        // Files the workspace names by relative paths are read from beside it.
         if (!IsReadableFile(args.workspace) || !workspace->LoadFile(args.workspace)) {
             Fail(err, "cannot open the workspace file", args.workspace);
             return CliExit::CannotOpen;
         }
-        workspace->TargetFile = BesideWorkspace(args.workspace, workspace->TargetFile);
-        workspace->OobFile = BesideWorkspace(args.workspace, workspace->OobFile);
     } else {
         workspace->TargetFile = args.target;
         workspace->OobFile = args.oob;

@@ -17,6 +17,27 @@ std::string FolderPart(const std::string& path)
     return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
 }
 
+bool IsAbsolutePath(const std::string& path)
+{
+    if (!path.empty() && (path[0] == '/' || path[0] == '\\'))
+        return true;
+    return path.size() >= 3 && path[1] == ':' && (path[2] == '/' || path[2] == '\\');
+}
+
+std::string PathFrom(const std::string& folder, const std::string& path)
+{
+    if (folder.empty() || path.empty() || path == "empty" || IsAbsolutePath(path))
+        return path;
+    return folder + path;
+}
+
+std::string NameFrom(const std::string& folder, const std::string& path)
+{
+    if (folder.empty() || FolderPart(path) != folder || FileNamePart(path).empty() || FileNamePart(path) == "empty")
+        return path;
+    return FileNamePart(path);
+}
+
 bool IsBareFileName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;

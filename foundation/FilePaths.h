@@ -6,6 +6,13 @@
 std::string FileNamePart(const std::string& path);
 // Everything up to and including the last '/' or '\' (empty when it has neither).
 std::string FolderPart(const std::string& path);
+// Starts at the top of a file system: "/x", "\\server\x", "C:\x" or "C:/x".
+bool IsAbsolutePath(const std::string& path);
+// A path as named from inside folder (ending in '/'): relative paths count from folder; absolute ones, empty texts,
+// the placeholder "empty" and everything when folder is empty stay as they are.
+std::string PathFrom(const std::string& folder, const std::string& path);
+// The inverse for writing: a file right inside folder is named by its bare name, anything else as it is.
+std::string NameFrom(const std::string& folder, const std::string& path);
 // A name usable inside DATA/: not empty, no folder part, not "." or "..".
 bool IsBareFileName(const std::string& name);
 

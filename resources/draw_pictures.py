@@ -7,6 +7,7 @@ Every picture uses pure black as its mask colour, so outlines are drawn in a nea
 import math
 import os
 import struct
+import zlib
 
 PALETTE = {
     '.': (0, 0, 0),         # mask
@@ -64,6 +65,25 @@ def write_bmp(path, rows):
     info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
     with open(path, 'wb') as f:
         f.write(header + info + pixels)
+
+
+def write_png(path, rows):
+    """The same picture as an RGBA PNG, black (the mask colour) transparent: the desktop's icon."""
+    raw = bytearray()
+    for row in rows:
+        raw.append(0)  # no filter
+        for ch in row:
+            r, g, b = PALETTE[ch]
+            raw += bytes((r, g, b, 0 if (r, g, b) == (0, 0, 0) else 255))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body) & 0xffffffff)
+
+    ihdr = struct.pack('>IIBBBBB', len(rows[0]), len(rows), 8, 6, 0, 0, 0)
+    with open(path, 'wb') as f:
+        f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', ihdr) + chunk(b'IDAT', zlib.compress(bytes(raw), 9)) +
+                chunk(b'IEND', b''))
 
 
 # --- tree pictures, 15 x 12 ------------------------------------------------------------------------------------
@@ -466,6 +486,7 @@ def main():
     rows = icon()
     check('icon', rows, 32, 32)
     write_bmp(os.path.join(out, 'brondel.bmp'), rows)
+    write_png(os.path.join(here, 'brondel.png'), rows)
 
 
 if __name__ == '__main__':

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libxkbcommon-dev      # the Qt 6 front end
   fonts-dejavu-core                            # a font for Qt to draw text with, also offscreen
   xvfb xauth                                   # xvfb-run, for starting the editor without a display
+  desktop-file-utils                           # desktop-file-validate, for the installed menu entry
   locales                                      # locale sources, for the tests that write numbers under a comma locale
 )
 missing=()

@@ -2,19 +2,25 @@
 
 #include "foundation/BarFields.h"
 #include "foundation/FieldParser.h"
+#include "foundation/FilePaths.h"
 #include "foundation/LineReader.h"
 #include "foundation/RecordFile.h"
 #include "foundation/TextFormat.h"
 
+// Files beside the workspace file are written by their bare names and read back from beside it, so a folder that
+// is moved or copied whole (an installed program's DATA/) still finds its files.
 void CWorkspace::WriteRecord(std::string& out, std::uint8_t) const
 {
-    for (const std::string* value : {&Title, &OobFile, &BackupFile, &TargetFile}) {
-        AppendBarField(out, *value);
+    const std::string folder = FolderPart(name);
+    AppendBarField(out, Title);
+    out += '\n';
+    for (const std::string* value : {&OobFile, &BackupFile, &TargetFile}) {
+        AppendBarField(out, NameFrom(folder, *value));
         out += '\n';
     }
     for (int s = 0; s < BitmapCount; ++s) {
         AppendBarNumber(out, BitmapFlags[s]);
-        AppendBarField(out, BitmapFiles[s]);
+        AppendBarField(out, NameFrom(folder, BitmapFiles[s]));
         out += '\n';
     }
 }
@@ -32,6 +38,11 @@ void CWorkspace::ReadRecord(CLineReader& in)
         BitmapFlags[s] = ToField<std::uint8_t>(p.NextNumber());
         BitmapFiles[s] = p.ReadField();
     }
+    const std::string folder = FolderPart(name);
+    for (std::string* value : {&OobFile, &BackupFile, &TargetFile})
+        *value = PathFrom(folder, *value);
+    for (std::string& file : BitmapFiles)
+        file = PathFrom(folder, file);
 }
 
 bool CWorkspace::SaveFile(const std::string& path)

@@ -254,7 +254,8 @@ void CMainDlg::LoadWorkspaceFrom(const std::string& path)
     if (!BeginReplacing(LoadQuestion, "Load"))
         return;
     auto w = std::make_unique<CWorkspace>();
-    w->LoadFile(path);
+    // A relative recent entry (an installed program's sample) counts from the program folder.
+    w->LoadFile(PathFrom(ProgramFolder, path));
     CWorkspacePropsDlg dialog(port, *w, ProgramFolder);
     dialog.LockFiles = true;
     if (port.RunModal(dialog) != DialogOk)

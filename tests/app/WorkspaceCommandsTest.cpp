@@ -322,7 +322,9 @@ TEST_F(WorkspaceCommands, NewEmptyOobWritesTheStartingOrderOfBattle)
 
     EXPECT_EQ(ReadWholeFile(Data("east.oob")), StartingOob);
     EXPECT_EQ(ReadWholeFile(Data("east.txt")),
-              WorkspaceText("New Order of Battle", Data("east.oob"), "", Data("varnet.inf")));
+              WorkspaceText("New Order of Battle", "east.oob", "", "varnet.inf"))
+        << "files beside the workspace file are named by their bare names";
+    EXPECT_EQ(main->Workspace()->OobFile, Data("east.oob")) << "and read back from beside it";
     EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition - New Order of Battle for The Varnet Wars");
     EXPECT_EQ(main->OobStatus(), " ");
     EXPECT_EQ(main->BackupStatus(), "*");
@@ -624,6 +626,24 @@ TEST_F(WorkspaceCommands, RecentEntryLoadsWithoutAddingAnEntry)
     EXPECT_EQ(main->Recent.EntryAt(0)->name, "Old title") << "the entry keeps its title";
 }
 
+TEST_F(WorkspaceCommands, ARelativeRecentEntryCountsFromTheProgramFolder)
+{
+    // An installed program's list names the sample inside its own folder, wherever that folder was copied and
+    // whatever folder the program is started from.
+    WriteWholeFile(Data("recent.inf"), "Sorrow Hills campaign|DATA/varnet.txt|\n</R>\n");
+    fs::current_path("/");
+    StartMain();
+    EXPECT_EQ(main->RecentMenuText(0), "varnet.txt");
+    port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
+    ExpectPropsAccept();
+    main->OpenRecent(0);
+    ASSERT_TRUE(main->HasWorkspace());
+    EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
+    EXPECT_EQ(main->Caption(), SampleCaption);
+    EXPECT_GT(main->Tree().NodeCount(), 4u);
+    EXPECT_EQ(main->Recent.EntryAt(0)->Path, "DATA/varnet.txt") << "the list still names it inside the folder";
+}
+
 TEST_F(WorkspaceCommands, ThirdRecentEntryOpensAfterMovingToFront)
 {
     WriteWholeFile(Data("recent.inf"),
@@ -687,7 +707,7 @@ TEST_F(WorkspaceCommands, SaveAnsweredYesWritesBothFiles)
     main->OobStatusClicked();
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
     EXPECT_EQ(ReadWholeFile(Data("varnet.txt")),
-              WorkspaceText("Sorrow Hills campaign", Data("varnet.oob"), Data("varnet_backup.oob"), Data("varnet.inf")));
+              WorkspaceText("Sorrow Hills campaign", "varnet.oob", "varnet_backup.oob", "varnet.inf"));
     EXPECT_EQ(main->OobStatus(), " ");
     EXPECT_EQ(main->BackupStatus(), "*") << "Save does not touch the backup status";
 }
@@ -789,7 +809,7 @@ TEST_F(WorkspaceCommands, PropertiesAcceptRewritesTheFileAndRefreshesTheCaption)
     main->WorkspaceProperties();
     EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition - Autumn campaign for The Varnet Wars");
     EXPECT_EQ(ReadWholeFile(Data("varnet.txt")),
-              WorkspaceText("Autumn campaign", Data("varnet.oob"), Data("varnet_backup.oob"), Data("varnet.inf")));
+              WorkspaceText("Autumn campaign", "varnet.oob", "varnet_backup.oob", "varnet.inf"));
     EXPECT_EQ(main->Recent.EntryAt(0)->name, "Sorrow Hills campaign") << "the recent list keeps the old title";
     EXPECT_EQ(main->OobStatus(), " ");
 }

@@ -240,8 +240,8 @@ TEST_F(WorkspaceProps, AcceptWritesEveryFieldAndSavesTheWorkspaceFile)
     EXPECT_FALSE(d.WorkspaceWriteFailed);
     EXPECT_EQ(w.Title, "East");
     EXPECT_EQ(w.BitmapFiles[1], "/l.bmp");
-    EXPECT_EQ(ReadWholeFile(Data("w.txt")), "East|\n" + Data("east.oob") + "|\n" + Data("east_b.oob") + "|\n" +
-                                                Data("varnet.inf") + "|\n0|empty|\n1|/l.bmp|\n0|empty|\n0|empty|\n"
+    EXPECT_EQ(ReadWholeFile(Data("w.txt")), "East|\neast.oob|\neast_b.oob|\n"
+                                                "varnet.inf|\n0|empty|\n1|/l.bmp|\n0|empty|\n0|empty|\n"
                                                 "0|empty|\n0|empty|\n");
 }
 

@@ -103,4 +103,47 @@ TEST(Workspace, SaveAndLoadFiles)
     EXPECT_FALSE(w.SaveFile("/nonexistent/brondel/ws.txt")) << "a failed write is reported";
 }
 
+TEST(Workspace, FilesBesideTheWorkspaceFileAreNamedRelativeToIt)
+{
+    struct Case
+    {
+        const char* inMemory; // as the program holds it
+        const char* inFile;   // as the workspace /games/east/ws.txt writes it
+    };
+    const Case cases[] = {
+        {"/games/east/east.oob", "east.oob"},
+        {"/games/east/sub/east.oob", "/games/east/sub/east.oob"}, // only files right beside it
+        {"/games/other/east.oob", "/games/other/east.oob"},
+        {"C:\\games\\east.oob", "C:\\games\\east.oob"},
+        {"empty", "empty"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        CWorkspace w;
+        w.name = "/games/east/ws.txt";
+        w.OobFile = c.inMemory;
+        w.BitmapFiles[2] = c.inMemory;
+        const std::string text = Written(w);
+        EXPECT_NE(text.find(std::string("\n") + c.inFile + "|\n"), std::string::npos) << c.inMemory;
+        EXPECT_NE(text.find(std::string("|") + c.inFile + "|\n"), std::string::npos) << c.inMemory;
+
+        CWorkspace back;
+        back.name = w.name;
+        CLineReader in;
+        in.SetText(text);
+        back.ReadRecord(in);
+        EXPECT_EQ(back.OobFile, c.inMemory);
+        EXPECT_EQ(back.BitmapFiles[2], c.inMemory);
+    }
+    // A relative name with a folder part counts from the workspace's folder too.
+    CWorkspace moved;
+    moved.name = "/copy/DATA/ws.txt";
+    CLineReader in;
+    in.SetText("T|\nsub/a.oob|\n|\nvarnet.inf|\n");
+    moved.ReadRecord(in);
+    EXPECT_EQ(moved.OobFile, "/copy/DATA/sub/a.oob");
+    EXPECT_EQ(moved.TargetFile, "/copy/DATA/varnet.inf");
+    EXPECT_EQ(moved.BackupFile, "");
+}
+
 } // namespace

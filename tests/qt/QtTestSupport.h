@@ -2,6 +2,7 @@
 // Shared by the Qt tests: a port that answers message boxes and file dialogs from a script instead of showing
 // them (nested dialogs still run their real views), a sample game staged into a temporary DATA folder, and a way
 // to act on a modal view once it is up.
+#include "foundation/FilePaths.h"
 #include "qt/DialogView.h"
 #include "qt/QtUserPort.h"
 #include "session/Workspace.h"
@@ -150,9 +151,10 @@ public:
             QFile::copy(samples.filePath(name), Data() + name);
         CWorkspace w;
         w.LoadFile(BRONDEL_SAMPLES "/varnet.txt");
-        w.OobFile = Std(Data()) + w.OobFile;
-        w.BackupFile = Std(Data()) + w.BackupFile;
-        w.TargetFile = Std(Data()) + w.TargetFile;
+        // The sample names its files beside it; the copy names the staged ones.
+        w.OobFile = Std(Data()) + FileNamePart(w.OobFile);
+        w.BackupFile = Std(Data()) + FileNamePart(w.BackupFile);
+        w.TargetFile = Std(Data()) + FileNamePart(w.TargetFile);
         w.SaveFile(Workspace());
     }
 
