@@ -1,10 +1,13 @@
 #include "qt/OobTreeView.h"
 
+#include "qt/OobItemDelegate.h"
 #include "qt/OobTreeModel.h"
 
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyleFactory>
+
+#include <algorithm>
 
 QtOobTreeView::QtOobTreeView(QtOobTreeModel* m, QWidget* parent) : QTreeView(parent), treeModel(m)
 {
@@ -14,10 +17,11 @@ QtOobTreeView::QtOobTreeView(QtOobTreeModel* m, QWidget* parent) : QTreeView(par
         setStyle(classic);
     }
     setModel(treeModel);
+    setItemDelegate(new QtOobItemDelegate(this));
     setHeaderHidden(true);
-    // Long labels widen the one column and scroll sideways rather than being cut short.
+    // Long labels widen the one column and scroll sideways rather than being cut short (see FitColumn).
     header()->setStretchLastSection(false);
-    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header()->setSectionResizeMode(0, QHeaderView::Fixed);
     setTextElideMode(Qt::ElideNone);
     setRootIsDecorated(true);
     setUniformRowHeights(true);
@@ -60,4 +64,39 @@ void QtOobTreeView::ShowExpandedChildren(const QModelIndex& parent)
     for (const COobNode* child = node->FirstChild(); child; child = child->NextSibling())
         if (child->Expanded())
             setExpanded(treeModel->IndexOf(child), true);
+}
+
+void QtOobTreeView::FitColumn()
+{
+    // As wide as the view or as the widest row shown, whichever is more. Only the rows in sight are measured, so
+    // a large order of battle costs nothing here for the rows not shown.
+    int width = viewport()->width();
+    const int bottom = viewport()->height();
+    for (QModelIndex i = indexAt(QPoint(0, 0)); i.isValid(); i = indexBelow(i)) {
+        const QRect r = visualRect(i);
+        if (r.top() >= bottom)
+            break;
+        width = std::max(width, r.left() + horizontalOffset() + sizeHintForIndex(i).width());
+    }
+    if (header()->sectionSize(0) != width)
+        header()->resizeSection(0, width);
+}
+
+void QtOobTreeView::updateGeometries()
+{
+    FitColumn();
+    QTreeView::updateGeometries();
+}
+
+void QtOobTreeView::scrollContentsBy(int dx, int dy)
+{
+    QTreeView::scrollContentsBy(dx, dy);
+    if (dy != 0)
+        FitColumn();
+}
+
+void QtOobTreeView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    QTreeView::dataChanged(topLeft, bottomRight, roles);
+    FitColumn();
 }

@@ -15,7 +15,14 @@ public:
 
     QtOobTreeModel* TreeModel() const { return treeModel; }
 
+protected:
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
+
 private:
+    void FitColumn();
     void ShowExpandedChildren(const QModelIndex& parent);
 
     QtOobTreeModel* treeModel;
