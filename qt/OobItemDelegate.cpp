@@ -23,13 +23,16 @@ void QtOobItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     QRect pictureRect(option.rect.left() + margin, option.rect.top(), option.decorationSize.width(),
                       option.rect.height());
     QRect textRect = option.rect.adjusted(pictureRect.right() + 1 + margin - option.rect.left(), 0, 0, 0);
-    textRect.setWidth(option.fontMetrics.horizontalAdvance(text) + 2 * margin);
-
-    // The selection covers the label, as in the classic tree control.
-    QStyleOptionViewItem panel = option;
-    panel.rect = textRect;
-    panel.features |= QStyleOptionViewItem::HasDisplay;
-    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &panel, painter, widget);
+    const bool marked = option.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+    if (marked) {
+        // The selection covers the label, as in the classic tree control. Only marked rows need the label's
+        // width before it is drawn.
+        textRect.setWidth(option.fontMetrics.horizontalAdvance(text) + 2 * margin);
+        QStyleOptionViewItem panel = option;
+        panel.rect = textRect;
+        panel.features |= QStyleOptionViewItem::HasDisplay;
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &panel, painter, widget);
+    }
 
     if (!picture.isNull()) {
         const QSize size = picture.deviceIndependentSize().toSize();
