@@ -228,6 +228,35 @@ private slots:
         QVERIFY(view->horizontalScrollBar()->maximum() > 0);
     }
 
+    void treeRowsDrawTheirPictureLabelAndSelection()
+    {
+        Shown s;
+        LoadSample(s);
+        QTreeView* view = s.window->TreeView();
+        const QModelIndex first = s.window->TreeModel()->index(0, 0);
+        const QModelIndex second = s.window->TreeModel()->index(1, 0);
+        QCOMPARE(view->currentIndex(), first);
+        const QImage shot = view->viewport()->grab().toImage();
+        const QColor highlight = view->palette().color(QPalette::Active, QPalette::Highlight);
+        const QColor text = view->palette().color(QPalette::Active, QPalette::Text);
+        auto count = [&shot](const QRect& r, auto&& match) {
+            int n = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right() && x < shot.width(); ++x)
+                    n += match(shot.pixelColor(x, y)) ? 1 : 0;
+            return n;
+        };
+        const QRect selected = view->visualRect(first);
+        QVERIFY(count(selected, [&](const QColor& c) { return c == highlight; }) > 50);
+        // The unselected row has no highlight, and its label's pixels are drawn in the text colour.
+        const QRect other = view->visualRect(second);
+        QCOMPARE(count(other, [&](const QColor& c) { return c == highlight; }), 0);
+        QVERIFY(count(other, [&](const QColor& c) { return qGray(c.rgb()) < qGray(text.rgb()) + 60; }) > 20);
+        // The picture sits at the row's left, before the label.
+        const QRect picture(other.left(), other.top(), 20, other.height());
+        QVERIFY(count(picture, [&](const QColor& c) { return c != view->palette().color(QPalette::Base); }) > 10);
+    }
+
     void loadThroughTheFileMenuFillsTheTreeAndTheCaption()
     {
         Shown s;
