@@ -1,0 +1,95 @@
+// `brondel-cli check` against `wc -w` on the same order of battle: a generated file of 1,000,000 lines and a
+// catalogue of 999 keys. Both run as whole processes with their output thrown away; the best of several runs of
+// each is compared (at most 3 times as long is the goal). Makes its data in a temporary folder.
+// Run a Release build. Usage: CheckBench [--quick] [path of brondel-cli]
+#include "OobBenchData.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Wall time of the program with its arguments, its output going to /dev/null; negative when it fails.
+double RunSeconds(const std::vector<std::string>& command)
+{
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
+            _exit(127);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Best(const std::vector<std::string>& command, int runs)
+{
+    double best = 1e300;
+    for (int r = 0; r < runs; ++r) {
+        const double s = RunSeconds(command);
+        if (s < 0)
+            return -1;
+        best = std::min(best, s);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    bool quick = false;
+    std::string cli = BRONDEL_CLI;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0)
+            quick = true;
+        else
+            cli = argv[i];
+    }
+    const int runs = quick ? 2 : 7;
+
+    std::error_code ec;
+    const auto dir = std::filesystem::temp_directory_path() / ("brondel-checkbench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir, ec);
+    const std::string target = (dir / "bench.inf").string();
+    const std::string oob = (dir / "bench.oob").string();
+    auto catalogue = bench::MakeCatalogue(999);
+    const std::size_t lines = bench::WriteOobFile(oob, 1000000);
+    if (lines == 0 || !catalogue->SaveFile(target)) {
+        std::fprintf(stderr, "CheckBench: cannot write the data in %s\n", dir.string().c_str());
+        return 1;
+    }
+
+    const double check = Best({cli, "check", "--target", target, "--oob", oob}, runs);
+    const double wc = Best({"wc", "-w", oob}, runs);
+    std::filesystem::remove_all(dir, ec);
+    if (check < 0 || wc < 0) {
+        std::fprintf(stderr, "CheckBench: %s failed\n", check < 0 ? cli.c_str() : "wc -w");
+        return 1;
+    }
+    const double ratio = check / wc;
+    std::printf("%zu lines, 999 keys, best of %d\n", lines, runs);
+    std::printf("brondel-cli check %8.1f ms\n", check * 1000);
+    std::printf("wc -w             %8.1f ms\n", wc * 1000);
+    std::printf("ratio %.2f (goal at most 3): %s\n", ratio, ratio <= 3.0 ? "met" : "MISSED");
+    return 0;
+}
