@@ -1,5 +1,7 @@
 // The editor: the Qt port and the application object.
+#include "foundation/FilePaths.h"
 #include "qt/Pictures.h"
+#include "qt/QtSettingsPlace.h"
 #include "qt/QtUserPort.h"
 #include "shell/EditorApp.h"
 
@@ -15,7 +17,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Brondel"));
     QApplication::setWindowIcon(QtPictures::ProgramIcon());
 
+    const std::string executable = CEditorApp::RunningExecutablePath(argc > 0 ? argv[0] : nullptr);
+    KeepQtSettingsIn(FolderPart(executable) + "DATA/");
+
     QtUserPort port;
-    CEditorApp app(port, CEditorApp::RunningExecutablePath(argc > 0 ? argv[0] : nullptr));
+    CEditorApp app(port, executable);
     return app.Run();
 }

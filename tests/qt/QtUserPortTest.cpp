@@ -2,6 +2,7 @@
 // bitmaps load.
 #include "QtTestSupport.h"
 
+#include "qt/QtSettingsPlace.h"
 #include "qt/QtText.h"
 
 #include <QDialogButtonBox>
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 
 class QtUserPortTest : public QObject
 {
@@ -129,6 +131,47 @@ private slots:
             return true;
         });
         QVERIFY(!port.ChooseOpenFile({"Workspace Files (*.txt)|*.txt|", "txt", folder, false}).has_value());
+    }
+
+    // The folder each file dialog starts in: where a file of its kind was last chosen in this run, else as asked.
+    void fileDialogsStartWhereTheirKindWasLastUsed()
+    {
+        QTemporaryDir used;
+        QTemporaryDir asked;
+        const std::string askedFolder = CStagedSample::Std(asked.path()) + "/";
+        QtUserPort port;
+        QStringList shown;
+        auto answer = [&](const QString& file) {
+            WhenModalWidget([&shown, file](QWidget& w) {
+                auto* dialog = qobject_cast<QFileDialog*>(&w);
+                if (!dialog)
+                    return false;
+                shown.append(dialog->directory().absolutePath());
+                if (file.isEmpty()) {
+                    dialog->reject();
+                } else {
+                    dialog->selectFile(file);
+                    QMetaObject::invokeMethod(dialog, "accept");
+                }
+                return true;
+            });
+        };
+        const std::string workspaces = "Workspace Files (*.txt)|*.txt|";
+        answer(used.path() + QStringLiteral("/east.txt"));
+        QVERIFY(port.ChooseSaveFile({workspaces, "txt", askedFolder, false}).has_value());
+        answer(QString());
+        port.ChooseOpenFile({workspaces, "txt", askedFolder, false});
+        answer(QString());
+        port.ChooseOpenFile({"OOB Files (*.oob)|*.oob|", "oob", askedFolder, false});
+        QCOMPARE(shown, QStringList({asked.path(), used.path(), asked.path()}));
+    }
+
+    void qtsOwnSettingsStayInTheDataFolder()
+    {
+        QTemporaryDir data;
+        KeepQtSettingsIn(CStagedSample::Std(data.path()) + "/");
+        QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+        QVERIFY2(settings.fileName().startsWith(data.path() + QLatin1Char('/')), qPrintable(settings.fileName()));
     }
 
     void bitmapsLoadPixelByPixel()
