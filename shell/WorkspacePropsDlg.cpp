@@ -1,5 +1,6 @@
 #include "shell/WorkspacePropsDlg.h"
 
+#include "foundation/FilePaths.h"
 #include "ui/FileFilters.h"
 #include "ui/UserPort.h"
 #include "tools/AttachedListDlg.h"
@@ -88,7 +89,10 @@ void CWorkspacePropsDlg::OnBitmapClicked(int slot, bool checked)
         return;
     BitmapFlags[slot] = checked ? 1 : 0;
     if (checked) {
-        auto chosen = port.ChooseOpenFile({FileFilters::Bitmap(slot), "bmp", BitmapFiles[slot], false});
+        // Beside the slot's file; a slot without one starts in DATA/ like the other dialogs.
+        const bool hasFile = !FolderPart(BitmapFiles[slot]).empty();
+        const std::string startIn = hasFile ? BitmapFiles[slot] : programFolder + "DATA/";
+        auto chosen = port.ChooseOpenFile({FileFilters::Bitmap(slot), "bmp", startIn, false});
         if (chosen) {
             BitmapFiles[slot] = *chosen;
         } else {

@@ -197,6 +197,9 @@ TEST_F(WorkspaceProps, BitmapBoxesChooseTheirFiles)
     d.OnBitmapClicked(2, false);
     EXPECT_EQ(d.BitmapFlags[2], 0);
     EXPECT_EQ(d.BitmapFiles[2], "empty") << "unchecking a box with a path empties it";
+    port.ExpectOpenFile(std::nullopt, CFileDialogRequest{filters[2], "bmp", data, false});
+    d.OnBitmapClicked(2, true);
+    EXPECT_EQ(d.BitmapFiles[2], "empty") << "a slot without a file starts in DATA/";
     port.ExpectOpenFile(std::nullopt);
     d.OnBitmapClicked(5, true);
     EXPECT_EQ(d.BitmapFlags[5], 0) << "a cancelled dialog unchecks the box";
