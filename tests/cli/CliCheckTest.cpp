@@ -37,6 +37,23 @@ TEST(CliCheck, SkippedLinesAndNamesWithPercentSigns)
     EXPECT_NE(r.out.find("Army \"100% %s %n Army\": cost 1040; men: infantry 1000,"), std::string::npos) << r.out;
 }
 
+TEST(CliCheck, EachArmyTotalsOnlyItsOwnSubtree)
+{
+    // Items outside the armies count by kind but in no army; each army sums its own subtree only.
+    CTempPath oob("loose.oob");
+    WriteWholeFile(oob.path, "3\nX 6 0 Loose depot\nA First\n\tBegin\n\tU 10 3 LI MK 0 0 1 Foot\n\tEnd\n"
+                             "U 10 3 LI MK 0 0 1 Stray foot\nA Second\n\tBegin\n\tU 10 3 LI MK 0 0 1 Foot\n"
+                             "\tU 10 3 LI MK 0 0 1 Foot\n\tEnd\n");
+    CCliResult r = RunCli({"check", "--target", Samples() + "/varnet.inf", "--oob", oob.path});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Items: 7\n  units: 4\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Army \"First\": cost 1040; men: infantry 1000, cavalry 0, artillery 0, supply 0, "
+                         "leaders 0\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("Army \"Second\": cost 2040; men: infantry 2000, cavalry 0,"), std::string::npos) << r.out;
+}
+
 TEST(CliCheck, ExitStatuses)
 {
     CTempPath longKeys("long-keys.inf");
