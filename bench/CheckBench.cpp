@@ -1,6 +1,6 @@
 // `brondel-cli check` against `wc -w` on the same order of battle: a generated file of 1,000,000 lines and a
-// catalogue of 999 keys. Both run as whole processes with their output thrown away; the best of several runs of
-// each is compared (at most 3 times as long is the goal). Makes its data in a temporary folder.
+// catalogue of 999 keys. Both run as whole processes with their output thrown away, in turns; the best of several
+// runs of each is compared (at most 3 times as long is the goal). Makes its data in a temporary folder.
 // Run a Release build. Usage: CheckBench [--quick] [path of brondel-cli]
 #include "OobBenchData.h"
 
@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,16 +42,20 @@ double RunSeconds(const std::vector<std::string>& command)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double Best(const std::vector<std::string>& command, int runs)
+// Best times of a and b, run in turns so that both meet the same load of a busy machine; negative when one fails.
+std::pair<double, double> BestInTurns(const std::vector<std::string>& a, const std::vector<std::string>& b, int runs)
 {
-    double best = 1e300;
+    double bestA = 1e300;
+    double bestB = 1e300;
     for (int r = 0; r < runs; ++r) {
-        const double s = RunSeconds(command);
-        if (s < 0)
-            return -1;
-        best = std::min(best, s);
+        const double sa = RunSeconds(a);
+        const double sb = RunSeconds(b);
+        if (sa < 0 || sb < 0)
+            return {sa < 0 ? -1 : bestA, sb < 0 ? -1 : bestB};
+        bestA = std::min(bestA, sa);
+        bestB = std::min(bestB, sb);
     }
-    return best;
+    return {bestA, bestB};
 }
 
 } // namespace
@@ -65,7 +70,7 @@ int main(int argc, char* argv[])
         else
             cli = argv[i];
     }
-    const int runs = quick ? 2 : 7;
+    const int runs = quick ? 2 : 9;
 
     std::error_code ec;
     const auto dir = std::filesystem::temp_directory_path() / ("brondel-checkbench-" + std::to_string(getpid()));
@@ -79,8 +84,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    const double check = Best({cli, "check", "--target", target, "--oob", oob}, runs);
-    const double wc = Best({"wc", "-w", oob}, runs);
+    const auto [check, wc] = BestInTurns({cli, "check", "--target", target, "--oob", oob}, {"wc", "-w", oob}, runs);
     std::filesystem::remove_all(dir, ec);
     if (check < 0 || wc < 0) {
         std::fprintf(stderr, "CheckBench: %s failed\n", check < 0 ? cli.c_str() : "wc -w");

@@ -138,7 +138,8 @@ void QtMainWindow::BuildControls(QWidget* area)
     oobStatus->setObjectName(QStringLiteral("OobStatus"));
     auto* backupLabel = StatusLabel(area, "Backup");
     backupLabel->setObjectName(QStringLiteral("BackupStatusLabel"));
-    backupStatus = StatusText(area, "Click to save the order of battle to the backup file (Options -> Backup -> Save OOB)");
+    backupStatus =
+        StatusText(area, "Click to save the order of battle to the backup file (Options -> Backup -> Save OOB)");
     backupStatus->setObjectName(QStringLiteral("BackupStatus"));
     status->addWidget(oobLabel, 0, 0);
     status->addWidget(oobStatus, 0, 1);
