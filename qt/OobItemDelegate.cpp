@@ -63,6 +63,7 @@ QSize QtOobItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     const int margin = Margin(option);
     const QString text = index.data(Qt::DisplayRole).toString();
     const int width = 4 * margin + option.decorationSize.width() + option.fontMetrics.horizontalAdvance(text);
-    const int height = std::max(option.decorationSize.height(), option.fontMetrics.height()) + 2 * margin;
+    // The height the styles give a row: the taller of picture and text, and a pixel above and below.
+    const int height = std::max(option.decorationSize.height(), option.fontMetrics.height()) + 2;
     return {width, height};
 }
