@@ -1,12 +1,13 @@
 #pragma once
 // The About box: the program icon, the version text and an "OK" button.
+#include "foundation/Version.h"
 #include "ui/Dialog.h"
 
 class CAboutDlg : public CDialog
 {
 public:
     static constexpr const char* Caption = "About Brondel";
-    static constexpr const char* Text = "Brondel Version 4.2.C (rev. 3)";
+    static constexpr const char* Text = ProgramVersionText;
 
     const char* DialogName() const override { return "About"; }
     void OnOk() { Close(DialogOk); }
