@@ -144,12 +144,39 @@ void QtMainWindow::RunCommand(const CCommand& command)
         main.Run(command);
 }
 
+namespace
+{
+// A changing text keeps the access key its path gives ("&Undo" shown as "&Undo Paste").
+QString WithAccessKey(QString text, const char* path)
+{
+    const QString last = QString::fromLatin1(path).section(QLatin1Char('/'), -1);
+    int mark = last.indexOf(QLatin1Char('&'));
+    while (mark >= 0 && mark + 1 < last.size() && last[mark + 1] == QLatin1Char('&'))
+        mark = last.indexOf(QLatin1Char('&'), mark + 2);
+    if (mark < 0 || mark + 1 >= last.size())
+        return text;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        if (text[i].toLower() == last[mark + 1].toLower()) {
+            text.insert(i, QLatin1Char('&'));
+            break;
+        }
+    }
+    return text;
+}
+} // namespace
+
 void QtMainWindow::ShowFields()
 {
     setWindowTitle(QtText::Shown(main.Caption()));
     for (const auto& [command, action] : menu.Entries()) {
         if (command->text)
-            action->setText(QtText::Literal(command->text(main)));
+            action->setText(command->recentSlot >= 0 ? QtText::Literal(command->text(main))
+                                                     : WithAccessKey(QtText::Literal(command->text(main)),
+                                                                     command->path));
         action->setEnabled(main.Enabled(*command));
     }
     for (const CCommand& command : MainCommands())

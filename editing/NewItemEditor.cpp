@@ -1,0 +1,5 @@
+#include "editing/NewItemEditor.h"
+
+void OpenNewItemEditor(CSession& /*session*/, CUserPort& /*port*/)
+{
+}
