@@ -31,5 +31,6 @@ public:
     // Answers the next delete question.
     void ExpectDelete(const std::string& name, bool yes = true, bool children = false);
 
-    COobTree& tree() { return main->Session().ViewTree(); }
+    CScriptedPort& Port() { return port; }
+    CMainDlg& Main() { return *main; }
 };
