@@ -5,6 +5,8 @@
 #include "qt/OobTreeView.h"
 #include "qt/Pictures.h"
 #include "qt/QtText.h"
+#include "editing/TreeCommands.h"
+#include "model/Item.h"
 #include "shell/CommandTable.h"
 #include "shell/MainDlg.h"
 
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -64,6 +67,7 @@ QtMainWindow::QtMainWindow(CMainDlg& m, QWidget* parent, std::function<void(cons
     layout->addWidget(area);
     BuildControls(area);
     ConnectCommands();
+    ConnectTree();
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -134,6 +138,47 @@ void QtMainWindow::ConnectCommands()
         m.BackupStatusClicked();
         m.UpdateControls();
     });
+}
+
+void QtMainWindow::ConnectTree()
+{
+    connect(model, &QtOobTreeModel::LabelEdited, this, [this](COobNode* node, const QString& text) {
+        if (!node || !node->Item())
+            return;
+        RenameItem(main.Session(), node, QtText::Stored(text, node->Item()->name));
+        main.UpdateControls();
+    });
+    connect(tree, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        COobNode* node = model->NodeAt(index);
+        if (ToggleFormation(main.Session(), node)) {
+            main.UpdateControls();
+            return;
+        }
+        if (const CCommand* properties = FindCommand("Edit/Properties"))
+            RunCommand(*properties);
+    });
+    connect(tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowContextMenu(at); });
+}
+
+std::optional<QPoint> QtMainWindow::ContextMenuPoint() const
+{
+    const COobNode* node = main.Tree().Selected();
+    if (!node)
+        return std::nullopt;
+    const QRect label = tree->visualRect(model->IndexOf(node));
+    if (!label.isValid())
+        return std::nullopt;
+    return tree->viewport()->mapToGlobal(QPoint(label.right() + 20, label.bottom()));
+}
+
+void QtMainWindow::ShowContextMenu(const QPoint& clicked)
+{
+    if (!main.HasWorkspace() || !menu.EditMenu())
+        return;
+    // The selection stays where it is; the menu opens beside it (or where the click was, with none).
+    const QPoint at = ContextMenuPoint().value_or(tree->viewport()->mapToGlobal(clicked));
+    ShowFields();
+    menu.EditMenu()->popup(at);
 }
 
 void QtMainWindow::RunCommand(const CCommand& command)

@@ -1,11 +1,17 @@
 #include "qt/ViewFactory.h"
 
 #include "qt/AboutView.h"
+#include "qt/AddListView.h"
 #include "qt/AttachOobView.h"
 #include "qt/AttachedListView.h"
 #include "qt/MainWindow.h"
+#include "qt/SaveTemplateView.h"
+#include "qt/SelectTemplateView.h"
 #include "qt/UnitClassView.h"
 #include "qt/WorkspacePropsView.h"
+#include "editing/SaveTemplateDlg.h"
+#include "editing/SelectTemplateDlg.h"
+#include "editors/AddListDlg.h"
 #include "shell/AboutDlg.h"
 #include "shell/MainDlg.h"
 #include "ui/UnitClassDlg.h"
@@ -38,6 +44,9 @@ const ViewKind kinds[] = {
     {"AttachedList", &Make<CAttachedListDlg, QtAttachedListView>},
     {"About", &Make<CAboutDlg, QtAboutView>},
     {"UnitClass", &Make<CUnitClassDlg, QtUnitClassView>},
+    {"AddList", &Make<CAddListDlg, QtAddListView>},
+    {"SaveTemplate", &Make<CSaveTemplateDlg, QtSaveTemplateView>},
+    {"SelectTemplate", &Make<CSelectTemplateDlg, QtSelectTemplateView>},
 };
 } // namespace
 
