@@ -53,6 +53,9 @@ std::string HtmlReportText(const COobTree& tree, unsigned options)
 {
     std::string out = HeadLine;
     out += "<BODY><TT><P ALIGN=center>HTML Report created by Brondel</P>\n<DL>\n";
+    // The lists still open at the end of the tree are closed too: left open, the closing "</TT>" would make a
+    // browser move the last formation's list out of its entry.
+    int depth = 0;
     for (COobNode* node = tree.FirstRoot(); node;) {
         out += "<DD>";
         AppendFragment(out, tree, node, options);
@@ -62,11 +65,15 @@ std::string HtmlReportText(const COobTree& tree, unsigned options)
             if (!node->FirstChild())
                 out += "</DL>\n";
         }
-        const int change = WalkNext(tree, node);
-        if (change == 2)
-            break;
+        int change = WalkNext(tree, node);
+        const bool end = change == 2;
+        if (end)
+            change = -depth;
         for (int k = 0; k < -change; ++k)
             out += "</DL>\n";
+        if (end)
+            break;
+        depth += change;
     }
     out += "</DL></TT></BODY></HTML>\n";
     return out;
