@@ -188,3 +188,75 @@ TEST_F(FindByOutlineTest, EmptyTreeHasNoNodes)
 }
 
 } // namespace
+
+namespace {
+
+// The sample scenario applied to the sample order of battle with the dialog's first choices, as
+// samples/EXPECTED.md describes it.
+TEST(SampleScenarioTest, UpdatesTheSampleAsDescribed)
+{
+    const std::string samples = BRONDEL_SAMPLES;
+    CCatalogue catalogue;
+    ASSERT_TRUE(catalogue.LoadFile(samples + "/varnet.inf"));
+    COrderOfBattle oob;
+    oob.catalogue = &catalogue;
+    COobTree tree;
+    ASSERT_EQ(oob.LoadFile(samples + "/varnet.oob", tree), COrderOfBattle::Loaded);
+    ASSERT_TRUE(oob.GetData(samples + "/sorrow-hills.scn", tree, RemoveNotFound | RemoveEmptyStructures));
+    std::string text;
+    oob.WriteTree(text, tree, nullptr);
+    EXPECT_EQ(text, "A First Army of Aldmark\n"
+                    "\tBegin\n"
+                    "\tL 4 5 0 Marshal Oren Vask\n"
+                    "\tC I Corps\n"
+                    "\t\tBegin\n"
+                    "\t\tL 3 4 0 General Ilse Marrow\n"
+                    "\t\tD 1st Division\n"
+                    "\t\t\tBegin\n"
+                    "\t\t\tL 2 3 0 Brigadier Pell Anhorn\n"
+                    "\t\t\tB Red Brigade\n"
+                    "\t\t\t\tBegin\n"
+                    "\t\t\t\tU 7 3 LI MK 0 0 1 1st Foot\n"
+                    "\t\t\t\tU 5 5 LI RF 1 0 2 2nd Foot\n"
+                    "\t\t\t\tEnd\n"
+                    "\t\t\tB Grey Brigade\n"
+                    "\t\t\t\tBegin\n"
+                    "\t\t\t\tL 1 4 0 Colonel Ada Finch\n"
+                    "\t\t\t\tU 9 1 LI MK 3 0 1 3rd Foot\n"
+                    "\t\t\t\tU 6 4 LT RF 4 0 3 Grey Rifles\n"
+                    "\t\t\t\tS 2 0 Grey brigade train\n"
+                    "\t\t\t\tEnd\n"
+                    "\t\t\tEnd\n"
+                    "\t\tEnd\n"
+                    "\tX 10 0 Aldmark Depot\n"
+                    "\tV 3 3 CN 0 1 Swift\n"
+                    "\tG 3 4 HW 0 Heron\n"
+                    "\tEnd\n"
+                    "A Host of Thessary\n"
+                    "\tBegin\n"
+                    "\tL 4 4 0 Marshal Cazimir Dol\n"
+                    "\tC Hill Corps\n"
+                    "\t\tBegin\n"
+                    "\t\tH R 4 0 Tarn of the High Passes\n"
+                    "\t\tD Highland Division\n"
+                    "\t\t\tBegin\n"
+                    "\t\t\tB Pike Brigade\n"
+                    "\t\t\t\tBegin\n"
+                    "\t\t\t\tL 2 3 0 Brigadier Brisa Holt\n"
+                    "\t\t\t\tH E 3 0 Old Maun\n"
+                    "\t\t\t\tU 8 3 LI MK 8 0 1 Pike Guard\n"
+                    "\t\t\t\tU 6 -3 LT MK 9 0 2 Howlers\n"
+                    "\t\t\t\tU 2 3 FA 12 10 0 3 Hill Guns\n"
+                    "\t\t\t\tEnd\n"
+                    "\t\t\tB Ridge Brigade\n"
+                    "\t\t\t\tBegin\n"
+                    "\t\t\t\tU 3 3 DR CB 11 0 1 Ridge Riders\n"
+                    "\t\t\t\tS 1 0 Mule train\n"
+                    "\t\t\t\tEnd\n"
+                    "\t\t\tEnd\n"
+                    "\t\tEnd\n"
+                    "\tX 5 0 Thessary Depot\n"
+                    "\tG 2 3 Z 0 Mudskipper\n");
+}
+
+} // namespace
