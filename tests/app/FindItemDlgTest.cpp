@@ -63,8 +63,8 @@ TEST_F(FindItem, CaseSensitiveSubstringAnywhereInTheLabel)
     dlg->Search = "Brigad";
     dlg->OnSearch();
     EXPECT_EQ(Labels(), std::vector<std::string>({"Brigadier Pell Anhorn", "Red Brigade", "Grey Brigade",
-                                                   "Horse Brigade", "Reserve Brigade", "Brigadier Brisa Holt",
-                                                   "Pike Brigade", "Ridge Brigade"}));
+                                                   "Horse Brigade", "Reserve Brigade", "Pike Brigade", "Brigadier Brisa Holt",
+                                                   "Ridge Brigade"}));
 }
 
 TEST_F(FindItem, NothingFoundLeavesGotoDisabled)
