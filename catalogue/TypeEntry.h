@@ -1,5 +1,5 @@
 #pragma once
-#include "model/Record.h"
+#include "foundation/Record.h"
 
 #include <cstdint>
 #include <string>
