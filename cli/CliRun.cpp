@@ -4,6 +4,7 @@
 #include "cli/CliPrompts.h"
 #include "cli/CliSummary.h"
 #include "foundation/FilePaths.h"
+#include "reports/GetData.h"
 #include "session/Session.h"
 
 #include <memory>
@@ -113,7 +114,8 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
             Fail(err, "cannot write", args.out);
             status = CliExit::CannotOpen;
         }
-    } else if (args.command == CCliArguments::Command::GetData && !oob.GetData(args.dataFile, tree, args.dataOptions)) {
+    } else if (args.command == CCliArguments::Command::GetData &&
+               !ApplyGameDataFile(session, args.dataFile, args.dataOptions)) {
         Fail(err, "cannot open the data file", args.dataFile);
         return CliExit::CannotOpen;
     } else if (!oob.SaveFile(args.out, tree)) {

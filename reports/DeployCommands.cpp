@@ -2,7 +2,8 @@
 
 #include "catalogue/Catalogue.h"
 #include "model/OrderOfBattle.h"
-#include "shell/UserPort.h"
+#include "session/Session.h"
+#include "ui/UserPort.h"
 
 namespace {
 
@@ -11,22 +12,27 @@ constexpr const char* DeployFilter = "Order Of Battle Files (*.oob)|*.oob|Text F
 
 } // namespace
 
-void DeployOob(CUserPort& port, COrderOfBattle& oob, const COobTree& tree, const std::string& programFolder,
-               const std::string& ownOobFile)
+void DeployOob(CSession& session, CUserPort& port)
 {
+    if (!session.IsOpen())
+        return;
+    COrderOfBattle& oob = *session.Oob();
     if (!port.Ask("Do you want to deploy this oob to another file?", Caption))
         return;
-    auto path = port.ChooseSaveFile({DeployFilter, "oob", programFolder, true});
+    auto path = port.ChooseSaveFile({DeployFilter, "oob", session.ProgramFolder(), true});
     if (!path)
         return;
-    const bool written = oob.SaveFile(*path, tree);
-    oob.name = ownOobFile;
+    const bool written = oob.SaveFile(*path, session.Tree());
+    oob.name = session.Workspace()->OobFile;
     if (!written)
         port.ReportWriteError(*path);
 }
 
-void SaveTargetFile(CUserPort& port, CCatalogue& catalogue)
+void SaveTargetFile(CSession& session, CUserPort& port)
 {
+    if (!session.IsOpen())
+        return;
+    CCatalogue& catalogue = *session.Catalogue();
     if (!port.Ask("Do you want to overwrite Target File?", Caption))
         return;
     if (!catalogue.SaveFile(catalogue.path))

@@ -1,7 +1,7 @@
 #include "reports/GetDataDlg.h"
 
 #include "model/GameData.h"
-#include "shell/UserPort.h"
+#include "ui/UserPort.h"
 
 CGetDataDlg::CGetDataDlg(CUserPort& p, std::string folder) : port(p), programFolder(std::move(folder)) {}
 

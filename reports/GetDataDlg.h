@@ -1,7 +1,7 @@
 #pragma once
 // "Get Data - options": the game's data file to read, what happens to what it does not name, and where the result
 // goes. The command applies the choices once the dialog is accepted.
-#include "shell/Dialog.h"
+#include "ui/Dialog.h"
 
 #include <string>
 

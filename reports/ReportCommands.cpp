@@ -2,7 +2,8 @@
 
 #include "model/HtmlText.h"
 #include "model/OrderOfBattle.h"
-#include "shell/UserPort.h"
+#include "session/Session.h"
+#include "ui/UserPort.h"
 
 namespace {
 
@@ -35,14 +36,17 @@ CReportTexts Texts(ReportKind kind)
 
 } // namespace
 
-void CreateReport(ReportKind kind, CUserPort& port, const COrderOfBattle& oob, const COobTree& tree,
-                  const std::string& programFolder)
+void CreateReport(ReportKind kind, const CSession& session, CUserPort& port)
 {
+    if (!session.IsOpen())
+        return;
+    const COrderOfBattle& oob = *session.Oob();
+    const COobTree& tree = session.Tree();
     const CReportTexts texts = Texts(kind);
     if (!port.Ask(texts.question, Caption))
         return;
     const bool html = kind == ReportKind::Html || kind == ReportKind::Dhtml;
-    auto path = port.ChooseSaveFile({html ? HtmlFilter : TextFilter, html ? "html" : "txt", programFolder, true});
+    auto path = port.ChooseSaveFile({html ? HtmlFilter : TextFilter, html ? "html" : "txt", session.ProgramFolder(), true});
     if (!path)
         return;
     bool written = false;

@@ -1,7 +1,7 @@
 #pragma once
 // "Find item": lists the tree's nodes whose label holds the search text, in tree order, and returns the one the
 // user picks with "Goto".
-#include "shell/Dialog.h"
+#include "ui/Dialog.h"
 
 #include <string>
 #include <vector>

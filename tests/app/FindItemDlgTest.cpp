@@ -15,7 +15,7 @@ protected:
         StageSamples();
         StartMain();
         LoadSample();
-        dlg = std::make_unique<CFindItemDlg>(main->Tree);
+        dlg = std::make_unique<CFindItemDlg>(main->Tree());
         dlg->AttachView(&dlgView);
         dlg->Open();
     }
@@ -37,13 +37,13 @@ TEST_F(FindItem, EmptySearchListsEveryNodeInTreeOrder)
     EXPECT_EQ(dlg->Search, "");
     EXPECT_FALSE(dlg->GotoEnabled());
     dlg->OnSearch();
-    ASSERT_EQ(dlg->Rows.size(), main->Tree.NodeCount());
+    ASSERT_EQ(dlg->Rows.size(), main->Tree().NodeCount());
     std::size_t i = 0;
-    for (COobNode* n = main->Tree.FirstRoot(); n; ++i) {
+    for (COobNode* n = main->Tree().FirstRoot(); n; ++i) {
         EXPECT_EQ(dlg->Rows[i].node, n);
         EXPECT_EQ(dlg->Rows[i].label, n->Label());
         EXPECT_EQ(dlg->Rows[i].image, n->Item()->TypeIcon());
-        if (WalkNext(main->Tree, n) == 2)
+        if (WalkNext(main->Tree(), n) == 2)
             break;
     }
     EXPECT_EQ(dlg->Selected, 0);
@@ -99,10 +99,40 @@ TEST_F(FindItem, GotoTakesTheFirstMatchOrTheClickedRow)
 
 TEST_F(FindItem, EmptyTreeListsNothing)
 {
-    main->Tree.Clear();
+    main->Session().DeleteChildren(main->Tree().Root());
     dlg->OnSearch();
     EXPECT_TRUE(dlg->Rows.empty());
     EXPECT_FALSE(dlg->GotoEnabled());
+}
+
+} // namespace
+
+#include "tools/FindItem.h"
+
+namespace {
+
+using FindItemCommand = FindItem;
+
+TEST_F(FindItemCommand, GotoSelectsTheNodeAndShowsIt)
+{
+    COobNode* before = main->Tree().Selected();
+    port.ExpectDialog<CFindItemDlg>("FindItem", [](CFindItemDlg& d) { d.OnClose(); });
+    ::FindItem(main->Session(), port);
+    EXPECT_EQ(main->Tree().Selected(), before);
+
+    port.ExpectDialog<CFindItemDlg>("FindItem", [](CFindItemDlg& d) {
+        d.Search = "Grey Rifles";
+        d.OnSearch();
+        d.OnGoto();
+    });
+    ::FindItem(main->Session(), port);
+    ASSERT_TRUE(port.Done());
+    COobNode* chosen = main->Tree().Selected();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->Label(), "Grey Rifles");
+    for (COobNode* p = chosen->Parent(); !p->IsRoot(); p = p->Parent())
+        EXPECT_TRUE(p->Expanded()) << p->Label();
+    EXPECT_EQ(main->OobStatus(), " ");
 }
 
 } // namespace

@@ -22,7 +22,7 @@ protected:
         LoadSample();
     }
 
-    void Run(ReportKind kind) { CreateReport(kind, port, *main->Oob, main->Tree, main->ProgramFolder); }
+    void Run(ReportKind kind) { CreateReport(kind, main->Session(), port); }
 };
 
 TEST_F(ReportCommands, HtmlAndDhtmlAskForTheFileThenTheOptions)
@@ -52,9 +52,9 @@ TEST_F(ReportCommands, HtmlAndDhtmlAskForTheFileThenTheOptions)
         ASSERT_TRUE(port.Done());
         std::string expected = "x.html";
         if (c.kind == ReportKind::Html)
-            main->Oob->WriteHtmlReport(folder + expected, main->Tree, c.options);
+            main->Oob()->WriteHtmlReport(folder + expected, main->Tree(), c.options);
         else
-            main->Oob->WriteDhtmlReport(folder + expected, main->Tree, c.options);
+            main->Oob()->WriteDhtmlReport(folder + expected, main->Tree(), c.options);
         EXPECT_EQ(ReadWholeFile(path), ReadWholeFile(folder + expected));
     }
 }
@@ -112,40 +112,52 @@ TEST_F(ReportCommands, AFileThatCannotBeWrittenIsReported)
 
 TEST_F(ReportCommands, DeployWritesTheTreeAndKeepsTheOwnFile)
 {
-    const std::string own = main->Oob->name;
+    const std::string own = main->Oob()->name;
     const std::string path = folder + "deployed.oob";
     port.ExpectQuestion("Do you want to deploy this oob to another file?", "Save", true);
     port.ExpectSaveFile(path, CFileDialogRequest{"Order Of Battle Files (*.oob)|*.oob|Text Files (*.txt)|*.txt|",
                                                  "oob", folder, true});
-    DeployOob(port, *main->Oob, main->Tree, main->ProgramFolder, main->Workspace->OobFile);
+    DeployOob(main->Session(), port);
     ASSERT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(path), ReadWholeFile(Data("varnet.oob")));
-    EXPECT_EQ(main->Oob->name, main->Workspace->OobFile);
-    EXPECT_EQ(main->Oob->name, own);
-    EXPECT_EQ(main->OobStatus, " ");
+    EXPECT_EQ(main->Oob()->name, main->Workspace()->OobFile);
+    EXPECT_EQ(main->Oob()->name, own);
+    EXPECT_EQ(main->OobStatus(), " ");
 
     port.ExpectQuestion("Do you want to deploy this oob to another file?", "Save", false);
-    DeployOob(port, *main->Oob, main->Tree, main->ProgramFolder, main->Workspace->OobFile);
+    DeployOob(main->Session(), port);
     const std::string bad = folder + "no-such-folder/deployed.oob";
     port.ExpectQuestion("Do you want to deploy this oob to another file?", "Save", true);
     port.ExpectSaveFile(bad);
     port.ExpectError("Error while saving the file " + bad + "!");
-    DeployOob(port, *main->Oob, main->Tree, main->ProgramFolder, main->Workspace->OobFile);
+    DeployOob(main->Session(), port);
     EXPECT_TRUE(port.Done());
-    EXPECT_EQ(main->Oob->name, own);
+    EXPECT_EQ(main->Oob()->name, own);
+}
+
+TEST_F(ReportCommands, WithoutAWorkspaceNothingHappens)
+{
+    main->Session().Close();
+    port.Shown.clear();
+    for (ReportKind kind : {ReportKind::Html, ReportKind::Dhtml, ReportKind::Leader, ReportKind::Cost, ReportKind::Key})
+        Run(kind);
+    DeployOob(main->Session(), port);
+    SaveTargetFile(main->Session(), port);
+    EXPECT_TRUE(port.Done());
+    EXPECT_TRUE(port.Shown.empty());
 }
 
 TEST_F(ReportCommands, SaveTargetFileWritesTheCatalogueBack)
 {
-    const std::string before = ReadWholeFile(main->Catalogue->path);
-    WriteWholeFile(main->Catalogue->path, "changed on disk");
+    const std::string before = ReadWholeFile(main->Catalogue()->path);
+    WriteWholeFile(main->Catalogue()->path, "changed on disk");
     port.ExpectQuestion("Do you want to overwrite Target File?", "Save", false);
-    SaveTargetFile(port, *main->Catalogue);
-    EXPECT_EQ(ReadWholeFile(main->Catalogue->path), "changed on disk");
+    SaveTargetFile(main->Session(), port);
+    EXPECT_EQ(ReadWholeFile(main->Catalogue()->path), "changed on disk");
     port.ExpectQuestion("Do you want to overwrite Target File?", "Save", true);
-    SaveTargetFile(port, *main->Catalogue);
+    SaveTargetFile(main->Session(), port);
     EXPECT_TRUE(port.Done());
-    EXPECT_EQ(ReadWholeFile(main->Catalogue->path), before);
+    EXPECT_EQ(ReadWholeFile(main->Catalogue()->path), before);
 }
 
 } // namespace
