@@ -1,8 +1,11 @@
 #include "model/HtmlText.h"
 
+#include "foundation/DisplayText.h"
+
 void AppendHtmlText(std::string& out, std::string_view text)
 {
-    for (char c : text) {
+    // Shown as the editor shows it: UTF-8 when it is valid UTF-8, else read as Windows-1252.
+    for (char c : DisplayText(std::string(text))) {
         switch (c) {
         case '&':
             out += "&amp;";

@@ -10,8 +10,8 @@ enum ReportOption : unsigned
     ReportImages = 2,
 };
 
-// Appends text from a file so that it shows as the text itself: "&", "<", ">" and both quotes are escaped, so a
-// name can neither add markup nor end an attribute.
+// Appends text from a file so that it shows as the text itself, in UTF-8 (as the editor shows it): "&", "<",
+// ">" and both quotes are escaped, so a name can neither add markup nor end an attribute.
 void AppendHtmlText(std::string& out, std::string_view text);
 // "symbol_" + the name in small letters + ".jpg", every character other than a letter, digit, "_" or "-" made
 // "_", so the name cannot point outside the report's folder or end the unquoted attribute.

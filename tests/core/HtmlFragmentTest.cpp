@@ -129,3 +129,18 @@ TEST(HtmlTextTest, PictureNamesAndRatingLetters)
 }
 
 } // namespace
+
+namespace {
+
+TEST(HtmlTextTest, NamesShowAsTheEditorShowsThem)
+{
+    std::string out;
+    AppendHtmlText(out, "Caf\xc3\xa9 & \xe9t\xe9");
+    // Valid UTF-8 stays; Windows-1252 bytes become UTF-8 (the whole text is read one way).
+    EXPECT_EQ(out, "Caf\xc3\x83\xc2\xa9 &amp; \xc3\xa9t\xc3\xa9");
+    out.clear();
+    AppendHtmlText(out, "Caf\xc3\xa9 \xe2\x80\x94 <ok>");
+    EXPECT_EQ(out, "Caf\xc3\xa9 \xe2\x80\x94 &lt;ok&gt;");
+}
+
+} // namespace
