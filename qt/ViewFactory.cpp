@@ -3,6 +3,8 @@
 #include "qt/AboutView.h"
 #include "qt/AttachOobView.h"
 #include "qt/AttachedListView.h"
+#include "qt/FindItemView.h"
+#include "qt/GetDataView.h"
 #include "qt/MainWindow.h"
 #include "qt/UnitClassView.h"
 #include "qt/WorkspacePropsView.h"
@@ -12,6 +14,8 @@
 #include "shell/WorkspacePropsDlg.h"
 #include "tools/AttachOobDlg.h"
 #include "tools/AttachedListDlg.h"
+#include "tools/FindItemDlg.h"
+#include "reports/GetDataDlg.h"
 
 #include <cstring>
 
@@ -38,6 +42,8 @@ const ViewKind kinds[] = {
     {"AttachedList", &Make<CAttachedListDlg, QtAttachedListView>},
     {"About", &Make<CAboutDlg, QtAboutView>},
     {"UnitClass", &Make<CUnitClassDlg, QtUnitClassView>},
+    {"FindItem", &Make<CFindItemDlg, QtFindItemView>},
+    {"GetData", &Make<CGetDataDlg, QtGetDataView>},
 };
 } // namespace
 
