@@ -137,3 +137,71 @@ TEST(CliCheck, HeadcountsAreWholeNumbers)
 }
 
 } // namespace
+
+#include "ScriptedPort.h"
+#include "model/ParsePrompts.h"
+#include "reports/GetData.h"
+#include "reports/GetDataDlg.h"
+#include "reports/ReportCommands.h"
+#include "session/Session.h"
+
+namespace {
+
+// The editor's own commands on the sample, answered by a script.
+struct CEditor
+{
+    CEditor() : session(::testing::TempDir(), prompts)
+    {
+        COpenRequest request;
+        request.workspace = std::make_unique<CWorkspace>();
+        request.workspace->TargetFile = Samples() + "/varnet.inf";
+        request.workspace->OobFile = Samples() + "/varnet.oob";
+        session.Open(std::move(request));
+    }
+    CSilentPrompts prompts;
+    CSession session;
+    CScriptedPort port;
+};
+
+TEST(CliMatchesTheEditor, DhtmlReportWithCostsAndImages)
+{
+    CEditor editor;
+    CTempPath mine("editor.html"), cli("cli.html");
+    editor.port.ExpectQuestion("Do you want to create a DHTML Report?", "Report", true);
+    editor.port.ExpectSaveFile(mine.path);
+    editor.port.ExpectQuestion("Add cost values to report?", "Report", true);
+    editor.port.ExpectQuestion("Add images to report?", "Report", true);
+    editor.port.ExpectNote("DHTML Report created in : " + mine.path, "Report");
+    CreateReport(ReportKind::Dhtml, editor.session, editor.port);
+    ASSERT_TRUE(editor.port.Done());
+    CCliResult r = RunCli({"report", "dhtml", "--costs", "--images", "--workspace", Samples() + "/varnet.txt",
+                           cli.path});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadWholeFile(cli.path), ReadWholeFile(mine.path));
+}
+
+TEST(CliMatchesTheEditor, GetDataIntoAnotherFile)
+{
+    CEditor editor;
+    const std::string scenario = Samples() + "/sorrow-hills.scn";
+    CTempPath mine("editor.oob"), cli("cli.oob");
+    editor.port.ExpectDialog<CGetDataDlg>("GetData", [&](CGetDataDlg& d) {
+        editor.port.ExpectOpenFile(scenario);
+        d.OnBrowseData();
+        d.NotFound = CGetDataDlg::NotFoundZero;
+        d.OnOutputChanged(CGetDataDlg::OtherOob);
+        editor.port.ExpectSaveFile(mine.path);
+        d.OnBrowseOther();
+        d.OnAccept();
+    });
+    editor.port.ExpectNote("Data was saved to file : " + mine.path, "Get Data");
+    GetData(editor.session, editor.port);
+    ASSERT_TRUE(editor.port.Done());
+    CCliResult r = RunCli({"getdata", "--not-found", "zero", "--workspace", Samples() + "/varnet.txt", scenario,
+                           cli.path});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadWholeFile(cli.path), ReadWholeFile(mine.path));
+    EXPECT_NE(ReadWholeFile(cli.path).find("U 0 3 FA 6P 2 0 1 Red Battery\n"), std::string::npos);
+}
+
+} // namespace
