@@ -47,16 +47,6 @@ bool StartsWithNumber(const std::string& line)
     return i < line.size() && line[i] >= '0' && line[i] <= '9';
 }
 
-template <class Visit>
-void ForEachNode(const COobTree& tree, Visit&& visit)
-{
-    for (COobNode* node = tree.FirstRoot(); node;) {
-        visit(node);
-        if (WalkNext(tree, node) == 2)
-            break;
-    }
-}
-
 // Walks the whole tree and removes every node (with its subtree) for which remove(node) is true. The step past a
 // node is taken before it goes, and does not enter the subtree that goes with it.
 template <class Remove>
@@ -156,7 +146,7 @@ bool ApplyGameData(const std::string& path, COobTree& tree, unsigned options)
     if (!in.Open(path))
         return false;
     CBulkChange bulk(tree);
-    ForEachNode(tree, [](COobNode* node) {
+    WalkSubtree(tree.Root(), [](COobNode* node, int) {
         if (CItem* item = node->Item())
             item->dataMark = 0;
     });

@@ -1,6 +1,8 @@
 #include "model/HtmlText.h"
 
+#include "catalogue/KeyEntry.h"
 #include "foundation/DisplayText.h"
+#include "model/Item.h"
 
 void AppendHtmlText(std::string& out, std::string_view text)
 {
@@ -51,4 +53,10 @@ char RatingLetter(int rating)
 char CommandLetter(std::string_view typeKey)
 {
     return typeKey.empty() ? '?' : RatingLetter(typeKey.front() - '0');
+}
+
+const std::string& KeyName(const CItem* item)
+{
+    static const std::string none;
+    return item && item->key ? item->key->name : none;
 }

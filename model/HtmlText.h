@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+class CItem;
+
 // Report option bits.
 enum ReportOption : unsigned
 {
@@ -21,3 +23,5 @@ char RatingLetter(int rating);
 // The letter of a command rating written as the first character of a leader type's key ("0" to "6"); "?" for
 // any other character or an empty key.
 char CommandLetter(std::string_view typeKey);
+// The name of the item's key entry (the "Type" of the reports); empty when it has none.
+const std::string& KeyName(const CItem* item);

@@ -10,12 +10,6 @@
 
 namespace {
 
-const std::string& KeyName(const CItem& item)
-{
-    static const std::string none;
-    return item.key ? item.key->name : none;
-}
-
 void AppendPicture(std::string& out, unsigned options, const std::string& file)
 {
     if (options & ReportImages)
@@ -32,7 +26,7 @@ void AppendCost(std::string& out, unsigned options, double cost)
 
 void CFormation::WriteHtml(std::string& out, const COobTree& tree, const COobNode* node, unsigned options) const
 {
-    AppendPicture(out, options, kind == RecordKind::Army ? "symbol_army.jpg" : PictureFileName(KeyName(*this)));
+    AppendPicture(out, options, kind == RecordKind::Army ? "symbol_army.jpg" : PictureFileName(KeyName(this)));
     out += "<BIG><B><U>";
     AppendHtmlText(out, name);
     out += "</U></B></BIG> <SMALL>(";
@@ -75,7 +69,7 @@ void CVessel::WriteHtml(std::string& out, const COobTree&, const COobNode*, unsi
     AppendPicture(out, options, "symbol_ship.jpg");
     AppendHtmlText(out, name);
     out += " <SMALL>(";
-    AppendHtmlText(out, KeyName(*this));
+    AppendHtmlText(out, KeyName(this));
     out += FormatC(" <B>%d</B>, Q <B>%d</B>", static_cast<int>(strength), static_cast<int>(quality));
     AppendCost(out, options, GetCost());
     out += ")</SMALL>";
@@ -100,7 +94,7 @@ void CSupplyItem::WriteHtml(std::string& out, const COobTree&, const COobNode*, 
     AppendPicture(out, options, "symbol_supply.jpg");
     AppendHtmlText(out, name);
     out += " <SMALL>(";
-    AppendHtmlText(out, KeyName(*this));
+    AppendHtmlText(out, KeyName(this));
     out += " <B>";
     AppendInt(out, supplyPoints);
     out += "</B>";

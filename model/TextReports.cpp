@@ -11,12 +11,6 @@
 
 namespace {
 
-const std::string& KeyName(const CItem* item)
-{
-    static const std::string none;
-    return item && item->key ? item->key->name : none;
-}
-
 void AppendIndented(std::string& out, int depth, const std::string& name)
 {
     for (int d = 0; d < depth; ++d)

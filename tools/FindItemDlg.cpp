@@ -18,12 +18,10 @@ void CFindItemDlg::OnSearch()
 {
     Rows.clear();
     // An empty tree has no first node to start from: nothing is listed.
-    for (COobNode* node = tree.FirstRoot(); node;) {
+    WalkSubtree(tree.Root(), [this](COobNode* node, int) {
         if (node->Label().find(Search) != std::string::npos)
             Rows.push_back({node->Label(), node->Item() ? node->Item()->TypeIcon() : 0, node});
-        if (WalkNext(tree, node) == 2)
-            break;
-    }
+    });
     Selected = Rows.empty() ? -1 : 0;
     ShowFields();
 }
