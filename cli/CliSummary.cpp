@@ -26,7 +26,7 @@ constexpr CKindName kindNames[] = {
 
 struct CCategoryName
 {
-    int category;
+    TotalCategory category;
     const char* name;
 };
 

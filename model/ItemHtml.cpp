@@ -38,7 +38,7 @@ void CFormation::WriteHtml(std::string& out, const COobTree& tree, const COobNod
         out += label;
         out += " <B>" + FormatG(value) + "</B>";
     };
-    static constexpr struct { int category; const char* label; } troops[] = {
+    static constexpr struct { TotalCategory category; const char* label; } troops[] = {
         {Infantry, "Infantry"}, {Cavalry, "Cavalry"}, {Artillery, "Artillery"}};
     for (const auto& t : troops)
         if (double men = GetTotal(&tree, node, t.category, Headcount); men != 0)
