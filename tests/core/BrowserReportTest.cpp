@@ -70,25 +70,25 @@ protected:
     std::string folder;
 };
 
-// Each entry: lists around it, its text, shown or hidden.
+// Each entry: lists around it, its text, the formation it lies in, shown or hidden.
 const char* const Closed = "1 North (Infantry 1000) shown\n"
-                           "2 First (Infantry 1000) hidden\n"
-                           "3 Foot (Class 1 1000, Q 3) hidden\n"
-                           "2 Chief (C, B) hidden\n"
+                           "2 First (Infantry 1000) in North hidden\n"
+                           "3 Foot (Class 1 1000, Q 3) in First hidden\n"
+                           "2 Chief (C, B) in North hidden\n"
                            "1 South () shown\n"
-                           "2 Wagons (Key S  20) hidden\n";
+                           "2 Wagons (Key S  20) in South hidden\n";
 const char* const NorthOpen = "1 North (Infantry 1000) shown\n"
-                              "2 First (Infantry 1000) shown\n"
-                              "3 Foot (Class 1 1000, Q 3) hidden\n"
-                              "2 Chief (C, B) shown\n"
+                              "2 First (Infantry 1000) in North shown\n"
+                              "3 Foot (Class 1 1000, Q 3) in First hidden\n"
+                              "2 Chief (C, B) in North shown\n"
                               "1 South () shown\n"
-                              "2 Wagons (Key S  20) hidden\n";
+                              "2 Wagons (Key S  20) in South hidden\n";
 const char* const FirstOpen = "1 North (Infantry 1000) shown\n"
-                              "2 First (Infantry 1000) shown\n"
-                              "3 Foot (Class 1 1000, Q 3) shown\n"
-                              "2 Chief (C, B) shown\n"
+                              "2 First (Infantry 1000) in North shown\n"
+                              "3 Foot (Class 1 1000, Q 3) in First shown\n"
+                              "2 Chief (C, B) in North shown\n"
                               "1 South () shown\n"
-                              "2 Wagons (Key S  20) hidden\n";
+                              "2 Wagons (Key S  20) in South hidden\n";
 
 TEST_F(BrowserReportTest, DhtmlFormationsNestAndFoldOnAClick)
 {
@@ -107,18 +107,18 @@ TEST_F(BrowserReportTest, HtmlFormationsNest)
     EXPECT_EQ(Probe(browser, folder, "report.html", "North"),
               "loaded\n"
               "1 North (Infantry 1000) shown\n"
-              "2 First (Infantry 1000) shown\n"
-              "3 Foot (Class 1 1000, Q 3) shown\n"
-              "2 Chief (C, B) shown\n"
+              "2 First (Infantry 1000) in North shown\n"
+              "3 Foot (Class 1 1000, Q 3) in First shown\n"
+              "2 Chief (C, B) in North shown\n"
               "1 South () shown\n"
-              "2 Wagons (Key S  20) shown\n"
+              "2 Wagons (Key S  20) in South shown\n"
               "click North\n"
               "1 North (Infantry 1000) shown\n"
-              "2 First (Infantry 1000) shown\n"
-              "3 Foot (Class 1 1000, Q 3) shown\n"
-              "2 Chief (C, B) shown\n"
+              "2 First (Infantry 1000) in North shown\n"
+              "3 Foot (Class 1 1000, Q 3) in First shown\n"
+              "2 Chief (C, B) in North shown\n"
               "1 South () shown\n"
-              "2 Wagons (Key S  20) shown\n"
+              "2 Wagons (Key S  20) in South shown\n"
               "end");
 }
 
