@@ -58,7 +58,7 @@ void RemoveNodes(COobTree& tree, Remove&& remove)
         const int change = goes ? WalkSkip(tree, node) : WalkNext(tree, node);
         if (goes)
             tree.Delete(current);
-        if (change == 2)
+        if (change == WalkEnd)
             break;
     }
 }
@@ -75,7 +75,8 @@ void ApplyValueRecord(CFieldParser& record, const COobTree& tree)
     COobNode* node = FindByOutline(record.NextFieldView(), tree);
     record.NextNumber();
     record.NextNumber();
-    const long long value = static_cast<long long>(record.NextNumber());
+    // Cut to a range any sum of 16-bit values fits in before it becomes an integer, however long the number was.
+    const long long value = static_cast<long long>(std::clamp(record.NextNumber(), -1e12, 1e12));
     CItem* item = node ? node->Item() : nullptr;
     if (!item)
         return;

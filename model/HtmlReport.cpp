@@ -66,7 +66,7 @@ std::string HtmlReportText(const COobTree& tree, unsigned options)
                 out += "</DL>\n";
         }
         int change = WalkNext(tree, node);
-        const bool end = change == 2;
+        const bool end = change == WalkEnd;
         if (end)
             change = -depth;
         for (int k = 0; k < -change; ++k)
@@ -96,7 +96,7 @@ std::string DhtmlReportText(const COobTree& tree, unsigned options)
                 out += "</DL>\n";
         }
         int change = WalkNext(tree, node);
-        const bool end = change == 2;
+        const bool end = change == WalkEnd;
         if (end)
             change = -depth;
         if (change != 1)

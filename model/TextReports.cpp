@@ -29,7 +29,7 @@ void WalkTree(const COobTree& tree, Visit&& visit)
         if (!visit(node, node->Item(), depth))
             return;
         const int change = WalkNext(tree, node);
-        if (change == 2)
+        if (change == WalkEnd)
             return;
         depth += change;
     }

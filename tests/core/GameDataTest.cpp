@@ -260,3 +260,15 @@ TEST(SampleScenarioTest, UpdatesTheSampleAsDescribed)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GameDataTest, HugeNumbersStayWithinTheField)
+{
+    ASSERT_TRUE(oob.GetData(DataFile({"1 1.2.1. 0 0 " + std::string(200, '9'), "1 1.2.2. 0 0 -" + std::string(200, '9')}),
+                            tree, 0));
+    EXPECT_EQ(Describe(), "Army(General Corps(Foot:32767 Guard:-32768 Wagons:20 Chief) Fleet(Swift:4) Staff(Colonel) "
+                          "Heron:3 Depot:6) Empty army");
+}
+
+} // namespace
