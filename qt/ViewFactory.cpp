@@ -4,6 +4,8 @@
 #include "qt/AddListView.h"
 #include "qt/AttachOobView.h"
 #include "qt/AttachedListView.h"
+#include "qt/FindItemView.h"
+#include "qt/GetDataView.h"
 #include "qt/MainWindow.h"
 #include "qt/SaveTemplateView.h"
 #include "qt/SelectTemplateView.h"
@@ -18,6 +20,8 @@
 #include "shell/WorkspacePropsDlg.h"
 #include "tools/AttachOobDlg.h"
 #include "tools/AttachedListDlg.h"
+#include "tools/FindItemDlg.h"
+#include "reports/GetDataDlg.h"
 
 #include <cstring>
 
@@ -47,6 +51,8 @@ const ViewKind kinds[] = {
     {"AddList", &Make<CAddListDlg, QtAddListView>},
     {"SaveTemplate", &Make<CSaveTemplateDlg, QtSaveTemplateView>},
     {"SelectTemplate", &Make<CSelectTemplateDlg, QtSelectTemplateView>},
+    {"FindItem", &Make<CFindItemDlg, QtFindItemView>},
+    {"GetData", &Make<CGetDataDlg, QtGetDataView>},
 };
 } // namespace
 

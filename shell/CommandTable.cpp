@@ -6,7 +6,11 @@
 #include "editing/SaveToFile.h"
 #include "editing/TemplateCommands.h"
 #include "editing/TreeCommands.h"
+#include "reports/DeployCommands.h"
+#include "reports/GetData.h"
+#include "reports/ReportCommands.h"
 #include "shell/MainDlg.h"
+#include "tools/FindItem.h"
 
 #include <string>
 
@@ -117,19 +121,22 @@ const CCommand Commands[] = {
     {"&Edit/Move do&wn", [](M& m) { MoveDown(m.Session()); }, nullptr, -1, nullptr, "Alt+Down"},
 
     {"&Options/Armies &summary"},
-    {"&Options/&Find item", nullptr, nullptr, ToolFind, "Options -> Find item", nullptr, true},
+    {"&Options/&Find item", [](M& m) { FindItem(m.Session(), m.Port()); }, nullptr, ToolFind, "Options -> Find item",
+     "Ctrl+F", true},
     {"&Options/&Backup/Save OOB", [](M& m) { m.SaveBackup(); }, nullptr, -1, nullptr, nullptr, true},
     {"&Options/&Backup/Restore OOB", [](M& m) { m.RestoreBackup(); }},
-    {"&Options/&Get data", nullptr, nullptr, -1, nullptr, nullptr, true},
+    {"&Options/&Get data", [](M& m) { GetData(m.Session(), m.Port()); }, nullptr, -1, nullptr, nullptr, true},
     {"&Options/&Attach OOB", [](M& m) { m.AttachOob(); }, nullptr, -1, nullptr, nullptr, true},
-    {"&Options/&Save Target file"},
+    {"&Options/&Save Target file", [](M& m) { SaveTargetFile(m.Session(), m.Port()); }},
 
-    {"&Reports/&DHTML"},
-    {"&Reports/&HTML"},
-    {"&Reports/&Leader", nullptr, nullptr, -1, nullptr, nullptr, true},
-    {"&Reports/&Cost"},
-    {"&Reports/&Key"},
-    {"&Reports/D&eploy OOB", nullptr, nullptr, ToolDeploy, "Reports -> Deploy OOB", nullptr, true},
+    {"&Reports/&DHTML", [](M& m) { CreateReport(ReportKind::Dhtml, m.Session(), m.Port()); }},
+    {"&Reports/&HTML", [](M& m) { CreateReport(ReportKind::Html, m.Session(), m.Port()); }},
+    {"&Reports/&Leader", [](M& m) { CreateReport(ReportKind::Leader, m.Session(), m.Port()); }, nullptr, -1, nullptr,
+     nullptr, true},
+    {"&Reports/&Cost", [](M& m) { CreateReport(ReportKind::Cost, m.Session(), m.Port()); }},
+    {"&Reports/&Key", [](M& m) { CreateReport(ReportKind::Key, m.Session(), m.Port()); }},
+    {"&Reports/D&eploy OOB", [](M& m) { DeployOob(m.Session(), m.Port()); }, nullptr, ToolDeploy,
+     "Reports -> Deploy OOB", nullptr, true},
 
     {"&About", [](M& m) { m.ShowAbout(); }},
 };
