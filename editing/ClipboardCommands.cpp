@@ -12,7 +12,7 @@ void Mark(CSession& session, MarkMode mode)
     if (!node || static_cast<int>(node->Item()->Kind()) > static_cast<int>(RecordKind::Structure))
         return;
     session.SetMarker(node, mode);
-    session.Oob()->ListTree(session.Tree(), node, session.ClipboardLines);
+    session.Clipboard.Take(*node);
 }
 
 void Paste(CSession& session, bool asChild)
@@ -28,15 +28,11 @@ void Paste(CSession& session, bool asChild)
     // Removing the cut node would take the fresh copy with it.
     if (cut && IsInSubtree(parent, marked))
         return;
-    const int row = asChild ? 0 : node->Row() + 1;
-    const int before = parent->ChildCount();
-    CSessionStep step(session, "Paste");
-    session.LoadFromList(parent, asChild ? CInsertPosition::FirstChild() : CInsertPosition::After(node),
-                         session.ClipboardLines);
-    // Nothing could be built from the lines: the cut node stays where it is.
-    if (parent->ChildCount() == before)
+    std::unique_ptr<COobNode> copy = session.Clipboard.MakeCopy();
+    if (!copy)
         return;
-    COobNode* top = parent->ChildAt(row);
+    CSessionStep step(session, "Paste");
+    COobNode* top = session.InsertSubtree(parent, asChild ? 0 : node->Row() + 1, std::move(copy));
     if (cut) {
         session.Delete(marked);
         session.ClearMarker();

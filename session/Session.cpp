@@ -22,6 +22,7 @@ CSession::~CSession()
 {
     // Items refer to the catalogue; they go first.
     history.Clear();
+    Clipboard.Clear();
     tree.Clear();
 }
 
@@ -114,6 +115,8 @@ void CSession::SetMarker(COobNode* node, MarkMode mode)
 
 void CSession::ClearMarker()
 {
+    // Nothing can be pasted without a marker; the kept copy goes too.
+    Clipboard.Clear();
     markMode = MarkMode::None;
     markedItem = nullptr;
     markerCaption = "Marked item";
@@ -295,6 +298,16 @@ COobNode* CSession::Attach(COobNode* parent, int row, std::unique_ptr<COobNode> 
         history.Clear();
         MarkChanged();
     }
+    return node;
+}
+
+COobNode* CSession::InsertSubtree(COobNode* parent, int row, std::unique_ptr<COobNode> subtree)
+{
+    COobNode* node = tree.Attach(parent, row, std::move(subtree));
+    if (!node)
+        return nullptr;
+    Record(std::make_unique<CPlaceChange>(node));
+    MarkChanged();
     return node;
 }
 

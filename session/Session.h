@@ -6,6 +6,7 @@
 #include "catalogue/Catalogue.h"
 #include "model/OobTree.h"
 #include "model/OrderOfBattle.h"
+#include "session/Clipboard.h"
 #include "session/History.h"
 #include "session/Workspace.h"
 
@@ -111,8 +112,8 @@ public:
     // Marks node ("Marked item [Copy]" or "[Cut]", the name its label); the clipboard lines are not touched.
     void SetMarker(COobNode* node, MarkMode mode);
     void ClearMarker();
-    // The marked subtree as order-of-battle lines without indentation, taken at the Copy or Cut.
-    std::vector<std::string> ClipboardLines;
+    // A copy of the marked subtree, taken at the Copy or Cut.
+    CClipboard Clipboard;
 
     // --- Undo history -----------------------------------------------------------------------------------------
     // The changes made between BeginStep and EndStep undo and redo as one step called name ("Delete "2nd
@@ -146,6 +147,8 @@ public:
     // Hands the subtree to the caller, so these are never recorded: they clear the history.
     std::unique_ptr<COobNode> Detach(COobNode* node);
     COobNode* Attach(COobNode* parent, int row, std::unique_ptr<COobNode> subtree);
+    // A subtree made outside the tree (a pasted copy) put in at row among parent's children (none: the root).
+    COobNode* InsertSubtree(COobNode* parent, int row, std::unique_ptr<COobNode> subtree);
     // node with its subtree to row among parent's children (none: the root), counted after it is taken out.
     void Move(COobNode* node, COobNode* parent, int row);
     void SetLabel(COobNode* node, std::string label);

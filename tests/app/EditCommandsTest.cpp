@@ -162,7 +162,6 @@ TEST_F(Edit, CopyMarksAndPastesTheSameLinesAgainAndAgain)
     EXPECT_EQ(main->MarkerCaption(), "Marked item [Copy]");
     EXPECT_EQ(main->MarkerName(), "1st Foot");
     EXPECT_EQ(main->OobStatus(), " ") << "marking changes nothing";
-    EXPECT_EQ(main->Session().ClipboardLines, std::vector<std::string>({"U 10 3 LI MK 0 0 1 1st Foot"}));
 
     for (int i = 0; i < 3; ++i) {
         Select("Grey Brigade");
@@ -171,7 +170,7 @@ TEST_F(Edit, CopyMarksAndPastesTheSameLinesAgainAndAgain)
     COobNode* grey = Node("Grey Brigade");
     ASSERT_EQ(grey->ChildCount(), 7);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(grey->ChildAt(i)->Label(), "1st Foot");
+        EXPECT_EQ(Subtree(*main, grey->ChildAt(i)), "U 10 3 LI MK 0 0 1 1st Foot\n");
     EXPECT_EQ(main->Tree().Selected(), grey->ChildAt(0));
     EXPECT_EQ(main->MarkerCaption(), "Marked item [Copy]");
     EXPECT_EQ(main->MarkerName(), "1st Foot");
@@ -221,6 +220,21 @@ TEST_F(Edit, PasteUsesTheLinesTakenAtCopyTime)
     EXPECT_EQ(Node("Red Brigade")->ChildAt(2)->Label(), "1st Foot");
 }
 
+TEST_F(Edit, APasteTakesNamesAsLabelsAndTypeIconsAsPicturesAndIsClosed)
+{
+    main->Session().SetLabel(Node("1st Foot"), "Shown otherwise");
+    main->Session().SetImage(Node("Red Battery"), 3);
+    main->Session().SetExpanded(Node("Red Brigade"), true);
+    Select("Red Brigade");
+    Run("Edit/Copy");
+    Select("2nd Division");
+    Run("Edit/Add child/Paste");
+    COobNode* copy = Node("2nd Division")->FirstChild();
+    EXPECT_FALSE(copy->Expanded());
+    EXPECT_EQ(copy->ChildAt(1)->Label(), "1st Foot");
+    EXPECT_EQ(copy->ChildAt(3)->Image(), 12);
+}
+
 TEST_F(Edit, GroupRuleLetsAStructureGoOnlyUnderAGreaterGroup)
 {
     Select("Red Brigade");
@@ -246,7 +260,6 @@ TEST_F(Edit, AStructureThatEndsTheTreePastesLikeAnyOther)
     const std::string corpsText = Subtree(*main, corps);
     Select("Hill Corps");
     Run("Edit/Copy");
-    EXPECT_NE(main->Session().ClipboardLines.back(), "End") << "the open blocks are left open";
     Select("First Army of Aldmark");
     Run("Edit/Add child/Paste");
     EXPECT_EQ(Subtree(*main, Node("First Army of Aldmark")->FirstChild()), corpsText + "\t\t\tEnd\n\t\tEnd\n\tEnd\n")

@@ -167,11 +167,12 @@ TEST_F(Undo, StatusFollowsTheRevisionOfTheLastSaveAndBackup)
 
 TEST_F(Undo, RedoAsksNothingAgainAndCatalogueEntriesStay)
 {
-    Select("1st Foot");
-    Run("Edit/Copy");
-    main->Session().ClipboardLines = {"U 10 3 LI ZZ 0 0 1 Odd Foot"};
+    // A template whose line names a weapon the catalogue lacks: reading it warns and adds the weapon.
+    WriteWholeFile(Data("templates.oob"), "B Odd Brigade\n\tBegin\n\tU 10 3 LI ZZ 0 0 1 Odd Foot\n\tEnd\n</T>\n");
+    Select("2nd Division");
+    port.ExpectDialog<CSelectTemplateDlg>("SelectTemplate", [](CSelectTemplateDlg& d) { d.OnAccept(); });
     port.ExpectWarning("Entry : U 10 3 LI ZZ 0 0 1 Odd Foot\nUknown weapon type : [ZZ] for unit type [LI]");
-    Run("Edit/Add next/Paste");
+    Run("Edit/Add child/Template");
     ASSERT_TRUE(port.Done());
     const COobNode* odd = Node("Odd Foot");
     const CWeaponEntry* added = odd->Item()->weapon;
