@@ -126,15 +126,15 @@ int main()
     }
 
     std::printf("%-44s %10s %10s %8s\n", "operation", "edit", "load", "ratio");
-    std::printf("%-44s %9.2fms %9.2fms %8.3f\n",
+    std::printf("%-44s %9.3fms %9.2fms %8.4f\n",
                 ("delete + undo, army of " + std::to_string(armyItems) + " items").c_str(), deleteUndo * 1e3,
                 loadBig * 1e3, deleteUndo / loadBig);
-    std::printf("%-44s %9.2fms %9.2fms %8.3f\n", "  of which the delete", deleteOnly * 1e3, loadBig * 1e3,
+    std::printf("%-44s %9.3fms %9.2fms %8.4f\n", "  of which the delete", deleteOnly * 1e3, loadBig * 1e3,
                 deleteOnly / loadBig);
-    std::printf("%-44s %9.2fms %9.2fms %8.3f\n",
+    std::printf("%-44s %9.3fms %9.2fms %8.4f\n",
                 ("copy + paste, " + std::to_string(corpsItems) + " items").c_str(), copyPaste * 1e3,
                 loadSmall * 1e3, copyPaste / loadSmall);
-    std::printf("%-44s %9.2fms %9.2fms %8.3f\n", "  of which the copy", copyOnly * 1e3, loadSmall * 1e3,
+    std::printf("%-44s %9.3fms %9.2fms %8.4f\n", "  of which the copy", copyOnly * 1e3, loadSmall * 1e3,
                 copyOnly / loadSmall);
     std::filesystem::remove(big);
     std::filesystem::remove(small);

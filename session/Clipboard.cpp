@@ -24,13 +24,29 @@ COobNode* CopySubtree(COobTree& tree, COobNode* parent, const COobNode& top)
 void CClipboard::Take(const COobNode& top)
 {
     store.Clear();
-    CopySubtree(store, nullptr, top);
+    source = &top;
+}
+
+void CClipboard::Keep()
+{
+    if (!source)
+        return;
+    store.Clear();
+    CopySubtree(store, nullptr, *source);
+    source = nullptr;
+}
+
+void CClipboard::Clear()
+{
+    source = nullptr;
+    store.Clear();
 }
 
 std::unique_ptr<COobNode> CClipboard::MakeCopy()
 {
-    if (store.Empty())
+    const COobNode* from = source ? source : store.FirstRoot();
+    if (!from)
         return nullptr;
     scratch.Clear();
-    return scratch.Detach(CopySubtree(scratch, nullptr, *store.FirstRoot()));
+    return scratch.Detach(CopySubtree(scratch, nullptr, *from));
 }

@@ -1,7 +1,8 @@
 #pragma once
-// What the last Copy or Cut took: a copy of the marked subtree as it was then, from which every Paste makes a
-// fresh copy of its own. Pasting copies items instead of reading text again, so it never asks about types or
-// weapons, and costs far less than reading the same items.
+// What the last Copy or Cut took: the marked subtree as it was then, from which every Paste makes a fresh copy of
+// its own. Pasting copies items instead of reading text again, so it never asks about types or weapons. The copy
+// is taken only when it is needed: while the marked subtree is unchanged it is itself the source, and the session
+// calls Keep before anything in it changes.
 #include "model/OobTree.h"
 
 #include <memory>
@@ -9,17 +10,20 @@
 class CClipboard
 {
 public:
-    // Keeps a copy of top and everything below it, in place of what was kept before.
+    // top with everything below it, as it is now and until Keep.
     void Take(const COobNode& top);
-    void Clear() { store.Clear(); }
-    bool Empty() const { return store.Empty(); }
-    // A fresh copy of what is kept, out of any tree: labels are the items' names, pictures their types' icons,
-    // every formation closed. None when nothing is kept.
+    // Copies the source, which is about to change, so that what is pasted stays what was taken.
+    void Keep();
+    void Clear();
+    bool Empty() const { return !source && store.Empty(); }
+    // The marked subtree that is still its own copy; none once a copy was kept.
+    const COobNode* Source() const { return source; }
+    // A fresh copy of what was taken, out of any tree: labels are the items' names, pictures their types' icons,
+    // every formation closed. None when nothing was taken.
     std::unique_ptr<COobNode> MakeCopy();
-    // The kept copy's top node.
-    const COobNode* Top() const { return store.FirstRoot(); }
 
 private:
+    const COobNode* source = nullptr;
     COobTree store;
     COobTree scratch; // where a copy is built before it is handed out
 };

@@ -141,6 +141,18 @@ void CSession::ClearMarkerIfGone()
         ClearMarker();
 }
 
+void CSession::KeepClipboardBefore(const COobNode* node)
+{
+    const COobNode* source = Clipboard.Source();
+    if (!source || !node)
+        return;
+    for (const COobNode* n = node; n; n = n->Parent())
+        if (n == source) {
+            Clipboard.Keep();
+            return;
+        }
+}
+
 // --- Undo history ------------------------------------------------------------------------------------------------
 
 void CSession::BeginStep(std::string name)
@@ -184,6 +196,7 @@ void CSession::Undo()
     CHistoryStep* s = history.NextUndo();
     if (!s || InStep())
         return;
+    Clipboard.Keep();
     s->Undo(tree);
     tree.Select(s->selectedBefore);
     revision = s->revisionBefore;
@@ -196,6 +209,7 @@ void CSession::Redo()
     CHistoryStep* s = history.NextRedo();
     if (!s || InStep())
         return;
+    Clipboard.Keep();
     s->Redo(tree);
     tree.Select(s->selectedAfter);
     revision = s->revisionAfter;
@@ -233,6 +247,7 @@ void CSession::ReplaceItemStep(COobNode* node, std::unique_ptr<CItem> item, std:
 
 COobNode* CSession::InsertFirst(COobNode* parent, std::unique_ptr<CItem> item, std::string label, int image)
 {
+    KeepClipboardBefore(parent);
     COobNode* node = tree.InsertFirst(parent, std::move(item), std::move(label), image);
     Record(std::make_unique<CPlaceChange>(node));
     MarkChanged();
@@ -242,6 +257,7 @@ COobNode* CSession::InsertFirst(COobNode* parent, std::unique_ptr<CItem> item, s
 COobNode* CSession::InsertAfter(COobNode* parent, COobNode* after, std::unique_ptr<CItem> item, std::string label,
                                 int image)
 {
+    KeepClipboardBefore(parent);
     COobNode* node = tree.InsertAfter(parent, after, std::move(item), std::move(label), image);
     Record(std::make_unique<CPlaceChange>(node));
     MarkChanged();
@@ -253,6 +269,7 @@ void CSession::Delete(COobNode* node)
     if (!node || node->IsRoot())
         return;
     ClearMarkerIfInside(node);
+    KeepClipboardBefore(node);
     COobNode* parent = node->Parent();
     const int row = node->Row();
     std::unique_ptr<COobNode> detached = tree.Detach(node);
@@ -268,6 +285,7 @@ void CSession::DeleteChildren(COobNode* node)
 {
     if (!node)
         return;
+    KeepClipboardBefore(node);
     if (step) {
         while (COobNode* child = node->FirstChild())
             Delete(child);
@@ -285,6 +303,7 @@ std::unique_ptr<COobNode> CSession::Detach(COobNode* node)
     if (!node || node->IsRoot())
         return nullptr;
     ClearMarkerIfInside(node);
+    KeepClipboardBefore(node);
     history.Clear();
     std::unique_ptr<COobNode> detached = tree.Detach(node);
     MarkChanged();
@@ -293,6 +312,7 @@ std::unique_ptr<COobNode> CSession::Detach(COobNode* node)
 
 COobNode* CSession::Attach(COobNode* parent, int row, std::unique_ptr<COobNode> subtree)
 {
+    KeepClipboardBefore(parent);
     COobNode* node = tree.Attach(parent, row, std::move(subtree));
     if (node) {
         history.Clear();
@@ -303,6 +323,7 @@ COobNode* CSession::Attach(COobNode* parent, int row, std::unique_ptr<COobNode> 
 
 COobNode* CSession::InsertSubtree(COobNode* parent, int row, std::unique_ptr<COobNode> subtree)
 {
+    KeepClipboardBefore(parent);
     COobNode* node = tree.Attach(parent, row, std::move(subtree));
     if (!node)
         return nullptr;
@@ -315,6 +336,8 @@ void CSession::Move(COobNode* node, COobNode* parent, int row)
 {
     if (!node || node->IsRoot())
         return;
+    KeepClipboardBefore(node);
+    KeepClipboardBefore(parent);
     COobNode* from = node->Parent();
     const int fromRow = node->Row();
     // Selection follows the node, which stays in the tree.
@@ -348,6 +371,7 @@ std::unique_ptr<CItem> CSession::ReplaceItem(COobNode* node, std::unique_ptr<CIt
 {
     if (!node || node->IsRoot())
         return item;
+    KeepClipboardBefore(node);
     std::string label = node->Label();
     std::unique_ptr<CItem> old = tree.ReplaceItem(node, std::move(item));
     MarkChanged();
@@ -393,6 +417,7 @@ void CSession::LoadFromList(COobNode* parent, CInsertPosition at, const std::vec
     if (!oob)
         return;
     COobNode* p = ParentOrRoot(parent);
+    KeepClipboardBefore(p);
     const int row = FirstRow(p, at);
     const int before = p->ChildCount();
     oob->LoadFromList(tree, parent, at, lines);
@@ -405,6 +430,7 @@ int CSession::LoadSection(const std::string& path, COobNode* parent, CInsertPosi
     if (!oob)
         return COrderOfBattle::CannotOpen;
     COobNode* p = ParentOrRoot(parent);
+    KeepClipboardBefore(p);
     const int row = FirstRow(p, at);
     const int before = p->ChildCount();
     int loaded = oob->LoadSection(path, tree, parent, at, n);

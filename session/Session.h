@@ -138,7 +138,9 @@ public:
 
     // --- Changes of the tree ---------------------------------------------------------------------------------
     // Each of these marks the tree changed. A marked node taken out of the tree clears the marker. Inside a step
-    // each is recorded for undo; a deleted subtree is then kept by the step (and its items with it).
+    // each is recorded for undo; a deleted subtree is then kept by the step (and its items with it). Items change
+    // only through these (an edited item is a new item given with ReplaceItem or ReplaceItemStep), so that undo
+    // and the clipboard see every change.
     COobNode* InsertFirst(COobNode* parent, std::unique_ptr<CItem> item, std::string label, int image);
     COobNode* InsertAfter(COobNode* parent, COobNode* after, std::unique_ptr<CItem> item, std::string label,
                           int image);
@@ -183,6 +185,8 @@ private:
     static constexpr std::uint64_t NoRevision = UINT64_MAX;
     void ClearMarkerIfInside(const COobNode* top);
     void ClearMarkerIfGone();
+    // Something at or below node is about to change: a marked subtree there is copied first.
+    void KeepClipboardBefore(const COobNode* node);
     // Outside a step a change clears the history; inside one it is recorded.
     void Record(std::unique_ptr<CTreeChange> change);
     void RecordInserted(COobNode* parent, int row, int count);

@@ -1,5 +1,6 @@
 // Delete, copy, cut and paste on the sample order of battle, through the main window's command table.
 #include "EditFixture.h"
+#include "editing/TreeCommands.h"
 #include "model/Item.h"
 #include "model/OrderOfBattle.h"
 
@@ -206,7 +207,7 @@ TEST_F(Edit, CutNodePastedNextToItselfSelectsTheCopy)
     EXPECT_EQ(main->Tree().Selected(), grey->ChildAt(2));
 }
 
-TEST_F(Edit, PasteUsesTheLinesTakenAtCopyTime)
+TEST_F(Edit, PasteUsesTheItemsAsTheyWereAtCopyTime)
 {
     Select("1st Foot");
     Run("Edit/Copy");
@@ -218,6 +219,32 @@ TEST_F(Edit, PasteUsesTheLinesTakenAtCopyTime)
     Select("Renamed Foot");
     Run("Edit/Add next/Paste");
     EXPECT_EQ(Node("Red Brigade")->ChildAt(2)->Label(), "1st Foot");
+}
+
+TEST_F(Edit, ChangesInsideTheMarkedSubtreeAfterTheCopyAreNotPasted)
+{
+    const std::string red = Subtree(*main, Node("Red Brigade"));
+    Select("Red Brigade");
+    Run("Edit/Copy");
+    // A copy pasted into the marked brigade's own division, then changes inside the brigade itself.
+    Select("1st Division");
+    Run("Edit/Add child/Paste");
+    Select("Red Brigade");
+    ExpectChooser("Supply train");
+    Run("Edit/Add child/Supply");
+    Select("1st Foot");
+    Run("Edit/Move down");
+    RenameItem(main->Session(), Node("2nd Foot"), "Second Foot");
+    const std::string changed = Subtree(*main, Node("Red Brigade"));
+    ASSERT_NE(changed, red);
+    Select("2nd Division");
+    Run("Edit/Add child/Paste");
+    EXPECT_EQ(Subtree(*main, Node("2nd Division")->FirstChild()), red);
+    for (int i = 0; i < 3; ++i)
+        Run("Edit/Undo");
+    Select("2nd Division");
+    Run("Edit/Add child/Paste");
+    EXPECT_EQ(Subtree(*main, Node("2nd Division")->FirstChild()), red) << "undo does not change it either";
 }
 
 TEST_F(Edit, APasteTakesNamesAsLabelsAndTypeIconsAsPicturesAndIsClosed)
