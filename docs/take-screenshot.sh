@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes docs/main-window.png from the real editor under Xvfb: opens the sample workspace from the first recent
-# entry, expands the first army, selects a unit, captures the window with its frame and exits through Escape.
+# entry, expands the first army, selects a unit and copies it (so the marker shows it), captures the window with
+# its frame and exits through Escape.
 # Needs xvfb-run, xdotool, openbox (for the window frame) and ImageMagick's import.
 # Usage: docs/take-screenshot.sh <folder of the built brondel>   (for example build/editor/qt)
 set -euo pipefail
@@ -20,7 +21,8 @@ drive() {
   xdotool key Return; sleep 1.2                              # Workspace Properties: Accept
   xdotool key asterisk; sleep 0.5                            # expand the first army
   for _ in 1 2 3 4 5 6 7 8 9; do xdotool key Down; done
-  sleep 0.5
+  sleep 0.3
+  xdotool key ctrl+c; sleep 0.5                              # mark it: "Marked item [Copy]"
   local win
   win=$(xdotool search --onlyvisible --name "Brondel - Varnet Edition" | head -1)
   import -frame -window "$win" "$out"
