@@ -222,6 +222,13 @@ TEST(SaveTemplateDlg, WithoutSidesTheTemplateGetsSide255)
     EXPECT_EQ(entry->group, 2);
     EXPECT_EQ(entry->index, 4);
     EXPECT_EQ(entry->name, "Template : Lone");
+
+    // Beyond the field's range of 0 to 10,000,000 the cost is still kept as it is: nothing is lost.
+    d.Open();
+    d.Cost = 25e6;
+    d.OnAccept();
+    EXPECT_EQ(d.Result(), DialogOk);
+    EXPECT_EQ(d.MakeEntry(0)->cost, 25e6);
 }
 
 // --- Edit > Save to file -----------------------------------------------------------------------------------------
