@@ -3,12 +3,12 @@
 #include "editors/AddListDlg.h"
 #include "qt/ListRows.h"
 #include "qt/Pictures.h"
+#include "qt/DialogButtons.h"
 #include "qt/QtText.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPixmap>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 QtAddListView::QtAddListView(CAddListDlg& d, QWidget* parent) : QtDialogView(d, parent), dlg(d)
@@ -26,19 +26,7 @@ QtAddListView::QtAddListView(CAddListDlg& d, QWidget* parent) : QtDialogView(d, 
     connect(list, &QListWidget::itemSelectionChanged, this, [this] { dlg.Selected = SelectedRow(list); });
     connect(list, &QListWidget::itemDoubleClicked, this, [this] { dlg.OnAccept(); });
 
-    accept = new QPushButton(QStringLiteral("Accept"), this);
-    accept->setObjectName(QStringLiteral("Accept"));
-    accept->setDefault(true);
-    cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Cancel"));
-    cancel->setAutoDefault(false);
-    connect(accept, &QPushButton::clicked, this, [this] { dlg.OnAccept(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { dlg.OnCancel(); });
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(accept);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = AcceptCancelRow(this, [this] { dlg.OnAccept(); }, [this] { dlg.OnCancel(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list, 1);
     layout->addLayout(buttons);

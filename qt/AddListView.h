@@ -4,7 +4,6 @@
 
 class CAddListDlg;
 class QListWidget;
-class QPushButton;
 
 class QtAddListView : public QtDialogView
 {
@@ -17,6 +16,4 @@ public:
 private:
     CAddListDlg& dlg;
     QListWidget* list = nullptr;
-    QPushButton* accept = nullptr;
-    QPushButton* cancel = nullptr;
 };

@@ -1,27 +1,17 @@
 #include "qt/SaveTemplateView.h"
 
 #include "editing/SaveTemplateDlg.h"
+#include "foundation/TextFormat.h"
+#include "qt/DialogButtons.h"
 #include "qt/QtText.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <cstdio>
-
-namespace
-{
-QString Number(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return QString::fromLatin1(text);
-}
-} // namespace
 
 QtSaveTemplateView::QtSaveTemplateView(CSaveTemplateDlg& d, QWidget* parent) : QtDialogView(d, parent), dlg(d)
 {
@@ -43,32 +33,17 @@ QtSaveTemplateView::QtSaveTemplateView(CSaveTemplateDlg& d, QWidget* parent) : Q
     name->setMinimumWidth(Px(160));
     connect(name, &QLineEdit::textEdited, this, [this](const QString& text) { dlg.Name = QtText::Stored(text, dlg.Name); });
 
-    accept = new QPushButton(QStringLiteral("Accept"), this);
-    accept->setObjectName(QStringLiteral("Accept"));
-    accept->setDefault(true);
-    cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Cancel"));
-    cancel->setAutoDefault(false);
-    connect(accept, &QPushButton::clicked, this, [this] { dlg.OnAccept(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { dlg.OnCancel(); });
-
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Country"), country);
     form->addRow(QStringLiteral("Type"), type);
     form->addRow(QStringLiteral("Cost"), cost);
     form->addRow(QStringLiteral("Name"), name);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(accept);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = AcceptCancelRow(this, [this] { dlg.OnAccept(); }, [this] { dlg.OnCancel(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    for (int i = 0; i < form->rowCount(); ++i)
-        if (QLayoutItem* label = form->itemAt(i, QFormLayout::LabelRole))
-            if (QWidget* w = label->widget())
-                w->setObjectName(QStringLiteral("Label") + QString::number(i));
+    NameFormLabels(form);
 }
 
 void QtSaveTemplateView::ShowFields()
@@ -79,6 +54,6 @@ void QtSaveTemplateView::ShowFields()
         country->addItem(QtText::Shown(side));
     country->setCurrentIndex(dlg.Country);
     type->setText(QtText::Shown(dlg.Type));
-    cost->setText(Number(dlg.Cost));
+    cost->setText(QString::fromStdString(FormatG(dlg.Cost)));
     name->setText(QtText::Shown(dlg.Name));
 }

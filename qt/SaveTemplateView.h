@@ -5,7 +5,6 @@
 class CSaveTemplateDlg;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 class QtSaveTemplateView : public QtDialogView
 {
@@ -21,6 +20,4 @@ private:
     QLineEdit* type = nullptr;
     QLineEdit* cost = nullptr;
     QLineEdit* name = nullptr;
-    QPushButton* accept = nullptr;
-    QPushButton* cancel = nullptr;
 };

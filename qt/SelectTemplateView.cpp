@@ -1,7 +1,9 @@
 #include "qt/SelectTemplateView.h"
 
 #include "editing/SelectTemplateDlg.h"
+#include "foundation/TextFormat.h"
 #include "qt/ListRows.h"
+#include "qt/DialogButtons.h"
 #include "qt/QtText.h"
 
 #include <QComboBox>
@@ -9,11 +11,9 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <cstdio>
 
 namespace
 {
@@ -58,40 +58,23 @@ QtSelectTemplateView::QtSelectTemplateView(CSelectTemplateDlg& d, QWidget* paren
         dlg.OnTemplateChosen();
     });
 
-    accept = new QPushButton(QStringLiteral("Accept"), this);
-    accept->setObjectName(QStringLiteral("Accept"));
-    accept->setDefault(true);
-    cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Cancel"));
-    cancel->setAutoDefault(false);
-    connect(accept, &QPushButton::clicked, this, [this] { dlg.OnAccept(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { dlg.OnCancel(); });
-
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Country"), country);
     form->addRow(QStringLiteral("Type"), type);
     form->addRow(QStringLiteral("Cost"), cost);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(accept);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = AcceptCancelRow(this, [this] { dlg.OnAccept(); }, [this] { dlg.OnCancel(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(list, 1);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    for (int i = 0; i < form->rowCount(); ++i)
-        if (QLayoutItem* label = form->itemAt(i, QFormLayout::LabelRole))
-            if (QWidget* w = label->widget())
-                w->setObjectName(QStringLiteral("Label") + QString::number(i));
+    NameFormLabels(form);
 }
 
 void QtSelectTemplateView::ShowFields()
 {
     ShowChoices(country, dlg.Countries, dlg.Country);
     ShowChoices(type, dlg.Types, dlg.Type);
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", dlg.Cost);
-    cost->setText(QString::fromLatin1(text));
+    cost->setText(QString::fromStdString(FormatG(dlg.Cost)));
     ShowRows(list, dlg.Names, dlg.Selected);
 }

@@ -6,7 +6,6 @@ class CSelectTemplateDlg;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 
 class QtSelectTemplateView : public QtDialogView
 {
@@ -22,6 +21,4 @@ private:
     QComboBox* type = nullptr;
     QLineEdit* cost = nullptr;
     QListWidget* list = nullptr;
-    QPushButton* accept = nullptr;
-    QPushButton* cancel = nullptr;
 };
