@@ -10,13 +10,6 @@ namespace {
 
 using Edit = CEditTest;
 
-std::string Subtree(const CMainDlg& main, const COobNode* node)
-{
-    std::string text;
-    main.Oob()->WriteTree(text, main.Tree(), node);
-    return text;
-}
-
 TEST_F(Edit, CommandsWhosePreconditionFailsChangeNothing)
 {
     struct Case

@@ -15,6 +15,13 @@ std::string TreeState(const CMainDlg& main)
     return state;
 }
 
+std::string Subtree(const CMainDlg& main, const COobNode* node)
+{
+    std::string text;
+    main.Oob()->WriteTree(text, main.Tree(), node);
+    return text;
+}
+
 COobNode* FindLabel(const COobTree& tree, const std::string& label)
 {
     COobNode* found = nullptr;

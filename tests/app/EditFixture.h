@@ -8,6 +8,8 @@
 
 // Every node's depth, label, picture and expanded state, and the tree's OOB text: what undo must give back.
 std::string TreeState(const CMainDlg& main);
+// The OOB text of node's subtree.
+std::string Subtree(const CMainDlg& main, const COobNode* node);
 // The first node (depth-first) with that label; none when there is none.
 COobNode* FindLabel(const COobTree& tree, const std::string& label);
 

@@ -15,13 +15,6 @@ namespace {
 
 using Templates = CEditTest;
 
-std::string Subtree(const CMainDlg& main, const COobNode* node)
-{
-    std::string text;
-    main.Oob()->WriteTree(text, main.Tree(), node);
-    return text;
-}
-
 // Answers "Select template to add" by choosing the template of that name.
 void ExpectTemplate(CScriptedPort& port, const std::string& name)
 {
