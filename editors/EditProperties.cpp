@@ -1,0 +1,155 @@
+#include "editors/EditProperties.h"
+
+#include "catalogue/Catalogue.h"
+#include "editors/EditIndianLeaderDlg.h"
+#include "editors/EditStructureDlg.h"
+#include "editors/EditSupplyDlg.h"
+#include "editors/EditUnitDlg.h"
+#include "editors/EditGunboatDlg.h"
+#include "editors/EditShipDlg.h"
+#include "model/Army.h"
+#include "model/Gunboat.h"
+#include "model/IndianLeader.h"
+#include "model/OobTree.h"
+#include "model/OrderOfBattle.h"
+#include "model/Ship.h"
+#include "model/Structure.h"
+#include "model/Supply.h"
+#include "model/SupplyEx.h"
+#include "model/Unit.h"
+#include "shell/UserPort.h"
+
+namespace
+{
+// The editor's result when it was accepted.
+std::unique_ptr<CItem> Run(const CEditContext& c, CItemEditorDlg& editor)
+{
+    if (c.port.RunModal(editor) != DialogOk)
+        return nullptr;
+    return std::move(editor.Edited);
+}
+
+template <class Dlg, class Item>
+std::unique_ptr<CItem> RunDirect(const CEditContext& c, COobNode& node)
+{
+    Dlg editor(c.port, c.catalogue, c.workspace, static_cast<const Item&>(*node.Item()));
+    return Run(c, editor);
+}
+
+std::unique_ptr<CItem> RunLeader(const CEditContext& c, COobNode& node)
+{
+    // Kept whatever the user does in the editor: "Position" shows the leader's place in tree order.
+    c.oob.NumberLeaders(c.tree);
+    if (node.Item()->Kind() == RecordKind::IndianLeader)
+        return RunDirect<CEditIndianLeaderDlg, CIndianLeader>(c, node);
+    return RunDirect<CEditLeaderDlg, CLeader>(c, node);
+}
+
+std::unique_ptr<CItem> RunSupply(const CEditContext& c, COobNode& node)
+{
+    return RunDirect<CEditSupplyDlg, CSupply>(c, node);
+}
+
+// A supply variant through a temporary supply; its picture number is carried whole (the temporary's field is
+// as wide as the variant's), so a number above 32767 passes through unchanged.
+std::unique_ptr<CItem> RunSupplyVariant(const CEditContext& c, COobNode& node)
+{
+    const auto& variant = static_cast<const CSupplyEx&>(*node.Item());
+    CSupply temporary;
+    temporary.name = variant.name;
+    temporary.key = variant.key;
+    temporary.classEntry = variant.classEntry;
+    temporary.type = variant.type;
+    temporary.weapon = variant.weapon;
+    temporary.catalogue = variant.catalogue;
+    temporary.supplyPoints = variant.supplyPoints;
+    temporary.picture = variant.picture;
+    CEditSupplyDlg editor(c.port, c.catalogue, c.workspace, temporary, true);
+    auto edited = Run(c, editor);
+    if (!edited)
+        return nullptr;
+    auto result = variant.Clone();
+    auto& back = static_cast<CSupplyEx&>(*result);
+    const auto& from = static_cast<const CSupply&>(*edited);
+    back.name = from.name;
+    back.supplyPoints = from.supplyPoints;
+    back.picture = from.picture;
+    return result;
+}
+
+std::unique_ptr<CItem> RunStructure(const CEditContext& c, COobNode& node)
+{
+    CEditStructureDlg editor(c.port, c.catalogue, c.workspace, *node.Item(), c.tree, &node);
+    return Run(c, editor);
+}
+
+// An army through a temporary structure with the army's name and references; only the name comes back.
+std::unique_ptr<CItem> RunArmy(const CEditContext& c, COobNode& node)
+{
+    const CItem& army = *node.Item();
+    CStructure temporary;
+    temporary.name = army.name;
+    temporary.key = army.key;
+    temporary.classEntry = army.classEntry;
+    temporary.type = army.type;
+    temporary.weapon = army.weapon;
+    temporary.catalogue = army.catalogue;
+    CEditStructureDlg editor(c.port, c.catalogue, c.workspace, temporary, c.tree, &node);
+    auto edited = Run(c, editor);
+    if (!edited)
+        return nullptr;
+    auto result = army.Clone();
+    result->name = edited->name;
+    return result;
+}
+
+bool Always(const CCatalogue&)
+{
+    return true;
+}
+
+bool ShipsAllowed(const CCatalogue& catalogue)
+{
+    return catalogue.shipsAllowed != 0;
+}
+
+struct CEditorEntry
+{
+    RecordKind kind;
+    bool (*mayOpen)(const CCatalogue&);
+    std::unique_ptr<CItem> (*run)(const CEditContext&, COobNode&);
+};
+
+const CEditorEntry editors[] = {
+    {RecordKind::Unit, &Always, &RunDirect<CEditUnitDlg, CUnit>},
+    {RecordKind::Leader, &Always, &RunLeader},
+    {RecordKind::IndianLeader, &Always, &RunLeader},
+    {RecordKind::Supply, &Always, &RunSupply},
+    {RecordKind::SupplyEx, &Always, &RunSupplyVariant},
+    {RecordKind::Structure, &Always, &RunStructure},
+    {RecordKind::Army, &Always, &RunArmy},
+    {RecordKind::Ship, &ShipsAllowed, &RunDirect<CEditShipDlg, CShip>},
+    {RecordKind::Gunboat, &Always, &RunDirect<CEditGunboatDlg, CGunboat>},
+};
+
+const CEditorEntry* EditorOf(const CEditContext& c, const COobNode& node)
+{
+    if (!node.Item())
+        return nullptr;
+    for (const CEditorEntry& e : editors)
+        if (e.kind == node.Item()->Kind())
+            return e.mayOpen(c.catalogue) ? &e : nullptr;
+    return nullptr;
+}
+} // namespace
+
+bool HasEditor(const CEditContext& context, const COobNode& node)
+{
+    return EditorOf(context, node) != nullptr;
+}
+
+std::unique_ptr<CItem> EditNodeItem(const CEditContext& context, COobNode& node)
+{
+    const CEditorEntry* entry = EditorOf(context, node);
+    return entry ? entry->run(context, node) : nullptr;
+}
