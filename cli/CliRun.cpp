@@ -1,14 +1,12 @@
 #include "cli/CliRun.h"
 
-#include "catalogue/Catalogue.h"
 #include "cli/CliArguments.h"
 #include "cli/CliPrompts.h"
 #include "cli/CliSummary.h"
-#include "model/OobTree.h"
-#include "model/OrderOfBattle.h"
-#include "shell/FilePaths.h"
-#include "shell/Workspace.h"
+#include "foundation/FilePaths.h"
+#include "session/Session.h"
 
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 
@@ -48,45 +46,48 @@ std::string BesideWorkspace(const std::string& workspace, const std::string& pat
 
 int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
 {
-    std::string targetPath = args.target;
-    std::string oobPath = args.oob;
+    auto workspace = std::make_unique<CWorkspace>();
     if (!args.workspace.empty()) {
-        CWorkspace workspace;
-        if (!IsReadableFile(args.workspace) || !workspace.LoadFile(args.workspace)) {
+        if (!IsReadableFile(args.workspace) || !workspace->LoadFile(args.workspace)) {
             Fail(err, "cannot open the workspace file", args.workspace);
             return CliExit::CannotOpen;
         }
-        targetPath = BesideWorkspace(args.workspace, workspace.TargetFile);
-        oobPath = BesideWorkspace(args.workspace, workspace.OobFile);
+        workspace->TargetFile = BesideWorkspace(args.workspace, workspace->TargetFile);
+        workspace->OobFile = BesideWorkspace(args.workspace, workspace->OobFile);
+    } else {
+        workspace->TargetFile = args.target;
+        workspace->OobFile = args.oob;
     }
-
-    CCatalogue catalogue;
+    const std::string targetPath = workspace->TargetFile;
+    const std::string oobPath = workspace->OobFile;
     if (!IsReadableFile(targetPath)) {
         Fail(err, "cannot open the target file", targetPath);
         return CliExit::CannotOpen;
     }
+    CCliPrompts prompts(err, args.unitClass);
+    CSession session(std::string(), prompts);
+    COpenResult opened;
     try {
-        if (!catalogue.LoadFile(targetPath)) {
-            Fail(err, "cannot open the target file", targetPath);
-            return CliExit::CannotOpen;
-        }
+        COpenRequest request;
+        request.workspace = std::move(workspace);
+        opened = session.Open(std::move(request));
     } catch (const CCatalogueLoadError& e) {
         Fail(err, std::string(e.what()) + " (the key section of the target file runs past its " +
                       std::to_string(CCatalogue::MaxKeyLines) + " lines)",
              targetPath);
         return CliExit::TargetLoadError;
     }
-
-    CCliPrompts prompts(err, args.unitClass);
-    COrderOfBattle oob;
-    oob.catalogue = &catalogue;
-    oob.prompts = &prompts;
-    COobTree tree;
-    if (!IsReadableFile(oobPath) || oob.LoadFile(oobPath, tree) != COrderOfBattle::Loaded) {
+    if (!opened.targetRead) {
+        Fail(err, "cannot open the target file", targetPath);
+        return CliExit::CannotOpen;
+    }
+    if (!IsReadableFile(oobPath) || opened.oobLoad != COrderOfBattle::Loaded) {
         Fail(err, "cannot open the OOB file", oobPath);
         return CliExit::CannotOpen;
     }
 
+    COrderOfBattle& oob = *session.Oob();
+    const COobTree& tree = session.Tree();
     int status = CliExit::Ok;
     if (args.command == CCliArguments::Command::Check)
         Print(out, CliSummary(tree, oob));
@@ -94,7 +95,7 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
         Fail(err, "cannot write", args.out);
         status = CliExit::CannotOpen;
     }
-    if (!args.saveTarget.empty() && !catalogue.SaveFile(args.saveTarget)) {
+    if (!args.saveTarget.empty() && !session.Catalogue()->SaveFile(args.saveTarget)) {
         Fail(err, "cannot write the target file", args.saveTarget);
         status = CliExit::CannotOpen;
     }

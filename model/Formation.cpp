@@ -32,21 +32,11 @@ double CFormation::GetHeadcount() const
 
 double CFormation::SumTree(const COobTree& tree, const COobNode* start, int category, int mode)
 {
-    const bool wholeTree = start == nullptr;
-    // The walk only moves the handle; the nodes themselves are not changed.
-    COobNode* node = wholeTree ? tree.FirstRoot() : const_cast<COobNode*>(start);
     double total = 0;
-    int depth = 0;
-    while (node) {
+    WalkSubtree(start ? start : tree.Root(), [&](COobNode* node, int) {
         if (const CItem* item = node->Item())
             total += TotalShare(*item, category, mode);
-        int change = WalkNext(tree, node);
-        if (change == 2)
-            break;
-        depth += change;
-        if (depth < (wholeTree ? 0 : 1))
-            break;
-    }
+    });
     return total;
 }
 

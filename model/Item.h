@@ -1,7 +1,7 @@
 #pragma once
 // The common base of the nine item classes of an order of battle: references into the catalogue, the virtual
 // operations every item answers, the catalogue lookups and the resolution of a line's key.
-#include "model/Record.h"
+#include "foundation/Record.h"
 
 #include <cstdint>
 #include <memory>

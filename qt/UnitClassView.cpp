@@ -1,7 +1,7 @@
 #include "qt/UnitClassView.h"
 
 #include "qt/QtText.h"
-#include "shell/UnitClassDlg.h"
+#include "ui/UnitClassDlg.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

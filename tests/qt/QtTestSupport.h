@@ -4,7 +4,7 @@
 // to act on a modal view once it is up.
 #include "qt/DialogView.h"
 #include "qt/QtUserPort.h"
-#include "shell/Workspace.h"
+#include "session/Workspace.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "shell/Workspace.h"
+#include "session/Workspace.h"
 
 #include "foundation/BarFields.h"
 #include "foundation/FieldParser.h"
