@@ -17,7 +17,7 @@
 #include "model/Supply.h"
 #include "model/SupplyEx.h"
 #include "model/Unit.h"
-#include "shell/UserPort.h"
+#include "ui/UserPort.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include "catalogue/KeyEntry.h"
 #include "catalogue/TypeEntry.h"
 #include "foundation/TextFormat.h"
-#include "shell/UserPort.h"
+#include "ui/UserPort.h"
 #include "tools/StructureSummaryDlg.h"
 
 #include <cmath>

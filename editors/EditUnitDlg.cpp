@@ -4,7 +4,7 @@
 #include "editors/EntryRows.h"
 #include "editors/PictureButton.h"
 #include "model/Unit.h"
-#include "shell/UserPort.h"
+#include "ui/UserPort.h"
 
 CEditUnitDlg::CEditUnitDlg(CUserPort& port, const CCatalogue& catalogue, const CWorkspace& workspace,
                            const CUnit& unit)

@@ -2,7 +2,7 @@
 
 #include "editors/NumberField.h"
 #include "editors/PictureButton.h"
-#include "shell/UserPort.h"
+#include "ui/UserPort.h"
 
 CItemEditorDlg::CItemEditorDlg(CUserPort& port, const CCatalogue& catalogue, const CWorkspace& workspace,
                                const CItem& item)

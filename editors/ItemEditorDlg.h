@@ -7,7 +7,7 @@
 // OnLeave when an edit field loses it; a list or check box calls its own event once the field holds the new
 // state.
 #include "model/Item.h"
-#include "shell/Dialog.h"
+#include "ui/Dialog.h"
 
 #include <cstdint>
 #include <memory>

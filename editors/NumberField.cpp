@@ -1,7 +1,7 @@
 #include "editors/NumberField.h"
 
 #include "foundation/TextFormat.h"
-#include "shell/UserPort.h"
+#include "ui/UserPort.h"
 
 std::optional<long> ParseNumber(const std::string& text, CNumberRange range)
 {

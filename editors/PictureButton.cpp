@@ -2,8 +2,8 @@
 
 #include "catalogue/Catalogue.h"
 #include "editors/SelectPictureDlg.h"
-#include "shell/UserPort.h"
-#include "shell/Workspace.h"
+#include "ui/UserPort.h"
+#include "session/Workspace.h"
 
 CPictureButton UnitPictureButton()
 {

@@ -1,8 +1,8 @@
 #pragma once
 // "Select picture": one picture at a time out of a bitmap strip (a grid of equal pictures numbered row by row
 // from the top left), stepped through with "<-" and "->" or by typed number.
-#include "shell/Dialog.h"
-#include "shell/UserPort.h"
+#include "ui/Dialog.h"
+#include "ui/UserPort.h"
 
 #include <cstdint>
 #include <optional>

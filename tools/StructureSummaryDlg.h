@@ -2,7 +2,7 @@
 // "Structure summary": how a formation's cost is spread over leaders, infantry, cavalry, artillery and supply,
 // and what one leader, man or gun costs on average against the catalogue's base price. In armies mode the
 // arrows step through the top level of the tree; in structure mode they are disabled.
-#include "shell/Dialog.h"
+#include "ui/Dialog.h"
 
 #include <array>
 #include <string>

@@ -5,8 +5,8 @@
 #include "catalogue/Catalogue.h"
 #include "model/Item.h"
 #include "model/OobTree.h"
-#include "shell/Workspace.h"
-#include "tests/support/CatalogueBuilder.h"
+#include "session/Workspace.h"
+#include "catalogue/CatalogueBuilder.h"
 
 #include <gtest/gtest.h>
 
