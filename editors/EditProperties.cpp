@@ -1,22 +1,22 @@
 #include "editors/EditProperties.h"
 
 #include "catalogue/Catalogue.h"
+#include "editors/EditGunboatDlg.h"
 #include "editors/EditIndianLeaderDlg.h"
+#include "editors/EditShipDlg.h"
 #include "editors/EditStructureDlg.h"
 #include "editors/EditSupplyDlg.h"
 #include "editors/EditUnitDlg.h"
-#include "editors/EditGunboatDlg.h"
-#include "editors/EditShipDlg.h"
 #include "model/Army.h"
 #include "model/Gunboat.h"
 #include "model/IndianLeader.h"
 #include "model/OobTree.h"
-#include "model/OrderOfBattle.h"
 #include "model/Ship.h"
 #include "model/Structure.h"
 #include "model/Supply.h"
 #include "model/SupplyEx.h"
 #include "model/Unit.h"
+#include "session/Session.h"
 #include "ui/UserPort.h"
 
 namespace
@@ -39,7 +39,7 @@ std::unique_ptr<CItem> RunDirect(const CEditContext& c, COobNode& node)
 std::unique_ptr<CItem> RunLeader(const CEditContext& c, COobNode& node)
 {
     // Kept whatever the user does in the editor: "Position" shows the leader's place in tree order.
-    c.oob.NumberLeaders(c.tree);
+    c.numberLeaders();
     if (node.Item()->Kind() == RecordKind::IndianLeader)
         return RunDirect<CEditIndianLeaderDlg, CIndianLeader>(c, node);
     return RunDirect<CEditLeaderDlg, CLeader>(c, node);
@@ -152,4 +152,15 @@ std::unique_ptr<CItem> EditNodeItem(const CEditContext& context, COobNode& node)
 {
     const CEditorEntry* entry = EditorOf(context, node);
     return entry ? entry->run(context, node) : nullptr;
+}
+
+void EditProperties(CSession& session, CUserPort& port)
+{
+    COobNode* node = session.Tree().Selected();
+    if (!session.IsOpen() || !node)
+        return;
+    CEditContext context{port, *session.Catalogue(), *session.Workspace(), session.Tree(),
+                         [&session] { session.NumberLeaders(); }};
+    if (auto edited = EditNodeItem(context, *node))
+        session.ReplaceEdited(node, std::move(edited));
 }

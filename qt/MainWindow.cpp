@@ -123,6 +123,11 @@ void QtMainWindow::ConnectCommands()
         if (command.toolButton >= 0 && command.toolButton < ToolButtonCount)
             connect(tools[static_cast<std::size_t>(command.toolButton)], &QToolButton::clicked, this,
                     [this, &command] { RunCommand(command); });
+    // The view has made the clicked node the selected one before the double click arrives.
+    connect(tree, &QTreeView::doubleClicked, this, [&m] {
+        m.TreeDoubleClicked();
+        m.UpdateControls();
+    });
     connect(oobStatus, &QtClickableLabel::clicked, this, [&m] {
         m.OobStatusClicked();
         m.UpdateControls();

@@ -193,6 +193,23 @@ std::unique_ptr<CItem> CSession::ReplaceItem(COobNode* node, std::unique_ptr<CIt
     return old;
 }
 
+std::unique_ptr<CItem> CSession::ReplaceEdited(COobNode* node, std::unique_ptr<CItem> item)
+{
+    if (!node || !item)
+        return item;
+    std::string label = item->name;
+    std::unique_ptr<CItem> old = tree.ReplaceItem(node, std::move(item));
+    tree.SetLabel(node, std::move(label));
+    MarkChanged();
+    return old;
+}
+
+void CSession::NumberLeaders()
+{
+    if (oob)
+        oob->NumberLeaders(tree);
+}
+
 void CSession::LoadFromList(COobNode* parent, CInsertPosition at, const std::vector<std::string>& lines)
 {
     if (!oob)

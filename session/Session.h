@@ -125,6 +125,9 @@ public:
     void SetLabel(COobNode* node, std::string label);
     void SetImage(COobNode* node, int image);
     std::unique_ptr<CItem> ReplaceItem(COobNode* node, std::unique_ptr<CItem> item);
+    // An item editor's Accept, as one change: the node's item replaced by the edited copy and its label set to
+    // the copy's name (the picture stays). Returns the item taken out.
+    std::unique_ptr<CItem> ReplaceEdited(COobNode* node, std::unique_ptr<CItem> item);
     // Order-of-battle lines (as ListTree gives them) built into items under parent, the first at `at`.
     void LoadFromList(COobNode* parent, CInsertPosition at, const std::vector<std::string>& lines);
     // Section n of a template library file under parent; COrderOfBattle::LoadSection's result.
@@ -145,6 +148,8 @@ public:
     // --- View state (no change of content) -------------------------------------------------------------------
     void Select(COobNode* node) { tree.Select(node); }
     void SetExpanded(COobNode* node, bool expanded) { tree.SetExpanded(node, expanded); }
+    // Every leader's running number in tree order; not part of any line, so the files stay as they are.
+    void NumberLeaders();
 
 private:
     static constexpr std::uint64_t NoRevision = UINT64_MAX;

@@ -1,6 +1,8 @@
 #include "shell/CommandTable.h"
 
+#include "editors/EditProperties.h"
 #include "shell/MainDlg.h"
+#include "tools/StructureSummaryDlg.h"
 
 #include <string>
 
@@ -45,7 +47,8 @@ const CCommand Commands[] = {
     {"&File/Recent 2", OpenRecent<1>, RecentFilled<1>, -1, nullptr, nullptr, false, 1, RecentText<1>},
     {"&File/Recent 3", OpenRecent<2>, RecentFilled<2>, -1, nullptr, nullptr, false, 2, RecentText<2>},
 
-    {"&Edit/&Properties", nullptr, nullptr, ToolEdit, "Edit -> Properties"},
+    {"&Edit/&Properties", [](M& m) { EditProperties(m.Session(), m.Port()); }, nullptr, ToolEdit,
+     "Edit -> Properties"},
     {"&Edit/&Copy", nullptr, nullptr, ToolCopy, "Edit -> Copy", nullptr, true},
     {"&Edit/Cu&t", nullptr, nullptr, ToolCut, "Edit -> Cut"},
     {"&Edit/Add &next/&Unit", nullptr, nullptr, -1, nullptr, nullptr, true},
@@ -67,7 +70,7 @@ const CCommand Commands[] = {
     {"&Edit/&Save to file", nullptr, nullptr, -1, nullptr, nullptr, true},
     {"&Edit/Save as template"},
 
-    {"&Options/Armies &summary"},
+    {"&Options/Armies &summary", [](M& m) { ArmiesSummary(m.Session(), m.Port()); }},
     {"&Options/&Find item", nullptr, nullptr, ToolFind, "Options -> Find item", nullptr, true},
     {"&Options/&Backup/Save OOB", [](M& m) { m.SaveBackup(); }, nullptr, -1, nullptr, nullptr, true},
     {"&Options/&Backup/Restore OOB", [](M& m) { m.RestoreBackup(); }},

@@ -4,6 +4,8 @@
 #include "foundation/TextFormat.h"
 #include "model/Item.h"
 #include "model/OobTree.h"
+#include "session/Session.h"
+#include "ui/UserPort.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,4 +109,12 @@ void CStructureSummaryDlg::OnPrevious()
         current = previous;
         Update();
     }
+}
+
+void ArmiesSummary(const CSession& session, CUserPort& port)
+{
+    if (!session.IsOpen())
+        return;
+    CStructureSummaryDlg summary(*session.Catalogue(), session.Tree(), CStructureSummaryDlg::Mode::Armies);
+    port.RunModal(summary);
 }

@@ -10,6 +10,8 @@
 class CCatalogue;
 class COobNode;
 class COobTree;
+class CSession;
+class CUserPort;
 
 class CStructureSummaryDlg : public CDialog
 {
@@ -76,3 +78,6 @@ private:
     Mode mode;
     const COobNode* current;
 };
+
+// Options > Armies summary: the summary in armies mode over the open workspace's tree; nothing without one.
+void ArmiesSummary(const CSession& session, CUserPort& port);

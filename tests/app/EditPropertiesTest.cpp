@@ -15,7 +15,7 @@ class EditProperties : public CEditorTest
 {
 protected:
     EditProperties() { oob.catalogue = &catalogue; }
-    CEditContext Context() { return {port, catalogue, workspace, tree, oob}; }
+    CEditContext Context() { return {port, catalogue, workspace, tree, [this] { oob.NumberLeaders(tree); }}; }
 
     COrderOfBattle oob;
 };
