@@ -3,16 +3,25 @@
 #include "QtTestSupport.h"
 
 #include "catalogue/Catalogue.h"
+#include "editors/EditGunboatDlg.h"
+#include "editors/EditLeaderDlg.h"
+#include "editors/EditShipDlg.h"
 #include "editors/EditStructureDlg.h"
+#include "editors/EditSupplyDlg.h"
 #include "editors/EditUnitDlg.h"
 #include "editors/SelectPictureDlg.h"
 #include "model/OobTree.h"
 #include "model/OrderOfBattle.h"
+#include "model/Gunboat.h"
+#include "model/Leader.h"
+#include "model/Ship.h"
+#include "model/Supply.h"
 #include "model/Unit.h"
 #include "tools/StructureSummaryDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -176,6 +185,71 @@ private slots:
         });
         port.RunModal(dlg);
         QVERIFY(chose);
+    }
+
+    void leaderViewShowsTheThirdValueModeAndOpensTheFaces()
+    {
+        CSampleGame game;
+        CScriptedQtPort port;
+        auto& leader = static_cast<CLeader&>(*game.Find("Marshal Oren Vask")->Item());
+        leader.number = 4;
+        CEditLeaderDlg dlg(port, game.catalogue, game.workspace, leader);
+        bool faces = false;
+        WhenModal(QStringLiteral("EditLeader"), [&](QtDialogView& v) {
+            QCOMPARE(v.windowTitle(), QStringLiteral("Edit leader"));
+            QCOMPARE(v.findChild<QLabel*>(QStringLiteral("ThirdValueLabel"))->text(), QStringLiteral("Third value"));
+            auto* position = v.findChild<QLineEdit*>(QStringLiteral("Position"));
+            QVERIFY(!position->isEnabled());
+            QCOMPARE(position->text(), QStringLiteral("4"));
+            QCOMPARE(v.findChild<QComboBox*>(QStringLiteral("Command"))->currentText(), QStringLiteral("Marshal"));
+            WhenModal(QStringLiteral("SelectPicture"), [&](QtDialogView& p) {
+                // Mode 1: the faces open on the Position.
+                QCOMPARE(p.findChild<QLineEdit*>(QStringLiteral("Number"))->text(), QStringLiteral("4"));
+                p.findChild<QPushButton*>(QStringLiteral("Accept"))->click();
+                faces = true;
+            });
+            v.findChild<QPushButton*>(QStringLiteral("FaceButton"))->click();
+            QCOMPARE(v.findChild<QLineEdit*>(QStringLiteral("ThirdValue"))->text(), QStringLiteral("4"));
+            v.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        });
+        QCOMPARE(port.RunModal(dlg), DialogCancel);
+        QVERIFY(faces);
+    }
+
+    void supplyAndVesselViewsHoldTheirFields()
+    {
+        CSampleGame game;
+        CScriptedQtPort port;
+        CEditSupplyDlg supply(port, game.catalogue, game.workspace,
+                              static_cast<const CSupply&>(*game.Find("Grey brigade train")->Item()));
+        WhenModal(QStringLiteral("EditSupply"), [&](QtDialogView& v) {
+            auto* points = v.findChild<QLineEdit*>(QStringLiteral("SupplyPoints"));
+            Retype(points, QStringLiteral("90"));
+            QCOMPARE(points->text(), QStringLiteral("90"));
+            QTest::keyClick(points, Qt::Key_Tab); // refused: 1 to 80
+            QVERIFY(port.Asked("Please enter a number from 1 to 80."));
+            v.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        });
+        port.RunModal(supply);
+
+        CEditGunboatDlg gunboat(port, game.catalogue, game.workspace,
+                                static_cast<const CGunboat&>(*game.Find("Heron")->Item()));
+        WhenModal(QStringLiteral("EditGunboat"), [&](QtDialogView& v) {
+            QCOMPARE(v.windowTitle(), QStringLiteral("Edit gunboat"));
+            QVERIFY(!v.findChild<QLineEdit*>(QStringLiteral("Icon")));
+            QVERIFY(v.findChild<QLineEdit*>(QStringLiteral("Picture")));
+            v.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        });
+        port.RunModal(gunboat);
+
+        CEditShipDlg ship(port, game.catalogue, game.workspace,
+                          static_cast<const CShip&>(*game.Find("Swift")->Item()));
+        WhenModal(QStringLiteral("EditShip"), [&](QtDialogView& v) {
+            QCOMPARE(v.findChild<QLineEdit*>(QStringLiteral("Icon"))->text(), QStringLiteral("1"));
+            QCOMPARE(v.findChild<QComboBox*>(QStringLiteral("Weapon"))->currentText(), QStringLiteral("Long guns"));
+            v.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        });
+        port.RunModal(ship);
     }
 
     void chooserPaintsTheChosenRectangle()
