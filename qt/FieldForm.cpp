@@ -41,10 +41,11 @@ void QtFieldForm::Track(QWidget* widget, int control)
 void QtFieldForm::ShowEdits()
 {
     for (auto& [control, e] : edits) {
-        if (e.shown != *e.field || e.edit->text().isEmpty() != e.field->empty()) {
-            e.shown = *e.field;
-            e.edit->setText(QtText::Shown(e.shown));
-        }
+        e.shown = *e.field;
+        // Compared with what the control shows: the logic may set a field back to the value it had.
+        const QString text = QtText::Shown(e.shown);
+        if (e.edit->text() != text)
+            e.edit->setText(text);
     }
     const int target = *hooks.moveFocusTo;
     if (target == hooks.noControl)

@@ -216,6 +216,25 @@ private slots:
         QVERIFY(faces);
     }
 
+    void aTypedPictureNumberIsSetBackInPictureMode()
+    {
+        CSampleGame game;
+        game.catalogue.leaderThirdValueMode = 2;
+        CScriptedQtPort port;
+        CEditLeaderDlg dlg(port, game.catalogue, game.workspace,
+                           static_cast<const CLeader&>(*game.Find("Marshal Oren Vask")->Item()));
+        WhenModal(QStringLiteral("EditLeader"), [&](QtDialogView& v) {
+            QCOMPARE(v.findChild<QLabel*>(QStringLiteral("ThirdValueLabel"))->text(), QStringLiteral("Picture"));
+            auto* third = v.findChild<QLineEdit*>(QStringLiteral("ThirdValue"));
+            Retype(third, QStringLiteral("12"));
+            QTest::keyClick(third, Qt::Key_Tab);
+            QCOMPARE(third->text(), QStringLiteral("0"));
+            QVERIFY(port.messages.empty());
+            v.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        });
+        port.RunModal(dlg);
+    }
+
     void supplyAndVesselViewsHoldTheirFields()
     {
         CSampleGame game;
