@@ -3,7 +3,7 @@
 #include "foundation/BarFields.h"
 #include "foundation/FieldParser.h"
 #include "foundation/LineReader.h"
-#include "foundation/SafeSave.h"
+#include "foundation/RecordFile.h"
 #include "foundation/TextFormat.h"
 
 #include <memory>
@@ -128,17 +128,11 @@ void CCatalogue::ReadRecord(CLineReader& in)
 bool CCatalogue::SaveFile(const std::string& filePath)
 {
     path = filePath;
-    std::string out;
-    WriteRecord(out, 0);
-    return SaveFileSafely(filePath, out);
+    return SaveRecordFile(*this, filePath);
 }
 
 bool CCatalogue::LoadFile(const std::string& filePath)
 {
     path = filePath;
-    CLineReader in;
-    if (!in.Open(filePath))
-        return false;
-    ReadRecord(in);
-    return true;
+    return LoadRecordFile(*this, filePath);
 }

@@ -4,6 +4,7 @@
 #include "cli/CliPrompts.h"
 #include "cli/CliSummary.h"
 #include "foundation/FilePaths.h"
+#include "reports/GetData.h"
 #include "session/Session.h"
 
 #include <memory>
@@ -40,6 +41,23 @@ std::string BesideWorkspace(const std::string& workspace, const std::string& pat
     if (path.empty() || path[0] == '/')
         return path;
     return FolderPart(workspace) + path;
+}
+
+bool WriteReport(const CCliArguments& args, const COrderOfBattle& oob, const COobTree& tree)
+{
+    switch (args.report) {
+    case CCliArguments::Report::Html:
+        return oob.WriteHtmlReport(args.out, tree, args.reportOptions);
+    case CCliArguments::Report::Dhtml:
+        return oob.WriteDhtmlReport(args.out, tree, args.reportOptions);
+    case CCliArguments::Report::Leader:
+        return oob.WriteLeaderReport(args.out, tree);
+    case CCliArguments::Report::Cost:
+        return oob.WriteCostReport(args.out, tree);
+    case CCliArguments::Report::Key:
+        return oob.WriteKeyReport(args.out, tree);
+    }
+    return false;
 }
 
 } // namespace
@@ -89,9 +107,18 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
     COrderOfBattle& oob = *session.Oob();
     const COobTree& tree = session.Tree();
     int status = CliExit::Ok;
-    if (args.command == CCliArguments::Command::Check)
+    if (args.command == CCliArguments::Command::Check) {
         Print(out, CliSummary(tree, oob));
-    else if (!oob.SaveFile(args.out, tree)) {
+    } else if (args.command == CCliArguments::Command::Report) {
+        if (!WriteReport(args, oob, tree)) {
+            Fail(err, "cannot write", args.out);
+            status = CliExit::CannotOpen;
+        }
+    } else if (args.command == CCliArguments::Command::GetData &&
+               !ApplyGameDataFile(session, args.dataFile, args.dataOptions)) {
+        Fail(err, "cannot open the data file", args.dataFile);
+        return CliExit::CannotOpen;
+    } else if (!oob.SaveFile(args.out, tree)) {
         Fail(err, "cannot write", args.out);
         status = CliExit::CannotOpen;
     }

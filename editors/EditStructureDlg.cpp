@@ -27,7 +27,7 @@ CEditStructureDlg::CEditStructureDlg(CUserPort& port, const CCatalogue& catalogu
 
 void CEditStructureDlg::FillFields()
 {
-    auto total = [&](int category, int mode) { return item.GetTotal(&tree, node, category, mode); };
+    auto total = [&](TotalCategory category, TotalMode mode) { return item.GetTotal(&tree, node, category, mode); };
     Type = item.key ? item.key->name : std::string();
     Cost = FormatC("%g", item.GetCost());
     CostModifier = FormatC("%g", item.type ? item.type->costModifier + 1 : 0.0);

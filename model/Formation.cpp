@@ -30,7 +30,7 @@ double CFormation::GetHeadcount() const
     return 0;
 }
 
-double CFormation::SumTree(const COobTree& tree, const COobNode* start, int category, int mode)
+double CFormation::SumTree(const COobTree& tree, const COobNode* start, TotalCategory category, TotalMode mode)
 {
     double total = 0;
     WalkSubtree(start ? start : tree.Root(), [&](COobNode* node, int) {
@@ -40,7 +40,7 @@ double CFormation::SumTree(const COobTree& tree, const COobNode* start, int cate
     return total;
 }
 
-double TotalShare(const CItem& item, int category, int mode)
+double TotalShare(const CItem& item, TotalCategory category, TotalMode mode)
 {
     const int code = item.ClassCode();
     bool counted = false;

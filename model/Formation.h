@@ -7,6 +7,7 @@ class CFormation : public CItem
 public:
     void ParseResolved(CFieldParser& line, CKeyEntry& resolved, CParsePrompts& prompts) override;
     void FormatLine(std::string& out) const override;
+    void WriteHtml(std::string& out, const COobTree& tree, const COobNode* node, unsigned options) const override;
     double GetCost() const override;
     double GetHeadcount() const override;
 
@@ -14,8 +15,8 @@ protected:
     explicit CFormation(RecordKind k) : CItem(k) {}
 
     // Sums from the node through its subtree, or, with no node, over every top-level item and its subtree.
-    static double SumTree(const COobTree& tree, const COobNode* node, int category, int mode);
+    static double SumTree(const COobTree& tree, const COobNode* node, TotalCategory category, TotalMode mode);
 };
 
 // What one item adds to a formation total of that category and mode.
-double TotalShare(const CItem& item, int category, int mode);
+double TotalShare(const CItem& item, TotalCategory category, TotalMode mode);

@@ -22,9 +22,9 @@ QtEditStructureView::QtEditStructureView(CEditStructureDlg& d, QWidget* parent)
     costModifier = AddDisplayRow("Cost modifier", "CostModifier");
     cost = AddDisplayRow("Cost", "Cost");
     total = AddDisplayRow("Total cost", "TotalCost");
-    grid->addWidget(new QLabel(QStringLiteral("Partial cost"), this), row++, 2);
+    grid->addWidget(Caption("Partial cost", "PartialCost"), row++, 2);
     for (std::size_t i = 0; i < counts.size(); ++i) {
-        grid->addWidget(new QLabel(QString::fromLatin1(Categories[i]), this), row, 0);
+        grid->addWidget(Caption(Categories[i], Categories[i]), row, 0);
         for (auto [cells, suffix, column] : {std::tuple{&counts, "Count", 1}, std::tuple{&costs, "Cost", 2}}) {
             auto* cell = new QLineEdit(this);
             cell->setReadOnly(true);

@@ -33,9 +33,16 @@ QtItemEditorView::QtItemEditorView(CItemEditorDlg& d, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+QLabel* QtItemEditorView::Caption(const char* caption, const char* objectName)
+{
+    auto* label = new QLabel(QString::fromLatin1(caption), this);
+    label->setObjectName(QString::fromLatin1(objectName) + QStringLiteral("Label"));
+    return label;
+}
+
 QLineEdit* QtItemEditorView::AddNameRow()
 {
-    grid->addWidget(new QLabel(QStringLiteral("Name"), this), row, 0);
+    grid->addWidget(Caption("Name", "Name"), row, 0);
     QLineEdit* name = AddEdit(CItemEditorDlg::NameField, dlg.Name, dlg.NameMaxLength(), false);
     name->setObjectName(QStringLiteral("Name"));
     name->setMinimumWidth(Px(150));
@@ -46,8 +53,7 @@ QLineEdit* QtItemEditorView::AddNameRow()
 QLineEdit* QtItemEditorView::AddNumberRow(const char* caption, const char* objectName, int control,
                                           std::string& field, QPushButton** dots, QLabel** label)
 {
-    auto* text = new QLabel(QString::fromLatin1(caption), this);
-    text->setObjectName(QString::fromLatin1(objectName) + QStringLiteral("Label"));
+    QLabel* text = Caption(caption, objectName);
     grid->addWidget(text, row, 0);
     if (label)
         *label = text;
@@ -68,7 +74,7 @@ QLineEdit* QtItemEditorView::AddNumberRow(const char* caption, const char* objec
 
 QComboBox* QtItemEditorView::AddListRow(const char* caption, const char* objectName, int control)
 {
-    grid->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
+    grid->addWidget(Caption(caption, objectName), row, 0);
     auto* list = new QComboBox(this);
     list->setObjectName(QString::fromLatin1(objectName));
     list->setMinimumWidth(Px(150));
@@ -88,7 +94,7 @@ QCheckBox* QtItemEditorView::AddCheckRow(const char* caption, const char* object
 
 QLineEdit* QtItemEditorView::AddDisplayRow(const char* caption, const char* objectName)
 {
-    grid->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
+    grid->addWidget(Caption(caption, objectName), row, 0);
     auto* display = new QLineEdit(this);
     display->setObjectName(QString::fromLatin1(objectName));
     display->setReadOnly(true);

@@ -21,6 +21,8 @@ public:
     QtItemEditorView(CItemEditorDlg& dialog, QWidget* parent);
 
 protected:
+    // The caption of a row, named after its control.
+    QLabel* Caption(const char* caption, const char* objectName);
     QLineEdit* AddNameRow();
     // A digits-only field; with `dots`, a "..." button beside it.
     QLineEdit* AddNumberRow(const char* caption, const char* objectName, int control, std::string& field,

@@ -59,6 +59,7 @@ QtMainWindow::QtMainWindow(CMainDlg& m, QWidget* parent, std::function<void(cons
     layout->setSpacing(0);
     layout->setMenuBar(menu.Bar());
     auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("Area"));
     area->setFixedSize(Px(420), Px(270));
     layout->addWidget(area);
     BuildControls(area);
@@ -96,10 +97,12 @@ void QtMainWindow::BuildControls(QWidget* area)
     markerName->setObjectName(QStringLiteral("MarkerName"));
 
     auto* oobLabel = new QLabel(QStringLiteral("OOB file"), area);
+    oobLabel->setObjectName(QStringLiteral("OobStatusLabel"));
     oobLabel->setGeometry(Dlu(351, 233, 40, 14));
     oobStatus = StatusText(area, Dlu(393, 233, 20, 14));
     oobStatus->setObjectName(QStringLiteral("OobStatus"));
     auto* backupLabel = new QLabel(QStringLiteral("Backup"), area);
+    backupLabel->setObjectName(QStringLiteral("BackupStatusLabel"));
     backupLabel->setGeometry(Dlu(351, 249, 40, 14));
     backupStatus = StatusText(area, Dlu(393, 249, 20, 14));
     backupStatus->setObjectName(QStringLiteral("BackupStatus"));

@@ -25,6 +25,7 @@ QtSelectPictureView::QtSelectPictureView(CSelectPictureDlg& d, QWidget* parent)
     pictureArea->setObjectName(QStringLiteral("PictureArea"));
 
     auto* group = new QGroupBox(QStringLiteral("Picture number"), this);
+    group->setObjectName(QStringLiteral("PictureNumberGroup"));
     previous = new QPushButton(QStringLiteral("<-"), group);
     previous->setObjectName(QStringLiteral("Previous"));
     QLineEdit* number = AddEdit(CSelectPictureDlg::NumberField, d.NumberText, 9, true);

@@ -44,10 +44,13 @@ QtStructureSummaryView::QtStructureSummaryView(CStructureSummaryDlg& d, QWidget*
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QGroupBox(QStringLiteral("Percentage of the structure cost"), this);
+    top->setObjectName(QStringLiteral("SharesGroup"));
     auto* shares = new QGridLayout(top);
     for (int r = 0; r < CStructureSummaryDlg::RowCount; ++r) {
         const QString caption = QString::fromLatin1(CStructureSummaryDlg::RowCaption(r));
-        shares->addWidget(new QLabel(caption, top), r, 0);
+        auto* label = new QLabel(caption, top);
+        label->setObjectName(caption + QStringLiteral("ShareLabel"));
+        shares->addWidget(label, r, 0);
         auto i = static_cast<std::size_t>(r);
         bars[i] = new QtShareBar(dlg, r, top);
         bars[i]->setObjectName(caption + QStringLiteral("Bar"));
@@ -60,12 +63,19 @@ QtStructureSummaryView::QtStructureSummaryView(CStructureSummaryDlg& d, QWidget*
     layout->addWidget(top);
 
     auto* middle = new QGroupBox(QStringLiteral("Statistical data per 1 leader/man/cannon"), this);
+    middle->setObjectName(QStringLiteral("CostsGroup"));
     auto* costs = new QGridLayout(middle);
-    costs->addWidget(new QLabel(QStringLiteral("Effective cost"), middle), 0, 1);
-    costs->addWidget(new QLabel(QStringLiteral("% of base cost"), middle), 0, 2);
+    auto* effectiveHeading = new QLabel(QStringLiteral("Effective cost"), middle);
+    effectiveHeading->setObjectName(QStringLiteral("EffectiveCostHeading"));
+    costs->addWidget(effectiveHeading, 0, 1);
+    auto* baseHeading = new QLabel(QStringLiteral("% of base cost"), middle);
+    baseHeading->setObjectName(QStringLiteral("BaseCostHeading"));
+    costs->addWidget(baseHeading, 0, 2);
     for (int r = 0; r < 4; ++r) {
         const QString caption = QString::fromLatin1(CStructureSummaryDlg::RowCaption(r));
-        costs->addWidget(new QLabel(caption, middle), r + 1, 0);
+        auto* label = new QLabel(caption, middle);
+        label->setObjectName(caption + QStringLiteral("CostLabel"));
+        costs->addWidget(label, r + 1, 0);
         auto i = static_cast<std::size_t>(r);
         effective[i] = new QLabel(middle);
         effective[i]->setObjectName(caption + QStringLiteral("EffectiveCost"));
@@ -79,6 +89,7 @@ QtStructureSummaryView::QtStructureSummaryView(CStructureSummaryDlg& d, QWidget*
 
     auto* bottom = new QHBoxLayout;
     auto* structure = new QGroupBox(QStringLiteral("Structure"), this);
+    structure->setObjectName(QStringLiteral("StructureGroup"));
     auto* arrows = new QHBoxLayout(structure);
     previous = new QPushButton(QStringLiteral("<-"), structure);
     previous->setObjectName(QStringLiteral("Previous"));

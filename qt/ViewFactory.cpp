@@ -10,6 +10,8 @@
 #include "qt/EditVesselView.h"
 #include "qt/SelectPictureView.h"
 #include "qt/StructureSummaryView.h"
+#include "qt/FindItemView.h"
+#include "qt/GetDataView.h"
 #include "qt/MainWindow.h"
 #include "qt/UnitClassView.h"
 #include "qt/WorkspacePropsView.h"
@@ -27,6 +29,8 @@
 #include "tools/AttachOobDlg.h"
 #include "tools/AttachedListDlg.h"
 #include "tools/StructureSummaryDlg.h"
+#include "tools/FindItemDlg.h"
+#include "reports/GetDataDlg.h"
 
 #include <cstring>
 
@@ -62,6 +66,8 @@ const ViewKind kinds[] = {
     {"EditGunboat", &Make<CEditVesselDlg, QtEditVesselView>},
     {"SelectPicture", &Make<CSelectPictureDlg, QtSelectPictureView>},
     {"StructureSummary", &Make<CStructureSummaryDlg, QtStructureSummaryView>},
+    {"FindItem", &Make<CFindItemDlg, QtFindItemView>},
+    {"GetData", &Make<CGetDataDlg, QtGetDataView>},
 };
 } // namespace
 

@@ -3,7 +3,7 @@
 #include "foundation/BarFields.h"
 #include "foundation/FieldParser.h"
 #include "foundation/LineReader.h"
-#include "foundation/SafeSave.h"
+#include "foundation/RecordFile.h"
 #include "foundation/TextFormat.h"
 
 void CWorkspace::WriteRecord(std::string& out, std::uint8_t) const
@@ -37,17 +37,11 @@ void CWorkspace::ReadRecord(CLineReader& in)
 bool CWorkspace::SaveFile(const std::string& path)
 {
     name = path;
-    std::string out;
-    WriteRecord(out, 0);
-    return SaveFileSafely(path, out);
+    return SaveRecordFile(*this, path);
 }
 
 bool CWorkspace::LoadFile(const std::string& path)
 {
     name = path;
-    CLineReader in;
-    if (!in.Open(path))
-        return false;
-    ReadRecord(in);
-    return true;
+    return LoadRecordFile(*this, path);
 }

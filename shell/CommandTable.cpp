@@ -1,7 +1,11 @@
 #include "shell/CommandTable.h"
 
 #include "editors/EditProperties.h"
+#include "reports/DeployCommands.h"
+#include "reports/GetData.h"
+#include "reports/ReportCommands.h"
 #include "shell/MainDlg.h"
+#include "tools/FindItem.h"
 #include "tools/StructureSummaryDlg.h"
 
 #include <string>
@@ -71,19 +75,22 @@ const CCommand Commands[] = {
     {"&Edit/Save as template"},
 
     {"&Options/Armies &summary", [](M& m) { ArmiesSummary(m.Session(), m.Port()); }},
-    {"&Options/&Find item", nullptr, nullptr, ToolFind, "Options -> Find item", nullptr, true},
+    {"&Options/&Find item", [](M& m) { FindItem(m.Session(), m.Port()); }, nullptr, ToolFind, "Options -> Find item",
+     "Ctrl+F", true},
     {"&Options/&Backup/Save OOB", [](M& m) { m.SaveBackup(); }, nullptr, -1, nullptr, nullptr, true},
     {"&Options/&Backup/Restore OOB", [](M& m) { m.RestoreBackup(); }},
-    {"&Options/&Get data", nullptr, nullptr, -1, nullptr, nullptr, true},
+    {"&Options/&Get data", [](M& m) { GetData(m.Session(), m.Port()); }, nullptr, -1, nullptr, nullptr, true},
     {"&Options/&Attach OOB", [](M& m) { m.AttachOob(); }, nullptr, -1, nullptr, nullptr, true},
-    {"&Options/&Save Target file"},
+    {"&Options/&Save Target file", [](M& m) { SaveTargetFile(m.Session(), m.Port()); }},
 
-    {"&Reports/&DHTML"},
-    {"&Reports/&HTML"},
-    {"&Reports/&Leader", nullptr, nullptr, -1, nullptr, nullptr, true},
-    {"&Reports/&Cost"},
-    {"&Reports/&Key"},
-    {"&Reports/D&eploy OOB", nullptr, nullptr, ToolDeploy, "Reports -> Deploy OOB", nullptr, true},
+    {"&Reports/&DHTML", [](M& m) { CreateReport(ReportKind::Dhtml, m.Session(), m.Port()); }},
+    {"&Reports/&HTML", [](M& m) { CreateReport(ReportKind::Html, m.Session(), m.Port()); }},
+    {"&Reports/&Leader", [](M& m) { CreateReport(ReportKind::Leader, m.Session(), m.Port()); }, nullptr, -1, nullptr,
+     nullptr, true},
+    {"&Reports/&Cost", [](M& m) { CreateReport(ReportKind::Cost, m.Session(), m.Port()); }},
+    {"&Reports/&Key", [](M& m) { CreateReport(ReportKind::Key, m.Session(), m.Port()); }},
+    {"&Reports/D&eploy OOB", [](M& m) { DeployOob(m.Session(), m.Port()); }, nullptr, ToolDeploy,
+     "Reports -> Deploy OOB", nullptr, true},
 
     {"&About", [](M& m) { m.ShowAbout(); }},
 };

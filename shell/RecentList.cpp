@@ -1,7 +1,7 @@
 #include "shell/RecentList.h"
 
 #include "foundation/LineReader.h"
-#include "foundation/SafeSave.h"
+#include "foundation/RecordFile.h"
 
 #include <memory>
 
@@ -26,19 +26,13 @@ void CRecentList::ReadRecord(CLineReader& in)
 bool CRecentList::SaveFile(const std::string& path)
 {
     name = path;
-    std::string out;
-    WriteRecord(out, 0);
-    return SaveFileSafely(path, out);
+    return SaveRecordFile(*this, path);
 }
 
 int CRecentList::LoadFile(const std::string& path)
 {
     name = path;
-    CLineReader in;
-    if (!in.Open(path))
-        return 1;
-    ReadRecord(in);
-    return 0;
+    return LoadRecordFile(*this, path) ? 0 : 1;
 }
 
 void CRecentList::AddFirst(const std::string& title, const std::string& path)

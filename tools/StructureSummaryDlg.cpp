@@ -15,8 +15,8 @@ namespace
 struct CRowRule
 {
     const char* caption;
-    int category;
-    int countMode;         // what a row's cost is divided by: leaders by their number, troops by their men
+    TotalCategory category;
+    TotalMode countMode;       // what a row's cost is divided by: leaders by their number, troops by their men
     int basePricePosition; // of the class entry in the catalogue's class list; -1 for none
 };
 

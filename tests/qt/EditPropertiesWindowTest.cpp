@@ -34,7 +34,7 @@ class EditPropertiesWindowTest : public QObject
             port.answers = {MessageAnswer::Yes};
             port.files = {sample.Workspace()};
             WhenModal(QStringLiteral("WorkspaceProps"), [](QtDialogView& view) {
-                ButtonNamed<QPushButton>(view, QStringLiteral("Accept"))->click();
+                view.findChild<QPushButton*>(QStringLiteral("Accept"))->click();
             });
             window->Menu().Find(QStringLiteral("File/Load"))->trigger();
         }

@@ -69,6 +69,7 @@ class MainWindowTest : public QObject
             window = std::make_unique<QtMainWindow>(*main);
             main->AttachView(window.get());
             main->Open();
+            QVERIFY2(UnnamedControls(*window).isEmpty(), qPrintable(UnnamedControls(*window).join(", ")));
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
             // Shortcuts reach the active window only.
@@ -93,9 +94,7 @@ class MainWindowTest : public QObject
         s.port.answers = {MessageAnswer::Yes};
         s.port.files = {s.sample.Workspace()};
         WhenModal(QStringLiteral("WorkspaceProps"), [](QtDialogView& view) {
-            for (QPushButton* b : view.findChildren<QPushButton*>())
-                if (b->text() == QLatin1String("Accept"))
-                    b->click();
+            Control<QPushButton>(view, "Accept")->click();
         });
         s.window->Menu().Find(QStringLiteral("File/Load"))->trigger();
         // The offscreen platform gives the activation back to no one when a modal view closes.
@@ -367,12 +366,8 @@ private slots:
         QString text;
         WhenModal(QStringLiteral("About"), [&text](QtDialogView& view) {
             QVERIFY(view.windowTitle() == QLatin1String("About Brondel"));
-            for (QLabel* l : view.findChildren<QLabel*>())
-                if (!l->text().isEmpty())
-                    text = l->text();
-            for (QPushButton* b : view.findChildren<QPushButton*>())
-                if (b->text() == QLatin1String("OK"))
-                    b->click();
+            text = Control<QLabel>(view, "Text")->text();
+            Control<QPushButton>(view, "Ok")->click();
         });
         s.window->Menu().Find(QStringLiteral("About"))->trigger();
         QCOMPARE(text, QStringLiteral("Brondel Version 4.2.C (rev. 3)"));
