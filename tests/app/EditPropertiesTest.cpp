@@ -121,6 +121,18 @@ TEST_F(EditProperties, ASupplyVariantKeepsItsWidePictureThroughTheTemporary)
     EXPECT_EQ(e.dataMark, 1) << "the variant's other values are untouched";
 }
 
+TEST_F(EditProperties, ACancelledSupplyVariantGetsNothing)
+{
+    COobNode* node = tree.InsertLast(nullptr, MakeSupply(10, 70000, true), 0);
+    port.ExpectDialog<CEditSupplyDlg>("EditSupply", [](CEditSupplyDlg& d) {
+        d.SupplyPoints = "12";
+        d.OnLeave(CEditSupplyDlg::SupplyPointsField);
+        d.OnCancel();
+    });
+    EXPECT_EQ(EditNodeItem(Context(), *node), nullptr);
+    EXPECT_EQ(static_cast<const CSupplyEx&>(*node->Item()).supplyPoints, 10);
+}
+
 TEST_F(EditProperties, LeadersAreNumberedBeforeTheirEditorOpensAndStaySo)
 {
     tree.InsertLast(nullptr, MakeLeader("STAFF", 3, 0, "First"), 0);

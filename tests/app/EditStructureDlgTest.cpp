@@ -105,6 +105,36 @@ TEST_F(Formations, StatisticalDataOpensTheSummaryOnTheFormation)
     EXPECT_FALSE(d.IsClosed());
 }
 
+TEST_F(Formations, TheSummaryShowsTheStoredNameNotAnUnacceptedRename)
+{
+    COobNode* b = Brigade();
+    CEditStructureDlg d(port, catalogue, workspace, *b->Item(), tree, b);
+    d.Open();
+    d.Name = "Iron Brigade";
+    d.OnLeave(CEditStructureDlg::NameField);
+    port.ExpectDialog<CStructureSummaryDlg>("StructureSummary", [](CStructureSummaryDlg& s) {
+        EXPECT_EQ(s.StructureName, "1st Brigade");
+        s.OnClose();
+    });
+    d.OnStatisticalData();
+    EXPECT_EQ(d.Name, "Iron Brigade");
+}
+
+TEST_F(Formations, AFormationOfMillionsCanStillBeRenamed)
+{
+    COobNode* b = tree.InsertLast(nullptr, MakeFormation(false, "Horde"), 0);
+    tree.InsertLast(b, MakeUnit("LINE", "MUSKET", 30000, 5), 0); // 2.05 x 100 x 30000 x 1.5
+    CEditStructureDlg d(port, catalogue, workspace, *b->Item(), tree, b);
+    d.Open();
+    EXPECT_EQ(d.InfantryCost, "9.225e+06");
+    EXPECT_EQ(d.InfantryMen, "3000000");
+    d.Name = "Great Horde";
+    d.Focus = CEditStructureDlg::NameField;
+    d.OnAccept();
+    ASSERT_EQ(d.Result(), DialogOk);
+    EXPECT_EQ(d.Edited->name, "Great Horde");
+}
+
 TEST_F(Formations, SummaryComparesTheCostPerLeaderWithTheBasePrice)
 {
     // Three leaders of 10 each in an army that costs nothing itself; the leader class (price 8) is fourth.
