@@ -110,12 +110,7 @@ void CEditLeaderDlg::OnFaceButton()
 {
     CLeader& l = Leader();
     const long start = Mode() == 2 ? l.thirdValue : l.number;
-    if (auto chosen = ChooseFor(LeaderFaceButton(Mode() != 0), start, {0, MaxThirdValue})) {
-        l.thirdValue = static_cast<std::int16_t>(*chosen);
-        thirdValue = *chosen;
-        ThirdValue = std::to_string(*chosen);
-        ShowFields();
-    }
+    ChooseInto(LeaderFaceButton(Mode() != 0), start, {0, MaxThirdValue}, l.thirdValue, thirdValue, ThirdValue);
 }
 
 void CEditLeaderDlg::CopyOwnFields(CItem& to) const

@@ -21,6 +21,17 @@
 
 namespace
 {
+// What a temporary record takes over from the item it stands for: the name and the references into the catalogue.
+void CopyNameAndReferences(const CItem& from, CItem& to)
+{
+    to.name = from.name;
+    to.key = from.key;
+    to.classEntry = from.classEntry;
+    to.type = from.type;
+    to.weapon = from.weapon;
+    to.catalogue = from.catalogue;
+}
+
 // The editor's result when it was accepted.
 std::unique_ptr<CItem> Run(const CEditContext& c, CItemEditorDlg& editor)
 {
@@ -56,12 +67,7 @@ std::unique_ptr<CItem> RunSupplyVariant(const CEditContext& c, COobNode& node)
 {
     const auto& variant = static_cast<const CSupplyEx&>(*node.Item());
     CSupply temporary;
-    temporary.name = variant.name;
-    temporary.key = variant.key;
-    temporary.classEntry = variant.classEntry;
-    temporary.type = variant.type;
-    temporary.weapon = variant.weapon;
-    temporary.catalogue = variant.catalogue;
+    CopyNameAndReferences(variant, temporary);
     temporary.supplyPoints = variant.supplyPoints;
     temporary.picture = variant.picture;
     CEditSupplyDlg editor(c.port, c.catalogue, c.workspace, temporary, true);
@@ -88,12 +94,7 @@ std::unique_ptr<CItem> RunArmy(const CEditContext& c, COobNode& node)
 {
     const CItem& army = *node.Item();
     CStructure temporary;
-    temporary.name = army.name;
-    temporary.key = army.key;
-    temporary.classEntry = army.classEntry;
-    temporary.type = army.type;
-    temporary.weapon = army.weapon;
-    temporary.catalogue = army.catalogue;
+    CopyNameAndReferences(army, temporary);
     CEditStructureDlg editor(c.port, c.catalogue, c.workspace, temporary, c.tree, &node);
     auto edited = Run(c, editor);
     if (!edited)

@@ -62,12 +62,7 @@ void CEditSupplyDlg::TakeOver(int control)
 
 void CEditSupplyDlg::OnPictureButton()
 {
-    if (auto chosen = ChooseFor(UnitPictureButton(), Supply().picture, {0, MaxPicture()})) {
-        Supply().picture = static_cast<std::int32_t>(*chosen);
-        pictureValue = *chosen;
-        Picture = std::to_string(*chosen);
-        ShowFields();
-    }
+    ChooseInto(UnitPictureButton(), Supply().picture, {0, MaxPicture()}, Supply().picture, pictureValue, Picture);
 }
 
 void CEditSupplyDlg::CopyOwnFields(CItem& to) const

@@ -160,12 +160,7 @@ void CEditUnitDlg::TakeOver(int control)
 
 void CEditUnitDlg::OnPictureButton()
 {
-    if (auto chosen = ChooseFor(UnitPictureButton(), Unit().picture, {0, MaxPicture})) {
-        Unit().picture = static_cast<std::int32_t>(*chosen);
-        pictureValue = *chosen;
-        Picture = std::to_string(*chosen);
-        ShowFields();
-    }
+    ChooseInto(UnitPictureButton(), Unit().picture, {0, MaxPicture}, Unit().picture, pictureValue, Picture);
 }
 
 void CEditUnitDlg::OnIconButton()
@@ -174,12 +169,7 @@ void CEditUnitDlg::OnIconButton()
     auto button = UnitIconButton(work->ClassCode());
     if (!button)
         return;
-    if (auto chosen = ChooseFor(*button, Unit().icon, {0, MaxIcon})) {
-        Unit().icon = static_cast<std::int32_t>(*chosen);
-        iconValue = *chosen;
-        Icon = std::to_string(*chosen);
-        ShowFields();
-    }
+    ChooseInto(*button, Unit().icon, {0, MaxIcon}, Unit().icon, iconValue, Icon);
 }
 
 void CEditUnitDlg::CopyOwnFields(CItem& to) const

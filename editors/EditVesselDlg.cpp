@@ -64,12 +64,7 @@ void CEditVesselDlg::TakeOver(int control)
 
 void CEditVesselDlg::OnPictureButton()
 {
-    if (auto chosen = ChooseFor(UnitPictureButton(), Vessel().picture, {0, MaxVesselPicture})) {
-        Vessel().picture = static_cast<std::int16_t>(*chosen);
-        pictureValue = *chosen;
-        Picture = std::to_string(*chosen);
-        ShowFields();
-    }
+    ChooseInto(UnitPictureButton(), Vessel().picture, {0, MaxVesselPicture}, Vessel().picture, pictureValue, Picture);
 }
 
 void CEditVesselDlg::OnIconButton()
@@ -77,12 +72,7 @@ void CEditVesselDlg::OnIconButton()
     std::int32_t* icon = IconOf(*work);
     if (!icon)
         return;
-    if (auto chosen = ChooseFor(ShipIconButton(), *icon, {0, MaxIcon})) {
-        *icon = static_cast<std::int32_t>(*chosen);
-        iconValue = *chosen;
-        Icon = std::to_string(*chosen);
-        ShowFields();
-    }
+    ChooseInto(ShipIconButton(), *icon, {0, MaxIcon}, *icon, iconValue, Icon);
 }
 
 void CEditVesselDlg::CopyOwnFields(CItem& to) const

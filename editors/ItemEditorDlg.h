@@ -6,6 +6,7 @@
 // The view reports the control with the input focus in Focus (one of the editor's control numbers) and calls
 // OnLeave when an edit field loses it; a list or check box calls its own event once the field holds the new
 // state.
+#include "editors/NumberField.h"
 #include "model/Item.h"
 #include "ui/Dialog.h"
 
@@ -17,7 +18,6 @@
 class CCatalogue;
 class CUserPort;
 class CWorkspace;
-struct CNumberRange;
 struct CPictureButton;
 
 class CItemEditorDlg : public CDialog
@@ -86,6 +86,19 @@ protected:
     // A number from the picture chooser for a field of that range; one that does not fit is refused with the
     // range message.
     std::optional<long> ChooseFor(const CPictureButton& button, long number, CNumberRange range);
+    // The chooser opened on `start`; a number chosen is stored in the working copy's `value`, taken as the field's
+    // accepted value and shown.
+    template <class Int>
+    void ChooseInto(const CPictureButton& button, long start, CNumberRange range, Int& value, long& accepted,
+                    std::string& field)
+    {
+        if (auto chosen = ChooseFor(button, start, range)) {
+            value = static_cast<Int>(*chosen);
+            accepted = *chosen;
+            field = std::to_string(*chosen);
+            ShowFields();
+        }
+    }
 
     CUserPort& port;
     const CCatalogue& catalogue;

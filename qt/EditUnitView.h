@@ -1,10 +1,10 @@
 #pragma once
 // "Edit unit".
-#include "qt/ItemEditorView.h"
+#include "qt/TroopEditorView.h"
 
 class CEditUnitDlg;
 
-class QtEditUnitView : public QtItemEditorView
+class QtEditUnitView : public QtTroopEditorView
 {
     Q_OBJECT
 
@@ -16,9 +16,6 @@ private:
     CEditUnitDlg& dlg;
     QComboBox* baseType = nullptr;
     QComboBox* type = nullptr;
-    QComboBox* weapon = nullptr;
-    QCheckBox* points = nullptr;
-    QCheckBox* fanatic = nullptr;
     QLabel* reservedLabel = nullptr;
     QLineEdit* reserved = nullptr;
 };
