@@ -1,5 +1,8 @@
 #include "editing/NewItemEditor.h"
 
-void OpenNewItemEditor(CSession& /*session*/, CUserPort& /*port*/)
+#include "editors/EditProperties.h"
+
+void OpenNewItemEditor(CSession& session, CUserPort& port)
 {
+    EditProperties(session, port);
 }

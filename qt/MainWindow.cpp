@@ -130,6 +130,11 @@ void QtMainWindow::ConnectCommands()
         if (command.toolButton >= 0 && command.toolButton < ToolButtonCount)
             connect(tools[static_cast<std::size_t>(command.toolButton)], &QToolButton::clicked, this,
                     [this, &command] { RunCommand(command); });
+    // The view has made the clicked node the selected one before the double click arrives.
+    connect(tree, &QTreeView::doubleClicked, this, [&m] {
+        m.TreeDoubleClicked();
+        m.UpdateControls();
+    });
     connect(oobStatus, &QtClickableLabel::clicked, this, [&m] {
         m.OobStatusClicked();
         m.UpdateControls();
@@ -148,14 +153,10 @@ void QtMainWindow::ConnectTree()
         RenameItem(main.Session(), node, QtText::Stored(text, node->Item()->name));
         main.UpdateControls();
     });
+    // A formation opens or closes; other items are for their editor (TreeDoubleClicked).
     connect(tree, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
-        COobNode* node = model->NodeAt(index);
-        if (ToggleFormation(main.Session(), node)) {
+        if (ToggleFormation(main.Session(), model->NodeAt(index)))
             main.UpdateControls();
-            return;
-        }
-        if (const CCommand* properties = FindCommand("Edit/Properties"))
-            RunCommand(*properties);
     });
     connect(tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowContextMenu(at); });
 }

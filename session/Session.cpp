@@ -232,6 +232,14 @@ void CSession::RecordInserted(COobNode* parent, int row, int count)
         Record(std::make_unique<CPlaceChange>(p->ChildAt(row + i)));
 }
 
+std::unique_ptr<CItem> CSession::ReplaceEdited(COobNode* node, std::unique_ptr<CItem> item)
+{
+    if (!node || node->IsRoot() || !item || !node->Item())
+        return item;
+    ReplaceItemStep(node, std::move(item), "Edit " + ('"' + node->Item()->name + '"'));
+    return nullptr;
+}
+
 void CSession::ReplaceItemStep(COobNode* node, std::unique_ptr<CItem> item, std::string stepName)
 {
     if (!node || node->IsRoot() || !item)
@@ -411,6 +419,12 @@ int FirstRow(const COobNode* parent, CInsertPosition at)
 }
 
 } // namespace
+
+void CSession::NumberLeaders()
+{
+    if (oob)
+        oob->NumberLeaders(tree);
+}
 
 void CSession::LoadFromList(COobNode* parent, CInsertPosition at, const std::vector<std::string>& lines)
 {

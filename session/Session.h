@@ -157,6 +157,9 @@ public:
     void SetImage(COobNode* node, int image);
     // Returns the old item; inside a step the step keeps it and none is returned.
     std::unique_ptr<CItem> ReplaceItem(COobNode* node, std::unique_ptr<CItem> item);
+    // An item editor's Accept, as one undo step (Undo Edit "1st Foot"): ReplaceItemStep named after the item's
+    // name before the edit. The item taken out is kept by the history, so none is returned.
+    std::unique_ptr<CItem> ReplaceEdited(COobNode* node, std::unique_ptr<CItem> item);
     // Order-of-battle lines (as ListTree gives them) built into items under parent, the first at `at`.
     void LoadFromList(COobNode* parent, CInsertPosition at, const std::vector<std::string>& lines);
     // Section n of a template library file under parent; COrderOfBattle::LoadSection's result.
@@ -180,6 +183,9 @@ public:
     void Select(COobNode* node) { tree.Select(node); }
     // Inside a step the state is part of the step (a delete expands the parent it selects).
     void SetExpanded(COobNode* node, bool expanded);
+    // Every leader's running number in tree order; not part of any line, so the files stay as they are (and
+    // the history does not count it as a change).
+    void NumberLeaders();
 
 private:
     static constexpr std::uint64_t NoRevision = UINT64_MAX;

@@ -6,11 +6,13 @@
 #include "editing/SaveToFile.h"
 #include "editing/TemplateCommands.h"
 #include "editing/TreeCommands.h"
+#include "editors/EditProperties.h"
 #include "reports/DeployCommands.h"
 #include "reports/GetData.h"
 #include "reports/ReportCommands.h"
 #include "shell/MainDlg.h"
 #include "tools/FindItem.h"
+#include "tools/StructureSummaryDlg.h"
 
 #include <string>
 
@@ -90,7 +92,8 @@ const CCommand Commands[] = {
     {"&Edit/&Undo", [](M& m) { m.Session().Undo(); }, CanUndo, -1, nullptr, "Ctrl+Z", false, -1, UndoText},
     {"&Edit/&Redo", [](M& m) { m.Session().Redo(); }, CanRedo, -1, nullptr, "Ctrl+Shift+Z;Ctrl+Y", false, -1,
      RedoText},
-    {"&Edit/&Properties", nullptr, nullptr, ToolEdit, "Edit -> Properties", nullptr, true},
+    {"&Edit/&Properties", [](M& m) { EditProperties(m.Session(), m.Port()); }, nullptr, ToolEdit,
+     "Edit -> Properties", nullptr, true},
     {"&Edit/&Copy", [](M& m) { CopyItem(m.Session()); }, nullptr, ToolCopy, "Edit -> Copy", "Ctrl+C", true},
     {"&Edit/Cu&t", [](M& m) { CutItem(m.Session()); }, nullptr, ToolCut, "Edit -> Cut", "Ctrl+X"},
     {"&Edit/Add &next/&Unit", AddNextOf<NewItemKind::Unit>, nullptr, -1, nullptr, nullptr, true},
@@ -120,7 +123,7 @@ const CCommand Commands[] = {
     {"&Edit/&Move up", [](M& m) { MoveUp(m.Session()); }, nullptr, -1, nullptr, "Alt+Up", true},
     {"&Edit/Move do&wn", [](M& m) { MoveDown(m.Session()); }, nullptr, -1, nullptr, "Alt+Down"},
 
-    {"&Options/Armies &summary"},
+    {"&Options/Armies &summary", [](M& m) { ArmiesSummary(m.Session(), m.Port()); }},
     {"&Options/&Find item", [](M& m) { FindItem(m.Session(), m.Port()); }, nullptr, ToolFind, "Options -> Find item",
      "Ctrl+F", true},
     {"&Options/&Backup/Save OOB", [](M& m) { m.SaveBackup(); }, nullptr, -1, nullptr, nullptr, true},

@@ -2,6 +2,7 @@
 #include "EditFixture.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueBuilder.h"
+#include "editors/ItemEditorDlg.h"
 #include "model/IndianLeader.h"
 #include "model/Leader.h"
 #include "model/Ship.h"
@@ -51,35 +52,41 @@ TEST_F(AddItems, EachKindStartsWithItsTypesDefaults)
         int image;
         RecordKind kind;
         bool asChild;
+        const char* editor; // the editor that opens on the new item; none for a structure
     };
     const Case cases[] = {
         // Strength is the class's maximum / 4: 40 -> 10, 24 -> 6, 12 -> 3; quality its base quality.
         {"Edit/Add child/Unit", "Red Brigade", "Line infantry", "U 10 3 LI MK 0 0 0 New Line infantry", 7,
-         RecordKind::Unit, true},
+         RecordKind::Unit, true, "EditUnit"},
         {"Edit/Add child/Unit", "Red Brigade", "Lancers", "U 6 3 LN LC 0 0 0 New Lancers", 10, RecordKind::Unit,
-         true},
+         true, "EditUnit"},
         {"Edit/Add next/Unit", "1st Foot", "Horse battery", "U 3 3 HA 6P 0 0 0 New Horse battery", 12,
-         RecordKind::Unit, false},
-        {"Edit/Add next/Leader", "1st Foot", "General", "L 3 3 0 New General", 6, RecordKind::Leader, false},
+         RecordKind::Unit, false, "EditUnit"},
+        {"Edit/Add next/Leader", "1st Foot", "General", "L 3 3 0 New General", 6, RecordKind::Leader, false,
+         "EditLeader"},
         // An Indian leader takes the first key of its own kind.
         {"Edit/Add child/Leader", "Red Brigade", "Raid chief", "H R 2 0 New Raid chief", 8,
-         RecordKind::IndianLeader, true},
+         RecordKind::IndianLeader, true, "EditIndianLeader"},
         {"Edit/Add child/Supply", "Red Brigade", "Supply train", "S 6 0 New Supply train", 11, RecordKind::Supply,
-         true},
+         true, "EditSupply"},
         {"Edit/Add next/Supply", "Grey brigade train", "Supply train", "S 6 0 New Supply train", 11,
-         RecordKind::Supply, false},
-        {"Edit/Add child/Structure", "1st Division", "Brigade", "B New Brigade", 4, RecordKind::Structure, true},
-        {"Edit/Add next/Structure", "Marshal Oren Vask", "Corps", "C New Corps", 2, RecordKind::Structure, false},
+         RecordKind::Supply, false, "EditSupply"},
+        {"Edit/Add child/Structure", "1st Division", "Brigade", "B New Brigade", 4, RecordKind::Structure, true, nullptr},
+        {"Edit/Add next/Structure", "Marshal Oren Vask", "Corps", "C New Corps", 2, RecordKind::Structure, false, nullptr},
         {"Edit/Add child/Ship", "First Army of Aldmark", "Frigate", "V 2 3 CN 0 0 New Frigate", 9, RecordKind::Ship,
-         true},
-        {"Edit/Add next/Ship", "Swift", "Frigate", "V 2 3 CN 0 0 New Frigate", 9, RecordKind::Ship, false},
+         true, "EditShip"},
+        {"Edit/Add next/Ship", "Swift", "Frigate", "V 2 3 CN 0 0 New Frigate", 9, RecordKind::Ship, false,
+         "EditShip"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command + std::string(" ") + c.type);
         Select(c.selected);
         COobNode* selected = Node(c.selected);
         ExpectChooser(c.type);
+        if (c.editor)
+            ExpectEditorCancel(c.editor);
         Run(c.command);
+        ASSERT_TRUE(port.Done());
         COobNode* added = c.asChild ? selected->FirstChild() : selected->NextSibling();
         ASSERT_NE(added, nullptr);
         EXPECT_EQ(Line(added), c.line);
@@ -183,6 +190,25 @@ TEST_F(AddItems, AUnitTypeWithoutWeaponsIsNotAdded)
     ExpectChooser("Bare infantry");
     Run("Edit/Add child/Unit");
     EXPECT_EQ(TreeState(*main), before);
+}
+
+TEST_F(AddItems, TheEditorOpensOnTheNewItemAndItsAcceptIsAStepOfItsOwn)
+{
+    Select("Red Brigade");
+    ExpectChooser("Dragoons");
+    port.ExpectDialog<CItemEditorDlg>("EditUnit", [](CItemEditorDlg& d) {
+        EXPECT_EQ(d.Item().name, "New Dragoons");
+        d.Name = "Fresh Dragoons";
+        d.Focus = CItemEditorDlg::NameField;
+        d.OnAccept();
+    });
+    Run("Edit/Add child/Unit");
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(Node("Red Brigade")->FirstChild()->Label(), "Fresh Dragoons");
+    EXPECT_EQ(main->Session().UndoText(), "Undo Edit \"New Dragoons\"");
+    Run("Edit/Undo");
+    EXPECT_EQ(Node("Red Brigade")->FirstChild()->Label(), "New Dragoons");
+    EXPECT_EQ(main->Session().UndoText(), "Undo Add \"New Dragoons\"");
 }
 
 } // namespace

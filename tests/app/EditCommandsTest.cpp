@@ -224,6 +224,7 @@ TEST_F(Edit, ChangesInsideTheMarkedSubtreeAfterTheCopyAreNotPasted)
     Run("Edit/Add child/Paste");
     Select("Red Brigade");
     ExpectChooser("Supply train");
+    ExpectEditorCancel("EditSupply");
     Run("Edit/Add child/Supply");
     Select("1st Foot");
     Run("Edit/Move down");

@@ -1,5 +1,6 @@
 #include "EditFixture.h"
 
+#include "editors/ItemEditorDlg.h"
 #include "model/Item.h"
 #include "model/OrderOfBattle.h"
 
@@ -79,6 +80,11 @@ void CEditTest::ExpectChooser(const std::string& type)
         ASSERT_TRUE(d.Selected >= 0 && d.Rows[d.Selected].name == type) << "no row " << type;
         d.OnAccept();
     });
+}
+
+void CEditTest::ExpectEditorCancel(const std::string& dialogName)
+{
+    port.ExpectDialog<CItemEditorDlg>(dialogName, [](CItemEditorDlg& d) { d.OnCancel(); });
 }
 
 void CEditTest::ExpectDelete(const std::string& name, bool yes, bool children)

@@ -68,16 +68,19 @@ TEST_F(Undo, EveryStepKindGoesBackAndForthExactly)
         {"Undo Add \"New Dragoons\"", select("Red Brigade"),
          [](Undo& t) {
              t.ExpectChooser("Dragoons");
+             t.ExpectEditorCancel("EditUnit");
              t.Run("Edit/Add child/Unit");
          }},
         {"Undo Add \"New Colonel\"", select("1st Foot"),
          [](Undo& t) {
              t.ExpectChooser("Colonel");
+             t.ExpectEditorCancel("EditLeader");
              t.Run("Edit/Add next/Leader");
          }},
         {"Undo Add \"New Supply train\"", select("Red Brigade"),
          [](Undo& t) {
              t.ExpectChooser("Supply train");
+             t.ExpectEditorCancel("EditSupply");
              t.Run("Edit/Add child/Supply");
          }},
         {"Undo Add \"New Division\"", select("I Corps"),
@@ -88,6 +91,7 @@ TEST_F(Undo, EveryStepKindGoesBackAndForthExactly)
         {"Undo Add \"New Frigate\"", select("Swift"),
          [](Undo& t) {
              t.ExpectChooser("Frigate");
+             t.ExpectEditorCancel("EditShip");
              t.Run("Edit/Add next/Ship");
          }},
         {"Undo Add template \"Aldmark line brigade\"", select("2nd Division"),
