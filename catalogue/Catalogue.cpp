@@ -140,5 +140,13 @@ bool CCatalogue::LoadFile(const std::string& filePath)
     if (!in.Open(filePath))
         return false;
     ReadRecord(in);
+    // A file that fails part way is not taken as a short catalogue: it reads as a missing one.
+    if (in.ReadFailed()) {
+        std::string folder = std::move(programFolder);
+        *this = CCatalogue();
+        programFolder = std::move(folder);
+        path = filePath;
+        return false;
+    }
     return true;
 }

@@ -4,13 +4,18 @@
 #include "cli/CliArguments.h"
 #include "cli/CliPrompts.h"
 #include "cli/CliSummary.h"
+#include "cli/CliText.h"
+#include "foundation/ReadableFile.h"
+#include "foundation/SafeSave.h"
 #include "model/OobTree.h"
 #include "model/OrderOfBattle.h"
 #include "shell/FilePaths.h"
 #include "shell/Workspace.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
-#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,22 +24,36 @@ void Print(std::FILE* to, const std::string& text)
     std::fwrite(text.data(), 1, text.size(), to);
 }
 
-void Fail(std::FILE* err, const std::string& what, const std::string& path)
+void Fail(std::FILE* err, const std::string& what, const std::string& path, const std::string& why)
 {
-    Print(err, "brondel-cli: " + what + ": " + path + "\n");
+    Print(err, "brondel-cli: " + what + ": " + EscapeControls(path) + " (" + why + ")\n");
 }
 
-// The loaders treat a folder as an empty file; here it is a file that cannot be read.
-bool IsReadableFile(const std::string& path)
+// Checked before a loader opens the file, to tell why it cannot be read; a folder, a device or a FIFO is refused
+// (a FIFO would block the load forever).
+bool CheckReadable(std::FILE* err, const std::string& what, const std::string& path)
 {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+    ReadFailure why;
+    int fd = OpenRegularFile(path, why);
+    if (fd < 0) {
+        Fail(err, "cannot open the " + what, path, ReadFailureText(why));
         return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    std::fclose(f);
+    }
+    ::close(fd);
     return true;
+}
+
+// The file could be opened but its loader failed: a read error part way through it.
+void FailRead(std::FILE* err, const std::string& what, const std::string& path)
+{
+    Fail(err, "cannot read the " + what, path, ReadFailureText(ReadFailure::ReadError));
+}
+
+void FailWrite(std::FILE* err, const std::string& what, const std::string& path)
+{
+    const int error = errno;
+    Fail(err, "cannot write " + what, path,
+         SaveTargetIsNotRegular(path) ? "is not a regular file" : std::strerror(error));
 }
 
 std::string BesideWorkspace(const std::string& workspace, const std::string& path)
@@ -52,8 +71,10 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
     std::string oobPath = args.oob;
     if (!args.workspace.empty()) {
         CWorkspace workspace;
-        if (!IsReadableFile(args.workspace) || !workspace.LoadFile(args.workspace)) {
-            Fail(err, "cannot open the workspace file", args.workspace);
+        if (!CheckReadable(err, "workspace file", args.workspace))
+            return CliExit::CannotOpen;
+        if (!workspace.LoadFile(args.workspace)) {
+            FailRead(err, "workspace file", args.workspace);
             return CliExit::CannotOpen;
         }
         targetPath = BesideWorkspace(args.workspace, workspace.TargetFile);
@@ -61,19 +82,16 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
     }
 
     CCatalogue catalogue;
-    if (!IsReadableFile(targetPath)) {
-        Fail(err, "cannot open the target file", targetPath);
+    if (!CheckReadable(err, "target file", targetPath))
         return CliExit::CannotOpen;
-    }
     try {
         if (!catalogue.LoadFile(targetPath)) {
-            Fail(err, "cannot open the target file", targetPath);
+            FailRead(err, "target file", targetPath);
             return CliExit::CannotOpen;
         }
     } catch (const CCatalogueLoadError& e) {
-        Fail(err, std::string(e.what()) + " (the key section of the target file runs past its " +
-                      std::to_string(CCatalogue::MaxKeyLines) + " lines)",
-             targetPath);
+        Print(err, "brondel-cli: " + std::string(e.what()) + " (the key section of the target file runs past its " +
+                       std::to_string(CCatalogue::MaxKeyLines) + " lines): " + EscapeControls(targetPath) + "\n");
         return CliExit::TargetLoadError;
     }
 
@@ -82,8 +100,10 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
     oob.catalogue = &catalogue;
     oob.prompts = &prompts;
     COobTree tree;
-    if (!IsReadableFile(oobPath) || oob.LoadFile(oobPath, tree) != COrderOfBattle::Loaded) {
-        Fail(err, "cannot open the OOB file", oobPath);
+    if (!CheckReadable(err, "OOB file", oobPath))
+        return CliExit::CannotOpen;
+    if (oob.LoadFile(oobPath, tree) != COrderOfBattle::Loaded) {
+        FailRead(err, "OOB file", oobPath);
         return CliExit::CannotOpen;
     }
 
@@ -91,11 +111,11 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
     if (args.command == CCliArguments::Command::Check)
         Print(out, CliSummary(tree, oob));
     else if (!oob.SaveFile(args.out, tree)) {
-        Fail(err, "cannot write", args.out);
+        FailWrite(err, "the OOB file", args.out);
         status = CliExit::CannotOpen;
     }
     if (!args.saveTarget.empty() && !catalogue.SaveFile(args.saveTarget)) {
-        Fail(err, "cannot write the target file", args.saveTarget);
+        FailWrite(err, "the target file", args.saveTarget);
         status = CliExit::CannotOpen;
     }
     return status;

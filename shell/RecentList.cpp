@@ -37,7 +37,14 @@ int CRecentList::LoadFile(const std::string& path)
     CLineReader in;
     if (!in.Open(path))
         return 1;
+    const std::uint32_t before = Entries.Count();
     ReadRecord(in);
+    if (in.ReadFailed()) {
+        // A file that fails part way adds nothing, as if it were missing.
+        while (Entries.Count() > before)
+            Entries.Remove(Entries.Last());
+        return 1;
+    }
     return 0;
 }
 

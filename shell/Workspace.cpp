@@ -48,6 +48,12 @@ bool CWorkspace::LoadFile(const std::string& path)
     CLineReader in;
     if (!in.Open(path))
         return false;
-    ReadRecord(in);
+    // A file that fails part way is not taken, as if it were missing: the workspace keeps its values.
+    CWorkspace read;
+    read.ReadRecord(in);
+    if (in.ReadFailed())
+        return false;
+    read.name = name;
+    *this = read;
     return true;
 }
