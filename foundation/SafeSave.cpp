@@ -157,15 +157,15 @@ bool SaveFileSafely(const std::string& path, const std::string& content)
         errno = ENOENT;
         return false;
     }
+    if (SaveTargetIsNotRegular(path)) {
+        errno = EINVAL;
+        return false;
+    }
     std::string target = path;
     if (!FollowLinks(target))
         return false;
     struct stat old;
     const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) {
-        errno = EINVAL;
-        return false;
-    }
     const std::string folder = FolderOf(target);
     const std::string prefix = TemporaryPrefix(target.substr(folder.size()));
     RemoveStaleTemporaries(folder, prefix);
@@ -194,9 +194,15 @@ bool SaveFileSafely(const std::string& path, const std::string& content)
 
 bool SaveTargetIsNotRegular(const std::string& path)
 {
+    // What the path opens (the system follows links such as /dev/stdout to the open file itself) must be the
+    // regular file the links' texts lead to; a pipe or a terminal behind such a link is refused.
+    struct stat opened, named;
+    if (::stat(path.c_str(), &opened) != 0)
+        return false;
     std::string target = path;
-    struct stat st;
-    return FollowLinks(target) && ::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+    if (!S_ISREG(opened.st_mode) || !FollowLinks(target) || ::stat(target.c_str(), &named) != 0)
+        return true;
+    return named.st_ino != opened.st_ino || named.st_dev != opened.st_dev;
 }
 
 bool FileExists(const std::string& path)
