@@ -46,6 +46,16 @@ void CSharedCatalogue::Restore()
             type->weapons.Remove(type->weapons.First());
 }
 
+std::string ReadAndWriteRecord(CRecord& fresh, const std::string& text)
+{
+    CLineReader in;
+    in.SetText(text);
+    fresh.ReadRecord(in);
+    std::string out;
+    fresh.WriteRecord(out, 0);
+    return out;
+}
+
 std::string LoadAndWriteOob(CCatalogue& catalogue, const std::string& text)
 {
     COrderOfBattle oob;

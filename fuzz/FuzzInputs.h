@@ -8,6 +8,7 @@
 #include <vector>
 
 class CCatalogue;
+class CRecord;
 class COobTree;
 class CTypeEntry;
 
@@ -30,6 +31,9 @@ private:
     std::uint32_t typeCount = 0;
     std::vector<std::pair<CTypeEntry*, std::uint32_t>> weaponCounts;
 };
+
+// Text read by a fresh record of a file format (ReadRecord) and written back (WriteRecord).
+std::string ReadAndWriteRecord(CRecord& fresh, const std::string& text);
 
 // OOB text read into a new tree against the catalogue (every line, "</T>" included) and written back.
 std::string LoadAndWriteOob(CCatalogue& catalogue, const std::string& text);

@@ -1,6 +1,6 @@
-// Any bytes as an .oob file against the sample catalogue: loading never crashes, and saving settles: a malformed
-// line may be tidied by its first save (an empty type or weapon text is written as nothing, so the fields after
-// it shift when it is read back), but a second save writes exactly what the one before it did.
+// Any bytes as an .oob file against the sample catalogue: loading never crashes, and the first save is final,
+// with one exception: an empty type or weapon text of a malformed line is written as nothing between two blanks,
+// so the fields after it shift when it is read back; then the second save is final.
 #include "catalogue/Catalogue.h"
 #include "fuzz/FuzzInputs.h"
 
@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string twice = LoadAndWriteOob(shared.Get(), once);
     std::string thrice = LoadAndWriteOob(shared.Get(), twice);
     shared.Restore();
-    if (twice != thrice)
+    // Only an empty text field (written as two blanks in a row) may make the first save differ from the second.
+    if (twice != thrice || (once != twice && once.find("  ") == std::string::npos))
         std::abort();
     return 0;
 }

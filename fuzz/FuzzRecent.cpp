@@ -1,7 +1,7 @@
 // Any bytes as recent.inf: reading never crashes, and saving settles after one round: an entry with an empty
 // title is written "|path|", which reads back as the title "path" with no path (empty fields are not told from
 // absent ones), and stays so.
-#include "foundation/LineReader.h"
+#include "fuzz/FuzzInputs.h"
 #include "shell/RecentList.h"
 
 #include <cstddef>
@@ -14,12 +14,7 @@ namespace {
 std::string ReadAndWrite(const std::string& text)
 {
     CRecentList list;
-    CLineReader in;
-    in.SetText(text);
-    list.ReadRecord(in);
-    std::string out;
-    list.WriteRecord(out, 0);
-    return out;
+    return ReadAndWriteRecord(list, text);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Any bytes as a workspace file: reading never crashes, and the first save is final.
-#include "foundation/LineReader.h"
+#include "fuzz/FuzzInputs.h"
 #include "shell/Workspace.h"
 
 #include <cstddef>
@@ -12,12 +12,7 @@ namespace {
 std::string ReadAndWrite(const std::string& text)
 {
     CWorkspace workspace;
-    CLineReader in;
-    in.SetText(text);
-    workspace.ReadRecord(in);
-    std::string out;
-    workspace.WriteRecord(out, 0);
-    return out;
+    return ReadAndWriteRecord(workspace, text);
 }
 
 } // namespace

@@ -2,24 +2,13 @@
 // write errors fail the run, and names cannot drive the terminal.
 #include "CliRunner.h"
 
+#include "../core/TempFolder.h"
 #include "cli/CliText.h"
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
 namespace {
-
-struct CFolder
-{
-    std::string path;
-    CFolder()
-    {
-        std::string pattern = ::testing::TempDir() + "cli-XXXXXX";
-        if (::mkdtemp(pattern.data()))
-            path = pattern + "/";
-    }
-    ~CFolder() { std::system(("rm -rf '" + path + "'").c_str()); }
-};
 
 const std::string target() { return Samples() + "/varnet.inf"; }
 const std::string oob() { return Samples() + "/varnet.oob"; }
@@ -31,7 +20,7 @@ bool Mentions(const CCliResult& r, const std::string& text)
 
 TEST(CliReliability, InputsThatAreNotRegularFilesAreRefusedAtOnce)
 {
-    CFolder folder;
+    CTempFolder folder;
     const std::string fifo = folder.path + "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     struct CCase
@@ -65,7 +54,7 @@ TEST(CliReliability, AReadErrorFailsTheRun)
 
 TEST(CliReliability, DeployNeverReplacesWhatIsNotARegularFile)
 {
-    CFolder folder;
+    CTempFolder folder;
     const std::string fifo = folder.path + "fifo", device = folder.path + "null", link = folder.path + "link";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     ASSERT_EQ(::symlink(fifo.c_str(), link.c_str()), 0);
@@ -88,7 +77,7 @@ TEST(CliReliability, DeployNeverReplacesWhatIsNotARegularFile)
 
 TEST(CliReliability, DeployThroughASymlinkReplacesTheFileItNames)
 {
-    CFolder folder;
+    CTempFolder folder;
     const std::string file = folder.path + "deployed.oob", link = folder.path + "link.oob";
     WriteWholeFile(file, "old\n");
     ASSERT_EQ(::symlink("deployed.oob", link.c_str()), 0);
@@ -111,7 +100,7 @@ TEST(CliReliability, AFullStandardOutputFailsTheRun)
 
 TEST(CliReliability, ControlCharactersInNamesArePrintedEscaped)
 {
-    CFolder folder;
+    CTempFolder folder;
     const std::string file = folder.path + "names.oob";
     WriteWholeFile(file, "3\nA Army \x1b]0;owned\x07\n\tBegin\n\tU 10 3 Q\x1b[2JQ MK 0 0 1 Foot\n");
     CCliResult r = RunCli({"check", "--target", target(), "--oob", file});
