@@ -24,6 +24,8 @@ shift $((OPTIND - 1))
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(Catalogue Oob Templates Workspace Recent)
 
+bash scripts/install-deps.sh clang libclang-rt-14-dev   # clang 14 with libFuzzer and the sanitizer runtimes
+
 build=$root/build/fuzz
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRONDEL_LIBFUZZER=ON \
   -DBRONDEL_SANITIZE=ON -DBRONDEL_WITH_QT=OFF -DBRONDEL_WITH_BENCH=OFF >/dev/null
