@@ -2,7 +2,7 @@
 // Data the order-of-battle benchmarks make for themselves: catalogues whose matching keys come last, and .oob
 // files of a given number of lines nested army > corps > division > brigade.
 #include "catalogue/Catalogue.h"
-#include "tests/support/CatalogueBuilder.h"
+#include "catalogue/CatalogueBuilder.h"
 
 #include <cstdio>
 #include <memory>

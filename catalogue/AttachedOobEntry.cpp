@@ -16,6 +16,7 @@ void CAttachedOobEntry::ReadRecord(CLineReader& in)
     CFieldParser p('|');
     if (!ReadBarLine(in, p, "</E>")) {
         status = EndOfSection;
+        sectionEnd = true;
         return;
     }
     status = 0;

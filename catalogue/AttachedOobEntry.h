@@ -1,5 +1,5 @@
 #pragma once
-#include "model/Record.h"
+#include "foundation/Record.h"
 
 #include <cstdint>
 #include <string>
@@ -11,8 +11,12 @@ public:
 
     void WriteRecord(std::string& out, std::uint8_t indentation) const override;
     void ReadRecord(CLineReader& in) override;
-    bool IsEndOfSection() const { return status == EndOfSection; }
+    // Only the terminator line ends a section; an entry whose code byte is 255 is an entry like any other.
+    bool IsEndOfSection() const { return sectionEnd; }
 
     std::uint8_t status = NotReadYet; // never written; marks the end of the library
     std::string path;                 // bare file name inside the program's DATA folder
+
+    // Set by ReadRecord when the line read was the section's terminator.
+    bool sectionEnd = false;
 };

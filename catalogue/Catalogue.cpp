@@ -3,7 +3,7 @@
 #include "foundation/BarFields.h"
 #include "foundation/FieldParser.h"
 #include "foundation/LineReader.h"
-#include "foundation/SafeSave.h"
+#include "foundation/RecordFile.h"
 #include "foundation/TextFormat.h"
 
 #include <memory>
@@ -128,25 +128,21 @@ void CCatalogue::ReadRecord(CLineReader& in)
 bool CCatalogue::SaveFile(const std::string& filePath)
 {
     path = filePath;
-    std::string out;
-    WriteRecord(out, 0);
-    return SaveFileSafely(filePath, out);
+    return SaveRecordFile(*this, filePath);
 }
 
 bool CCatalogue::LoadFile(const std::string& filePath)
 {
     path = filePath;
-    CLineReader in;
-    if (!in.Open(filePath))
-        return false;
-    ReadRecord(in);
+    bool readFailed = false;
+    if (LoadRecordFile(*this, filePath, &readFailed))
+        return true;
     // A file that fails part way is not taken as a short catalogue: it reads as a missing one.
-    if (in.ReadFailed()) {
+    if (readFailed) {
         std::string folder = std::move(programFolder);
         *this = CCatalogue();
         programFolder = std::move(folder);
         path = filePath;
-        return false;
     }
-    return true;
+    return false;
 }

@@ -6,7 +6,7 @@
 #include "catalogue/TemplateEntry.h"
 #include "catalogue/TypeEntry.h"
 #include "foundation/CursorList.h"
-#include "model/Record.h"
+#include "foundation/Record.h"
 
 #include <array>
 #include <cstdint>

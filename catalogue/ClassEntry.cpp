@@ -22,6 +22,7 @@ void CClassEntry::ReadRecord(CLineReader& in)
     CFieldParser p('|');
     if (!ReadBarLine(in, p, "</C>")) {
         classCode = EndOfSection;
+        sectionEnd = true;
         return;
     }
     classCode = ToField<std::uint8_t>(p.NextNumber());

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/Record.h"
+#include "foundation/Record.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,8 @@ public:
 
     void WriteRecord(std::string& out, std::uint8_t indentation) const override;
     void ReadRecord(CLineReader& in) override;
-    bool IsEndOfSection() const { return classCode == EndOfSection; }
+    // Only the terminator line ends a section; an entry whose code byte is 255 is an entry like any other.
+    bool IsEndOfSection() const { return sectionEnd; }
 
     std::uint8_t classCode = NotReadYet;
     std::int16_t baseQuality = 0;
@@ -19,4 +20,7 @@ public:
     double pricePerMan = 0;
     std::int16_t menPerPoint = 0;
     std::int16_t maximumStrength = 0;
+
+    // Set by ReadRecord when the line read was the section's terminator.
+    bool sectionEnd = false;
 };

@@ -19,6 +19,7 @@ void CKeyEntry::ReadRecord(CLineReader& in)
     CFieldParser p('|');
     if (!ReadBarLine(in, p, "</B>")) {
         itemKind = EndOfSection;
+        sectionEnd = true;
         return;
     }
     itemKind = ToField<std::uint8_t>(p.NextNumber());

@@ -20,6 +20,7 @@ void CTemplateEntry::ReadRecord(CLineReader& in)
     CFieldParser p('|');
     if (!ReadBarLine(in, p, "</F>")) {
         itemKind = EndOfSection;
+        sectionEnd = true;
         return;
     }
     itemKind = ToField<std::uint8_t>(p.NextNumber());

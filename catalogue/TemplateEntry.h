@@ -1,5 +1,5 @@
 #pragma once
-#include "model/Record.h"
+#include "foundation/Record.h"
 
 #include <cstdint>
 #include <string>
@@ -11,11 +11,15 @@ public:
 
     void WriteRecord(std::string& out, std::uint8_t indentation) const override;
     void ReadRecord(CLineReader& in) override;
-    bool IsEndOfSection() const { return itemKind == EndOfSection; }
+    // Only the terminator line ends a section; an entry whose code byte is 255 is an entry like any other.
+    bool IsEndOfSection() const { return sectionEnd; }
 
     std::uint8_t itemKind = NotReadYet;
     std::uint8_t group = 0;
     std::uint8_t side = 0;
     std::uint8_t index = 0; // position in the template library file; not stored in the target file
     double cost = 0;
+
+    // Set by ReadRecord when the line read was the section's terminator.
+    bool sectionEnd = false;
 };

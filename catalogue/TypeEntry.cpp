@@ -27,6 +27,7 @@ void CTypeEntry::ReadRecord(CLineReader& in)
     CFieldParser p('|');
     if (!ReadBarLine(in, p, "</D>")) {
         classCode = EndOfSection;
+        sectionEnd = true;
         return;
     }
     classCode = ToField<std::uint8_t>(p.NextNumber());

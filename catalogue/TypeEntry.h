@@ -1,5 +1,5 @@
 #pragma once
-#include "model/Record.h"
+#include "foundation/Record.h"
 
 #include <cstdint>
 #include <string>
@@ -13,11 +13,15 @@ public:
 
     void WriteRecord(std::string& out, std::uint8_t indentation) const override;
     void ReadRecord(CLineReader& in) override;
-    bool IsEndOfSection() const { return classCode == EndOfSection; }
+    // Only the terminator line ends a section; an entry whose code byte is 255 is an entry like any other.
+    bool IsEndOfSection() const { return sectionEnd; }
 
     std::uint8_t classCode = NotReadYet;
     std::int32_t icon = 0;
     std::string key;
     double costModifier = 0;
     CCursorList<CWeaponEntry> weapons;
+
+    // Set by ReadRecord when the line read was the section's terminator.
+    bool sectionEnd = false;
 };

@@ -17,6 +17,7 @@ void CWeaponEntry::ReadRecord(CLineReader& in)
     CFieldParser p('|');
     if (!ReadBarLine(in, p, "</W>")) {
         status = EndOfSection;
+        sectionEnd = true;
         return;
     }
     status = 0;

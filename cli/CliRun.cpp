@@ -1,19 +1,17 @@
 #include "cli/CliRun.h"
 
-#include "catalogue/Catalogue.h"
 #include "cli/CliArguments.h"
 #include "cli/CliPrompts.h"
 #include "cli/CliSummary.h"
 #include "cli/CliText.h"
+#include "foundation/FilePaths.h"
 #include "foundation/ReadableFile.h"
 #include "foundation/SafeSave.h"
-#include "model/OobTree.h"
-#include "model/OrderOfBattle.h"
-#include "shell/FilePaths.h"
-#include "shell/Workspace.h"
+#include "session/Session.h"
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -67,46 +65,48 @@ std::string BesideWorkspace(const std::string& workspace, const std::string& pat
 
 int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
 {
-    std::string targetPath = args.target;
-    std::string oobPath = args.oob;
+    auto workspace = std::make_unique<CWorkspace>();
     if (!args.workspace.empty()) {
-        CWorkspace workspace;
         if (!CheckReadable(err, "workspace file", args.workspace))
             return CliExit::CannotOpen;
-        if (!workspace.LoadFile(args.workspace)) {
+        if (!workspace->LoadFile(args.workspace)) {
             FailRead(err, "workspace file", args.workspace);
             return CliExit::CannotOpen;
         }
-        targetPath = BesideWorkspace(args.workspace, workspace.TargetFile);
-        oobPath = BesideWorkspace(args.workspace, workspace.OobFile);
+        workspace->TargetFile = BesideWorkspace(args.workspace, workspace->TargetFile);
+        workspace->OobFile = BesideWorkspace(args.workspace, workspace->OobFile);
+    } else {
+        workspace->TargetFile = args.target;
+        workspace->OobFile = args.oob;
     }
-
-    CCatalogue catalogue;
-    if (!CheckReadable(err, "target file", targetPath))
+    const std::string targetPath = workspace->TargetFile;
+    const std::string oobPath = workspace->OobFile;
+    if (!CheckReadable(err, "target file", targetPath) || !CheckReadable(err, "OOB file", oobPath))
         return CliExit::CannotOpen;
+    CCliPrompts prompts(err, args.unitClass);
+    CSession session(std::string(), prompts);
+    COpenResult opened;
     try {
-        if (!catalogue.LoadFile(targetPath)) {
-            FailRead(err, "target file", targetPath);
-            return CliExit::CannotOpen;
-        }
+        COpenRequest request;
+        request.workspace = std::move(workspace);
+        opened = session.Open(std::move(request));
     } catch (const CCatalogueLoadError& e) {
         Print(err, "brondel-cli: " + std::string(e.what()) + " (the key section of the target file runs past its " +
                        std::to_string(CCatalogue::MaxKeyLines) + " lines): " + EscapeControls(targetPath) + "\n");
         return CliExit::TargetLoadError;
     }
-
-    CCliPrompts prompts(err, args.unitClass);
-    COrderOfBattle oob;
-    oob.catalogue = &catalogue;
-    oob.prompts = &prompts;
-    COobTree tree;
-    if (!CheckReadable(err, "OOB file", oobPath))
+    // Both could be opened a moment ago: a load that fails now failed part way.
+    if (!opened.targetRead) {
+        FailRead(err, "target file", targetPath);
         return CliExit::CannotOpen;
-    if (oob.LoadFile(oobPath, tree) != COrderOfBattle::Loaded) {
+    }
+    if (opened.oobLoad != COrderOfBattle::Loaded) {
         FailRead(err, "OOB file", oobPath);
         return CliExit::CannotOpen;
     }
 
+    COrderOfBattle& oob = *session.Oob();
+    const COobTree& tree = session.Tree();
     int status = CliExit::Ok;
     if (args.command == CCliArguments::Command::Check)
         Print(out, CliSummary(tree, oob));
@@ -114,7 +114,7 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
         FailWrite(err, "the OOB file", args.out);
         status = CliExit::CannotOpen;
     }
-    if (!args.saveTarget.empty() && !catalogue.SaveFile(args.saveTarget)) {
+    if (!args.saveTarget.empty() && !session.Catalogue()->SaveFile(args.saveTarget)) {
         FailWrite(err, "the target file", args.saveTarget);
         status = CliExit::CannotOpen;
     }

@@ -26,7 +26,7 @@ constexpr CKindName kindNames[] = {
 
 struct CCategoryName
 {
-    int category;
+    TotalCategory category;
     const char* name;
 };
 
@@ -39,16 +39,14 @@ std::string CliSummary(const COobTree& tree, const COrderOfBattle& oob)
 {
     std::array<std::size_t, std::size(kindNames)> counts{};
     std::size_t total = 0;
-    for (COobNode* n = tree.FirstRoot(); n;) {
+    WalkSubtree(tree.Root(), [&](COobNode* n, int) {
         if (const CItem* item = n->Item()) {
             ++total;
             for (std::size_t k = 0; k < counts.size(); ++k)
                 if (item->Kind() == kindNames[k].kind)
                     ++counts[k];
         }
-        if (WalkNext(tree, n) == 2)
-            break;
-    }
+    });
 
     std::string out = "Items: ";
     AppendInt(out, static_cast<long long>(total));

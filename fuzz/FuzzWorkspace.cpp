@@ -1,6 +1,6 @@
 // Any bytes as a workspace file: reading never crashes, and the first save is final.
 #include "fuzz/FuzzInputs.h"
-#include "shell/Workspace.h"
+#include "session/Workspace.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "model/Army.h"
 
-double CArmy::GetTotal(const COobTree* tree, const COobNode* node, int category, int mode) const
+double CArmy::GetTotal(const COobTree* tree, const COobNode* node, TotalCategory category, TotalMode mode) const
 {
     if (!tree)
         return 0;

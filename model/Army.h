@@ -8,6 +8,6 @@ public:
     CArmy() : CFormation(RecordKind::Army) {}
 
     // With no node, the sum runs over the whole tree.
-    double GetTotal(const COobTree* tree, const COobNode* node, int category, int mode) const override;
+    double GetTotal(const COobTree* tree, const COobNode* node, TotalCategory category, TotalMode mode) const override;
     std::unique_ptr<CItem> Clone() const override;
 };

@@ -30,27 +30,17 @@ double CFormation::GetHeadcount() const
     return 0;
 }
 
-double CFormation::SumTree(const COobTree& tree, const COobNode* start, int category, int mode)
+double CFormation::SumTree(const COobTree& tree, const COobNode* start, TotalCategory category, TotalMode mode)
 {
-    const bool wholeTree = start == nullptr;
-    // The walk only moves the handle; the nodes themselves are not changed.
-    COobNode* node = wholeTree ? tree.FirstRoot() : const_cast<COobNode*>(start);
     double total = 0;
-    int depth = 0;
-    while (node) {
+    WalkSubtree(start ? start : tree.Root(), [&](COobNode* node, int) {
         if (const CItem* item = node->Item())
             total += TotalShare(*item, category, mode);
-        int change = WalkNext(tree, node);
-        if (change == 2)
-            break;
-        depth += change;
-        if (depth < (wholeTree ? 0 : 1))
-            break;
-    }
+    });
     return total;
 }
 
-double TotalShare(const CItem& item, int category, int mode)
+double TotalShare(const CItem& item, TotalCategory category, TotalMode mode)
 {
     const int code = item.ClassCode();
     bool counted = false;

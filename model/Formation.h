@@ -14,8 +14,8 @@ protected:
     explicit CFormation(RecordKind k) : CItem(k) {}
 
     // Sums from the node through its subtree, or, with no node, over every top-level item and its subtree.
-    static double SumTree(const COobTree& tree, const COobNode* node, int category, int mode);
+    static double SumTree(const COobTree& tree, const COobNode* node, TotalCategory category, TotalMode mode);
 };
 
 // What one item adds to a formation total of that category and mode.
-double TotalShare(const CItem& item, int category, int mode);
+double TotalShare(const CItem& item, TotalCategory category, TotalMode mode);

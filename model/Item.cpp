@@ -36,7 +36,7 @@ double CItem::GetHeadcount() const
     return 0;
 }
 
-double CItem::GetTotal(const COobTree*, const COobNode*, int, int) const
+double CItem::GetTotal(const COobTree*, const COobNode*, TotalCategory, TotalMode) const
 {
     return GetCost();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The common base of the nine item classes of an order of battle: references into the catalogue, the virtual
 // operations every item answers, the catalogue lookups and the resolution of a line's key.
-#include "model/Record.h"
+#include "foundation/Record.h"
 
 #include <cstdint>
 #include <memory>
@@ -54,14 +54,13 @@ public:
     // Men, leaders or guns the item stands for.
     virtual double GetHeadcount() const;
     // Sum over a subtree by category and mode (formations); the item's own cost for every other class.
-    virtual double GetTotal(const COobTree* tree, const COobNode* node, int category, int mode) const;
+    virtual double GetTotal(const COobTree* tree, const COobNode* node, TotalCategory category, TotalMode mode) const;
     virtual CKeyEntry* FindKey(const std::string& text) const;
     virtual CKeyEntry* FindKeyByKind(std::uint8_t kind) const;
     virtual CClassEntry* FindClass(const CTypeEntry* type) const;
     // Code 0 accepts any class code.
     virtual CTypeEntry* FindType(std::string_view text, std::uint8_t code) const;
     virtual CWeaponEntry* FindWeapon(std::string_view text, const CTypeEntry* type) const;
-    // Operations beyond the designed slots.
     // Reads the item from a line already normalised with a blank as separator (the parser holds it) whose key is
     // already resolved, so a reader that did both for its own needs does not do them again. The read position
     // may be anywhere; reading starts right after the key text.
@@ -103,5 +102,6 @@ protected:
     CTypeEntry* AddType(std::uint8_t classCode, std::string_view typeKey, std::string typeName);
 };
 
-// The item of an item kind of the kind table, or none for any other kind.
+// The item that an OOB line of this item kind creates (units, leaders, Indian leaders, supplies, ships,
+// structures, armies, supply variants, gunboats), or none for any other kind.
 std::unique_ptr<CItem> CreateItem(std::uint8_t itemKind);

@@ -285,7 +285,10 @@ int COobNode::Depth() const
     return depth;
 }
 
-COobTree::COobTree() : root(new COobNode) {}
+COobTree::COobTree() : root(new COobNode)
+{
+    root->isRoot = 1;
+}
 
 COobTree::~COobTree() = default;
 
@@ -384,10 +387,15 @@ bool IsInSubtree(const COobNode* node, const COobNode* top)
 
 void COobTree::Delete(COobNode* node)
 {
+    Detach(node);
+}
+
+std::unique_ptr<COobNode> COobTree::Detach(COobNode* node)
+{
     if (!node || node->IsRoot())
-        return;
+        return nullptr;
     if (selected && IsInSubtree(selected, node)) {
-        // As the tree control does: the next sibling, else the previous one, else the parent takes the selection.
+        // The next sibling, else the previous one, else the parent takes the selection.
         COobNode* next = node->NextSibling();
         if (!next)
             next = node->PrevSibling();
@@ -397,20 +405,45 @@ void COobTree::Delete(COobNode* node)
     }
     COobNode* parent = node->Parent();
     int row = node->Row();
-    // The subtree's size, by walking it until the walk leaves it.
-    std::size_t removed = 1;
-    COobNode* n = node;
-    for (int depth = 0;;) {
-        int change = WalkNext(*this, n);
-        if (change == 2 || (depth += change) <= 0)
-            break;
-        ++removed;
-    }
+    const std::size_t removed = SubtreeSize(node);
     Notify([node](COobTreeListener& l) { l.NodeAboutToBeRemoved(node); });
     std::unique_ptr<COobNode> owned = parent->children->Remove(node);
     nodeCount -= removed;
-    owned.reset();
     Notify([parent, row](COobTreeListener& l) { l.NodeRemoved(parent, row); });
+    return owned;
+}
+
+COobNode* COobTree::Attach(COobNode* parent, int row, std::unique_ptr<COobNode> subtree)
+{
+    if (!subtree || !subtree->IsDetached())
+        return nullptr;
+    if (!parent)
+        parent = root.get();
+    row = std::clamp(row, 0, parent->ChildCount());
+    COobNode* n = subtree.get();
+    const std::size_t added = SubtreeSize(n);
+    Notify([parent, row](COobTreeListener& l) { l.NodeAboutToBeInserted(parent, row); });
+    if (!parent->children)
+        parent->children = std::make_unique<COobNode::Children>(parent);
+    parent->children->Insert(row, std::move(subtree));
+    nodeCount += added;
+    Notify([n](COobTreeListener& l) { l.NodeInserted(n); });
+    return n;
+}
+
+std::size_t SubtreeSize(const COobNode* node)
+{
+    std::size_t size = 0;
+    WalkSubtree(node, [&size](COobNode*, int) { ++size; });
+    return size;
+}
+
+bool EndsTree(const COobNode* node)
+{
+    for (; node && !node->IsRoot(); node = node->Parent())
+        if (node->NextSibling())
+            return false;
+    return true;
 }
 
 void COobTree::DeleteChildren(COobNode* node)
@@ -527,7 +560,7 @@ int Climb(COobNode*& node)
         }
         if (!n->Parent() || n->Parent()->IsRoot()) {
             node = n;
-            return 2;
+            return WalkEnd;
         }
         n = n->Parent();
         ++climbed;
@@ -539,19 +572,19 @@ int Climb(COobNode*& node)
 int WalkNext(const COobTree&, COobNode*& node)
 {
     if (!node)
-        return 2;
+        return WalkEnd;
     if (COobNode* child = node->FirstChild()) {
         node = child;
         return 1;
     }
     if (node->IsRoot())
-        return 2;
+        return WalkEnd;
     return Climb(node);
 }
 
 int WalkSkip(const COobTree&, COobNode*& node)
 {
     if (!node || node->IsRoot())
-        return 2;
+        return WalkEnd;
     return Climb(node);
 }

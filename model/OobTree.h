@@ -41,7 +41,9 @@ public:
 
     // The invisible root's children are the top-level items; their Parent() is the root.
     COobNode* Parent() const;
-    bool IsRoot() const { return chunk == nullptr; }
+    bool IsRoot() const { return isRoot; }
+    // Neither in a tree nor the root: the top of a subtree taken out by COobTree::Detach.
+    bool IsDetached() const { return !chunk && !isRoot; }
     int ChildCount() const;
     COobNode* ChildAt(int row) const;
     COobNode* FirstChild() const;
@@ -69,8 +71,9 @@ private:
     std::unique_ptr<Children> children;
     Chunk* chunk = nullptr; // the chunk of the parent's children that holds this node; none for the root
     std::int32_t image = 0;
-    std::uint32_t slot : 31 = 0; // position inside that chunk
+    std::uint32_t slot : 30 = 0; // position inside that chunk
     std::uint32_t expanded : 1 = 0;
+    std::uint32_t isRoot : 1 = 0;
 };
 
 class COobTree
@@ -88,7 +91,7 @@ public:
     // parent none means the invisible root.
     COobNode* InsertFirst(COobNode* parent, std::unique_ptr<CItem> item, std::string label, int image);
     COobNode* InsertLast(COobNode* parent, std::unique_ptr<CItem> item, std::string label, int image);
-    // after none inserts last, as the tree control's "after last" does.
+    // after none inserts last.
     COobNode* InsertAfter(COobNode* parent, COobNode* after, std::unique_ptr<CItem> item, std::string label,
                           int image);
     // The same, labelled with the item's name.
@@ -97,6 +100,11 @@ public:
     COobNode* InsertAfter(COobNode* parent, COobNode* after, std::unique_ptr<CItem> item, int image);
     // Deletes the node with its subtree and their items.
     void Delete(COobNode* node);
+    // Takes the node with its subtree and their items out of the tree and hands them over whole, so they can be
+    // attached again later; none for the root or none. The selection moves as for Delete.
+    std::unique_ptr<COobNode> Detach(COobNode* node);
+    // Puts a detached subtree back under parent (none: the root) at row (clamped to the children there).
+    COobNode* Attach(COobNode* parent, int row, std::unique_ptr<COobNode> subtree);
     void DeleteChildren(COobNode* node);
     void Clear();
 
@@ -146,9 +154,54 @@ private:
     COobTree& tree;
 };
 
+// Visits start and every node below it in depth-first order (a node, then its children in order) as
+// visit(COobNode*, depth), start at depth 1; from the root, every node of the tree with the top-level ones at
+// depth 1. Nothing is visited for none.
+template <class Visit>
+void WalkSubtree(const COobNode* start, Visit&& visit)
+{
+    if (!start)
+        return;
+    // Walking only moves a handle; the nodes are not changed by it.
+    COobNode* const top = const_cast<COobNode*>(start);
+    COobNode* node = top->IsRoot() ? top->FirstChild() : top;
+    int depth = 1;
+    while (node) {
+        visit(node, depth);
+        if (COobNode* child = node->FirstChild()) {
+            node = child;
+            ++depth;
+            continue;
+        }
+        for (;;) {
+            if (node == top) {
+                node = nullptr;
+                break;
+            }
+            if (COobNode* next = node->NextSibling()) {
+                node = next;
+                break;
+            }
+            node = node->Parent();
+            --depth;
+            if (node == top && top->IsRoot()) {
+                node = nullptr;
+                break;
+            }
+        }
+    }
+}
+
+// Nodes in the subtree of node, node included; 0 for none.
+std::size_t SubtreeSize(const COobNode* node);
+// Whether nothing follows node's subtree in depth-first order.
+bool EndsTree(const COobNode* node);
+
+// What WalkNext and WalkSkip return when there is no next node.
+constexpr int WalkEnd = 2;
 // Moves node to the next node in depth-first order and returns the change of depth: +1 to the first child,
-// 0 to the next sibling, -k after climbing k levels to an ancestor's next sibling, 2 when there is no next node
-// (node is then left on the top-level item reached while climbing).
+// 0 to the next sibling, -k after climbing k levels to an ancestor's next sibling, WalkEnd when there is no next
+// node (node is then left on the top-level item reached while climbing).
 int WalkNext(const COobTree& tree, COobNode*& node);
-// The same without descending into node's children (0, -k or 2).
+// The same without descending into node's children (0, -k or WalkEnd).
 int WalkSkip(const COobTree& tree, COobNode*& node);

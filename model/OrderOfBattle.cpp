@@ -16,12 +16,6 @@
 
 namespace {
 
-// The walk moves a handle; the writers only read the nodes it lands on.
-COobNode* Handle(const COobNode* node)
-{
-    return const_cast<COobNode*>(node);
-}
-
 template <std::size_t N>
 bool IsText(const std::string& line, const char (&text)[N])
 {
@@ -56,11 +50,13 @@ bool COrderOfBattle::SaveFile(const std::string& path, const COobTree& tree)
 template <class Sink>
 void COrderOfBattle::EmitTree(const COobTree& tree, const COobNode* start, Sink&& sink) const
 {
-    COobNode* node = Handle(start ? start : tree.FirstRoot());
-    if (!node)
-        return;
-    int level = 0;
-    for (;;) {
+    int last = 0; // the level of the item written last
+    WalkSubtree(start ? start : tree.Root(), [&](COobNode* node, int depth) {
+        const int level = depth - 1;
+        // Climbing back out of blocks closes each of them.
+        for (int tabs = last; tabs > level; --tabs)
+            sink(tabs, nullptr, "End");
+        last = level;
         const CItem* item = node->Item();
         if (item)
             sink(level, item, std::string_view());
@@ -71,20 +67,12 @@ void COrderOfBattle::EmitTree(const COobTree& tree, const COobNode* start, Sink&
             if (!node->FirstChild())
                 sink(level + 1, nullptr, "End");
         }
-        int change = WalkNext(tree, node);
-        // At the end of the tree the blocks still open get no "End": readers take the end of text as closing them.
-        if (change == 2)
-            return;
-        for (int i = 0; i < -change; ++i) {
-            int tabs = level - i;
-            if (start && tabs < 1)
-                break; // never close a block above the start item's own
+    });
+    // The blocks still open where the text reaches the end of the tree get no "End": readers take the end of text
+    // as closing them. A subtree followed by more of the tree closes its blocks, its own last.
+    if (start && !EndsTree(start))
+        for (int tabs = last; tabs >= 1; --tabs)
             sink(tabs, nullptr, "End");
-        }
-        level += change;
-        if (start && level <= 0)
-            return;
-    }
 }
 
 void COrderOfBattle::WriteTree(std::string& out, const COobTree& tree, const COobNode* start) const
@@ -296,11 +284,9 @@ int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree&
 void COrderOfBattle::NumberLeaders(COobTree& tree)
 {
     std::int32_t number = 0;
-    for (COobNode* node = tree.FirstRoot(); node;) {
+    WalkSubtree(tree.Root(), [&number](COobNode* node, int) {
         CItem* item = node->Item();
         if (item && item->IsLeader())
             static_cast<CLeader*>(item)->number = number++;
-        if (WalkNext(tree, node) == 2)
-            break;
-    }
+    });
 }

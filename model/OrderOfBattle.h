@@ -4,7 +4,7 @@
 #include "foundation/FieldParser.h"
 #include "model/Item.h"
 #include "model/ParsePrompts.h"
-#include "model/Record.h"
+#include "foundation/Record.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "model/Structure.h"
 
-double CStructure::GetTotal(const COobTree* tree, const COobNode* node, int category, int mode) const
+double CStructure::GetTotal(const COobTree* tree, const COobNode* node, TotalCategory category, TotalMode mode) const
 {
     if (!tree || !node)
         return 0;

@@ -8,6 +8,6 @@ public:
     CStructure() : CFormation(RecordKind::Structure) {}
 
     // Needs the structure's node; 0 without one.
-    double GetTotal(const COobTree* tree, const COobNode* node, int category, int mode) const override;
+    double GetTotal(const COobTree* tree, const COobNode* node, TotalCategory category, TotalMode mode) const override;
     std::unique_ptr<CItem> Clone() const override;
 };

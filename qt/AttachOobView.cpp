@@ -20,6 +20,7 @@ QtAttachOobView::QtAttachOobView(CAttachOobDlg& d, QWidget* parent) : QtDialogVi
     setObjectName(QStringLiteral("AttachOob"));
 
     list = new QListWidget(this);
+    list->setObjectName(QStringLiteral("List"));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSortingEnabled(false);
     list->setMinimumSize(Px(180), Px(90));
@@ -28,17 +29,24 @@ QtAttachOobView::QtAttachOobView(CAttachOobDlg& d, QWidget* parent) : QtDialogVi
             [this](QListWidgetItem* item) { dlg.OnDoubleClick(list->row(item)); });
 
     auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel(QStringLiteral("Name"), this), 0, 0);
+    auto* nameLabel = new QLabel(QStringLiteral("Name"), this);
+    nameLabel->setObjectName(QStringLiteral("NameLabel"));
+    fields->addWidget(nameLabel, 0, 0);
     name = new QLineEdit(this);
+    name->setObjectName(QStringLiteral("Name"));
     name->setMaxLength(CAttachOobDlg::MaxName);
     fields->addWidget(name, 0, 1, 1, 2);
     connect(name, &QLineEdit::textEdited, this,
             [this](const QString& text) { dlg.Name = QtText::Stored(text, shownName); });
-    fields->addWidget(new QLabel(QStringLiteral("Path"), this), 1, 0);
+    auto* pathLabel = new QLabel(QStringLiteral("Path"), this);
+    pathLabel->setObjectName(QStringLiteral("PathLabel"));
+    fields->addWidget(pathLabel, 1, 0);
     path = new QLineEdit(this);
+    path->setObjectName(QStringLiteral("Path"));
     path->setReadOnly(true);
     fields->addWidget(path, 1, 1);
     browse = new QPushButton(QStringLiteral("..."), this);
+    browse->setObjectName(QStringLiteral("Browse"));
     browse->setAutoDefault(false);
     browse->setFixedWidth(Px(16));
     fields->addWidget(browse, 1, 2);
@@ -46,10 +54,13 @@ QtAttachOobView::QtAttachOobView(CAttachOobDlg& d, QWidget* parent) : QtDialogVi
 
     auto* buttons = new QVBoxLayout;
     ret = new QPushButton(QStringLiteral("Return"), this);
+    ret->setObjectName(QStringLiteral("Return"));
     ret->setDefault(true);
     del = new QPushButton(QStringLiteral("Delete"), this);
+    del->setObjectName(QStringLiteral("Delete"));
     del->setAutoDefault(false);
     update = new QPushButton(QStringLiteral("Update"), this);
+    update->setObjectName(QStringLiteral("Update"));
     update->setAutoDefault(false);
     buttons->addWidget(ret);
     buttons->addWidget(del);

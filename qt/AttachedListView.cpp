@@ -14,13 +14,16 @@ QtAttachedListView::QtAttachedListView(CAttachedListDlg& d, QWidget* parent) : Q
     setObjectName(QStringLiteral("AttachedList"));
 
     list = new QListWidget(this);
+    list->setObjectName(QStringLiteral("List"));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setMinimumSize(Px(160), Px(100));
     connect(list, &QListWidget::itemSelectionChanged, this, [this] { dlg.Selected = SelectedRow(list); });
 
     accept = new QPushButton(QStringLiteral("Accept"), this);
+    accept->setObjectName(QStringLiteral("Accept"));
     accept->setDefault(true);
     cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Cancel"));
     cancel->setAutoDefault(false);
     connect(accept, &QPushButton::clicked, this, [this] { dlg.OnAccept(); });
     connect(cancel, &QPushButton::clicked, this, [this] { dlg.OnCancel(); });

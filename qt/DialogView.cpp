@@ -8,7 +8,7 @@ QtDialogView::QtDialogView(CDialog& l, QWidget* parent) : QDialog(parent), logic
 
 int QtDialogView::Px(int dialogUnits)
 {
-    // The layouts were measured for an 8-point font; today's default fonts are wider and taller.
+    // Dialog layouts are given in dialog units; 1.8 pixels each leaves room for today's default fonts.
     return static_cast<int>(std::lround(dialogUnits * 1.8));
 }
 

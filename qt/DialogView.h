@@ -1,7 +1,7 @@
 #pragma once
 // The common part of every window of the program: a QDialog that shows one dialog logic object. Esc and the close
 // box go to the logic's OnClose; the window closes only when the logic ends the dialog.
-#include "shell/Dialog.h"
+#include "ui/Dialog.h"
 
 #include <QDialog>
 

@@ -1,5 +1,7 @@
 #include "qt/MainMenu.h"
 
+#include "shell/CommandTable.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,109 +24,68 @@ QString Join(const QString& parent, const QString& text)
 }
 } // namespace
 
-QtMainMenu::QtMainMenu(QWidget* w) : bar(new QMenuBar(w)), window(w)
+QtMainMenu::QtMainMenu(QWidget* w, std::function<void(const CCommand&)> run) : bar(new QMenuBar(w)), window(w)
 {
-    QMenu* file = AddMenu(nullptr, {}, QStringLiteral("&File"));
-    QMenu* fileNew = AddMenu(file, QStringLiteral("File"), QStringLiteral("&New"));
-    AddEntry(fileNew, QStringLiteral("File/New"), QStringLiteral("&Empty OOB"));
-    AddEntry(fileNew, QStringLiteral("File/New"), QStringLiteral("&Attached OOB"));
-    AddEntry(fileNew, QStringLiteral("File/New"), QStringLiteral("Exi&sting OOB"));
-    file->addSeparator();
-    AddEntry(file, QStringLiteral("File"), QStringLiteral("&Load"));
-    AddEntry(file, QStringLiteral("File"), QStringLiteral("&Save"));
-    AddEntry(file, QStringLiteral("File"), QStringLiteral("Save &as..."));
-    file->addSeparator();
-    AddEntry(file, QStringLiteral("File"), QStringLiteral("&Properties"));
-    file->addSeparator();
-    AddEntry(file, QStringLiteral("File"), QStringLiteral("E&xit"));
-    file->addSeparator();
-    for (int p = 0; p < RecentEntries; ++p) {
-        // Recent entries are found by position ("File/Recent 1"), as their texts change.
-        QAction* a = file->addAction(QStringLiteral("..."));
-        a->setEnabled(false);
-        const QString path = QStringLiteral("File/Recent %1").arg(p + 1);
+    bar->setObjectName(QStringLiteral("MenuBar"));
+    for (const CCommand& command : MainCommands()) {
+        const QStringList parts = QString::fromLatin1(command.path).split(QLatin1Char('/'));
+        QAction* a = nullptr;
+        if (parts.size() == 1) {
+            a = bar->addAction(parts.front());
+        } else {
+            // The separator goes into the menu where the row's first new level appears.
+            bool separatorPending = command.separatorBefore;
+            QMenu* into = MenuFor(parts, separatorPending);
+            if (separatorPending)
+                into->addSeparator();
+            a = into->addAction(command.recentSlot >= 0 ? QStringLiteral("...") : parts.back());
+        }
+        const QString path = Plain(QString::fromLatin1(command.path));
+        a->setObjectName(path);
         entries.insert(path, a);
-        recent[static_cast<std::size_t>(p)] = a;
+        rows.emplace_back(&command, a);
+        if (command.recentSlot >= 0) {
+            a->setEnabled(false);
+            recent[static_cast<std::size_t>(command.recentSlot)] = a;
+        }
+        if (command.shortcut) {
+            QList<QKeySequence> keys;
+            for (const QString& key : QString::fromLatin1(command.shortcut).split(QLatin1Char(';')))
+                keys << QKeySequence::fromString(key, QKeySequence::PortableText);
+            a->setShortcuts(keys);
+            window->addAction(a);
+        }
+        const CCommand* row = &command;
+        QObject::connect(a, &QAction::triggered, window, [run, row] { run(*row); });
     }
-
-    edit = AddMenu(nullptr, {}, QStringLiteral("&Edit"));
-    AddEntry(edit, QStringLiteral("Edit"), QStringLiteral("&Properties"));
-    edit->addSeparator();
-    AddEntry(edit, QStringLiteral("Edit"), QStringLiteral("&Copy"));
-    AddEntry(edit, QStringLiteral("Edit"), QStringLiteral("Cu&t"));
-    edit->addSeparator();
-    for (const QString& add : {QStringLiteral("Add &next"), QStringLiteral("Add &child")}) {
-        QMenu* sub = AddMenu(edit, QStringLiteral("Edit"), add);
-        const QString subPath = Join(QStringLiteral("Edit"), add);
-        for (const char* text : {"&Unit", "&Leader", "&Supply", "St&ructure", "S&hip"})
-            AddEntry(sub, subPath, QString::fromLatin1(text));
-        sub->addSeparator();
-        AddEntry(sub, subPath, QStringLiteral("&Paste"));
-        sub->addSeparator();
-        AddEntry(sub, subPath, QStringLiteral("&Template"));
-    }
-    edit->addSeparator();
-    QMenu* del = AddMenu(edit, QStringLiteral("Edit"), QStringLiteral("&Delete"));
-    AddEntry(del, QStringLiteral("Edit/Delete"), QStringLiteral("This &item"));
-    AddEntry(del, QStringLiteral("Edit/Delete"), QStringLiteral("&Child items"));
-    edit->addSeparator();
-    AddEntry(edit, QStringLiteral("Edit"), QStringLiteral("&Save to file"));
-    AddEntry(edit, QStringLiteral("Edit"), QStringLiteral("Save as template"));
-
-    QMenu* options = AddMenu(nullptr, {}, QStringLiteral("&Options"));
-    AddEntry(options, QStringLiteral("Options"), QStringLiteral("Armies &summary"));
-    options->addSeparator();
-    AddEntry(options, QStringLiteral("Options"), QStringLiteral("&Find item"));
-    options->addSeparator();
-    QMenu* backup = AddMenu(options, QStringLiteral("Options"), QStringLiteral("&Backup"));
-    AddEntry(backup, QStringLiteral("Options/Backup"), QStringLiteral("Save OOB"));
-    AddEntry(backup, QStringLiteral("Options/Backup"), QStringLiteral("Restore OOB"));
-    options->addSeparator();
-    AddEntry(options, QStringLiteral("Options"), QStringLiteral("&Get data"));
-    options->addSeparator();
-    AddEntry(options, QStringLiteral("Options"), QStringLiteral("&Attach OOB"));
-    AddEntry(options, QStringLiteral("Options"), QStringLiteral("&Save Target file"));
-
-    QMenu* reports = AddMenu(nullptr, {}, QStringLiteral("&Reports"));
-    AddEntry(reports, QStringLiteral("Reports"), QStringLiteral("&DHTML"));
-    AddEntry(reports, QStringLiteral("Reports"), QStringLiteral("&HTML"));
-    reports->addSeparator();
-    AddEntry(reports, QStringLiteral("Reports"), QStringLiteral("&Leader"));
-    AddEntry(reports, QStringLiteral("Reports"), QStringLiteral("&Cost"));
-    AddEntry(reports, QStringLiteral("Reports"), QStringLiteral("&Key"));
-    reports->addSeparator();
-    AddEntry(reports, QStringLiteral("Reports"), QStringLiteral("D&eploy OOB"));
-
-    // "About" is an entry of the menu bar itself.
-    QAction* about = bar->addAction(QStringLiteral("&About"));
-    entries.insert(QStringLiteral("About"), about);
+    edit = menus.value(QStringLiteral("Edit"), nullptr);
 }
 
-QMenu* QtMainMenu::AddMenu(QMenu* into, const QString& parentPath, const QString& text)
+QMenu* QtMainMenu::MenuFor(const QStringList& parts, bool& separatorPending)
 {
-    QMenu* menu = into ? into->addMenu(text) : bar->addMenu(text);
-    const QString path = Join(parentPath, text);
-    entries.insert(path, menu->menuAction());
+    // Walks down the menus of the path (all but its last part), making those that are missing.
+    QMenu* menu = nullptr;
+    QString path;
+    for (int level = 0; level + 1 < parts.size(); ++level) {
+        path = Join(path, parts[level]);
+        if (QMenu* known = menus.value(path, nullptr)) {
+            menu = known;
+            continue;
+        }
+        if (separatorPending && menu) {
+            menu->addSeparator();
+            separatorPending = false;
+        }
+        QMenu* made = menu ? menu->addMenu(parts[level]) : bar->addMenu(parts[level]);
+        made->setObjectName(path);
+        menus.insert(path, made);
+        entries.insert(path, made->menuAction());
+        menu = made;
+    }
     return menu;
-}
-
-QAction* QtMainMenu::AddEntry(QMenu* into, const QString& parentPath, const QString& text)
-{
-    QAction* a = into->addAction(text);
-    const QString path = Join(parentPath, text);
-    entries.insert(path, a);
-    return a;
 }
 
 QAction* QtMainMenu::Find(const QString& path) const
 {
     return entries.value(path, nullptr);
-}
-
-QAction* QtMainMenu::Connect(const QString& path, std::function<void()> command)
-{
-    QAction* a = Find(path);
-    if (a)
-        QObject::connect(a, &QAction::triggered, window, [command = std::move(command)] { command(); });
-    return a;
 }

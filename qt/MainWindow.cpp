@@ -5,6 +5,7 @@
 #include "qt/OobTreeView.h"
 #include "qt/Pictures.h"
 #include "qt/QtText.h"
+#include "shell/CommandTable.h"
 #include "shell/MainDlg.h"
 
 #include <QAction>
@@ -44,7 +45,9 @@ QtClickableLabel* StatusText(QWidget* parent, const QRect& where)
 }
 } // namespace
 
-QtMainWindow::QtMainWindow(CMainDlg& m, QWidget* parent) : QtDialogView(m, parent), main(m), menu(this)
+QtMainWindow::QtMainWindow(CMainDlg& m, QWidget* parent, std::function<void(const CCommand&)> r)
+    : QtDialogView(m, parent), main(m), run(std::move(r)),
+      menu(this, [this](const CCommand& command) { RunCommand(command); })
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -56,6 +59,7 @@ QtMainWindow::QtMainWindow(CMainDlg& m, QWidget* parent) : QtDialogView(m, paren
     layout->setSpacing(0);
     layout->setMenuBar(menu.Bar());
     auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("Area"));
     area->setFixedSize(Px(420), Px(270));
     layout->addWidget(area);
     BuildControls(area);
@@ -82,7 +86,7 @@ void QtMainWindow::BuildControls(QWidget* area)
         tools[static_cast<std::size_t>(i)] = b;
     }
 
-    model = new QtOobTreeModel(main.Tree, this);
+    model = new QtOobTreeModel(main.Session().ViewTree(), this);
     tree = new QtOobTreeView(model, area);
     tree->setObjectName(QStringLiteral("Tree"));
     tree->setGeometry(Dlu(7, 23, 260, 240));
@@ -93,10 +97,12 @@ void QtMainWindow::BuildControls(QWidget* area)
     markerName->setObjectName(QStringLiteral("MarkerName"));
 
     auto* oobLabel = new QLabel(QStringLiteral("OOB file"), area);
+    oobLabel->setObjectName(QStringLiteral("OobStatusLabel"));
     oobLabel->setGeometry(Dlu(351, 233, 40, 14));
     oobStatus = StatusText(area, Dlu(393, 233, 20, 14));
     oobStatus->setObjectName(QStringLiteral("OobStatus"));
     auto* backupLabel = new QLabel(QStringLiteral("Backup"), area);
+    backupLabel->setObjectName(QStringLiteral("BackupStatusLabel"));
     backupLabel->setGeometry(Dlu(351, 249, 40, 14));
     backupStatus = StatusText(area, Dlu(393, 249, 20, 14));
     backupStatus->setObjectName(QStringLiteral("BackupStatus"));
@@ -107,63 +113,52 @@ void QtMainWindow::BuildControls(QWidget* area)
     enterButton->setGeometry(Dlu(7, 249, 17, 14));
     enterButton->setDefault(true);
     enterButton->hide();
-    connect(enterButton, &QPushButton::clicked, this, [this] { main.DefaultButtonPressed(); });
+    connect(enterButton, &QPushButton::clicked, this, [this] {
+        main.DefaultButtonPressed();
+        main.UpdateControls();
+    });
 }
 
 void QtMainWindow::ConnectCommands()
 {
     CMainDlg& m = main;
-    QAction* newEmpty = menu.Connect(QStringLiteral("File/New/Empty OOB"), [&m] { m.NewEmptyOob(); });
-    menu.Connect(QStringLiteral("File/New/Attached OOB"), [&m] { m.NewAttachedOob(); });
-    menu.Connect(QStringLiteral("File/New/Existing OOB"), [&m] { m.NewExistingOob(); });
-    QAction* load = menu.Connect(QStringLiteral("File/Load"), [&m] { m.LoadWorkspace(); });
-    QAction* save = menu.Connect(QStringLiteral("File/Save"), [&m] { m.SaveWorkspace(); });
-    menu.Connect(QStringLiteral("File/Save as..."), [&m] { m.SaveWorkspaceAs(); });
-    menu.Connect(QStringLiteral("File/Properties"), [&m] { m.WorkspaceProperties(); });
-    menu.Connect(QStringLiteral("File/Exit"), [&m] { m.ExitProgram(); });
-    for (int p = 0; p < QtMainMenu::RecentEntries; ++p)
-        menu.Connect(QStringLiteral("File/Recent %1").arg(p + 1), [&m, p] { m.OpenRecent(p); });
-    menu.Connect(QStringLiteral("Options/Backup/Save OOB"), [&m] { m.SaveBackup(); });
-    menu.Connect(QStringLiteral("Options/Backup/Restore OOB"), [&m] { m.RestoreBackup(); });
-    menu.Connect(QStringLiteral("Options/Attach OOB"), [&m] { m.AttachOob(); });
-    menu.Connect(QStringLiteral("About"), [&m] { m.ShowAbout(); });
+    for (const CCommand& command : MainCommands())
+        if (command.toolButton >= 0 && command.toolButton < ToolButtonCount)
+            connect(tools[static_cast<std::size_t>(command.toolButton)], &QToolButton::clicked, this,
+                    [this, &command] { RunCommand(command); });
+    connect(oobStatus, &QtClickableLabel::clicked, this, [&m] {
+        m.OobStatusClicked();
+        m.UpdateControls();
+    });
+    connect(backupStatus, &QtClickableLabel::clicked, this, [&m] {
+        m.BackupStatusClicked();
+        m.UpdateControls();
+    });
+}
 
-    // The keys of desktop editors, on top of the access keys.
-    newEmpty->setShortcut(QKeySequence::New);
-    load->setShortcut(QKeySequence::Open);
-    save->setShortcut(QKeySequence::Save);
-    addActions({newEmpty, load, save});
-
-    const std::array<std::function<void()>, ToolButtonCount> buttonCommands = {
-        [&m] { m.NewEmptyOob(); },
-        [&m] { m.NewExistingOob(); },
-        [&m] { m.LoadWorkspace(); },
-        [&m] { m.SaveWorkspace(); },
-        [&m] { m.WorkspaceProperties(); },
-        {}, {}, {}, {}, {}, {}, {}, {}, // Find, Deploy, Edit, Delete, Copy, Cut, Paste, Paste child: later
-    };
-    for (int i = 0; i < ToolButtonCount; ++i)
-        if (const auto& command = buttonCommands[static_cast<std::size_t>(i)])
-            connect(tools[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [command] { command(); });
-
-    connect(oobStatus, &QtClickableLabel::clicked, this, [&m] { m.OobStatusClicked(); });
-    connect(backupStatus, &QtClickableLabel::clicked, this, [&m] { m.BackupStatusClicked(); });
+void QtMainWindow::RunCommand(const CCommand& command)
+{
+    if (run)
+        run(command);
+    else
+        main.Run(command);
 }
 
 void QtMainWindow::ShowFields()
 {
     setWindowTitle(QtText::Shown(main.Caption()));
-    for (int p = 0; p < QtMainMenu::RecentEntries; ++p) {
-        QAction* a = menu.Recent(p);
-        a->setText(QtText::Literal(main.RecentMenuText(p)));
-        a->setEnabled(main.RecentMenuEnabled(p));
+    for (const auto& [command, action] : menu.Entries()) {
+        if (command->text)
+            action->setText(QtText::Literal(command->text(main)));
+        action->setEnabled(main.Enabled(*command));
     }
-    for (const char* path : {"Edit/Add next/Ship", "Edit/Add child/Ship"})
-        menu.Find(QString::fromLatin1(path))->setEnabled(main.ShipCommandsEnabled());
-    oobStatus->setText(QtText::Shown(main.OobStatus));
-    backupStatus->setText(QtText::Shown(main.BackupStatus));
-    markerCaption->setText(QtText::Shown(main.MarkerCaption));
-    markerName->setText(QtText::Shown(main.MarkerName));
+    for (const CCommand& command : MainCommands())
+        if (command.toolButton >= 0 && command.toolButton < ToolButtonCount)
+            tools[static_cast<std::size_t>(command.toolButton)]->setEnabled(main.Enabled(command));
+    oobStatus->setText(QtText::Shown(main.OobStatus()));
+    backupStatus->setText(QtText::Shown(main.BackupStatus()));
+    markerCaption->setText(QtText::Shown(main.MarkerCaption()));
+    markerName->setText(QtText::Shown(main.MarkerName()));
 }
 
 void QtMainWindow::keyPressEvent(QKeyEvent* event)

@@ -5,8 +5,10 @@
 #include "qt/MainMenu.h"
 
 #include <array>
+#include <functional>
 
 class CMainDlg;
+struct CCommand;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -19,7 +21,9 @@ class QtMainWindow : public QtDialogView
     Q_OBJECT
 
 public:
-    explicit QtMainWindow(CMainDlg& main, QWidget* parent = nullptr);
+    // run carries out a row of the command table chosen in a menu or by a tool button; by default main.Run.
+    explicit QtMainWindow(CMainDlg& main, QWidget* parent = nullptr,
+                          std::function<void(const CCommand&)> run = {});
     ~QtMainWindow() override;
 
     void ShowFields() override;
@@ -41,8 +45,10 @@ protected:
 private:
     void BuildControls(QWidget* area);
     void ConnectCommands();
+    void RunCommand(const CCommand& command);
 
     CMainDlg& main;
+    std::function<void(const CCommand&)> run;
     QtMainMenu menu;
     std::array<QToolButton*, 13> tools{};
     QtOobTreeView* tree = nullptr;

@@ -1,6 +1,6 @@
 #include "qt/QtText.h"
 
-#include "shell/DisplayText.h"
+#include "foundation/DisplayText.h"
 
 #include <QFile>
 

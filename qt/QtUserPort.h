@@ -1,7 +1,7 @@
 #pragma once
 // The user-interface port on Qt: message boxes, file dialogs, the modal run of every dialog's view, the Shift key
 // and bitmap files. Tests derive from it to answer boxes and file dialogs from a script.
-#include "shell/UserPort.h"
+#include "ui/UserPort.h"
 
 #include <QString>
 #include <QStringList>

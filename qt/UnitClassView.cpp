@@ -1,7 +1,7 @@
 #include "qt/UnitClassView.h"
 
 #include "qt/QtText.h"
-#include "shell/UnitClassDlg.h"
+#include "ui/UnitClassDlg.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,15 +14,20 @@ QtUnitClassView::QtUnitClassView(CUnitClassDlg& d, QWidget* parent) : QtDialogVi
     setObjectName(QStringLiteral("UnitClass"));
 
     auto* prompt = new QLabel(QString::fromLatin1(CUnitClassDlg::Prompt), this);
+    prompt->setObjectName(QStringLiteral("Prompt"));
     line = new QLabel(this);
+    line->setObjectName(QStringLiteral("Line"));
     line->setTextFormat(Qt::PlainText);
     line->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     line->setMinimumWidth(Px(CUnitClassDlg::LineWidth * 4));
     infantry = new QPushButton(QStringLiteral("Infantry"), this);
+    infantry->setObjectName(QStringLiteral("Infantry"));
     infantry->setDefault(true);
     cavalry = new QPushButton(QStringLiteral("Cavalry"), this);
+    cavalry->setObjectName(QStringLiteral("Cavalry"));
     cavalry->setAutoDefault(false);
     artillery = new QPushButton(QStringLiteral("Artillery"), this);
+    artillery->setObjectName(QStringLiteral("Artillery"));
     artillery->setAutoDefault(false);
     connect(infantry, &QPushButton::clicked, this, [this] { dlg.OnInfantry(); });
     connect(cavalry, &QPushButton::clicked, this, [this] { dlg.OnCavalry(); });

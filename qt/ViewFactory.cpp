@@ -8,7 +8,7 @@
 #include "qt/WorkspacePropsView.h"
 #include "shell/AboutDlg.h"
 #include "shell/MainDlg.h"
-#include "shell/UnitClassDlg.h"
+#include "ui/UnitClassDlg.h"
 #include "shell/WorkspacePropsDlg.h"
 #include "tools/AttachOobDlg.h"
 #include "tools/AttachedListDlg.h"

@@ -15,9 +15,10 @@
 
 namespace
 {
-QLineEdit* PathBox(QWidget* parent)
+QLineEdit* PathBox(QWidget* parent, const QString& name)
 {
     auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
     edit->setReadOnly(true);
     edit->setMinimumWidth(QtDialogView::Px(220));
     return edit;
@@ -37,35 +38,44 @@ QtWorkspacePropsView::QtWorkspacePropsView(CWorkspacePropsDlg& d, QWidget* paren
 
     auto* grid = new QGridLayout;
     int row = 0;
-    grid->addWidget(new QLabel(QStringLiteral("Workspace title"), this), row, 0);
+    auto* titleLabel = new QLabel(QStringLiteral("Workspace title"), this);
+    titleLabel->setObjectName(QStringLiteral("TitleLabel"));
+    grid->addWidget(titleLabel, row, 0);
     title = new QLineEdit(this);
+    title->setObjectName(QStringLiteral("Title"));
     title->setMaxLength(CWorkspacePropsDlg::MaxTitle);
     grid->addWidget(title, row++, 2);
     connect(title, &QLineEdit::textEdited, this,
             [this](const QString& text) { dlg.Title = QtText::Stored(text, shownTitle); });
 
-    auto browseRow = [&](const char* label, QLineEdit*& edit, QPushButton*& button) {
-        grid->addWidget(new QLabel(QString::fromLatin1(label), this), row, 0);
+    auto browseRow = [&](const char* label, const QString& name, QLineEdit*& edit, QPushButton*& button) {
+        auto* caption = new QLabel(QString::fromLatin1(label), this);
+        caption->setObjectName(name + QStringLiteral("Label"));
+        grid->addWidget(caption, row, 0);
         button = new QPushButton(QStringLiteral("..."), this);
+        button->setObjectName(name + QStringLiteral("Browse"));
         button->setAutoDefault(false);
         button->setFixedWidth(Px(16));
         grid->addWidget(button, row, 1);
-        edit = PathBox(this);
+        edit = PathBox(this, name);
         grid->addWidget(edit, row++, 2);
     };
-    browseRow("OOB file", oob, oobBrowse);
-    browseRow("Backup file", backup, backupBrowse);
-    browseRow("Target file", target, targetBrowse);
+    browseRow("OOB file", QStringLiteral("Oob"), oob, oobBrowse);
+    browseRow("Backup file", QStringLiteral("Backup"), backup, backupBrowse);
+    browseRow("Target file", QStringLiteral("Target"), target, targetBrowse);
     connect(oobBrowse, &QPushButton::clicked, this, [this] { dlg.OnBrowseOob(); });
     connect(backupBrowse, &QPushButton::clicked, this, [this] { dlg.OnBrowseBackup(); });
     connect(targetBrowse, &QPushButton::clicked, this, [this] { dlg.OnBrowseTarget(); });
 
     for (int slot = 0; slot < CWorkspace::BitmapCount; ++slot) {
-        grid->addWidget(new QLabel(QString::fromLatin1(CWorkspacePropsDlg::SlotLabel(slot)), this), row, 0);
+        auto* caption = new QLabel(QString::fromLatin1(CWorkspacePropsDlg::SlotLabel(slot)), this);
+        caption->setObjectName(QStringLiteral("BitmapLabel%1").arg(slot));
+        grid->addWidget(caption, row, 0);
         auto* box = new QCheckBox(this);
+        box->setObjectName(QStringLiteral("Bitmap%1").arg(slot));
         box->setAccessibleName(QString::fromLatin1(CWorkspacePropsDlg::SlotLabel(slot)));
         grid->addWidget(box, row, 1, Qt::AlignCenter);
-        auto* edit = PathBox(this);
+        auto* edit = PathBox(this, QStringLiteral("BitmapFile%1").arg(slot));
         grid->addWidget(edit, row++, 2);
         connect(box, &QCheckBox::clicked, this, [this, slot](bool checked) { dlg.OnBitmapClicked(slot, checked); });
         boxes[static_cast<std::size_t>(slot)] = box;
@@ -74,10 +84,13 @@ QtWorkspacePropsView::QtWorkspacePropsView(CWorkspacePropsDlg& d, QWidget* paren
 
     auto* buttons = new QVBoxLayout;
     accept = new QPushButton(QStringLiteral("Accept"), this);
+    accept->setObjectName(QStringLiteral("Accept"));
     accept->setDefault(true);
     reset = new QPushButton(QStringLiteral("Reset"), this);
+    reset->setObjectName(QStringLiteral("Reset"));
     reset->setAutoDefault(false);
     cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Cancel"));
     cancel->setAutoDefault(false);
     buttons->addWidget(accept);
     buttons->addWidget(reset);

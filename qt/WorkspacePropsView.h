@@ -1,7 +1,7 @@
 #pragma once
 // The view of "Workspace Properties".
 #include "qt/DialogView.h"
-#include "shell/Workspace.h"
+#include "session/Workspace.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // The About box: the program icon, the version text and an "OK" button.
-#include "shell/Dialog.h"
+#include "ui/Dialog.h"
 
 class CAboutDlg : public CDialog
 {

@@ -1,7 +1,7 @@
 #include "shell/EditorApp.h"
 
 #include "shell/MainDlg.h"
-#include "shell/UserPort.h"
+#include "ui/UserPort.h"
 
 #include <climits>
 #include <unistd.h>

@@ -3,31 +3,12 @@
 #include "model/Item.h"
 #include "model/OrderOfBattle.h"
 #include "shell/AboutDlg.h"
-#include "shell/FilePaths.h"
+#include "ui/FileFilters.h"
+#include "foundation/FilePaths.h"
 #include "shell/WorkspacePropsDlg.h"
 #include "tools/AttachOobDlg.h"
 
 namespace {
-
-const char* const ToolNames[ToolButtonCount] = {
-    "New", "Newex", "Load", "Save", "Wks", "Find", "Deploy", "Edit", "Delete", "Copy", "Cut", "Paste", "Paste child",
-};
-
-const char* const ToolTips[ToolButtonCount] = {
-    "File -> New -> Empty OOB",
-    "File -> New -> Existing OOB",
-    "File -> Load",
-    "File -> Save",
-    "File -> Properties",
-    "Options -> Find item",
-    "Reports -> Deploy OOB",
-    "Edit -> Properties",
-    "Edit -> Delete -> This item",
-    "Edit -> Copy",
-    "Edit -> Cut",
-    "Edit -> Add next -> Paste",
-    "Edit -> Add child -> Paste",
-};
 
 const char* const NewOrderOfBattle = "New Order of Battle";
 const char* const LoadQuestion = "Do you want to load an existing workspace?";
@@ -35,26 +16,16 @@ const char* const LoadQuestion = "Do you want to load an existing workspace?";
 } // namespace
 
 CMainDlg::CMainDlg(CUserPort& p, std::string executablePath)
-    : ProgramFolder(FolderPart(executablePath)), port(p), prompts(p)
+    : ProgramFolder(FolderPart(executablePath)), port(p), prompts(p), session(ProgramFolder, prompts)
 {
 }
 
-CMainDlg::~CMainDlg()
-{
-    // Items refer to the catalogue; they go first.
-    Tree.Clear();
-    Oob.reset();
-    Catalogue.reset();
-}
+CMainDlg::~CMainDlg() = default;
 
 const char* CMainDlg::ToolTipText(int control)
 {
-    return control >= 0 && control < ToolButtonCount ? ToolTips[control] : nullptr;
-}
-
-const char* CMainDlg::ToolButtonName(int control)
-{
-    return control >= 0 && control < ToolButtonCount ? ToolNames[control] : nullptr;
+    const CCommand* command = ToolButtonCommand(control);
+    return command ? command->toolTip : nullptr;
 }
 
 std::string CMainDlg::DataFolder() const
@@ -67,8 +38,14 @@ void CMainDlg::OnOpen()
     Recent.Entries.Clear();
     Recent.LoadFile(DataFolder() + "recent.inf");
     RefreshRecentMenu();
-    ClearWorkspaceState();
-    ClearMarker();
+    session.Close();
+    UpdateControls();
+}
+
+void CMainDlg::Run(const CCommand& command)
+{
+    if (command.run && Enabled(command))
+        command.run(*this);
     UpdateControls();
 }
 
@@ -81,11 +58,10 @@ void CMainDlg::UpdateControls()
 
 void CMainDlg::RefreshTitle()
 {
-    if (!Workspace || !Catalogue)
+    if (!session.IsOpen())
         caption = ProgramCaption;
     else
-        caption = std::string(ProgramCaption) + " - " + Workspace->Title + " for " + Catalogue->name;
-    ShowFields();
+        caption = std::string(ProgramCaption) + " - " + Workspace()->Title + " for " + Catalogue()->name;
 }
 
 void CMainDlg::RefreshRecentMenu()
@@ -97,100 +73,60 @@ void CMainDlg::RefreshRecentMenu()
         recentText[p] = FileNamePart(entry->Path);
         recentEnabled[p] = true;
     }
-    ShowFields();
 }
 
 void CMainDlg::RefreshShipCommands()
 {
-    shipCommands = Catalogue && Catalogue->shipsAllowed != 0;
-    ShowFields();
-}
-
-void CMainDlg::ClearMarker()
-{
-    MarkMode = 0;
-    MarkedItem = nullptr;
-    MarkerCaption = "Marked item";
-    MarkerName = "empty";
-}
-
-void CMainDlg::ClearWorkspaceState()
-{
-    Tree.Clear();
-    Oob.reset();
-    Workspace.reset();
-    Catalogue.reset();
-    OobStatus = "-";
-    BackupStatus = "-";
-}
-
-void CMainDlg::CloseWorkspace()
-{
-    Tree.Clear();
-    Oob.reset();
-    Workspace.reset();
-    Catalogue.reset();
-    ClearMarker();
+    shipCommands = Catalogue() && Catalogue()->shipsAllowed != 0;
 }
 
 CFileDialogRequest CMainDlg::WorkspaceFileRequest(bool save) const
 {
-    return {"Workspace Files (*.txt)|*.txt|", "txt", ProgramFolder, save};
+    return {FileFilters::Workspace, "txt", ProgramFolder, save};
 }
 
 bool CMainDlg::SaveFiles()
 {
-    ReadControls();
-    if (OobStatus != "*" || !Workspace || !Oob)
+    if (session.OobState() != FileState::Changed)
         return true;
     if (!port.Ask("Do you want to save your files?", "Save"))
         return true;
     bool saved = true;
-    const std::string oobPath = Oob->name;
-    if (!Oob->SaveFile(oobPath, Tree)) {
+    const std::string oobPath = Oob()->name;
+    if (!Oob()->SaveFile(oobPath, Tree())) {
         port.ReportWriteError(oobPath);
         saved = false;
     }
-    if (!Workspace->SaveFile(Workspace->name)) {
-        port.ReportWriteError(Workspace->name);
+    if (!Workspace()->SaveFile(Workspace()->name)) {
+        port.ReportWriteError(Workspace()->name);
         saved = false;
     }
     if (saved)
-        OobStatus = " ";
+        session.MarkSaved();
     UpdateControls();
     return saved;
 }
 
-bool CMainDlg::InstallWorkspace(std::unique_ptr<CWorkspace> w, InstallKind kind, bool workspaceWriteFailed)
+bool CMainDlg::OpenWorkspace(std::unique_ptr<CWorkspace> w, bool writeNewOob, bool workspaceWriteFailed)
 {
-    CBulkChange bulk(Tree);
-    CloseWorkspace();
-    Catalogue = std::make_unique<CCatalogue>();
-    Oob = std::make_unique<COrderOfBattle>();
-    OobStatus = " ";
-    BackupStatus = "*";
-    Workspace = std::move(w);
-    Oob->catalogue = Catalogue.get();
-    Oob->prompts = &prompts;
-    Catalogue->programFolder = ProgramFolder;
-
-    bool changed = workspaceWriteFailed;
+    const std::string oobFile = w->OobFile;
     try {
-        Catalogue->LoadFile(Workspace->TargetFile);
-        if (kind == InstallKind::WriteNew && !Oob->WriteNewOob(Workspace->OobFile)) {
-            port.ReportWriteError(Workspace->OobFile);
-            changed = true;
+        COpenRequest request;
+        request.workspace = std::move(w);
+        request.writeNewOob = writeNewOob;
+        COpenResult result = session.Open(std::move(request));
+        if (!result.newOobWritten) {
+            port.ReportWriteError(oobFile);
+            session.MarkUnsaved();
         }
-        Oob->LoadFile(Workspace->OobFile, Tree);
     } catch (const CCatalogueLoadError&) {
         // The program goes on, with no workspace open.
         port.ReportCatalogueError();
-        ClearWorkspaceState();
         RefreshTitle();
         return false;
     }
-    if (changed)
-        OobStatus = "*";
+    if (workspaceWriteFailed)
+        session.MarkUnsaved();
     RefreshTitle();
     return true;
 }
@@ -241,12 +177,10 @@ void CMainDlg::NewWorkspace(bool existing)
         return;
     const std::string title = w->Title;
     const std::string path = w->name;
-    InstallWorkspace(std::move(w), existing ? InstallKind::Plain : InstallKind::WriteNew,
-                     dialog.WorkspaceWriteFailed);
+    OpenWorkspace(std::move(w), !existing, dialog.WorkspaceWriteFailed);
     Recent.AddFirst(title, path);
     RefreshRecentMenu();
     RefreshShipCommands();
-    UpdateControls();
 }
 
 void CMainDlg::NewAttachedOob()
@@ -261,46 +195,36 @@ void CMainDlg::NewAttachedOob()
     if (port.RunModal(dialog) != DialogOk || !dialog.MadeCatalogue)
         return;
 
-    CBulkChange bulk(Tree);
-    CloseWorkspace();
-    Catalogue = std::move(dialog.MadeCatalogue);
-    Oob = std::make_unique<COrderOfBattle>();
-    Oob->catalogue = Catalogue.get();
-    Oob->prompts = &prompts;
-    Workspace = std::move(w);
-
     const CAttachedOobEntry* entry =
-        dialog.ChosenPosition >= 0 ? Catalogue->attached.At(static_cast<std::uint32_t>(dialog.ChosenPosition))
-                                   : nullptr;
+        dialog.ChosenPosition >= 0
+            ? dialog.MadeCatalogue->attached.At(static_cast<std::uint32_t>(dialog.ChosenPosition))
+            : nullptr;
     const std::string storedName = entry ? entry->path : std::string();
     const std::string source = DataFolder() + storedName;
     // A stored name with a folder part could reach outside DATA/; it counts as missing.
-    CopyResult copied = IsBareFileName(storedName) ? CopyWholeFile(source, Workspace->OobFile)
-                                                   : CopyResult::SourceMissing;
+    CopyResult copied = IsBareFileName(storedName) ? CopyWholeFile(source, w->OobFile) : CopyResult::SourceMissing;
     if (copied == CopyResult::SourceMissing) {
+        session.Close();
         port.ShowError("Bad or missing " + source + " file!");
-        ClearWorkspaceState();
-        RefreshTitle();
-        UpdateControls();
+        RefreshTitle(); // the caption names no workspace that is gone
         return;
     }
-    bool changed = dialog.WorkspaceWriteFailed;
-    if (copied == CopyResult::WriteFailed) {
-        // The tree still comes from the library copy; the next Save writes the order-of-battle file.
-        port.ReportWriteError(Workspace->OobFile);
-        Oob->LoadFile(source, Tree);
-        Oob->name = Workspace->OobFile;
-        changed = true;
-    } else {
-        Oob->LoadFile(Workspace->OobFile, Tree);
-    }
-    OobStatus = changed ? "*" : " ";
-    BackupStatus = "*";
+    if (copied == CopyResult::WriteFailed)
+        port.ReportWriteError(w->OobFile);
+    COpenRequest request;
+    request.workspace = std::move(w);
+    request.catalogue = std::move(dialog.MadeCatalogue);
+    // A copy that could not be written: the tree still comes from the library copy, and the next Save writes the
+    // order-of-battle file.
+    if (copied == CopyResult::WriteFailed)
+        request.oobSource = source;
+    session.Open(std::move(request));
+    if (copied == CopyResult::WriteFailed || dialog.WorkspaceWriteFailed)
+        session.MarkUnsaved();
     RefreshTitle();
-    Recent.AddFirst(Workspace->Title, Workspace->name);
+    Recent.AddFirst(Workspace()->Title, Workspace()->name);
     RefreshShipCommands();
     RefreshRecentMenu();
-    UpdateControls();
 }
 
 void CMainDlg::LoadWorkspace()
@@ -319,11 +243,10 @@ void CMainDlg::LoadWorkspace()
         return;
     const std::string title = w->Title;
     const std::string path = w->name;
-    InstallWorkspace(std::move(w), InstallKind::Plain, dialog.WorkspaceWriteFailed);
+    OpenWorkspace(std::move(w), false, dialog.WorkspaceWriteFailed);
     Recent.AddFirst(title, path);
     RefreshRecentMenu();
     RefreshShipCommands();
-    UpdateControls();
 }
 
 void CMainDlg::LoadWorkspaceFrom(const std::string& path)
@@ -336,9 +259,8 @@ void CMainDlg::LoadWorkspaceFrom(const std::string& path)
     dialog.LockFiles = true;
     if (port.RunModal(dialog) != DialogOk)
         return;
-    InstallWorkspace(std::move(w), InstallKind::Plain, dialog.WorkspaceWriteFailed);
+    OpenWorkspace(std::move(w), false, dialog.WorkspaceWriteFailed);
     RefreshShipCommands();
-    UpdateControls();
 }
 
 void CMainDlg::OpenRecent(int p)
@@ -355,29 +277,29 @@ void CMainDlg::OpenRecent(int p)
 
 void CMainDlg::SaveWorkspace()
 {
-    if (Workspace)
+    if (session.IsOpen())
         SaveFiles();
 }
 
 void CMainDlg::SaveWorkspaceAs()
 {
-    if (!Workspace)
+    if (!session.IsOpen())
         return;
     if (!port.Ask("Do you want to save your workspace under a new name?", "Save As"))
         return;
     auto chosen = port.ChooseSaveFile(WorkspaceFileRequest(true));
     if (!chosen)
         return;
-    Workspace->name = *chosen;
-    if (!Workspace->SaveFile(*chosen))
+    Workspace()->name = *chosen;
+    if (!Workspace()->SaveFile(*chosen))
         port.ReportWriteError(*chosen);
 }
 
 void CMainDlg::WorkspaceProperties()
 {
-    if (!Workspace)
+    if (!session.IsOpen())
         return;
-    CWorkspacePropsDlg dialog(port, *Workspace, ProgramFolder);
+    CWorkspacePropsDlg dialog(port, *Workspace(), ProgramFolder);
     dialog.LockFiles = true;
     port.RunModal(dialog);
     RefreshTitle();
@@ -397,51 +319,49 @@ bool CMainDlg::ExitProgram()
 
 void CMainDlg::DefaultButtonPressed()
 {
-    COobNode* node = Tree.Selected();
+    COobNode* node = Tree().Selected();
     if (!node || !node->Item())
         return;
     if (port.ShiftKeyDown())
         return;
     if (node->Item()->IsFormation())
-        Tree.SetExpanded(node, !node->Expanded());
+        session.SetExpanded(node, !node->Expanded());
 }
 
 // --- Options menu --------------------------------------------------------------------------------------------------
 
 void CMainDlg::SaveBackup()
 {
-    if (!Workspace || !Oob)
+    if (!session.IsOpen())
         return;
-    if (Workspace->BackupFile.empty()) {
+    if (Workspace()->BackupFile.empty()) {
         port.ShowError("There is no backup file! (see Workspace properties)", "Backup");
         return;
     }
-    ReadControls();
-    if (BackupStatus != "*")
+    if (session.BackupState() != FileState::Changed)
         return;
-    const std::string backup = Workspace->BackupFile;
-    bool saved = Oob->SaveFile(backup, Tree);
+    const std::string backup = Workspace()->BackupFile;
+    bool saved = Oob()->SaveFile(backup, Tree());
     // The next File > Save writes the order-of-battle file again, not the backup.
-    Oob->name = Workspace->OobFile;
+    Oob()->name = Workspace()->OobFile;
     if (saved)
-        BackupStatus = " ";
+        session.MarkBackedUp();
     else
         port.ReportWriteError(backup);
-    UpdateControls();
 }
 
 void CMainDlg::RestoreBackup()
 {
-    if (!Workspace || !Oob)
+    if (!session.IsOpen())
         return;
-    if (Workspace->BackupFile.empty()) {
+    if (Workspace()->BackupFile.empty()) {
         port.ShowError("There is no backup file! (see Workspace properties)", "Backup");
         return;
     }
     if (!port.Ask("Do you want to restore the backup copy of the oob file?", "Backup"))
         return;
-    const std::string backup = Workspace->BackupFile;
-    const std::string oobFile = Workspace->OobFile;
+    const std::string backup = Workspace()->BackupFile;
+    const std::string oobFile = Workspace()->OobFile;
     switch (CopyWholeFile(backup, oobFile)) {
     case CopyResult::SourceMissing:
         port.ShowError("Bad or missing " + backup + " file!");
@@ -452,22 +372,16 @@ void CMainDlg::RestoreBackup()
     case CopyResult::Copied:
         break;
     }
-    {
-        CBulkChange bulk(Tree);
-        Tree.Clear();
-        ClearMarker();
-        Oob->LoadFile(oobFile, Tree);
-    }
-    OobStatus = " ";
-    BackupStatus = " ";
-    UpdateControls();
+    session.Reload(oobFile);
+    session.MarkSaved();
+    session.MarkBackedUp();
 }
 
 void CMainDlg::AttachOob()
 {
-    if (!Workspace || !Catalogue)
+    if (!session.IsOpen())
         return;
-    CAttachOobDlg dialog(port, *Catalogue, ProgramFolder);
+    CAttachOobDlg dialog(port, *Catalogue(), ProgramFolder);
     port.RunModal(dialog);
 }
 

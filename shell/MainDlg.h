@@ -1,43 +1,20 @@
 #pragma once
-// The main window's state and commands. It owns everything the running program holds: the open workspace with
-// its catalogue and order of battle, the tree that shows it, the recent list, the status texts and the marker.
-// A front end shows it (DialogName "Main") and calls the command functions from its menus, tool buttons and
-// status texts; after every ShowFields it redraws the caption, the recent menu entries, the Ship entries, the
-// status texts and the marker from the accessors below. The tree view follows `Tree` through its listeners.
-#include "catalogue/Catalogue.h"
-#include "model/OobTree.h"
-#include "shell/Dialog.h"
-#include "shell/PortParsePrompts.h"
+// The main window's state and commands. It holds the session (the open workspace with its catalogue, order of
+// battle, tree, marker and file states) and the recent list. A front end shows it (DialogName "Main"), builds its
+// menus and tool buttons from MainCommands() and runs each through Run; after every ShowFields it redraws the
+// caption, the recent menu entries, the enabled entries, the status texts and the marker from the accessors
+// below. The tree view follows the session's tree through its listeners.
+#include "session/Session.h"
+#include "shell/CommandTable.h"
 #include "shell/RecentList.h"
-#include "shell/UserPort.h"
-#include "shell/Workspace.h"
+#include "ui/Dialog.h"
+#include "ui/PortParsePrompts.h"
+#include "ui/UserPort.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
-
-class COrderOfBattle;
-
-// The 13 tool buttons, left to right.
-enum ToolButton : int
-{
-    ToolNew,
-    ToolNewex,
-    ToolLoad,
-    ToolSave,
-    ToolWks,
-    ToolFind,
-    ToolDeploy,
-    ToolEdit,
-    ToolDelete,
-    ToolCopy,
-    ToolCut,
-    ToolPaste,
-    ToolPasteChild,
-    ToolButtonCount,
-};
 
 class CMainDlg : public CDialog
 {
@@ -64,10 +41,30 @@ public:
     // texts included.
     static const char* ToolTipText(int control);
     // The button's name ("New", "Newex", ... "Paste child"); none for anything else.
-    static const char* ToolButtonName(int control);
-    bool HasWorkspace() const { return Workspace != nullptr; }
+    static const char* ToolButtonName(int control) { return ::ToolButtonName(control); }
+    bool HasWorkspace() const { return session.IsOpen(); }
     // ProgramFolder + "DATA/".
     std::string DataFolder() const;
+
+    // The status texts beside "OOB file" and "Backup": "-", " " or "*".
+    std::string OobStatus() const { return StatusText(session.OobState()); }
+    std::string BackupStatus() const { return StatusText(session.BackupState()); }
+    const std::string& MarkerName() const { return session.MarkerName(); }
+    const std::string& MarkerCaption() const { return session.MarkerCaption(); }
+    ::MarkMode MarkMode() const { return session.Mark(); }
+    COobNode* MarkedItem() const { return session.MarkedItem(); }
+
+    // The open workspace; all three none when none is open.
+    CWorkspace* Workspace() const { return session.Workspace(); }
+    CCatalogue* Catalogue() const { return session.Catalogue(); }
+    COrderOfBattle* Oob() const { return session.Oob(); }
+    const COobTree& Tree() const { return session.Tree(); }
+    CSession& Session() { return session; }
+    const CSession& Session() const { return session; }
+
+    // Runs a row of the command table when it is enabled, then redraws once.
+    void Run(const CCommand& command);
+    bool Enabled(const CCommand& command) const { return !command.enabled || command.enabled(*this); }
 
     // --- Commands ------------------------------------------------------------------------------------------------
     // File > New > Empty OOB, tool button "New".
@@ -103,36 +100,18 @@ public:
     void BackupStatusClicked() { SaveBackup(); }
 
     // --- Operations the commands share ---------------------------------------------------------------------------
-    // Shows the status texts and the marker (a ShowFields notification).
+    // Shows the caption, the status texts, the marker and the menu states (a ShowFields notification).
     void UpdateControls();
-    // The fields are the controls' values already; kept for the commands that read them back.
-    void ReadControls() {}
     void RefreshTitle();
     void RefreshRecentMenu();
     void RefreshShipCommands();
-    // Offers to save when OobStatus is "*". False when a file could not be written (it was reported).
+    // Offers to save when the OOB file has changes. False when a file could not be written (it was reported).
     bool SaveFiles();
     void LoadWorkspaceFrom(const std::string& path);
 
-    // --- State ---------------------------------------------------------------------------------------------------
-    std::uint8_t MarkMode = 0;
-    COobNode* MarkedItem = nullptr;
     // The executable's folder, ending in '/'.
-    std::string ProgramFolder;
-    // Workspace, Catalogue and Oob are all set (a workspace is open) or all none.
-    std::unique_ptr<CCatalogue> Catalogue;
-    std::unique_ptr<COrderOfBattle> Oob;
-    std::unique_ptr<CWorkspace> Workspace;
+    const std::string ProgramFolder;
     CRecentList Recent;
-    // The copy/cut buffer: OOB lines without indentation.
-    std::vector<std::string> ClipboardLines;
-    // Declared after Catalogue, so its items go before the catalogue they refer to.
-    COobTree Tree;
-    // "-" no workspace, " " saved, "*" changed since the last save (OOB file) or backup.
-    std::string OobStatus = "-";
-    std::string BackupStatus = "-";
-    std::string MarkerName = "empty";
-    std::string MarkerCaption = "Marked item";
 
     CUserPort& Port() const { return port; }
     CParsePrompts& Prompts() { return prompts; }
@@ -141,23 +120,20 @@ protected:
     void OnOpen() override;
 
 private:
-    enum class InstallKind { Plain, WriteNew };
-    // Replaces the open workspace by w, loading its catalogue and order of battle. False after the target file's
-    // load error, which leaves no workspace open.
-    bool InstallWorkspace(std::unique_ptr<CWorkspace> w, InstallKind kind, bool workspaceWriteFailed);
+    // Opens w through the session and reports what failed; false after the target file's load error, which
+    // leaves no workspace open. The OOB file is marked changed when a file could not be written.
+    bool OpenWorkspace(std::unique_ptr<CWorkspace> w, bool writeNewOob, bool workspaceWriteFailed);
     void NewWorkspace(bool existing);
     // The first question of a command that replaces the workspace, then the offer to save; false to stop.
     bool BeginReplacing(const char* question, const char* questionCaption);
     // A new workspace ("New Order of Battle") named by the save dialog; none when it is cancelled.
     std::unique_ptr<CWorkspace> NameNewWorkspace();
-    void CloseWorkspace();
-    void ClearMarker();
-    void ClearWorkspaceState();
     // The workspace file dialog of the New, Load and Save as commands.
     CFileDialogRequest WorkspaceFileRequest(bool save) const;
 
     CUserPort& port;
     CPortParsePrompts prompts;
+    CSession session;
     std::string caption = ProgramCaption;
     std::array<std::string, RecentMenuEntries> recentText{"...", "...", "..."};
     std::array<bool, RecentMenuEntries> recentEnabled{};

@@ -1,6 +1,6 @@
 #pragma once
 // One recently used workspace: its title (the record's name) and the path of its file.
-#include "model/Record.h"
+#include "foundation/Record.h"
 
 #include <string>
 

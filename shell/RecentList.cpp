@@ -1,7 +1,7 @@
 #include "shell/RecentList.h"
 
 #include "foundation/LineReader.h"
-#include "foundation/SafeSave.h"
+#include "foundation/RecordFile.h"
 
 #include <memory>
 
@@ -26,26 +26,19 @@ void CRecentList::ReadRecord(CLineReader& in)
 bool CRecentList::SaveFile(const std::string& path)
 {
     name = path;
-    std::string out;
-    WriteRecord(out, 0);
-    return SaveFileSafely(path, out);
+    return SaveRecordFile(*this, path);
 }
 
 int CRecentList::LoadFile(const std::string& path)
 {
     name = path;
-    CLineReader in;
-    if (!in.Open(path))
-        return 1;
     const std::uint32_t before = Entries.Count();
-    ReadRecord(in);
-    if (in.ReadFailed()) {
-        // A file that fails part way adds nothing, as if it were missing.
-        while (Entries.Count() > before)
-            Entries.Remove(Entries.Last());
-        return 1;
-    }
-    return 0;
+    if (LoadRecordFile(*this, path))
+        return 0;
+    // A file that fails part way adds nothing, as if it were missing.
+    while (Entries.Count() > before)
+        Entries.Remove(Entries.Last());
+    return 1;
 }
 
 void CRecentList::AddFirst(const std::string& title, const std::string& path)

@@ -1,7 +1,7 @@
 #pragma once
 // The recently used workspaces, newest first, as kept in recent.inf.
 #include "foundation/CursorList.h"
-#include "model/Record.h"
+#include "foundation/Record.h"
 #include "shell/RecentEntry.h"
 
 #include <cstdint>

@@ -1,21 +1,13 @@
 #include "shell/WorkspacePropsDlg.h"
 
-#include "shell/UserPort.h"
+#include "ui/FileFilters.h"
+#include "ui/UserPort.h"
 #include "tools/AttachedListDlg.h"
 
 namespace {
 
 const char* const SlotLabels[CWorkspace::BitmapCount] = {
     "Unit pictures", "Leader faces", "Infantry icons", "Cavalry icons", "Artillery icons", "Ship icons",
-};
-
-const char* const SlotFilters[CWorkspace::BitmapCount] = {
-    "Unit Picture Files (units.bmp)|units.bmp|Bitmap Files (*.bmp)|*.bmp|",
-    "Leader Face Files (leaders.bmp)|leaders.bmp|Bitmap Files (*.bmp)|*.bmp|",
-    "Infantry Icon Files (3dunits100c.bmp)|3dunits100c.bmp|Bitmap Files (*.bmp)|*.bmp|",
-    "Cavalry Icon Files (3dunits100b.bmp)|3dunits100b.bmp|Bitmap Files (*.bmp)|*.bmp|",
-    "Artillery Icon Files (3dunits100a.bmp)|3dunits100a.bmp|Bitmap Files (*.bmp)|*.bmp|",
-    "Ship Icon Files (3Dunits100f.bmp)|3Dunits100f.bmp|Bitmap Files (*.bmp)|*.bmp|",
 };
 
 bool ValidSlot(int slot)
@@ -38,7 +30,7 @@ const char* CWorkspacePropsDlg::SlotLabel(int slot)
 
 const char* CWorkspacePropsDlg::SlotFilter(int slot)
 {
-    return ValidSlot(slot) ? SlotFilters[slot] : nullptr;
+    return ValidSlot(slot) ? FileFilters::Bitmap(slot) : nullptr;
 }
 
 void CWorkspacePropsDlg::OnOpen()
@@ -96,7 +88,7 @@ void CWorkspacePropsDlg::OnBitmapClicked(int slot, bool checked)
         return;
     BitmapFlags[slot] = checked ? 1 : 0;
     if (checked) {
-        auto chosen = port.ChooseOpenFile({SlotFilters[slot], "bmp", BitmapFiles[slot], false});
+        auto chosen = port.ChooseOpenFile({FileFilters::Bitmap(slot), "bmp", BitmapFiles[slot], false});
         if (chosen) {
             BitmapFiles[slot] = *chosen;
         } else {

@@ -3,8 +3,9 @@
 // workspace and saves the workspace file; in attached mode it first reads the target file into a new catalogue
 // and lets the user pick the attached order of battle to start from.
 #include "catalogue/Catalogue.h"
-#include "shell/Dialog.h"
-#include "shell/Workspace.h"
+#include "ui/Dialog.h"
+#include "ui/FileFilters.h"
+#include "session/Workspace.h"
 
 #include <array>
 #include <cstdint>
@@ -19,8 +20,8 @@ public:
     static constexpr const char* Caption = "Workspace Properties";
     static constexpr int MaxTitle = 50; // characters that may be typed
     static constexpr int MaxPath = 150; // for typing only; paths from file dialogs are kept whole
-    static constexpr const char* OobFilter = "Order Of Battle Files (*.oob)|*.oob|Text Files (*.txt)|*.txt|";
-    static constexpr const char* TargetFilter = "Target Platform Files (*.inf)|*.inf|Text Files (*.txt)|*.txt|";
+    static constexpr const char* OobFilter = FileFilters::Oob;
+    static constexpr const char* TargetFilter = FileFilters::Target;
 
     CWorkspacePropsDlg(CUserPort& port, CWorkspace& workspace, std::string programFolder);
     const char* DialogName() const override { return "WorkspaceProps"; }

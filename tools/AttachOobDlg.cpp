@@ -2,9 +2,9 @@
 
 #include "catalogue/Catalogue.h"
 #include "foundation/SafeSave.h"
-#include "shell/FilePaths.h"
-#include "shell/UserPort.h"
-#include "shell/WorkspacePropsDlg.h"
+#include "foundation/FilePaths.h"
+#include "ui/FileFilters.h"
+#include "ui/UserPort.h"
 
 #include <filesystem>
 #include <memory>
@@ -50,7 +50,7 @@ void CAttachOobDlg::OnDoubleClick(int row)
 
 void CAttachOobDlg::OnBrowse()
 {
-    auto chosen = port.ChooseOpenFile({CWorkspacePropsDlg::OobFilter, "oob", programFolder, false});
+    auto chosen = port.ChooseOpenFile({FileFilters::Oob, "oob", programFolder, false});
     if (chosen) {
         Path = *chosen;
         Name = NewEntryName;
@@ -90,7 +90,7 @@ void CAttachOobDlg::AddEntry()
     }
     port.Inform("Please select new file name for the copied file", "Note");
     const std::string dataFolder = programFolder + "DATA/";
-    auto chosen = port.ChooseSaveFile({CWorkspacePropsDlg::OobFilter, "oob", dataFolder, true});
+    auto chosen = port.ChooseSaveFile({FileFilters::Oob, "oob", dataFolder, true});
     if (!chosen) {
         port.ShowError("Error while saving the file " + Path + "!");
         return;

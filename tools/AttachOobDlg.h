@@ -1,7 +1,7 @@
 #pragma once
 // "Attach OOB": maintains the catalogue's library of attached orders of battle. Adding copies the chosen .oob
 // file into DATA/; closing writes the whole catalogue back to its target file.
-#include "shell/Dialog.h"
+#include "ui/Dialog.h"
 
 #include <string>
 #include <vector>

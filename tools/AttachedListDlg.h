@@ -1,6 +1,6 @@
 #pragma once
 // "Attached Order of Battles": picks one entry of the catalogue's attached OOB library.
-#include "shell/Dialog.h"
+#include "ui/Dialog.h"
 
 #include <string>
 #include <vector>

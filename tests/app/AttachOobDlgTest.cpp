@@ -316,7 +316,7 @@ TEST_F(AttachDialogs, AttachOobCommandWorksOnTheOpenCatalogue)
         d.OnReturn();
     });
     main->AttachOob();
-    EXPECT_EQ(main->Catalogue->attached.Count(), 2u);
+    EXPECT_EQ(main->Catalogue()->attached.Count(), 2u);
     CCatalogue reread;
     reread.LoadFile(Data("varnet.inf"));
     ASSERT_EQ(reread.attached.Count(), 2u);

@@ -38,11 +38,11 @@ protected:
 TEST_F(Backup, SaveWritesTheTreeOnceUntilItChangesAgain)
 {
     LoadSample();
-    EXPECT_EQ(main->BackupStatus, "*") << "a freshly opened workspace has no backup yet";
+    EXPECT_EQ(main->BackupStatus(), "*") << "a freshly opened workspace has no backup yet";
     main->BackupStatusClicked();
     EXPECT_EQ(ReadWholeFile(Data("varnet_backup.oob")), SampleOob());
-    EXPECT_EQ(main->BackupStatus, " ");
-    EXPECT_EQ(main->Oob->name, Data("varnet.oob")) << "the document's own path is the order-of-battle file again";
+    EXPECT_EQ(main->BackupStatus(), " ");
+    EXPECT_EQ(main->Oob()->name, Data("varnet.oob")) << "the document's own path is the order-of-battle file again";
 
     fs::remove(Data("varnet_backup.oob"));
     main->SaveBackup();
@@ -53,10 +53,10 @@ TEST_F(Backup, SaveWritesTheTreeOnceUntilItChangesAgain)
 TEST_F(Backup, SaveLeavesTheOobStatusAndTheNextFileSaveWritesTheOobFile)
 {
     LoadSample();
-    main->OobStatus = "*";
+    main->Session().MarkChanged();
     main->SaveBackup();
-    EXPECT_EQ(main->OobStatus, "*");
-    EXPECT_EQ(main->BackupStatus, " ");
+    EXPECT_EQ(main->OobStatus(), "*");
+    EXPECT_EQ(main->BackupStatus(), " ");
     WriteWholeFile(Data("varnet.oob"), "3\n");
     port.ExpectQuestion("Do you want to save your files?", "Save", true);
     main->SaveWorkspace();
@@ -71,7 +71,7 @@ TEST_F(Backup, NoBackupFileNamed)
     main->SaveBackup();
     port.ExpectError(NoBackup, "Backup");
     main->RestoreBackup();
-    EXPECT_EQ(main->BackupStatus, "*");
+    EXPECT_EQ(main->BackupStatus(), "*");
 }
 
 TEST_F(Backup, PlaceholderEmptyIsAFileName)
@@ -90,8 +90,8 @@ TEST_F(Backup, SaveThatCannotWriteIsReportedAndStaysChanged)
     LoadWithBackup(backup);
     port.ExpectError("Error while saving the file " + backup + "!");
     main->SaveBackup();
-    EXPECT_EQ(main->BackupStatus, "*");
-    EXPECT_EQ(main->Oob->name, Data("varnet.oob"));
+    EXPECT_EQ(main->BackupStatus(), "*");
+    EXPECT_EQ(main->Oob()->name, Data("varnet.oob"));
 }
 
 TEST_F(Backup, RestoreCopiesTheBackupOverTheOobFileAndReloads)
@@ -99,21 +99,19 @@ TEST_F(Backup, RestoreCopiesTheBackupOverTheOobFileAndReloads)
     const std::string backupText = ReadWholeFile(Data("reserve.oob"));
     WriteWholeFile(Data("r.oob"), backupText);
     LoadWithBackup(Data("r.oob"));
-    main->OobStatus = "*";
-    main->MarkMode = 2;
-    main->MarkedItem = main->Tree.FirstRoot();
-    main->MarkerCaption = "Marked item [Cut]";
+    main->Session().MarkChanged();
+    main->Session().SetMarker(main->Tree().FirstRoot(), MarkMode::Copy);
     port.ExpectQuestion(RestoreQuestion, "Backup", true);
     main->RestoreBackup();
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), backupText);
-    ASSERT_NE(main->Tree.FirstRoot(), nullptr);
-    EXPECT_EQ(main->Tree.FirstRoot()->Label(), "Thessary Reserve Army");
-    EXPECT_EQ(main->Tree.FirstRoot()->NextSibling(), nullptr) << "the old items are gone";
-    EXPECT_EQ(main->OobStatus, " ");
-    EXPECT_EQ(main->BackupStatus, " ");
-    EXPECT_EQ(main->MarkMode, 0);
-    EXPECT_EQ(main->MarkedItem, nullptr);
-    EXPECT_EQ(main->MarkerCaption, "Marked item");
+    ASSERT_NE(main->Tree().FirstRoot(), nullptr);
+    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "Thessary Reserve Army");
+    EXPECT_EQ(main->Tree().FirstRoot()->NextSibling(), nullptr) << "the old items are gone";
+    EXPECT_EQ(main->OobStatus(), " ");
+    EXPECT_EQ(main->BackupStatus(), " ");
+    EXPECT_EQ(main->MarkMode(), MarkMode::None);
+    EXPECT_EQ(main->MarkedItem(), nullptr);
+    EXPECT_EQ(main->MarkerCaption(), "Marked item");
 }
 
 TEST_F(Backup, RestoreAnsweredNoChangesNothing)
@@ -123,20 +121,20 @@ TEST_F(Backup, RestoreAnsweredNoChangesNothing)
     port.ExpectQuestion(RestoreQuestion, "Backup", false);
     main->RestoreBackup();
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
-    EXPECT_EQ(main->Tree.FirstRoot()->Label(), "First Army of Aldmark");
-    EXPECT_EQ(main->BackupStatus, "*");
+    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->BackupStatus(), "*");
 }
 
 TEST_F(Backup, RestoreOfAMissingBackupKeepsFileAndTree)
 {
     LoadSample();
-    main->OobStatus = "*";
+    main->Session().MarkChanged();
     port.ExpectQuestion(RestoreQuestion, "Backup", true);
     port.ExpectError("Bad or missing " + Data("varnet_backup.oob") + " file!");
     main->RestoreBackup();
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
-    EXPECT_EQ(main->Tree.FirstRoot()->Label(), "First Army of Aldmark");
-    EXPECT_EQ(main->OobStatus, "*");
+    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->OobStatus(), "*");
 }
 
 TEST_F(Backup, RestoreThatCannotWriteTheOobFileKeepsTheTree)
@@ -151,12 +149,12 @@ TEST_F(Backup, RestoreThatCannotWriteTheOobFileKeepsTheTree)
     ExpectLoadOf(Data("w.txt"));
     main->LoadWorkspace();
     fs::remove_all(Data("work"));
-    main->OobStatus = "*";
+    main->Session().MarkChanged();
     port.ExpectQuestion(RestoreQuestion, "Backup", true);
     port.ExpectError("Error while saving the file " + Data("work/varnet.oob") + "!");
     main->RestoreBackup();
-    EXPECT_EQ(main->Tree.FirstRoot()->Label(), "First Army of Aldmark");
-    EXPECT_EQ(main->OobStatus, "*");
+    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->OobStatus(), "*");
 }
 
 TEST_F(Backup, RestoredFileIsAnExactCopy)

@@ -19,9 +19,9 @@ TEST_F(DefaultButton, EnterTogglesTheSelectedFormationOnly)
 {
     main->DefaultButtonPressed(); // no workspace, no selection
     LoadSample();
-    COobNode* army = main->Tree.FirstRoot();
+    COobNode* army = main->Tree().FirstRoot();
     ASSERT_NE(army, nullptr);
-    main->Tree.Select(army);
+    main->Session().Select(army);
     const bool before = army->Expanded();
     main->DefaultButtonPressed();
     EXPECT_NE(army->Expanded(), before);
@@ -31,7 +31,7 @@ TEST_F(DefaultButton, EnterTogglesTheSelectedFormationOnly)
     COobNode* leader = army->FirstChild();
     ASSERT_NE(leader, nullptr);
     ASSERT_TRUE(leader->Item()->IsLeader());
-    main->Tree.Select(leader);
+    main->Session().Select(leader);
     const bool leaderBefore = leader->Expanded();
     main->DefaultButtonPressed();
     EXPECT_EQ(leader->Expanded(), leaderBefore) << "other kinds do nothing";
@@ -40,8 +40,8 @@ TEST_F(DefaultButton, EnterTogglesTheSelectedFormationOnly)
 TEST_F(DefaultButton, ShiftEnterDoesNotToggle)
 {
     LoadSample();
-    COobNode* army = main->Tree.FirstRoot();
-    main->Tree.Select(army);
+    COobNode* army = main->Tree().FirstRoot();
+    main->Session().Select(army);
     const bool before = army->Expanded();
     const std::size_t shown = port.Shown.size();
     port.shift = true;

@@ -19,16 +19,16 @@ TEST_F(MainStart, FirstStartWithEmptyDataFolder)
         EXPECT_EQ(m.RecentMenuText(p), "...");
         EXPECT_FALSE(m.RecentMenuEnabled(p));
     }
-    EXPECT_EQ(m.OobStatus, "-");
-    EXPECT_EQ(m.BackupStatus, "-");
-    EXPECT_EQ(m.MarkerCaption, "Marked item");
-    EXPECT_EQ(m.MarkerName, "empty");
-    EXPECT_EQ(m.MarkMode, 0);
-    EXPECT_EQ(m.MarkedItem, nullptr);
+    EXPECT_EQ(m.OobStatus(), "-");
+    EXPECT_EQ(m.BackupStatus(), "-");
+    EXPECT_EQ(m.MarkerCaption(), "Marked item");
+    EXPECT_EQ(m.MarkerName(), "empty");
+    EXPECT_EQ(m.MarkMode(), MarkMode::None);
+    EXPECT_EQ(m.MarkedItem(), nullptr);
     EXPECT_FALSE(m.HasWorkspace());
-    EXPECT_EQ(m.Catalogue, nullptr);
-    EXPECT_EQ(m.Oob, nullptr);
-    EXPECT_TRUE(m.Tree.Empty());
+    EXPECT_EQ(m.Catalogue(), nullptr);
+    EXPECT_EQ(m.Oob(), nullptr);
+    EXPECT_TRUE(m.Tree().Empty());
     EXPECT_TRUE(m.ShipCommandsEnabled());
     EXPECT_GE(view.shows, 1) << "start-up shows the controls";
 }
@@ -138,7 +138,7 @@ TEST_F(MainStart, CommandsNeedingAWorkspaceDoNothingWithoutOne)
     m.RestoreBackup();
     m.AttachOob();
     EXPECT_TRUE(port.Shown.empty()) << port.Shown.front();
-    EXPECT_EQ(m.OobStatus, "-");
+    EXPECT_EQ(m.OobStatus(), "-");
 }
 
 TEST_F(MainStart, AboutBox)

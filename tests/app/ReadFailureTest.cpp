@@ -1,7 +1,7 @@
 // The workspace file and recent.inf: one that fails part way is taken as missing, and one that is not a
 // regular file is refused without blocking.
 #include "shell/RecentList.h"
-#include "shell/Workspace.h"
+#include "session/Workspace.h"
 
 #include "../core/FailingReads.h"
 #include "../core/TempFolder.h"

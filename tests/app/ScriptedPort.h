@@ -1,8 +1,8 @@
 #pragma once
 // A user port that plays a script: every message box, file dialog and nested dialog the code shows must be the
 // next step of the script, or the test fails. Everything shown is recorded in Shown.
-#include "shell/Dialog.h"
-#include "shell/UserPort.h"
+#include "ui/Dialog.h"
+#include "ui/UserPort.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Display text conversion, path pieces and the parse prompts asked through the port.
 #include "AppFixture.h"
 #include "catalogue/TypeEntry.h"
-#include "shell/DisplayText.h"
-#include "shell/FilePaths.h"
-#include "shell/PortParsePrompts.h"
-#include "shell/UnitClassDlg.h"
+#include "foundation/DisplayText.h"
+#include "foundation/FilePaths.h"
+#include "ui/PortParsePrompts.h"
+#include "ui/UnitClassDlg.h"
 
 namespace {
 
@@ -157,9 +157,9 @@ TEST_F(LoadPrompts, LoadingAnOobWithAnUnknownTypeAsksThroughThePort)
     port.ExpectDialog<CUnitClassDlg>("UnitClass", [](CUnitClassDlg& d) { d.OnCavalry(); });
     port.ExpectWarning("Entry : U 10 3 QQ MK 0 0 1 Odd Foot\nUknown weapon type : [MK] for unit type [QQ]");
     main->LoadWorkspace();
-    ASSERT_NE(main->Tree.FirstRoot(), nullptr);
-    EXPECT_EQ(main->Tree.NodeCount(), 2u) << "the second line finds the created type and weapon";
-    EXPECT_EQ(main->Catalogue->types.First()->data->classCode, 2);
+    ASSERT_NE(main->Tree().FirstRoot(), nullptr);
+    EXPECT_EQ(main->Tree().NodeCount(), 2u) << "the second line finds the created type and weapon";
+    EXPECT_EQ(main->Catalogue()->types.First()->data->classCode, 2);
 }
 
 } // namespace

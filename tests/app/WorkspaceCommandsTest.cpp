@@ -93,7 +93,7 @@ protected:
         ExpectLoadOf(Data("work/ws.txt"));
         main->LoadWorkspace();
         fs::remove_all(Data("work"));
-        main->OobStatus = "*";
+        main->Session().MarkChanged();
     }
 
     void ExpectSaveFilesQuestion(bool yes) { port.ExpectQuestion("Do you want to save your files?", "Save", yes); }
@@ -101,11 +101,11 @@ protected:
     void ExpectNoWorkspace()
     {
         EXPECT_FALSE(main->HasWorkspace());
-        EXPECT_EQ(main->Catalogue, nullptr);
-        EXPECT_EQ(main->Oob, nullptr);
-        EXPECT_TRUE(main->Tree.Empty());
-        EXPECT_EQ(main->OobStatus, "-");
-        EXPECT_EQ(main->BackupStatus, "-");
+        EXPECT_EQ(main->Catalogue(), nullptr);
+        EXPECT_EQ(main->Oob(), nullptr);
+        EXPECT_TRUE(main->Tree().Empty());
+        EXPECT_EQ(main->OobStatus(), "-");
+        EXPECT_EQ(main->BackupStatus(), "-");
     }
 };
 
@@ -127,14 +127,14 @@ TEST_F(WorkspaceCommands, LoadOpensTheWorkspaceWithLockedFiles)
 
     EXPECT_TRUE(main->HasWorkspace());
     EXPECT_EQ(main->Caption(), SampleCaption);
-    EXPECT_EQ(main->OobStatus, " ");
-    EXPECT_EQ(main->BackupStatus, "*");
+    EXPECT_EQ(main->OobStatus(), " ");
+    EXPECT_EQ(main->BackupStatus(), "*");
     EXPECT_TRUE(main->ShipCommandsEnabled());
-    ASSERT_FALSE(main->Tree.Empty());
-    EXPECT_EQ(main->Tree.FirstRoot()->Label(), "First Army of Aldmark");
-    EXPECT_EQ(main->Oob->catalogue, main->Catalogue.get());
-    EXPECT_EQ(main->Catalogue->programFolder, folder);
-    EXPECT_EQ(main->Workspace->name, Data("varnet.txt"));
+    ASSERT_FALSE(main->Tree().Empty());
+    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->Oob()->catalogue, main->Catalogue());
+    EXPECT_EQ(main->Catalogue()->programFolder, folder);
+    EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
     ASSERT_NE(main->Recent.EntryAt(0), nullptr);
     EXPECT_EQ(main->Recent.EntryAt(0)->name, "Sorrow Hills campaign");
     EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("varnet.txt"));
@@ -143,7 +143,7 @@ TEST_F(WorkspaceCommands, LoadOpensTheWorkspaceWithLockedFiles)
     EXPECT_FALSE(main->RecentMenuEnabled(1));
 
     // Saving the loaded tree gives the sample file back.
-    main->OobStatus = "*";
+    main->Session().MarkChanged();
     ExpectSaveFilesQuestion(true);
     main->SaveWorkspace();
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
@@ -185,7 +185,7 @@ TEST_F(WorkspaceCommands, LoadStopsAtEachRefusal)
 TEST_F(WorkspaceCommands, CancellingTheFirstQuestionOffersNoSave)
 {
     LoadSample();
-    main->OobStatus = "*";
+    main->Session().MarkChanged();
     const std::string before = ReadWholeFile(Data("varnet.oob"));
     const std::pair<void (CMainDlg::*)(), const char*> commands[] = {
         {&CMainDlg::NewEmptyOob, "Do you want to make a new, empty Order of Battle?"},
@@ -197,7 +197,7 @@ TEST_F(WorkspaceCommands, CancellingTheFirstQuestionOffersNoSave)
         port.ExpectQuestion(question, std::string(question).find("load") != std::string::npos ? "Load" : "New", false);
         (main.get()->*command)();
         EXPECT_TRUE(port.Done()) << question;
-        EXPECT_EQ(main->OobStatus, "*");
+        EXPECT_EQ(main->OobStatus(), "*");
         EXPECT_EQ(main->Caption(), SampleCaption);
     }
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), before);
@@ -208,7 +208,7 @@ TEST_F(WorkspaceCommands, LoadWithUnsavedChangesOffersToSaveFirst)
     for (bool save : {true, false}) {
         LoadSample();
         WriteWholeFile(Data("varnet.oob"), "3\n"); // so a save is visible
-        main->OobStatus = "*";
+        main->Session().MarkChanged();
         // The save question comes right after the first question.
         port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
         ExpectSaveFilesQuestion(save);
@@ -216,7 +216,7 @@ TEST_F(WorkspaceCommands, LoadWithUnsavedChangesOffersToSaveFirst)
         main->LoadWorkspace();
         EXPECT_TRUE(port.Done());
         EXPECT_EQ(ReadWholeFile(Data("varnet.oob")) == SampleOob(), save);
-        EXPECT_EQ(main->OobStatus, save ? " " : "*") << "the cancelled dialog keeps the open workspace";
+        EXPECT_EQ(main->OobStatus(), save ? " " : "*") << "the cancelled dialog keeps the open workspace";
         EXPECT_EQ(main->Caption(), SampleCaption);
         StageSamples();
     }
@@ -260,7 +260,7 @@ TEST_F(WorkspaceCommands, MissingTargetAndOobFilesAreNotReported)
     ExpectLoadOf(Data("bare.txt"));
     main->LoadWorkspace();
     EXPECT_TRUE(main->HasWorkspace());
-    EXPECT_TRUE(main->Tree.Empty());
+    EXPECT_TRUE(main->Tree().Empty());
     EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition - Bare for ");
     EXPECT_FALSE(main->ShipCommandsEnabled()) << "an empty catalogue allows no ships";
 }
@@ -325,11 +325,11 @@ TEST_F(WorkspaceCommands, NewEmptyOobWritesTheStartingOrderOfBattle)
     EXPECT_EQ(ReadWholeFile(Data("east.txt")),
               WorkspaceText("New Order of Battle", Data("east.oob"), "", Data("varnet.inf")));
     EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition - New Order of Battle for The Varnet Wars");
-    EXPECT_EQ(main->OobStatus, " ");
-    EXPECT_EQ(main->BackupStatus, "*");
-    ASSERT_NE(main->Tree.FirstRoot(), nullptr);
-    EXPECT_EQ(main->Tree.FirstRoot()->Label(), "Army");
-    EXPECT_EQ(main->Tree.NodeCount(), 4u);
+    EXPECT_EQ(main->OobStatus(), " ");
+    EXPECT_EQ(main->BackupStatus(), "*");
+    ASSERT_NE(main->Tree().FirstRoot(), nullptr);
+    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "Army");
+    EXPECT_EQ(main->Tree().NodeCount(), 4u);
     EXPECT_EQ(main->Recent.EntryAt(0)->name, "New Order of Battle");
     EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("east.txt"));
     EXPECT_EQ(main->RecentMenuText(0), "east.txt");
@@ -342,22 +342,22 @@ TEST_F(WorkspaceCommands, NewExistingOobKeepsTheOrderOfBattleFile)
     ExpectNewProps(Data("varnet.oob"), true);
     main->NewExistingOob();
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
-    EXPECT_EQ(main->Tree.FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
     EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("again.txt"));
-    EXPECT_EQ(main->OobStatus, " ");
+    EXPECT_EQ(main->OobStatus(), " ");
 }
 
 TEST_F(WorkspaceCommands, NewStopsAtEachRefusalAndKeepsTheOpenWorkspace)
 {
     LoadSample();
-    main->OobStatus = "*";
+    main->Session().MarkChanged();
     // Yes to the first question, No to saving, then the save dialog cancelled.
     port.ExpectQuestion("Do you want to make a new, empty Order of Battle?", "New", true);
     ExpectSaveFilesQuestion(false);
     port.ExpectSaveFile(std::nullopt);
     main->NewEmptyOob();
     EXPECT_TRUE(port.Done());
-    EXPECT_EQ(main->OobStatus, "*") << "answering No discards nothing yet";
+    EXPECT_EQ(main->OobStatus(), "*") << "answering No discards nothing yet";
     EXPECT_EQ(main->Caption(), SampleCaption);
 
     // The properties dialog cancelled.
@@ -367,8 +367,8 @@ TEST_F(WorkspaceCommands, NewStopsAtEachRefusalAndKeepsTheOpenWorkspace)
     ExpectPropsCancel();
     main->NewExistingOob();
     EXPECT_TRUE(port.Done());
-    EXPECT_EQ(main->OobStatus, "*");
-    EXPECT_EQ(main->Workspace->name, Data("varnet.txt"));
+    EXPECT_EQ(main->OobStatus(), "*");
+    EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
     EXPECT_FALSE(Exists(Data("x.txt")));
     EXPECT_EQ(main->Recent.EntryAt(1), nullptr);
 }
@@ -391,8 +391,8 @@ TEST_F(WorkspaceCommands, EachNewCommandStopsWhenItsDialogsAreCancelled)
             (main.get()->*command)();
             EXPECT_TRUE(port.Done()) << question;
             EXPECT_EQ(main->Caption(), SampleCaption) << question;
-            EXPECT_EQ(main->Workspace->name, Data("varnet.txt")) << question;
-            EXPECT_EQ(main->OobStatus, " ");
+            EXPECT_EQ(main->Workspace()->name, Data("varnet.txt")) << question;
+            EXPECT_EQ(main->OobStatus(), " ");
             EXPECT_EQ(main->Recent.Entries.Count(), 1u);
             EXPECT_FALSE(Exists(Data("n.txt")));
         }
@@ -402,21 +402,18 @@ TEST_F(WorkspaceCommands, EachNewCommandStopsWhenItsDialogsAreCancelled)
 TEST_F(WorkspaceCommands, NewReplacesTheWholeStateAndClearsTheMarker)
 {
     LoadSample();
-    main->MarkMode = 1;
-    main->MarkedItem = main->Tree.FirstRoot();
-    main->MarkerCaption = "Marked item [Copy]";
-    main->MarkerName = "First Army of Aldmark";
-    main->BackupStatus = " ";
+    main->Session().SetMarker(main->Tree().FirstRoot(), MarkMode::Cut);
+    main->Session().MarkBackedUp();
     port.ExpectQuestion("Do you want to make a new, empty Order of Battle?", "New", true);
     port.ExpectSaveFile(Data("east.txt"));
     ExpectNewProps(Data("east.oob"), false);
     main->NewEmptyOob();
-    EXPECT_EQ(main->MarkMode, 0);
-    EXPECT_EQ(main->MarkedItem, nullptr);
-    EXPECT_EQ(main->MarkerCaption, "Marked item");
-    EXPECT_EQ(main->MarkerName, "empty");
-    EXPECT_EQ(main->BackupStatus, "*");
-    EXPECT_EQ(main->Tree.NodeCount(), 4u);
+    EXPECT_EQ(main->MarkMode(), MarkMode::None);
+    EXPECT_EQ(main->MarkedItem(), nullptr);
+    EXPECT_EQ(main->MarkerCaption(), "Marked item");
+    EXPECT_EQ(main->MarkerName(), "empty");
+    EXPECT_EQ(main->BackupStatus(), "*");
+    EXPECT_EQ(main->Tree().NodeCount(), 4u);
 }
 
 TEST_F(WorkspaceCommands, NewEmptyOobThatCannotWriteItsFileIsReported)
@@ -428,7 +425,7 @@ TEST_F(WorkspaceCommands, NewEmptyOobThatCannotWriteItsFileIsReported)
     port.ExpectError("Error while saving the file " + oob + "!");
     main->NewEmptyOob();
     EXPECT_TRUE(main->HasWorkspace());
-    EXPECT_EQ(main->OobStatus, "*") << "the status does not claim a saved file";
+    EXPECT_EQ(main->OobStatus(), "*") << "the status does not claim a saved file";
 }
 
 TEST_F(WorkspaceCommands, NewWhoseWorkspaceFileCannotBeWrittenIsReported)
@@ -446,7 +443,7 @@ TEST_F(WorkspaceCommands, NewWhoseWorkspaceFileCannotBeWrittenIsReported)
     });
     main->NewExistingOob();
     EXPECT_TRUE(main->HasWorkspace());
-    EXPECT_EQ(main->OobStatus, "*");
+    EXPECT_EQ(main->OobStatus(), "*");
 }
 
 TEST_F(WorkspaceCommands, NewWithTargetLoadErrorLeavesNoWorkspace)
@@ -479,15 +476,15 @@ TEST_F(WorkspaceCommands, NewAttachedOobCopiesTheLibraryFile)
 
     EXPECT_EQ(ReadWholeFile(Data("mine.oob")), ReadWholeFile(Data("reserve.oob")));
     EXPECT_TRUE(main->HasWorkspace());
-    EXPECT_EQ(main->Tree.FirstRoot()->Label(), "Thessary Reserve Army");
-    EXPECT_EQ(main->Oob->name, Data("mine.oob"));
-    EXPECT_EQ(main->OobStatus, " ");
-    EXPECT_EQ(main->BackupStatus, "*");
+    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "Thessary Reserve Army");
+    EXPECT_EQ(main->Oob()->name, Data("mine.oob"));
+    EXPECT_EQ(main->OobStatus(), " ");
+    EXPECT_EQ(main->BackupStatus(), "*");
     EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition - New Order of Battle for The Varnet Wars");
     EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("reserve.txt"));
     EXPECT_EQ(main->RecentMenuText(0), "reserve.txt");
     EXPECT_TRUE(main->ShipCommandsEnabled());
-    EXPECT_EQ(main->Oob->catalogue, main->Catalogue.get());
+    EXPECT_EQ(main->Oob()->catalogue, main->Catalogue());
     EXPECT_TRUE(Exists(Data("reserve.txt")));
 }
 
@@ -514,7 +511,7 @@ TEST_F(WorkspaceCommands, NewAttachedOobWithTheChooserCancelledKeepsTheDialogOpe
     });
     main->NewAttachedOob();
     EXPECT_EQ(main->Caption(), SampleCaption);
-    EXPECT_EQ(main->Workspace->name, Data("varnet.txt"));
+    EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
     EXPECT_FALSE(Exists(Data("reserve.txt")));
     EXPECT_FALSE(Exists(Data("mine.oob")));
 }
@@ -563,9 +560,9 @@ TEST_F(WorkspaceCommands, AttachedCopyThatCannotBeWrittenIsReportedAndTheTreeSti
     port.ExpectError("Error while saving the file " + oob + "!");
     main->NewAttachedOob();
     EXPECT_TRUE(main->HasWorkspace());
-    EXPECT_EQ(main->Tree.FirstRoot()->Label(), "Thessary Reserve Army");
-    EXPECT_EQ(main->OobStatus, "*");
-    EXPECT_EQ(main->Oob->name, oob) << "the next Save writes the workspace's own file";
+    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "Thessary Reserve Army");
+    EXPECT_EQ(main->OobStatus(), "*");
+    EXPECT_EQ(main->Oob()->name, oob) << "the next Save writes the workspace's own file";
 }
 
 TEST_F(WorkspaceCommands, AttachedModeWithTargetLoadErrorKeepsTheDialogOpen)
@@ -670,7 +667,7 @@ TEST_F(WorkspaceCommands, SaveWithNothingChangedAsksNothing)
     main->SaveWorkspace();
     main->OobStatusClicked();
     EXPECT_EQ(fs::last_write_time(Data("varnet.txt")), wsTime);
-    EXPECT_EQ(main->OobStatus, " ");
+    EXPECT_EQ(main->OobStatus(), " ");
 }
 
 TEST_F(WorkspaceCommands, SaveAnsweredYesWritesBothFiles)
@@ -678,25 +675,25 @@ TEST_F(WorkspaceCommands, SaveAnsweredYesWritesBothFiles)
     LoadSample();
     WriteWholeFile(Data("varnet.oob"), "3\n");
     WriteWholeFile(Data("varnet.txt"), "stale\n");
-    main->OobStatus = "*";
+    main->Session().MarkChanged();
     ExpectSaveFilesQuestion(true);
     main->OobStatusClicked();
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
     EXPECT_EQ(ReadWholeFile(Data("varnet.txt")),
               WorkspaceText("Sorrow Hills campaign", Data("varnet.oob"), Data("varnet_backup.oob"), Data("varnet.inf")));
-    EXPECT_EQ(main->OobStatus, " ");
-    EXPECT_EQ(main->BackupStatus, "*") << "Save does not touch the backup status";
+    EXPECT_EQ(main->OobStatus(), " ");
+    EXPECT_EQ(main->BackupStatus(), "*") << "Save does not touch the backup status";
 }
 
 TEST_F(WorkspaceCommands, SaveAnsweredNoWritesNothing)
 {
     LoadSample();
     WriteWholeFile(Data("varnet.oob"), "3\n");
-    main->OobStatus = "*";
+    main->Session().MarkChanged();
     ExpectSaveFilesQuestion(false);
     main->SaveWorkspace();
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), "3\n");
-    EXPECT_EQ(main->OobStatus, "*");
+    EXPECT_EQ(main->OobStatus(), "*");
 }
 
 TEST_F(WorkspaceCommands, SaveThatCannotWriteIsReportedAndStaysChanged)
@@ -706,24 +703,24 @@ TEST_F(WorkspaceCommands, SaveThatCannotWriteIsReportedAndStaysChanged)
     port.ExpectError("Error while saving the file " + Data("work/varnet.oob") + "!");
     port.ExpectError("Error while saving the file " + Data("work/ws.txt") + "!");
     main->SaveWorkspace();
-    EXPECT_EQ(main->OobStatus, "*");
+    EXPECT_EQ(main->OobStatus(), "*");
 }
 
 TEST_F(WorkspaceCommands, SaveAsWritesOnlyTheWorkspaceUnderTheNewName)
 {
     LoadSample();
-    main->OobStatus = "*";
+    main->Session().MarkChanged();
     WriteWholeFile(Data("varnet.oob"), "3\n");
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
     port.ExpectSaveFile(Data("copy.txt"), WorkspaceRequest(true));
     main->SaveWorkspaceAs();
     EXPECT_EQ(ReadWholeFile(Data("copy.txt")), ReadWholeFile(Data("varnet.txt")));
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), "3\n") << "the order of battle is not saved";
-    EXPECT_EQ(main->OobStatus, "*");
+    EXPECT_EQ(main->OobStatus(), "*");
     EXPECT_EQ(main->Caption(), SampleCaption);
     EXPECT_EQ(main->Recent.Entries.Count(), 1u);
     EXPECT_EQ(main->RecentMenuText(0), "varnet.txt");
-    EXPECT_EQ(main->Workspace->name, Data("copy.txt"));
+    EXPECT_EQ(main->Workspace()->name, Data("copy.txt"));
 
     // Later saves of the workspace go to the new path.
     WriteWholeFile(Data("copy.txt"), "stale\n");
@@ -740,7 +737,7 @@ TEST_F(WorkspaceCommands, SaveAsStopsAtEachRefusal)
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
     port.ExpectSaveFile(std::nullopt);
     main->SaveWorkspaceAs();
-    EXPECT_EQ(main->Workspace->name, Data("varnet.txt"));
+    EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
 }
 
 TEST_F(WorkspaceCommands, SaveAsThatCannotWriteIsReported)
@@ -779,7 +776,7 @@ TEST_F(WorkspaceCommands, LongChosenPathsAreKeptWhole)
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
     port.ExpectSaveFile(path);
     main->SaveWorkspaceAs();
-    EXPECT_EQ(main->Workspace->name, path);
+    EXPECT_EQ(main->Workspace()->name, path);
     EXPECT_TRUE(Exists(path));
 }
 
@@ -801,7 +798,7 @@ TEST_F(WorkspaceCommands, PropertiesAcceptRewritesTheFileAndRefreshesTheCaption)
     EXPECT_EQ(ReadWholeFile(Data("varnet.txt")),
               WorkspaceText("Autumn campaign", Data("varnet.oob"), Data("varnet_backup.oob"), Data("varnet.inf")));
     EXPECT_EQ(main->Recent.EntryAt(0)->name, "Sorrow Hills campaign") << "the recent list keeps the old title";
-    EXPECT_EQ(main->OobStatus, " ");
+    EXPECT_EQ(main->OobStatus(), " ");
 }
 
 TEST_F(WorkspaceCommands, PropertiesCancelWritesNothing)
@@ -815,7 +812,7 @@ TEST_F(WorkspaceCommands, PropertiesCancelWritesNothing)
     main->WorkspaceProperties();
     EXPECT_EQ(main->Caption(), SampleCaption);
     EXPECT_EQ(ReadWholeFile(Data("varnet.txt")), "stale\n");
-    EXPECT_EQ(main->Workspace->Title, "Sorrow Hills campaign");
+    EXPECT_EQ(main->Workspace()->Title, "Sorrow Hills campaign");
 }
 
 // --- Exit with unsaved changes --------------------------------------------------------------------------------------
@@ -825,7 +822,7 @@ TEST_F(WorkspaceCommands, ExitWithUnsavedChangesOffersToSave)
     for (bool save : {true, false}) {
         LoadSample();
         WriteWholeFile(Data("varnet.oob"), "3\n");
-        main->OobStatus = "*";
+        main->Session().MarkChanged();
         port.ExpectQuestion("Do you want to quit?", "Exit", true);
         ExpectSaveFilesQuestion(save);
         EXPECT_TRUE(main->ExitProgram());

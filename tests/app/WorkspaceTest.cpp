@@ -1,5 +1,5 @@
 #include "foundation/LineReader.h"
-#include "shell/Workspace.h"
+#include "session/Workspace.h"
 
 #include <gtest/gtest.h>
 

@@ -291,3 +291,33 @@ TEST(Catalogue, TypeWithoutWeaponsIsFollowedByItsWeaponTerminator)
 }
 
 } // namespace
+
+TEST(Catalogue, AnEntryWithCode255IsKeptAndDoesNotEndItsSection)
+{
+    // Key lines of codes 255 and -1 (which reads as 255) in the middle of the key section, and a class of code 255.
+    const std::string path = std::string(BRONDEL_FIXTURES) + "/catalogue/code255.inf";
+    CCatalogue c;
+    ASSERT_TRUE(c.LoadFile(path));
+    ASSERT_EQ(c.keys.Count(), 6u) << "every key line stays a key";
+    EXPECT_EQ(c.keys.At(3)->itemKind, 255);
+    EXPECT_EQ(c.keys.At(4)->itemKind, 255);
+    EXPECT_EQ(c.keys.At(5)->key, "L ");
+    ASSERT_EQ(c.classes.Count(), 3u) << "the class section starts after the key terminator";
+    EXPECT_EQ(c.classes.At(2)->classCode, 255);
+    EXPECT_EQ(c.types.Count(), 2u);
+    EXPECT_EQ(c.attached.Count(), 1u);
+    EXPECT_EQ(c.templates.Count(), 2u);
+
+    TempFile out;
+    ASSERT_TRUE(c.SaveFile(out.path));
+    std::string expected = ReadAll(path);
+    // -1 is written back as the byte it was read as.
+    const std::string minusOne = "\t-1|0|Y |";
+    expected.replace(expected.find(minusOne), minusOne.size(), "\t255|0|Y |");
+    EXPECT_EQ(ReadAll(out.path), expected);
+    CCatalogue again;
+    ASSERT_TRUE(again.LoadFile(out.path));
+    TempFile second;
+    ASSERT_TRUE(again.SaveFile(second.path));
+    EXPECT_EQ(ReadAll(second.path), ReadAll(out.path));
+}

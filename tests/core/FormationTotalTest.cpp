@@ -51,7 +51,7 @@ protected:
         return tree.InsertLast(parent, std::move(item), label, icon);
     }
 
-    double Total(const COobNode* node, int category, int mode)
+    double Total(const COobNode* node, TotalCategory category, TotalMode mode)
     {
         return node->Item()->GetTotal(&tree, node, category, mode);
     }
@@ -70,80 +70,80 @@ TEST_F(FormationTotalTest, StructureTotalsStopAtTheSubtree)
 {
     struct Case
     {
-        int category;
-        int mode;
+        TotalCategory category;
+        TotalMode mode;
         double expected;
     };
     const Case cases[] = {
-        {0, 0, 15 + 2775 + 525 + 600},
-        {0, 1, 4},
-        {0, 2, 1000 + 250 + 200},
-        {1, 0, 2775},
-        {1, 1, 1},
-        {1, 2, 1000},
-        {2, 0, 525},
-        {2, 2, 250},
-        {3, 0, 0},
-        {4, 0, 600},
-        {4, 1, 1},
-        {4, 2, 200},
-        {5, 1, 0},
-        {6, 0, 0},
-        {1, 3, 0},
-        {-1, 0, 0},
+        {AllItems, CostTotal, 15 + 2775 + 525 + 600},
+        {AllItems, ItemCount, 4},
+        {AllItems, Headcount, 1000 + 250 + 200},
+        {Infantry, CostTotal, 2775},
+        {Infantry, ItemCount, 1},
+        {Infantry, Headcount, 1000},
+        {Cavalry, CostTotal, 525},
+        {Cavalry, Headcount, 250},
+        {Artillery, CostTotal, 0},
+        {Supplies, CostTotal, 600},
+        {Supplies, ItemCount, 1},
+        {Supplies, Headcount, 200},
+        {Leaders, ItemCount, 0},
+        {static_cast<TotalCategory>(6), CostTotal, 0},
+        {Infantry, static_cast<TotalMode>(3), 0},
+        {static_cast<TotalCategory>(-1), CostTotal, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "category " << c.category << " mode " << c.mode);
         EXPECT_TRUE(Near(Total(corps1, c.category, c.mode), c.expected));
     }
     // The sibling and its children are not included.
-    EXPECT_TRUE(Near(Total(corps2, 0, 0), 15 + 600 + 275));
-    EXPECT_TRUE(Near(Total(corps2, 3, 2), 40));
+    EXPECT_TRUE(Near(Total(corps2, AllItems, CostTotal), 15 + 600 + 275));
+    EXPECT_TRUE(Near(Total(corps2, Artillery, Headcount), 40));
 }
 
 TEST_F(FormationTotalTest, ArmyTotalsAndLeaderCounts)
 {
-    EXPECT_TRUE(Near(Total(army1, 0, 0), 60 + 500 + 1050 + 15 + 2775 + 525 + 600 + 15 + 600 + 275));
-    EXPECT_TRUE(Near(Total(army1, 0, 1), 10));
-    EXPECT_TRUE(Near(Total(army1, 5, 0), 500 + 1050 + 275));
-    EXPECT_TRUE(Near(Total(army1, 5, 1), 3));
+    EXPECT_TRUE(Near(Total(army1, AllItems, CostTotal), 60 + 500 + 1050 + 15 + 2775 + 525 + 600 + 15 + 600 + 275));
+    EXPECT_TRUE(Near(Total(army1, AllItems, ItemCount), 10));
+    EXPECT_TRUE(Near(Total(army1, Leaders, CostTotal), 500 + 1050 + 275));
+    EXPECT_TRUE(Near(Total(army1, Leaders, ItemCount), 3));
     // Leaders count 1 each in mode 2; the staff unit's headcount of 7 does not enter.
-    EXPECT_TRUE(Near(Total(army1, 5, 2), 3));
-    EXPECT_TRUE(Near(Total(army1, 0, 2), 1 + 7 + 1000 + 250 + 200 + 40 + 1));
-    EXPECT_TRUE(Near(Total(army1, 1, 2), 1000));
+    EXPECT_TRUE(Near(Total(army1, Leaders, Headcount), 3));
+    EXPECT_TRUE(Near(Total(army1, AllItems, Headcount), 1 + 7 + 1000 + 250 + 200 + 40 + 1));
+    EXPECT_TRUE(Near(Total(army1, Infantry, Headcount), 1000));
     // The first army's total does not run on into the second army.
-    EXPECT_TRUE(Near(Total(army2, 0, 0), 60 + 1050 + 15));
+    EXPECT_TRUE(Near(Total(army2, AllItems, CostTotal), 60 + 1050 + 15));
 }
 
 TEST_F(FormationTotalTest, ArmyWithoutNodeSumsTheWholeTree)
 {
     CArmy probe;
-    const double all = Total(army1, 0, 0) + Total(army2, 0, 0);
-    EXPECT_TRUE(Near(probe.GetTotal(&tree, nullptr, 0, 0), all));
-    EXPECT_TRUE(Near(probe.GetTotal(&tree, nullptr, 1, 2), 1000 + 400));
-    EXPECT_TRUE(Near(probe.GetTotal(&tree, nullptr, 0, 1), 10 + 3));
-    EXPECT_EQ(probe.GetTotal(nullptr, nullptr, 0, 0), 0);
+    const double all = Total(army1, AllItems, CostTotal) + Total(army2, AllItems, CostTotal);
+    EXPECT_TRUE(Near(probe.GetTotal(&tree, nullptr, AllItems, CostTotal), all));
+    EXPECT_TRUE(Near(probe.GetTotal(&tree, nullptr, Infantry, Headcount), 1000 + 400));
+    EXPECT_TRUE(Near(probe.GetTotal(&tree, nullptr, AllItems, ItemCount), 10 + 3));
+    EXPECT_EQ(probe.GetTotal(nullptr, nullptr, AllItems, CostTotal), 0);
 
     COobTree empty;
-    EXPECT_EQ(probe.GetTotal(&empty, nullptr, 0, 0), 0);
+    EXPECT_EQ(probe.GetTotal(&empty, nullptr, AllItems, CostTotal), 0);
 }
 
 TEST_F(FormationTotalTest, FormationWithoutChildren)
 {
-    EXPECT_TRUE(Near(Total(emptyCorps, 0, 0), emptyCorps->Item()->GetCost()));
-    EXPECT_TRUE(Near(Total(emptyCorps, 0, 0), 15));
-    EXPECT_EQ(Total(emptyCorps, 1, 0), 0);
-    EXPECT_EQ(Total(emptyCorps, 8, 1), 0);
+    EXPECT_TRUE(Near(Total(emptyCorps, AllItems, CostTotal), emptyCorps->Item()->GetCost()));
+    EXPECT_TRUE(Near(Total(emptyCorps, AllItems, CostTotal), 15));
+    EXPECT_EQ(Total(emptyCorps, Infantry, CostTotal), 0);
+    EXPECT_EQ(Total(emptyCorps, static_cast<TotalCategory>(8), ItemCount), 0);
 }
 
 TEST_F(FormationTotalTest, StructureNeedsItsNode)
 {
     const CItem& corps = *corps1->Item();
-    EXPECT_EQ(corps.GetTotal(&tree, nullptr, 0, 0), 0);
-    EXPECT_EQ(corps.GetTotal(nullptr, corps1, 0, 0), 0);
+    EXPECT_EQ(corps.GetTotal(&tree, nullptr, AllItems, CostTotal), 0);
+    EXPECT_EQ(corps.GetTotal(nullptr, corps1, AllItems, CostTotal), 0);
     // Any other item's total is its own cost, whatever it is given.
     const CItem& line = *corps1->FirstChild()->Item();
-    EXPECT_TRUE(Near(line.GetTotal(&tree, nullptr, 1, 1), 2775));
+    EXPECT_TRUE(Near(line.GetTotal(&tree, nullptr, Infantry, ItemCount), 2775));
 }
 
 TEST_F(FormationTotalTest, LastFormationOfTheTree)
@@ -151,9 +151,9 @@ TEST_F(FormationTotalTest, LastFormationOfTheTree)
     // A structure that ends the tree: the walk reports the end instead of a climb.
     COobNode* deep = tree.InsertLast(emptyCorps, ParseItem(catalogue, "CORPS Deep", prompts), "Deep", 0);
     tree.InsertLast(deep, ParseItem(catalogue, "S 1 0 Crate", prompts), "Crate", 0);
-    EXPECT_TRUE(Near(Total(deep, 0, 0), 15 + 30));
-    EXPECT_TRUE(Near(Total(emptyCorps, 4, 2), 10));
-    EXPECT_TRUE(Near(Total(army2, 0, 1), 5));
+    EXPECT_TRUE(Near(Total(deep, AllItems, CostTotal), 15 + 30));
+    EXPECT_TRUE(Near(Total(emptyCorps, Supplies, Headcount), 10));
+    EXPECT_TRUE(Near(Total(army2, AllItems, ItemCount), 5));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // A small hand-built catalogue and a scripted prompt port shared by the item tests.
 #include "catalogue/Catalogue.h"
-#include "tests/support/CatalogueBuilder.h"
+#include "catalogue/CatalogueBuilder.h"
 #include "model/Item.h"
 #include "model/ParsePrompts.h"
 

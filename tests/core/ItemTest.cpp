@@ -71,7 +71,7 @@ TEST(ItemLineTest, ParsesFormatsBackAndCosts)
         EXPECT_TRUE(Near(item->GetCost(), c.cost));
         EXPECT_TRUE(Near(item->GetHeadcount(), c.headcount));
         if (!item->IsFormation()) {
-            EXPECT_TRUE(Near(item->GetTotal(nullptr, nullptr, 0, 0), c.cost));
+            EXPECT_TRUE(Near(item->GetTotal(nullptr, nullptr, AllItems, CostTotal), c.cost));
         }
         EXPECT_TRUE(prompts.warnings.empty());
         EXPECT_TRUE(prompts.questions.empty());
@@ -332,7 +332,7 @@ TEST(ItemLineTest, ItemsWithoutCatalogueOrEntriesAreHarmless)
         item->ParseLine("U10 3 LINE MUSKET 0 0 x", prompts);
         EXPECT_EQ(item->key, nullptr);
         EXPECT_EQ(item->GetCost(), 0);
-        EXPECT_EQ(item->GetTotal(nullptr, nullptr, 0, 0), 0);
+        EXPECT_EQ(item->GetTotal(nullptr, nullptr, AllItems, CostTotal), 0);
         std::string out;
         item->FormatLine(out);
         EXPECT_EQ(item->MatchKey("U10"), nullptr);

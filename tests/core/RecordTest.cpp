@@ -1,5 +1,5 @@
 #include "catalogue/Catalogue.h"
-#include "model/Record.h"
+#include "foundation/Record.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "qt/QtText.h"
 #include "qt/WorkspacePropsView.h"
 #include "shell/AboutDlg.h"
-#include "shell/UnitClassDlg.h"
+#include "ui/UnitClassDlg.h"
 #include "shell/WorkspacePropsDlg.h"
 #include "tools/AttachOobDlg.h"
 #include "tools/AttachedListDlg.h"
@@ -260,7 +260,7 @@ private slots:
                 if (QLatin1String(c.button) == QLatin1String("Escape"))
                     QTest::keyClick(&view, Qt::Key_Escape);
                 else
-                    ButtonNamed<QPushButton>(view, QString::fromLatin1(c.button))->click();
+                    Control<QPushButton>(view, c.button)->click();
             });
             port.RunModal(dlg);
             QCOMPARE(dlg.ChosenPosition, c.chosen);
@@ -272,8 +272,9 @@ private slots:
         CScriptedQtPort port;
         CAboutDlg about;
         WhenModal(QStringLiteral("About"), [](QtDialogView& view) {
-            QVERIFY(ButtonNamed<QLabel>(view, QStringLiteral("Brondel Version 4.2.C (rev. 3)")));
-            ButtonNamed<QPushButton>(view, QStringLiteral("OK"))->click();
+            QCOMPARE(Control<QLabel>(view, "Text")->text(), QStringLiteral("Brondel Version 4.2.C (rev. 3)"));
+            QCOMPARE(Control<QPushButton>(view, "Ok")->text(), QStringLiteral("OK"));
+            Control<QPushButton>(view, "Ok")->click();
         });
         QCOMPARE(port.RunModal(about), DialogOk);
 
@@ -286,8 +287,9 @@ private slots:
             CUnitClassDlg dlg("U 10 3 XX MK 0 0 1 1st Foot");
             WhenModal(QStringLiteral("UnitClass"), [&c](QtDialogView& view) {
                 QCOMPARE(view.windowTitle(), QStringLiteral("Select unit class"));
-                QVERIFY(ButtonNamed<QLabel>(view, QStringLiteral("U 10 3 XX MK 0 0 1 1st Foot")));
-                ButtonNamed<QPushButton>(view, QString::fromLatin1(c.button))->click();
+                QCOMPARE(Control<QLabel>(view, "Line")->text(), QStringLiteral("U 10 3 XX MK 0 0 1 1st Foot"));
+                QCOMPARE(Control<QPushButton>(view, c.button)->text(), QString::fromLatin1(c.button));
+                Control<QPushButton>(view, c.button)->click();
             });
             port.RunModal(dlg);
             QCOMPARE(int(dlg.ClassCode), c.code);

@@ -69,6 +69,7 @@ class MainWindowTest : public QObject
             window = std::make_unique<QtMainWindow>(*main);
             main->AttachView(window.get());
             main->Open();
+            QVERIFY2(UnnamedControls(*window).isEmpty(), qPrintable(UnnamedControls(*window).join(", ")));
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
             // Shortcuts reach the active window only.
@@ -93,9 +94,7 @@ class MainWindowTest : public QObject
         s.port.answers = {MessageAnswer::Yes};
         s.port.files = {s.sample.Workspace()};
         WhenModal(QStringLiteral("WorkspaceProps"), [](QtDialogView& view) {
-            for (QPushButton* b : view.findChildren<QPushButton*>())
-                if (b->text() == QLatin1String("Accept"))
-                    b->click();
+            Control<QPushButton>(view, "Accept")->click();
         });
         s.window->Menu().Find(QStringLiteral("File/Load"))->trigger();
         // The offscreen platform gives the activation back to no one when a modal view closes.
@@ -197,7 +196,7 @@ private slots:
         QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("First Army of Aldmark"));
         QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("Host of Thessary"));
         QVERIFY(model->index(0, 0).data(Qt::DecorationRole).value<QPixmap>().size() == QSize(15, 12));
-        QCOMPARE(model->rowCount(model->index(0, 0)), int(s.main->Tree.FirstRoot()->ChildCount()));
+        QCOMPARE(model->rowCount(model->index(0, 0)), int(s.main->Tree().FirstRoot()->ChildCount()));
         QCOMPARE(s.window->OobStatus()->text(), QStringLiteral(" "));
         QCOMPARE(s.window->BackupStatus()->text(), QStringLiteral("*"));
         QCOMPARE(s.window->Menu().Recent(0)->text(), QStringLiteral("varnet.txt"));
@@ -241,7 +240,7 @@ private slots:
 
         LoadSample(s);
         s.port.messages.clear();
-        s.main->OobStatus = "*";
+        s.main->Session().MarkChanged();
         s.main->UpdateControls();
         s.port.answers = {MessageAnswer::No};
         QTest::mouseClick(s.window->OobStatus(), Qt::LeftButton);
@@ -252,7 +251,7 @@ private slots:
         QCOMPARE(s.window->BackupStatus()->text(), QStringLiteral("*"));
         QTest::mouseClick(s.window->BackupStatus(), Qt::LeftButton);
         QCOMPARE(s.window->BackupStatus()->text(), QStringLiteral(" "));
-        QVERIFY(QFile::exists(QtText::FromPath(s.main->Workspace->BackupFile)));
+        QVERIFY(QFile::exists(QtText::FromPath(s.main->Workspace()->BackupFile)));
     }
 
     void escapeAndTheCloseBoxAskToQuit()
@@ -307,7 +306,7 @@ private slots:
         }
         // Ctrl+S saves: with changes it asks.
         LoadSample(s);
-        s.main->OobStatus = "*";
+        s.main->Session().MarkChanged();
         s.port.messages.clear();
         s.port.answers = {MessageAnswer::No};
         QTest::keySequence(s.window.get(), QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -342,8 +341,8 @@ private slots:
         Shown s;
         LoadSample(s);
         QTreeView* view = s.window->TreeView();
-        COobNode* army = s.main->Tree.FirstRoot();
-        s.main->Tree.Select(army);
+        COobNode* army = s.main->Tree().FirstRoot();
+        s.main->Session().Select(army);
         QCOMPARE(view->currentIndex(), s.window->TreeModel()->index(0, 0));
         QVERIFY(!view->isExpanded(view->currentIndex()));
         view->setFocus();
@@ -358,7 +357,7 @@ private slots:
         view->expand(s.window->TreeModel()->index(1, 0));
         QVERIFY(army->NextSibling()->Expanded());
         view->setCurrentIndex(s.window->TreeModel()->index(1, 0));
-        QCOMPARE(s.main->Tree.Selected(), army->NextSibling());
+        QCOMPARE(s.main->Tree().Selected(), army->NextSibling());
     }
 
     void aboutShowsTheVersionBox()
@@ -367,12 +366,8 @@ private slots:
         QString text;
         WhenModal(QStringLiteral("About"), [&text](QtDialogView& view) {
             QVERIFY(view.windowTitle() == QLatin1String("About Brondel"));
-            for (QLabel* l : view.findChildren<QLabel*>())
-                if (!l->text().isEmpty())
-                    text = l->text();
-            for (QPushButton* b : view.findChildren<QPushButton*>())
-                if (b->text() == QLatin1String("OK"))
-                    b->click();
+            text = Control<QLabel>(view, "Text")->text();
+            Control<QPushButton>(view, "Ok")->click();
         });
         s.window->Menu().Find(QStringLiteral("About"))->trigger();
         QCOMPARE(text, QStringLiteral("Brondel Version 4.2.C (rev. 3)"));

@@ -21,6 +21,46 @@ class OobTreeModelTest : public QObject
     }
 
 private slots:
+    void followsALargeSubtreeDetachedAndAttachedElsewhere()
+    {
+        COobTree tree;
+        COobNode* first = Add(tree, nullptr, "First");
+        COobNode* second = Add(tree, nullptr, "Second");
+        COobNode* corps = Add(tree, first, "Corps");
+        for (int d = 0; d < 50; ++d) {
+            COobNode* division = Add(tree, corps, "Division");
+            for (int u = 0; u < 999; ++u)
+                Add(tree, division, "Unit");
+        }
+        QtOobTreeModel model(tree);
+        QTreeView view;
+        view.setModel(&model);
+        view.expandAll();
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        COobNode* marked = corps->ChildAt(20)->ChildAt(500);
+        tree.Select(corps->ChildAt(3));
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+
+        std::unique_ptr<COobNode> detached = tree.Detach(corps);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(model.rowCount(model.IndexOf(first)), 0);
+        QCOMPARE(tree.Selected(), first); // the selection moves out of the subtree
+        COobNode* back = tree.Attach(second, 0, std::move(detached));
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(back, corps);
+        const QModelIndex corpsIndex = model.IndexOf(corps);
+        QCOMPARE(model.parent(corpsIndex), model.IndexOf(second));
+        QCOMPARE(model.rowCount(corpsIndex), 50);
+        // A node deep inside the moved subtree is the same node at its new place.
+        const QModelIndex markedIndex = model.IndexOf(marked);
+        QCOMPARE(model.NodeAt(markedIndex), marked);
+        QCOMPARE(markedIndex.row(), 500);
+        QCOMPARE(markedIndex.parent().row(), 20);
+        tree.Select(marked);
+        QCOMPARE(tree.Selected(), marked);
+    }
+
     void followsInsertsRemovalsAndChanges()
     {
         COobTree tree;

@@ -4,10 +4,17 @@
 // to act on a modal view once it is up.
 #include "qt/DialogView.h"
 #include "qt/QtUserPort.h"
-#include "shell/Workspace.h"
+#include "session/Workspace.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,6 +25,27 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+// The class names of the view's controls (buttons, labels, edits, lists, boxes) that have no object name. The parts
+// inside a composite control (a list's scroll bars, a spin box's edit) are not controls of their own.
+inline QStringList UnnamedControls(QWidget& view)
+{
+    QStringList unnamed;
+    for (QWidget* w : view.findChildren<QWidget*>()) {
+        bool inside = false;
+        for (QWidget* p = w->parentWidget(); p && p != &view; p = p->parentWidget())
+            if (qobject_cast<QAbstractScrollArea*>(p) || qobject_cast<QAbstractSpinBox*>(p) ||
+                qobject_cast<QComboBox*>(p))
+                inside = true;
+        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
+                             qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+                             qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w);
+        if (control && !inside && w->objectName().isEmpty())
+            unnamed.append(QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') +
+                           w->property("text").toString());
+    }
+    return unnamed;
+}
 
 class CScriptedQtPort : public QtUserPort
 {
@@ -74,6 +102,10 @@ inline void WhenModal(const QString& objectName, std::function<void(QtDialogView
             return;
         timer->stop();
         timer->deleteLater();
+        const QStringList unnamed = UnnamedControls(*view);
+        if (!unnamed.isEmpty())
+            QTest::qFail(qPrintable(objectName + QStringLiteral(" has unnamed controls: ") + unnamed.join(QStringLiteral(", "))),
+                         __FILE__, __LINE__);
         action(*view);
         // A failed check returns early: end the run so the test reports instead of hanging.
         if (view->isVisible())
@@ -97,12 +129,13 @@ inline void WhenModalWidget(std::function<bool(QWidget&)> action)
     timer->start();
 }
 
-template <class T> T* ButtonNamed(QWidget& view, const QString& text)
+// The control of the view with that object name; the test fails on none.
+template <class T> T* Control(QWidget& view, const char* objectName)
 {
-    for (T* b : view.findChildren<T*>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
+    T* control = view.findChild<T*>(QString::fromLatin1(objectName));
+    if (!control)
+        qWarning("no control named %s", objectName);
+    return control;
 }
 
 // The sample game copied into <temp>/DATA/, with a workspace file naming its files by absolute path.

@@ -1,5 +1,5 @@
 #pragma once
-// Builds catalogue entries by hand, for tests and benchmarks that make their own catalogues.
+// Builds catalogue entries in code, for the tools that make their own catalogues (tests, benchmarks, fuzzers).
 #include "catalogue/Catalogue.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "shell/Dialog.h"
+#include "ui/Dialog.h"
 
 void CDialog::Open()
 {

@@ -1,9 +1,9 @@
-#include "shell/Workspace.h"
+#include "session/Workspace.h"
 
 #include "foundation/BarFields.h"
 #include "foundation/FieldParser.h"
 #include "foundation/LineReader.h"
-#include "foundation/SafeSave.h"
+#include "foundation/RecordFile.h"
 #include "foundation/TextFormat.h"
 
 void CWorkspace::WriteRecord(std::string& out, std::uint8_t) const
@@ -37,21 +37,15 @@ void CWorkspace::ReadRecord(CLineReader& in)
 bool CWorkspace::SaveFile(const std::string& path)
 {
     name = path;
-    std::string out;
-    WriteRecord(out, 0);
-    return SaveFileSafely(path, out);
+    return SaveRecordFile(*this, path);
 }
 
 bool CWorkspace::LoadFile(const std::string& path)
 {
     name = path;
-    CLineReader in;
-    if (!in.Open(path))
-        return false;
-    // A file that fails part way is not taken, as if it were missing: the workspace keeps its values.
+    // Read into a fresh workspace: one that fails part way is not taken, and this one keeps its values.
     CWorkspace read;
-    read.ReadRecord(in);
-    if (in.ReadFailed())
+    if (!LoadRecordFile(read, path))
         return false;
     read.name = name;
     *this = read;

@@ -1,4 +1,4 @@
-#include "shell/UserPort.h"
+#include "ui/UserPort.h"
 
 bool CUserPort::Ask(const std::string& text, const std::string& caption)
 {

@@ -1,4 +1,4 @@
-#include "model/Record.h"
+#include "foundation/Record.h"
 
 void CRecord::WriteRecord(std::string&, std::uint8_t) const {}
 

@@ -1,4 +1,4 @@
-#include "shell/FilePaths.h"
+#include "foundation/FilePaths.h"
 
 #include "foundation/ReadableFile.h"
 #include "foundation/SafeSave.h"

@@ -1,6 +1,6 @@
 #pragma once
 // "Select unit class": the class of a unit type that an OOB line names and the catalogue lacks.
-#include "shell/Dialog.h"
+#include "ui/Dialog.h"
 
 #include <cstdint>
 #include <string>

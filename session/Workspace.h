@@ -1,6 +1,6 @@
 #pragma once
 // The ten-line workspace file: the files of one order-of-battle project and a title.
-#include "model/Record.h"
+#include "foundation/Record.h"
 
 #include <array>
 #include <cstdint>

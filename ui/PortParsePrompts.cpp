@@ -1,7 +1,7 @@
-#include "shell/PortParsePrompts.h"
+#include "ui/PortParsePrompts.h"
 
-#include "shell/UnitClassDlg.h"
-#include "shell/UserPort.h"
+#include "ui/UnitClassDlg.h"
+#include "ui/UserPort.h"
 
 void CPortParsePrompts::Warning(const std::string& text)
 {

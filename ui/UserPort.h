@@ -1,7 +1,7 @@
 #pragma once
 // The one way the application layer reaches the user. The Qt front end implements it with real message boxes,
 // file dialogs and windows; tests implement it with a script (tests/app/ScriptedPort.h).
-// Every text here is bytes as the files hold them; a front end shows them through DisplayText (shell/DisplayText.h)
+// Every text here is bytes as the files hold them; a front end shows them through DisplayText (foundation/DisplayText.h)
 // and hands back paths as the file system spells them.
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "shell/DisplayText.h"
+#include "foundation/DisplayText.h"
 
 #include <cstdint>
 
