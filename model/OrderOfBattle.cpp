@@ -78,11 +78,20 @@ void COrderOfBattle::EmitTree(const COobTree& tree, const COobNode* start, Sink&
 void COrderOfBattle::WriteTree(std::string& out, const COobTree& tree, const COobNode* start) const
 {
     EmitTree(tree, start, [&out](int level, const CItem* item, std::string_view mark) {
+        const std::size_t begin = out.size();
         out.append(static_cast<std::size_t>(level), '\t');
         if (item)
             item->FormatLine(out);
         else
             out += mark;
+        // Lines are read back at most CLineReader::MaxLine characters long, indentation included: a line written
+        // longer (a long name moved deeper) would lose its end at every load, so it is cut here, as a load would
+        // cut and tidy it, and the file holds what the next load finds.
+        if (out.size() - begin > CLineReader::MaxLine) {
+            out.resize(begin + CLineReader::MaxLine);
+            while (out.size() > begin && (out.back() == ' ' || out.back() == '\t'))
+                out.pop_back();
+        }
         out += '\n';
     });
 }

@@ -75,6 +75,26 @@ TEST_F(OobReliability, NamesEndingInCarriageReturnsAreStable)
     }
 }
 
+TEST_F(OobReliability, ALongLineWrittenDeeperIsCutWhenSavedNotAtEveryLoad)
+{
+    // Each line fits the limit as read, but is written with more tabs than it was read with.
+    const std::string name(250, 'n');
+    const std::string texts[] = {
+        "3\nA Army\nBegin\nA " + name + "\n",
+        "3\nA Army\nBegin\nU 10 3 LI MK 0 0 1 " + name.substr(0, 234) + "\n",
+        // The cut falls on the blank before the name's last word.
+        "3\nA Army\nBegin\nA " + name + " x\n",
+    };
+    for (const std::string& text : texts) {
+        const std::string first = LoadAndSave(text);
+        EXPECT_EQ(LoadAndSave(first), first) << text;
+        for (std::size_t at = 0, end; (end = first.find('\n', at)) != std::string::npos; at = end + 1) {
+            EXPECT_LE(end - at, CLineReader::MaxLine);
+            EXPECT_NE(first[end - 1], ' ');
+        }
+    }
+}
+
 TEST_F(OobReliability, BlockDepthNeverOverflows)
 {
     COobTree tree;
