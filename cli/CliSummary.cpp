@@ -1,5 +1,6 @@
 #include "cli/CliSummary.h"
 
+#include "cli/CliText.h"
 #include "foundation/TextFormat.h"
 #include "model/Item.h"
 #include "model/OobTree.h"
@@ -68,7 +69,7 @@ std::string CliSummary(const COobTree& tree, const COrderOfBattle& oob)
             continue;
         // The name goes in as text, never as a format.
         out += "Army \"";
-        out += item->name;
+        out += EscapeControls(item->name);
         out += "\": cost ";
         AppendG(out, item->GetTotal(&tree, n, AllItems, CostTotal));
         const char* separator = "; men: ";

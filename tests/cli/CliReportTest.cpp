@@ -108,9 +108,9 @@ TEST(CliReport, ExitStatusesAndMessages)
         {{"getdata", "--not-found", "all", "--target", inf, "--oob", oob, missing, out.path}, 2,
          "unknown --not-found choice all"},
         {{"getdata", "--target", inf, "--oob", oob, missing, out.path}, 1, "cannot open the data file: " + missing},
-        {{"report", "cost", "--target", inf, "--oob", oob, unwritable}, 1, "cannot write: " + unwritable},
+        {{"report", "cost", "--target", inf, "--oob", oob, unwritable}, 1, "cannot write the report: " + unwritable},
         {{"getdata", "--target", inf, "--oob", oob, Samples() + "/sorrow-hills.scn", unwritable}, 1,
-         "cannot write: " + unwritable},
+         "cannot write the OOB file: " + unwritable},
     };
     for (const Case& c : cases) {
         CCliResult r = RunCli(c.args);
