@@ -134,5 +134,15 @@ bool CCatalogue::SaveFile(const std::string& filePath)
 bool CCatalogue::LoadFile(const std::string& filePath)
 {
     path = filePath;
-    return LoadRecordFile(*this, filePath);
+    bool readFailed = false;
+    if (LoadRecordFile(*this, filePath, &readFailed))
+        return true;
+    // A file that fails part way is not taken as a short catalogue: it reads as a missing one.
+    if (readFailed) {
+        std::string folder = std::move(programFolder);
+        *this = CCatalogue();
+        programFolder = std::move(folder);
+        path = filePath;
+    }
+    return false;
 }

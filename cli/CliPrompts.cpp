@@ -1,5 +1,7 @@
 #include "cli/CliPrompts.h"
 
+#include "cli/CliText.h"
+
 std::string CCliPrompts::OneLine(const std::string& text)
 {
     std::string line;
@@ -14,7 +16,7 @@ std::string CCliPrompts::OneLine(const std::string& text)
 
 void CCliPrompts::Warning(const std::string& text)
 {
-    std::string line = OneLine(text);
+    std::string line = EscapeControls(OneLine(text));
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), out);
 }

@@ -3,12 +3,18 @@
 #include "cli/CliArguments.h"
 #include "cli/CliPrompts.h"
 #include "cli/CliSummary.h"
+#include "cli/CliText.h"
 #include "foundation/FilePaths.h"
+#include "reports/GetData.h"
+#include "foundation/ReadableFile.h"
+#include "foundation/SafeSave.h"
 #include "session/Session.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,22 +23,53 @@ void Print(std::FILE* to, const std::string& text)
     std::fwrite(text.data(), 1, text.size(), to);
 }
 
-void Fail(std::FILE* err, const std::string& what, const std::string& path)
+void Fail(std::FILE* err, const std::string& what, const std::string& path, const std::string& why)
 {
-    Print(err, "brondel-cli: " + what + ": " + path + "\n");
+    Print(err, "brondel-cli: " + what + ": " + EscapeControls(path) + " (" + why + ")\n");
 }
 
-// The loaders treat a folder as an empty file; here it is a file that cannot be read.
-bool IsReadableFile(const std::string& path)
+// Checked before a loader opens the file, to tell why it cannot be read; a folder, a device or a FIFO is refused
+// (a FIFO would block the load forever).
+bool CheckReadable(std::FILE* err, const std::string& what, const std::string& path)
 {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+    ReadFailure why;
+    int fd = OpenRegularFile(path, why);
+    if (fd < 0) {
+        Fail(err, "cannot open the " + what, path, ReadFailureText(why));
         return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    std::fclose(f);
+    }
+    ::close(fd);
     return true;
+}
+
+// The file could be opened but its loader failed: a read error part way through it.
+void FailRead(std::FILE* err, const std::string& what, const std::string& path)
+{
+    Fail(err, "cannot read the " + what, path, ReadFailureText(ReadFailure::ReadError));
+}
+
+void FailWrite(std::FILE* err, const std::string& what, const std::string& path)
+{
+    const int error = errno;
+    Fail(err, "cannot write " + what, path,
+         SaveTargetIsNotRegular(path) ? "is not a regular file" : std::strerror(error));
+}
+
+bool WriteReport(const CCliArguments& args, const COrderOfBattle& oob, const COobTree& tree)
+{
+    switch (args.report) {
+    case CCliArguments::Report::Html:
+        return oob.WriteHtmlReport(args.out, tree, args.reportOptions);
+    case CCliArguments::Report::Dhtml:
+        return oob.WriteDhtmlReport(args.out, tree, args.reportOptions);
+    case CCliArguments::Report::Leader:
+        return oob.WriteLeaderReport(args.out, tree);
+    case CCliArguments::Report::Cost:
+        return oob.WriteCostReport(args.out, tree);
+    case CCliArguments::Report::Key:
+        return oob.WriteKeyReport(args.out, tree);
+    }
+    return false;
 }
 
 } // namespace
@@ -42,8 +79,10 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
     auto workspace = std::make_unique<CWorkspace>();
     if (!args.workspace.empty()) {
         // Files the workspace names by relative paths are read from beside it.
-        if (!IsReadableFile(args.workspace) || !workspace->LoadFile(args.workspace)) {
-            Fail(err, "cannot open the workspace file", args.workspace);
+        if (!CheckReadable(err, "workspace file", args.workspace))
+            return CliExit::CannotOpen;
+        if (!workspace->LoadFile(args.workspace)) {
+            FailRead(err, "workspace file", args.workspace);
             return CliExit::CannotOpen;
         }
     } else {
@@ -52,10 +91,8 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
     }
     const std::string targetPath = workspace->TargetFile;
     const std::string oobPath = workspace->OobFile;
-    if (!IsReadableFile(targetPath)) {
-        Fail(err, "cannot open the target file", targetPath);
+    if (!CheckReadable(err, "target file", targetPath) || !CheckReadable(err, "OOB file", oobPath))
         return CliExit::CannotOpen;
-    }
     CCliPrompts prompts(err, args.unitClass);
     CSession session(std::string(), prompts);
     COpenResult opened;
@@ -64,31 +101,42 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
         request.workspace = std::move(workspace);
         opened = session.Open(std::move(request));
     } catch (const CCatalogueLoadError& e) {
-        Fail(err, std::string(e.what()) + " (the key section of the target file runs past its " +
-                      std::to_string(CCatalogue::MaxKeyLines) + " lines)",
-             targetPath);
+        Print(err, "brondel-cli: " + std::string(e.what()) + " (the key section of the target file runs past its " +
+                       std::to_string(CCatalogue::MaxKeyLines) + " lines): " + EscapeControls(targetPath) + "\n");
         return CliExit::TargetLoadError;
     }
+    // Both could be opened a moment ago: a load that fails now failed part way.
     if (!opened.targetRead) {
-        Fail(err, "cannot open the target file", targetPath);
+        FailRead(err, "target file", targetPath);
         return CliExit::CannotOpen;
     }
-    if (!IsReadableFile(oobPath) || opened.oobLoad != COrderOfBattle::Loaded) {
-        Fail(err, "cannot open the OOB file", oobPath);
+    if (opened.oobLoad != COrderOfBattle::Loaded) {
+        FailRead(err, "OOB file", oobPath);
         return CliExit::CannotOpen;
     }
 
     COrderOfBattle& oob = *session.Oob();
     const COobTree& tree = session.Tree();
     int status = CliExit::Ok;
-    if (args.command == CCliArguments::Command::Check)
+    if (args.command == CCliArguments::Command::Check) {
         Print(out, CliSummary(tree, oob));
-    else if (!oob.SaveFile(args.out, tree)) {
-        Fail(err, "cannot write", args.out);
+    } else if (args.command == CCliArguments::Command::Report) {
+        if (!WriteReport(args, oob, tree)) {
+            FailWrite(err, "the report", args.out);
+            status = CliExit::CannotOpen;
+        }
+    } else if (args.command == CCliArguments::Command::GetData && !CheckReadable(err, "data file", args.dataFile)) {
+        return CliExit::CannotOpen;
+    } else if (args.command == CCliArguments::Command::GetData &&
+               !ApplyGameDataFile(session, args.dataFile, args.dataOptions)) {
+        FailRead(err, "data file", args.dataFile);
+        return CliExit::CannotOpen;
+    } else if (!oob.SaveFile(args.out, tree)) {
+        FailWrite(err, "the OOB file", args.out);
         status = CliExit::CannotOpen;
     }
     if (!args.saveTarget.empty() && !session.Catalogue()->SaveFile(args.saveTarget)) {
-        Fail(err, "cannot write the target file", args.saveTarget);
+        FailWrite(err, "the target file", args.saveTarget);
         status = CliExit::CannotOpen;
     }
     return status;

@@ -1,11 +1,13 @@
 #include "cli/CliSummary.h"
 
+#include "cli/CliText.h"
 #include "foundation/TextFormat.h"
 #include "model/Item.h"
 #include "model/OobTree.h"
 #include "model/OrderOfBattle.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -67,7 +69,7 @@ std::string CliSummary(const COobTree& tree, const COrderOfBattle& oob)
             continue;
         // The name goes in as text, never as a format.
         out += "Army \"";
-        out += item->name;
+        out += EscapeControls(item->name);
         out += "\": cost ";
         AppendG(out, item->GetTotal(&tree, n, AllItems, CostTotal));
         const char* separator = "; men: ";
@@ -75,7 +77,8 @@ std::string CliSummary(const COobTree& tree, const COrderOfBattle& oob)
             out += separator;
             out += c.name;
             out += ' ';
-            AppendG(out, item->GetTotal(&tree, n, c.category, Headcount));
+            // Men are whole numbers; "%g" would write a large army as 3.9288e+06.
+            AppendInt(out, std::llround(item->GetTotal(&tree, n, c.category, Headcount)));
             separator = ", ";
         }
         out += '\n';

@@ -1,13 +1,31 @@
 // brondel-cli: the command-line companion of the editor. See CliUsageText for what it does.
 #include "cli/CliArguments.h"
 #include "cli/CliRun.h"
+#include "cli/CliText.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
 
-int main(int argc, char** argv)
+namespace {
+
+// A full disk or a closed pipe must not pass for success: both outputs are checked once everything is written.
+int CheckOutputs(int status)
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int error = errno;
+        std::fprintf(stderr, "brondel-cli: cannot write to standard output (%s)\n", std::strerror(error));
+        status = CliExit::CannotOpen;
+    }
+    if (std::fflush(stderr) != 0 || std::ferror(stderr))
+        status = CliExit::CannotOpen;
+    return status;
+}
+
+int Run(int argc, char** argv)
 {
     std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
     CCliArguments args;
@@ -17,7 +35,7 @@ int main(int argc, char** argv)
         return CliExit::Ok;
     }
     if (!error.empty()) {
-        std::fprintf(stderr, "brondel-cli: %s\n\n%s", error.c_str(), CliUsageText());
+        std::fprintf(stderr, "brondel-cli: %s\n\n%s", EscapeControls(error).c_str(), CliUsageText());
         return CliExit::Usage;
     }
     try {
@@ -26,4 +44,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "brondel-cli: %s\n", e.what());
         return CliExit::CannotOpen;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return CheckOutputs(Run(argc, argv));
 }

@@ -1,9 +1,8 @@
 #include "foundation/FilePaths.h"
 
+#include "foundation/ReadableFile.h"
 #include "foundation/SafeSave.h"
 
-#include <cstdio>
-#include <memory>
 
 std::string FileNamePart(const std::string& path)
 {
@@ -45,16 +44,9 @@ bool IsBareFileName(const std::string& name)
 
 CopyResult CopyWholeFile(const std::string& source, const std::string& destination)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(source.c_str(), "rb"), &std::fclose);
-    if (!in)
-        return CopyResult::SourceMissing;
     std::string content;
-    char buffer[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0)
-        content.append(buffer, n);
-    if (std::ferror(in.get()))
+    ReadFailure why;
+    if (!ReadWholeFile(source, content, why))
         return CopyResult::SourceMissing;
-    in.reset();
     return SaveFileSafely(destination, content) ? CopyResult::Copied : CopyResult::WriteFailed;
 }

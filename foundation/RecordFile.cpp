@@ -11,11 +11,13 @@ bool SaveRecordFile(const CRecord& record, const std::string& path)
     return SaveFileSafely(path, out);
 }
 
-bool LoadRecordFile(CRecord& record, const std::string& path)
+bool LoadRecordFile(CRecord& record, const std::string& path, bool* readFailed)
 {
     CLineReader in;
     if (!in.Open(path))
         return false;
     record.ReadRecord(in);
-    return true;
+    if (readFailed)
+        *readFailed = in.ReadFailed();
+    return !in.ReadFailed();
 }

@@ -1,7 +1,7 @@
 // Any bytes as a target file: reading never crashes, and writing settles within a few rounds (a float of more
 // than six digits or a line the writer makes too long may change once or twice, then stays).
 #include "catalogue/Catalogue.h"
-#include "foundation/LineReader.h"
+#include "fuzz/FuzzInputs.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,12 +13,7 @@ namespace {
 std::string ReadAndWrite(const std::string& text)
 {
     CCatalogue catalogue;
-    CLineReader in;
-    in.SetText(text);
-    catalogue.ReadRecord(in);
-    std::string out;
-    catalogue.WriteRecord(out, 0);
-    return out;
+    return ReadAndWriteRecord(catalogue, text);
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "fuzz/FuzzInputs.h"
 
 #include "catalogue/Catalogue.h"
+#include "foundation/LineReader.h"
+#include "model/OobTree.h"
+#include "model/OrderOfBattle.h"
 
 #include <cstdlib>
+#include <memory>
 
 std::string SamplesFolder()
 {
@@ -16,4 +20,54 @@ const CCatalogue& SampleCatalogue()
     static bool loaded = catalogue.LoadFile(SamplesFolder() + "/varnet.inf");
     (void)loaded;
     return catalogue;
+}
+
+CSharedCatalogue::CSharedCatalogue()
+{
+    // Read from the sample's own text, as the editor would read it.
+    static CCatalogue shared;
+    std::string text;
+    SampleCatalogue().WriteRecord(text, 0);
+    CLineReader in;
+    in.SetText(text);
+    shared.ReadRecord(in);
+    catalogue = &shared;
+    typeCount = shared.types.Count();
+    for (auto* t = shared.types.First(); t; t = t->next)
+        weaponCounts.emplace_back(t->data.get(), t->data->weapons.Count());
+}
+
+void CSharedCatalogue::Restore()
+{
+    while (catalogue->types.Count() > typeCount)
+        catalogue->types.Remove(catalogue->types.First());
+    for (auto& [type, count] : weaponCounts)
+        while (type->weapons.Count() > count)
+            type->weapons.Remove(type->weapons.First());
+}
+
+std::string ReadAndWriteRecord(CRecord& fresh, const std::string& text)
+{
+    CLineReader in;
+    in.SetText(text);
+    fresh.ReadRecord(in);
+    std::string out;
+    fresh.WriteRecord(out, 0);
+    return out;
+}
+
+std::string LoadAndWriteOob(CCatalogue& catalogue, const std::string& text)
+{
+    COrderOfBattle oob;
+    oob.catalogue = &catalogue;
+    COobTree tree;
+    CLineReader in;
+    in.SetText(text);
+    CTreeReadState state(tree, nullptr, CInsertPosition::LastChild());
+    while (oob.ReadTreeLine(in, tree, state) != COrderOfBattle::EndOfText) {
+    }
+    oob.NumberLeaders(tree);
+    std::string out;
+    oob.WriteTree(out, tree, nullptr);
+    return out;
 }

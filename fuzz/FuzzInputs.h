@@ -1,9 +1,39 @@
 #pragma once
-// Shared by the fuzz targets: the sample game as a catalogue to resolve OOB text against.
+// Shared by the fuzz targets: the sample game as a catalogue to resolve OOB text against, and the OOB
+// reading and writing every OOB target checks.
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CCatalogue;
+class CRecord;
+class COobTree;
+class CTypeEntry;
 
 // Loads the sample target file once; an empty catalogue when it cannot be read.
 const CCatalogue& SampleCatalogue();
 std::string SamplesFolder();
+
+// One catalogue for all inputs of a run: reading OOB text adds the types and weapons it lacks to the front of
+// their lists, and Restore takes them away again, so every input meets the same catalogue without the cost of
+// building a new one.
+class CSharedCatalogue
+{
+public:
+    CSharedCatalogue();
+    CCatalogue& Get() { return *catalogue; }
+    void Restore();
+
+private:
+    CCatalogue* catalogue;
+    std::uint32_t typeCount = 0;
+    std::vector<std::pair<CTypeEntry*, std::uint32_t>> weaponCounts;
+};
+
+// Text read by a fresh record of a file format (ReadRecord) and written back (WriteRecord).
+std::string ReadAndWriteRecord(CRecord& fresh, const std::string& text);
+
+// OOB text read into a new tree against the catalogue (every line, "</T>" included) and written back.
+std::string LoadAndWriteOob(CCatalogue& catalogue, const std::string& text);

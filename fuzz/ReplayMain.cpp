@@ -1,8 +1,10 @@
-// Without libFuzzer: runs a target over seed files and over seeded random mutations of them, so the sanitizer
-// build of the test suite exercises the targets on every run.
+// Without libFuzzer: runs a target over seed files (a folder stands for the files in it) and over seeded random
+// mutations of them, so the sanitizer build of the test suite exercises the targets on every run.
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -67,8 +69,23 @@ int main(int argc, char** argv)
     }
     long iterations = std::strtol(argv[1], nullptr, 10);
     std::vector<std::string> seeds;
-    for (int i = 2; i < argc; ++i)
-        seeds.push_back(ReadAll(argv[i]));
+    for (int i = 2; i < argc; ++i) {
+        if (!std::filesystem::is_directory(argv[i])) {
+            seeds.push_back(ReadAll(argv[i]));
+            continue;
+        }
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(argv[i]))
+            if (entry.is_regular_file())
+                files.push_back(entry.path());
+        if (files.empty()) {
+            std::fprintf(stderr, "%s: no files in %s\n", argv[0], argv[i]);
+            return 2;
+        }
+        std::sort(files.begin(), files.end());
+        for (const auto& f : files)
+            seeds.push_back(ReadAll(f.c_str()));
+    }
     seeds.push_back(std::string());
     std::mt19937 random(12345);
     for (const std::string& seed : seeds)

@@ -9,8 +9,10 @@
 #include "model/OobTree.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -76,11 +78,20 @@ void COrderOfBattle::EmitTree(const COobTree& tree, const COobNode* start, Sink&
 void COrderOfBattle::WriteTree(std::string& out, const COobTree& tree, const COobNode* start) const
 {
     EmitTree(tree, start, [&out](int level, const CItem* item, std::string_view mark) {
+        const std::size_t begin = out.size();
         out.append(static_cast<std::size_t>(level), '\t');
         if (item)
             item->FormatLine(out);
         else
             out += mark;
+        // Lines are read back at most CLineReader::MaxLine characters long, indentation included: a line written
+        // longer (a long name moved deeper) would lose its end at every load, so it is cut here, as a load would
+        // cut and tidy it, and the file holds what the next load finds.
+        if (out.size() - begin > CLineReader::MaxLine) {
+            out.resize(begin + CLineReader::MaxLine);
+            while (out.size() > begin && (out.back() == ' ' || out.back() == '\t'))
+                out.pop_back();
+        }
         out += '\n';
     });
 }
@@ -105,8 +116,15 @@ int COrderOfBattle::LoadFile(const std::string& path, COobTree& tree)
         return CannotOpen;
     CBulkChange bulk(tree);
     CTreeReadState state(tree, nullptr, CInsertPosition::LastChild());
+    COobNode* lastBefore = tree.Root()->LastChild();
     // "</T>" does not stop it: every section of the file is loaded, one after the other.
     while (ReadTreeLine(in, tree, state) != EndOfText) {
+    }
+    if (in.ReadFailed()) {
+        // A file that fails part way loads nothing, as if it were missing.
+        while (tree.Root()->LastChild() != lastBefore)
+            tree.Delete(tree.Root()->LastChild());
+        return CannotOpen;
     }
     tree.Select(tree.FirstRoot());
     return Loaded;
@@ -126,10 +144,25 @@ int COrderOfBattle::LoadSection(const std::string& path, COobTree& tree, COobNod
             ++seen;
     }
     CTreeReadState state(tree, parent, at);
+    COobNode* under = state.parents[0];
+    std::vector<COobNode*> before;
+    for (COobNode* c = under->FirstChild(); c; c = c->NextSibling())
+        before.push_back(c);
     for (;;) {
         int result = ReadTreeLine(in, tree, state);
         if (result == EndOfText || result == SectionEnd)
             break;
+    }
+    if (in.ReadFailed()) {
+        // A file that fails part way loads nothing, as if it were missing.
+        std::sort(before.begin(), before.end());
+        for (COobNode* c = under->FirstChild(); c;) {
+            COobNode* next = c->NextSibling();
+            if (!std::binary_search(before.begin(), before.end(), c))
+                tree.Delete(c);
+            c = next;
+        }
+        return CannotOpen;
     }
     return Loaded;
 }
@@ -216,7 +249,9 @@ int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree&
     lineParser.SetLine(raw);
     const std::string& line = lineParser.Line();
     if (IsText(line, "Begin")) {
-        ++state.depth;
+        // Counted as far as an int goes and no further: never overflows, however many blocks a file opens.
+        if (state.depth < std::numeric_limits<int>::max())
+            ++state.depth;
         return BlockLine;
     }
     if (IsText(line, "End")) {

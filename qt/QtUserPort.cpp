@@ -1,5 +1,6 @@
 #include "qt/QtUserPort.h"
 
+#include "foundation/ReadableFile.h"
 #include "qt/QtText.h"
 #include "qt/ViewFactory.h"
 
@@ -170,6 +171,9 @@ bool QtUserPort::ShiftKeyDown()
 
 std::optional<CBitmap> QtUserPort::LoadBitmap(const std::string& path)
 {
+    // QImage would block on a FIFO: only a regular file is read.
+    if (!IsReadableRegularFile(path))
+        return std::nullopt;
     QImage image(QtText::FromPath(path));
     if (image.isNull())
         return std::nullopt;

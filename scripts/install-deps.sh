@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing Brondel need.
-# Runs as root, or through sudo; does nothing when everything is already there.
+# Runs as root, or through sudo; does nothing when everything is already there. Further packages a script needs
+# (the fuzzing toolchain) may be named as arguments.
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config             # toolchain (g++ 12 brings the ASan and UBSan runtimes)
@@ -10,7 +11,9 @@ packages=(
   xvfb xauth                                   # xvfb-run, for starting the editor without a display
   desktop-file-utils                           # desktop-file-validate, for the installed menu entry
   locales                                      # locale sources, for the tests that write numbers under a comma locale
+  chromium                                     # a headless browser, for the test that folds the DHTML report
 )
+packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

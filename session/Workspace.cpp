@@ -54,5 +54,11 @@ bool CWorkspace::SaveFile(const std::string& path)
 bool CWorkspace::LoadFile(const std::string& path)
 {
     name = path;
-    return LoadRecordFile(*this, path);
+    // Read into a fresh workspace: one that fails part way is not taken, and this one keeps its values.
+    CWorkspace read;
+    read.name = path; // relative names count from its folder
+    if (!LoadRecordFile(read, path))
+        return false;
+    *this = read;
+    return true;
 }

@@ -32,7 +32,13 @@ bool CRecentList::SaveFile(const std::string& path)
 int CRecentList::LoadFile(const std::string& path)
 {
     name = path;
-    return LoadRecordFile(*this, path) ? 0 : 1;
+    const std::uint32_t before = Entries.Count();
+    if (LoadRecordFile(*this, path))
+        return 0;
+    // A file that fails part way adds nothing, as if it were missing.
+    while (Entries.Count() > before)
+        Entries.Remove(Entries.Last());
+    return 1;
 }
 
 void CRecentList::AddFirst(const std::string& title, const std::string& path)

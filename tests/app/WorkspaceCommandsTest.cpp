@@ -5,6 +5,7 @@
 #include "tools/AttachedListDlg.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -775,6 +776,20 @@ TEST_F(WorkspaceCommands, SaveAsThatCannotWriteIsReported)
     port.ExpectSaveFile(path);
     port.ExpectError("Error while saving the file " + path + "!");
     main->SaveWorkspaceAs();
+}
+
+TEST_F(WorkspaceCommands, SaveAsOntoAFifoIsReportedAndReplacesNothing)
+{
+    LoadSample();
+    const std::string path = folder + "fifo.txt";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
+    port.ExpectSaveFile(path);
+    port.ExpectError("Error while saving the file " + path + "!");
+    main->SaveWorkspaceAs();
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(WorkspaceCommands, LongChosenPathsAreKeptWhole)

@@ -45,13 +45,15 @@ struct CTempPath
     ~CTempPath() { std::remove(path.c_str()); }
 };
 
-inline CCliResult RunCli(const std::vector<std::string>& args)
+// stdoutPath: where standard output goes instead of a file read back into out (such as /dev/full).
+inline CCliResult RunCli(const std::vector<std::string>& args, const std::string& stdoutPath = {})
 {
     CTempPath out("stdout"), err("stderr");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.empty() ? out.path.c_str() : stdoutPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, err.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<std::string> words = {BRONDEL_CLI};
     words.insert(words.end(), args.begin(), args.end());

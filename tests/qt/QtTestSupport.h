@@ -155,6 +155,9 @@ public:
         w.OobFile = Std(Data()) + FileNamePart(w.OobFile);
         w.BackupFile = Std(Data()) + FileNamePart(w.BackupFile);
         w.TargetFile = Std(Data()) + FileNamePart(w.TargetFile);
+        for (std::string& bitmap : w.BitmapFiles)
+            if (bitmap != "empty")
+                bitmap = Std(Data()) + FileNamePart(bitmap);
         w.SaveFile(Workspace());
     }
 

@@ -1,0 +1,139 @@
+// The command line with hostile files: nothing but regular files is read or replaced, nothing blocks, read and
+// write errors fail the run, and names cannot drive the terminal.
+#include "CliRunner.h"
+
+#include "../core/TempFolder.h"
+#include "cli/CliText.h"
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+namespace {
+
+const std::string target() { return Samples() + "/varnet.inf"; }
+const std::string oob() { return Samples() + "/varnet.oob"; }
+
+bool Mentions(const CCliResult& r, const std::string& text)
+{
+    return r.err.find(text) != std::string::npos;
+}
+
+TEST(CliReliability, InputsThatAreNotRegularFilesAreRefusedAtOnce)
+{
+    CTempFolder folder;
+    const std::string fifo = folder.path + "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct CCase
+    {
+        std::vector<std::string> args;
+        const char* named;
+    };
+    const CCase cases[] = {
+        {{"check", "--target", target(), "--oob", fifo}, "cannot open the OOB file"},
+        {{"check", "--target", fifo, "--oob", oob()}, "cannot open the target file"},
+        {{"check", "--workspace", fifo}, "cannot open the workspace file"},
+        {{"check", "--target", target(), "--oob", folder.path}, "cannot open the OOB file"},
+        {{"check", "--target", target(), "--oob", "/dev/zero"}, "cannot open the OOB file"},
+    };
+    for (const CCase& c : cases) {
+        CCliResult r = RunCli(c.args);
+        EXPECT_EQ(r.status, 1) << c.named;
+        EXPECT_TRUE(Mentions(r, c.named)) << r.err;
+        EXPECT_TRUE(Mentions(r, "(is not a regular file)")) << r.err;
+    }
+}
+
+TEST(CliReliability, AReadErrorFailsTheRun)
+{
+    // The program's own memory file reads as a regular file whose first read fails.
+    CCliResult r = RunCli({"check", "--target", target(), "--oob", "/proc/self/mem"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(Mentions(r, "cannot read the OOB file: /proc/self/mem (could not be read to its end)")) << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
+TEST(CliReliability, DeployNeverReplacesWhatIsNotARegularFile)
+{
+    CTempFolder folder;
+    const std::string fifo = folder.path + "fifo", device = folder.path + "null", link = folder.path + "link";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(fifo.c_str(), link.c_str()), 0);
+    std::vector<std::string> outs = {fifo, link};
+    // A copy of /dev/null's node, so a deploy that got through would replace only the copy (needs root).
+    if (::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0)
+        outs.push_back(device);
+    for (const std::string& out : outs) {
+        struct stat before;
+        ASSERT_EQ(::stat(out.c_str(), &before), 0);
+        CCliResult r = RunCli({"deploy", "--target", target(), "--oob", oob(), out});
+        EXPECT_EQ(r.status, 1) << out;
+        EXPECT_TRUE(Mentions(r, "cannot write the OOB file: " + out + " (is not a regular file)")) << r.err;
+        struct stat after;
+        ASSERT_EQ(::stat(out.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << out;
+        EXPECT_EQ(after.st_mode, before.st_mode) << out;
+    }
+}
+
+TEST(CliReliability, DeployThroughASymlinkReplacesTheFileItNames)
+{
+    CTempFolder folder;
+    const std::string file = folder.path + "deployed.oob", link = folder.path + "link.oob";
+    WriteWholeFile(file, "old\n");
+    ASSERT_EQ(::symlink("deployed.oob", link.c_str()), 0);
+    CCliResult r = RunCli({"deploy", "--target", target(), "--oob", oob(), link});
+    EXPECT_EQ(r.status, 0) << r.err;
+    struct stat st;
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(ReadWholeFile(file), ReadWholeFile(oob()));
+}
+
+TEST(CliReliability, AFullStandardOutputFailsTheRun)
+{
+    if (::access("/dev/full", W_OK) != 0)
+        GTEST_SKIP() << "no /dev/full";
+    CCliResult r = RunCli({"check", "--target", target(), "--oob", oob()}, "/dev/full");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(Mentions(r, "brondel-cli: cannot write to standard output (No space left on device)")) << r.err;
+}
+
+TEST(CliReliability, ControlCharactersInNamesArePrintedEscaped)
+{
+    CTempFolder folder;
+    const std::string file = folder.path + "names.oob";
+    WriteWholeFile(file, "3\nA Army \x1b]0;owned\x07\n\tBegin\n\tU 10 3 Q\x1b[2JQ MK 0 0 1 Foot\n");
+    CCliResult r = RunCli({"check", "--target", target(), "--oob", file});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Army \"Army \\x1b]0;owned\\x07\": cost"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("[Q\\x1b[2JQ]"), std::string::npos) << r.err;
+    for (const std::string* text : {&r.out, &r.err})
+        for (char c : *text)
+            EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << static_cast<int>(c);
+}
+
+TEST(CliText, ControlCharactersAreEscapedOtherTextStays)
+{
+    struct CCase
+    {
+        std::string text;
+        std::string shown;
+    };
+    const CCase cases[] = {
+        {"First Army", "First Army"},
+        {"a\x1b[2Jb", "a\\x1b[2Jb"},
+        {"tab\there", "tab\\x09here"},
+        {"line\nbreak\r", "line\\x0abreak\\x0d"},
+        {std::string("nul\0x", 5), "nul\\x00x"},
+        {"del\x7f", "del\\x7f"},
+        {"C1 in UTF-8 \xc2\x9b", "C1 in UTF-8 \\xc2\\x9b"},
+        {"raw C1 \x9b", "raw C1 \\x9b"},
+        {"UTF-8 \xc3\xa9\xe2\x82\xac", "UTF-8 \xc3\xa9\xe2\x82\xac"},
+        {"Windows-1252 \xe9t\xe9", "Windows-1252 \xe9t\xe9"},
+        {"cut sequence \xe2\x82", "cut sequence \xe2\\x82"},
+    };
+    for (const CCase& c : cases)
+        EXPECT_EQ(EscapeControls(c.text), c.shown) << c.shown;
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+// Line ends of every system, lines of any length in bounded memory, and files that are not regular or fail
+// part way.
+#include "foundation/BlockRead.h"
+#include "foundation/LineReader.h"
+
+#include "FailingReads.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+std::vector<std::string> AllLines(CLineReader& in)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    while (in.ReadLine(line))
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(LineEnds, EveryFormReadsAsOneLineEnd)
+{
+    struct CCase
+    {
+        const char* what;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const CCase cases[] = {
+        {"LF", "a\nb\n", {"a", "b"}},
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+        {"CR CR LF", "a\r\r\nb\r\r\n", {"a", "b"}},
+        {"CR alone", "a\rb\r", {"a", "b"}},
+        {"mixed", "a\rb\r\nc\r\r\nd\ne", {"a", "b", "c", "d", "e"}},
+        {"empty lines kept", "\r\r\r\n\n", {"", "", ""}},
+        {"CR at the very end", "a\r", {"a"}},
+        {"CR CR at the end", "a\r\r", {"a", ""}},
+        {"a name ending in CRs", "\tC \r\r\n", {"\tC "}},
+        {"three CRs then LF", "a\r\r\r\n", {"a", ""}},
+    };
+    for (const CCase& c : cases) {
+        CLineReader in;
+        in.SetText(c.text);
+        EXPECT_EQ(AllLines(in), c.lines) << c.what;
+    }
+}
+
+TEST(LineEnds, LineEndsAcrossBlockBoundariesInAFile)
+{
+    // Each form of line end put so that it straddles the reader's block boundary at every offset.
+    CTempFolder folder;
+    const std::size_t block = 1 << 16;
+    for (const char* end : {"\r\n", "\r\r\n", "\r"}) {
+        for (std::size_t shift = 0; shift < 4; ++shift) {
+            std::string text(block - shift, 'x');
+            text[200] = '\n';
+            text += end;
+            text += "next\n";
+            WriteFileText(folder / "f", text);
+            CLineReader in;
+            ASSERT_TRUE(in.Open(folder / "f"));
+            const std::vector<std::string> lines = AllLines(in);
+            ASSERT_EQ(lines.size(), 3u) << shift;
+            EXPECT_EQ(lines[0], std::string(200, 'x'));
+            EXPECT_EQ(lines[1], std::string(CLineReader::MaxLine, 'x'));
+            EXPECT_EQ(lines[2], "next");
+        }
+    }
+}
+
+// A file of one line of a gigabyte, then a short one, as a reader sees it.
+long EndlessLine(int, void* buffer, std::size_t size)
+{
+    static std::size_t given = 0;
+    constexpr std::size_t lineLength = std::size_t(1) << 30;
+    if (given >= lineLength + 6)
+        return 0;
+    std::memset(buffer, given == 0 ? 'y' : 'x', size);
+    if (given + size > lineLength) {
+        std::memcpy(buffer, "\rnext\n", 6);
+        given = lineLength + 6;
+        return 6;
+    }
+    given += size;
+    return static_cast<long>(size);
+}
+
+long PeakKilobytes()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(LineEnds, AnEndlessLineIsReadInBoundedMemory)
+{
+    CTempFolder folder;
+    WriteFileText(folder / "f", "");
+    CLineReader in;
+    ASSERT_TRUE(in.Open(folder / "f"));
+    SetBlockReadForTesting(&EndlessLine);
+    const long before = PeakKilobytes();
+    std::string line;
+    ASSERT_TRUE(in.ReadLine(line));
+    EXPECT_TRUE(in.LineHadEnd());
+    EXPECT_EQ(line, std::string(CLineReader::MaxLine, 'y'));
+    ASSERT_TRUE(in.ReadLine(line));
+    EXPECT_EQ(line, "next");
+    EXPECT_FALSE(in.ReadLine(line));
+    SetBlockReadForTesting(nullptr);
+    // Holding the line would take a gigabyte; the reader keeps one block.
+    EXPECT_LT(PeakKilobytes() - before, 64 * 1024);
+}
+
+TEST(LineEnds, OnlyRegularFilesAreOpenedAndNoneBlocks)
+{
+    CTempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    ::mkdir((folder / "folder").c_str(), 0700);
+    WriteFileText(folder / "file", "a\n");
+    ::symlink("fifo", (folder / "link-to-fifo").c_str());
+    ::symlink("file", (folder / "link-to-file").c_str());
+    struct CCase
+    {
+        std::string path;
+        ReadFailure failure;
+    };
+    const CCase cases[] = {
+        {folder / "fifo", ReadFailure::NotRegular},   {folder / "folder", ReadFailure::NotRegular},
+        {"/dev/null", ReadFailure::NotRegular},       {folder / "link-to-fifo", ReadFailure::NotRegular},
+        {folder / "missing", ReadFailure::Missing},   {"", ReadFailure::Missing},
+        {folder / "link-to-file", ReadFailure::None}, {folder / "file", ReadFailure::None},
+    };
+    for (const CCase& c : cases) {
+        CLineReader in;
+        EXPECT_EQ(in.Open(c.path), c.failure == ReadFailure::None) << c.path;
+        EXPECT_EQ(in.Failure(), c.failure) << c.path;
+        EXPECT_EQ(IsReadableRegularFile(c.path), c.failure == ReadFailure::None) << c.path;
+    }
+}
+
+TEST(LineEnds, AReadErrorPartWayIsReportedNotTakenAsTheEnd)
+{
+    CTempFolder folder;
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += "line " + std::to_string(i) + "\n";
+    WriteFileText(folder / "f", text);
+    CFailingReads failing(100000);
+    CLineReader in;
+    ASSERT_TRUE(in.Open(folder / "f"));
+    std::vector<std::string> lines = AllLines(in);
+    EXPECT_FALSE(lines.empty());
+    EXPECT_LT(lines.size(), 20000u);
+    EXPECT_TRUE(in.ReadFailed());
+    EXPECT_EQ(in.Failure(), ReadFailure::ReadError);
+
+    std::string content;
+    ReadFailure why;
+    EXPECT_FALSE(ReadWholeFile(folder / "f", content, why));
+    EXPECT_EQ(why, ReadFailure::ReadError);
+    EXPECT_TRUE(content.empty());
+}
+
+} // namespace
