@@ -55,6 +55,15 @@ void FailWrite(std::FILE* err, const std::string& what, const std::string& path)
          SaveTargetIsNotRegular(path) ? "is not a regular file" : std::strerror(error));
 }
 
+// The process ends as soon as the command is done, so freeing a large tree item by item (a third of the time of a
+// check) is work for nothing: the session is left to the end of the process. A static pointer keeps it reachable,
+// so leak checkers do not count it as lost. One command runs per process.
+void KeepUntilExit(std::unique_ptr<CSession> session)
+{
+    [[maybe_unused]] static CSession* volatile kept = nullptr;
+    kept = session.release();
+}
+
 bool WriteReport(const CCliArguments& args, const COrderOfBattle& oob, const COobTree& tree)
 {
     switch (args.report) {
@@ -94,12 +103,12 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
     if (!CheckReadable(err, "target file", targetPath) || !CheckReadable(err, "OOB file", oobPath))
         return CliExit::CannotOpen;
     CCliPrompts prompts(err, args.unitClass);
-    CSession session(std::string(), prompts);
+    auto session = std::make_unique<CSession>(std::string(), prompts);
     COpenResult opened;
     try {
         COpenRequest request;
         request.workspace = std::move(workspace);
-        opened = session.Open(std::move(request));
+        opened = session->Open(std::move(request));
     } catch (const CCatalogueLoadError& e) {
         Print(err, "brondel-cli: " + std::string(e.what()) + " (the key section of the target file runs past its " +
                        std::to_string(CCatalogue::MaxKeyLines) + " lines): " + EscapeControls(targetPath) + "\n");
@@ -115,8 +124,8 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
         return CliExit::CannotOpen;
     }
 
-    COrderOfBattle& oob = *session.Oob();
-    const COobTree& tree = session.Tree();
+    COrderOfBattle& oob = *session->Oob();
+    const COobTree& tree = session->Tree();
     int status = CliExit::Ok;
     if (args.command == CCliArguments::Command::Check) {
         Print(out, CliSummary(tree, oob));
@@ -128,16 +137,17 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
     } else if (args.command == CCliArguments::Command::GetData && !CheckReadable(err, "data file", args.dataFile)) {
         return CliExit::CannotOpen;
     } else if (args.command == CCliArguments::Command::GetData &&
-               !ApplyGameDataFile(session, args.dataFile, args.dataOptions)) {
+               !ApplyGameDataFile(*session, args.dataFile, args.dataOptions)) {
         FailRead(err, "data file", args.dataFile);
         return CliExit::CannotOpen;
     } else if (!oob.SaveFile(args.out, tree)) {
         FailWrite(err, "the OOB file", args.out);
         status = CliExit::CannotOpen;
     }
-    if (!args.saveTarget.empty() && !session.Catalogue()->SaveFile(args.saveTarget)) {
+    if (!args.saveTarget.empty() && !session->Catalogue()->SaveFile(args.saveTarget)) {
         FailWrite(err, "the target file", args.saveTarget);
         status = CliExit::CannotOpen;
     }
+    KeepUntilExit(std::move(session));
     return status;
 }

@@ -2,6 +2,7 @@
 
 #include "cli/CliText.h"
 #include "foundation/TextFormat.h"
+#include "model/Formation.h"
 #include "model/Item.h"
 #include "model/OobTree.h"
 #include "model/OrderOfBattle.h"
@@ -9,6 +10,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -38,15 +41,42 @@ constexpr CCategoryName categories[] = {{Infantry, "infantry"}, {Cavalry, "caval
 
 std::string CliSummary(const COobTree& tree, const COrderOfBattle& oob)
 {
+    // Kind codes to their row of kindNames; -1 for kinds not counted.
+    std::array<int, 256> row;
+    row.fill(-1);
+    for (std::size_t k = 0; k < std::size(kindNames); ++k)
+        row[static_cast<std::uint8_t>(kindNames[k].kind)] = static_cast<int>(k);
+
+    struct CArmyTotals
+    {
+        const CItem* army;
+        double cost = 0;
+        std::array<double, std::size(categories)> men{};
+    };
+    std::vector<CArmyTotals> armies;
     std::array<std::size_t, std::size(kindNames)> counts{};
     std::size_t total = 0;
-    WalkSubtree(tree.Root(), [&](COobNode* n, int) {
-        if (const CItem* item = n->Item()) {
-            ++total;
-            for (std::size_t k = 0; k < counts.size(); ++k)
-                if (item->Kind() == kindNames[k].kind)
-                    ++counts[k];
+    bool inArmy = false;
+    // One walk counts the kinds and sums every total of each top-level army. An army's totals add up its subtree
+    // item by item in the order its own GetTotal does, so the sums come out the same.
+    WalkSubtree(tree.Root(), [&](COobNode* n, int depth) {
+        const CItem* item = n->Item();
+        if (depth == 1) {
+            inArmy = item && item->Kind() == RecordKind::Army;
+            if (inArmy)
+                armies.push_back({item});
         }
+        if (!item)
+            return;
+        ++total;
+        if (const int k = row[static_cast<std::uint8_t>(item->Kind())]; k >= 0)
+            ++counts[static_cast<std::size_t>(k)];
+        if (!inArmy)
+            return;
+        CArmyTotals& army = armies.back();
+        army.cost += TotalShare(*item, AllItems, CostTotal);
+        for (std::size_t c = 0; c < army.men.size(); ++c)
+            army.men[c] += TotalShare(*item, categories[c].category, Headcount);
     });
 
     std::string out = "Items: ";
@@ -63,22 +93,19 @@ std::string CliSummary(const COobTree& tree, const COrderOfBattle& oob)
     AppendInt(out, static_cast<long long>(oob.skippedLines));
     out += '\n';
 
-    for (const COobNode* n = tree.FirstRoot(); n; n = n->NextSibling()) {
-        const CItem* item = n->Item();
-        if (!item || item->Kind() != RecordKind::Army)
-            continue;
+    for (const CArmyTotals& army : armies) {
         // The name goes in as text, never as a format.
         out += "Army \"";
-        out += EscapeControls(item->name);
+        out += EscapeControls(army.army->name);
         out += "\": cost ";
-        AppendG(out, item->GetTotal(&tree, n, AllItems, CostTotal));
+        AppendG(out, army.cost);
         const char* separator = "; men: ";
-        for (const CCategoryName& c : categories) {
+        for (std::size_t c = 0; c < army.men.size(); ++c) {
             out += separator;
-            out += c.name;
+            out += categories[c].name;
             out += ' ';
             // Men are whole numbers; "%g" would write a large army as 3.9288e+06.
-            AppendInt(out, std::llround(item->GetTotal(&tree, n, c.category, Headcount)));
+            AppendInt(out, std::llround(army.men[c]));
             separator = ", ";
         }
         out += '\n';
