@@ -76,6 +76,7 @@ const char* CliUsageText()
            "                      lacks (infantry when absent)\n"
            "  --save-target FILE  write the catalogue, with the entries created while loading, to FILE\n"
            "  --help              show this text\n"
+           "  --version           show the program's version\n"
            "\n"
            "Warnings about the order of battle go to standard error, one per line.\n"
            "Exit status: 0 loaded (and written), 1 a file cannot be opened or written, 2 usage error,\n"
@@ -91,6 +92,10 @@ std::string ParseCliArguments(const std::vector<std::string>& argv, CCliArgument
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             args.command = CCliArguments::Command::Help;
+            return {};
+        }
+        if (arg == "--version") {
+            args.command = CCliArguments::Command::Version;
             return {};
         }
         if (arg.size() < 2 || arg.compare(0, 2, "--") != 0 || arg == "--") {

@@ -6,7 +6,7 @@
 
 struct CCliArguments
 {
-    enum class Command : std::uint8_t { None, Check, Deploy, Report, GetData, Help };
+    enum class Command : std::uint8_t { None, Check, Deploy, Report, GetData, Help, Version };
     enum class Report : std::uint8_t { Html, Dhtml, Leader, Cost, Key };
 
     Command command = Command::None;

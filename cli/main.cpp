@@ -2,6 +2,7 @@
 #include "cli/CliArguments.h"
 #include "cli/CliRun.h"
 #include "cli/CliText.h"
+#include "foundation/Version.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -32,6 +33,10 @@ int Run(int argc, char** argv)
     const std::string error = ParseCliArguments(words, args);
     if (args.command == CCliArguments::Command::Help) {
         std::fputs(CliUsageText(), stdout);
+        return CliExit::Ok;
+    }
+    if (args.command == CCliArguments::Command::Version) {
+        std::printf("brondel-cli (%s)\n", ProgramVersionText);
         return CliExit::Ok;
     }
     if (!error.empty()) {

@@ -127,6 +127,14 @@ TEST(CliReport, HelpListsEveryCommand)
         EXPECT_NE(r.out.find("brondel-cli " + std::string(command)), std::string::npos) << command;
 }
 
+TEST(CliReport, VersionNamesTheProgramsVersion)
+{
+    CCliResult r = RunCli({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "brondel-cli (Brondel Version 4.2.C (rev. 3))\n");
+    EXPECT_NE(RunCli({"--help"}).out.find("--version"), std::string::npos);
+}
+
 TEST(CliCheck, HeadcountsAreWholeNumbers)
 {
     CTempPath oob("big.oob");
