@@ -47,17 +47,29 @@ bool StartsWithNumber(const std::string& line)
     return i < line.size() && line[i] >= '0' && line[i] <= '9';
 }
 
+// The tree's own changes, for a caller that keeps nothing.
+class CDirectEdits : public CTreeEdits
+{
+public:
+    explicit CDirectEdits(COobTree& t) : tree(t) {}
+    void BeforeChange(COobNode*) override {}
+    void Remove(COobNode* node) override { tree.Delete(node); }
+
+private:
+    COobTree& tree;
+};
+
 // Walks the whole tree and removes every node (with its subtree) for which remove(node) is true. The step past a
 // node is taken before it goes, and does not enter the subtree that goes with it.
 template <class Remove>
-void RemoveNodes(COobTree& tree, Remove&& remove)
+void RemoveNodes(COobTree& tree, CTreeEdits& edits, Remove&& remove)
 {
     for (COobNode* node = tree.FirstRoot(); node;) {
         COobNode* current = node;
         const bool goes = remove(current);
         const int change = goes ? WalkSkip(tree, node) : WalkNext(tree, node);
         if (goes)
-            tree.Delete(current);
+            edits.Remove(current);
         if (change == WalkEnd)
             break;
     }
@@ -69,7 +81,7 @@ void MarkFound(COobNode* node)
         node->Item()->dataMark = 1;
 }
 
-void ApplyValueRecord(CFieldParser& record, const COobTree& tree)
+void ApplyValueRecord(CFieldParser& record, const COobTree& tree, CTreeEdits& edits)
 {
     record.NextNumber(); // the code
     COobNode* node = FindByOutline(record.NextFieldView(), tree);
@@ -81,6 +93,9 @@ void ApplyValueRecord(CFieldParser& record, const COobTree& tree)
     if (!item)
         return;
     if (std::int16_t* target = ValueOf(*item)) {
+        edits.BeforeChange(node);
+        item = node->Item();
+        target = ValueOf(*item);
         if (item->dataMark == 0) {
             item->dataMark = 1;
             *target = 0;
@@ -91,9 +106,9 @@ void ApplyValueRecord(CFieldParser& record, const COobTree& tree)
     }
 }
 
-void RemoveNotNamed(COobTree& tree, unsigned options)
+void RemoveNotNamed(COobTree& tree, unsigned options, CTreeEdits& edits)
 {
-    RemoveNodes(tree, [&](COobNode* node) {
+    RemoveNodes(tree, edits, [&](COobNode* node) {
         CItem* item = node->Item();
         if (!item || item->dataMark != 0)
             return false;
@@ -102,15 +117,17 @@ void RemoveNotNamed(COobTree& tree, unsigned options)
             return false;
         if (options & RemoveNotFound)
             return true;
-        if (value && (options & ZeroNotFound))
-            *value = 0;
+        if (value && (options & ZeroNotFound) && *value != 0) {
+            edits.BeforeChange(node);
+            *ValueOf(*node->Item()) = 0;
+        }
         return false;
     });
 }
 
-void RemoveEmpty(COobTree& tree)
+void RemoveEmpty(COobTree& tree, CTreeEdits& edits)
 {
-    RemoveNodes(tree, [&](const COobNode* node) {
+    RemoveNodes(tree, edits, [&](const COobNode* node) {
         const CItem* item = node->Item();
         return item && item->Kind() == RecordKind::Structure && item->GetTotal(&tree, node, AllItems, Headcount) == 0;
     });
@@ -141,11 +158,13 @@ COobNode* FindByOutline(std::string_view outline, const COobTree& tree)
     return node;
 }
 
-bool ApplyGameData(const std::string& path, COobTree& tree, unsigned options)
+bool ApplyGameData(const std::string& path, COobTree& tree, unsigned options, CTreeEdits* edits)
 {
     CLineReader in;
     if (!in.Open(path))
         return false;
+    CDirectEdits direct(tree);
+    CTreeEdits& change = edits ? *edits : direct;
     CBulkChange bulk(tree);
     WalkSubtree(tree.Root(), [](COobNode* node, int) {
         if (CItem* item = node->Item())
@@ -163,7 +182,7 @@ bool ApplyGameData(const std::string& path, COobTree& tree, unsigned options)
         const int code = static_cast<int>(std::clamp(record.ReadNumber(), -1.0, 1e9));
         record.SetPosition(0);
         if (code == 1) {
-            ApplyValueRecord(record, tree);
+            ApplyValueRecord(record, tree, change);
         } else if (code == 2) {
             record.SeekField(10);
             const double n = std::clamp(record.ReadNumber(), 0.0, 1e9);
@@ -174,8 +193,8 @@ bool ApplyGameData(const std::string& path, COobTree& tree, unsigned options)
         }
     }
     if (options & (RemoveNotFound | ZeroNotFound))
-        RemoveNotNamed(tree, options);
+        RemoveNotNamed(tree, options, change);
     if (options & RemoveEmptyStructures)
-        RemoveEmpty(tree);
+        RemoveEmpty(tree, change);
     return true;
 }

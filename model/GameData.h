@@ -6,6 +6,16 @@
 class COobNode;
 class COobTree;
 
+// How Get data changes the tree, so that its owner can keep what it takes back (an undo step): an item is changed
+// in place only after BeforeChange(node), and a node goes with its subtree only through Remove(node).
+class CTreeEdits
+{
+public:
+    virtual ~CTreeEdits() = default;
+    virtual void BeforeChange(COobNode* node) = 0;
+    virtual void Remove(COobNode* node) = 0;
+};
+
 // Option bits of ApplyGameData.
 enum GameDataOption : unsigned
 {
@@ -21,4 +31,5 @@ COobNode* FindByOutline(std::string_view outline, const COobTree& tree);
 // Reads the data file and updates the tree: the value (strength or supply points) of every unit, supply and ship
 // it names is set to the sum of its records, the leaders it names are marked, and the options decide what
 // happens to what it does not name. False, with the tree unchanged, when the file cannot be read.
-bool ApplyGameData(const std::string& path, COobTree& tree, unsigned options);
+// Without edits, nodes are deleted from the tree and items changed as they are.
+bool ApplyGameData(const std::string& path, COobTree& tree, unsigned options, CTreeEdits* edits = nullptr);

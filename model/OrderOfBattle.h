@@ -17,6 +17,7 @@ class CCatalogue;
 class CLineReader;
 class COobNode;
 class COobTree;
+class CTreeEdits;
 
 // Where the first top-level item read goes among its siblings; each later one goes right after the one before.
 struct CInsertPosition
@@ -101,7 +102,7 @@ public:
     virtual bool WriteKeyReport(const std::string& path, const COobTree& tree) const;
     // Applies a game's data file to the tree (options: GameDataOption bits). False, with the tree unchanged,
     // when the file cannot be read.
-    virtual bool GetData(const std::string& path, COobTree& tree, unsigned options);
+    virtual bool GetData(const std::string& path, COobTree& tree, unsigned options, CTreeEdits* edits = nullptr);
     // The node an outline number ("1.2.") names, or none.
     virtual COobNode* FindByOutline(std::string_view outline, const COobTree& tree) const;
 

@@ -30,9 +30,9 @@ bool COrderOfBattle::WriteKeyReport(const std::string& path, const COobTree& tre
     return SaveFileSafely(path, KeyReportText(tree));
 }
 
-bool COrderOfBattle::GetData(const std::string& path, COobTree& tree, unsigned options)
+bool COrderOfBattle::GetData(const std::string& path, COobTree& tree, unsigned options, CTreeEdits* edits)
 {
-    return ApplyGameData(path, tree, options);
+    return ApplyGameData(path, tree, options, edits);
 }
 
 COobNode* COrderOfBattle::FindByOutline(std::string_view outline, const COobTree& tree) const

@@ -16,10 +16,10 @@ bool ApplyGameDataFile(CSession& session, const std::string& data, unsigned opti
 {
     if (!session.IsOpen() || !FileExists(data))
         return false;
-    bool read = false;
-    // One change of the whole tree, so it can be one step to undo.
-    session.ChangeWhole([&](COobTree& tree) { read = session.Oob()->GetData(data, tree, options); });
-    return read;
+    // One step to undo, holding the items it changed and the subtrees it removed.
+    return session.ChangeWhole("Get data", [&](COobTree& tree, CTreeEdits& edits) {
+        return session.Oob()->GetData(data, tree, options, &edits);
+    });
 }
 
 void GetData(CSession& session, CUserPort& port)

@@ -3,6 +3,8 @@
 #include "model/Item.h"
 #include "model/ParsePrompts.h"
 
+#include <unordered_set>
+
 const char* StatusText(FileState state)
 {
     switch (state) {
@@ -254,6 +256,45 @@ void CSession::ReplaceItemStep(COobNode* node, std::unique_ptr<CItem> item, std:
     ReplaceItem(node, std::move(item));
     SetLabel(node, std::move(label));
     EndStep();
+}
+
+namespace {
+
+// Get data's changes, recorded in the session's open step: an item's previous copy once per node, removals as
+// session deletes (which keep the subtree).
+class CRecordedEdits : public CTreeEdits
+{
+public:
+    explicit CRecordedEdits(CSession& s) : session(s) {}
+    void BeforeChange(COobNode* node) override
+    {
+        if (node && node->Item() && kept.insert(node).second)
+            session.KeepItemBefore(node);
+    }
+    void Remove(COobNode* node) override { session.Delete(node); }
+
+private:
+    CSession& session;
+    std::unordered_set<const COobNode*> kept;
+};
+
+} // namespace
+
+bool CSession::ChangeWhole(std::string name, const std::function<bool(COobTree&, CTreeEdits&)>& change)
+{
+    CSessionStep whole(*this, std::move(name));
+    CBulkChange bulk(tree);
+    ClearMarker();
+    CRecordedEdits edits(*this);
+    return change(tree, edits);
+}
+
+void CSession::KeepItemBefore(COobNode* node)
+{
+    KeepClipboardBefore(node);
+    // The node keeps its item, changed in place; the step holds the copy to swap back in.
+    Record(std::make_unique<CItemChange>(node, node->Item()->Clone(), node->Label(), node->Image()));
+    MarkChanged();
 }
 
 // --- Changes of the tree -----------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // backup hold what the tree holds. A workspace is open with all of them present, or none is. The tree's content
 // changes only through the functions here, so that every change is seen (and can become an undo step).
 #include "catalogue/Catalogue.h"
+#include "model/GameData.h"
 #include "model/OobTree.h"
 #include "model/OrderOfBattle.h"
 #include "session/Clipboard.h"
@@ -11,6 +12,7 @@
 #include "session/Workspace.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,20 +166,13 @@ public:
     void LoadFromList(COobNode* parent, CInsertPosition at, const std::vector<std::string>& lines);
     // Section n of a template library file under parent; COrderOfBattle::LoadSection's result.
     int LoadSection(const std::string& path, COobNode* parent, CInsertPosition at, int n);
-    // A change that needs the tree whole (reading game data into it): change(tree) in one bulk change; the
-    // marker is cleared, since nodes may go, and so is the history: undoing it would need a copy of the whole
-    // tree.
-    template <class Change>
-    void ChangeWhole(Change&& change)
-    {
-        {
-            CBulkChange bulk(tree);
-            ClearMarker();
-            history.Clear();
-            change(tree);
-        }
-        MarkChanged();
-    }
+    // A change that needs the tree whole (reading game data into it), as one undo step called name:
+    // change(tree, edits) changes an item in place only after edits.BeforeChange(node) and removes a node only
+    // through edits.Remove(node), so the step keeps the previous copies of the items it changed and the subtrees
+    // it removed. One bulk change; the marker is cleared, since nodes may go. Returns what change returns.
+    bool ChangeWhole(std::string name, const std::function<bool(COobTree&, CTreeEdits&)>& change);
+    // Inside a step: node's item is about to change in place; the step keeps its copy as it is now.
+    void KeepItemBefore(COobNode* node);
 
     // --- View state (no change of content) -------------------------------------------------------------------
     void Select(COobNode* node) { tree.Select(node); }

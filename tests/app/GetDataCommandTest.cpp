@@ -59,6 +59,28 @@ TEST_F(GetDataCommand, IntoThisOobFileTheTreeChangesAndIsMarked)
     EXPECT_EQ(main->MarkedItem(), nullptr);
 }
 
+TEST_F(GetDataCommand, IntoThisOobFileIsOneStepToUndoAndRedo)
+{
+    const std::string before = TreeText();
+    const std::size_t nodes = main->Tree().NodeCount();
+    ExpectOptions(scenario, CGetDataDlg::ThisOob);
+    port.ExpectNote("Data was read from file : " + scenario, "Get Data");
+    main->Run(*FindCommand("Options/Get data"));
+    ASSERT_TRUE(port.Done());
+    const std::string after = TreeText();
+    ASSERT_NE(after, before);
+    EXPECT_EQ(main->Session().UndoText(), "Undo Get data");
+
+    main->Run(*FindCommand("Edit/Undo"));
+    EXPECT_EQ(TreeText(), before) << "changed strengths and removed items come back";
+    EXPECT_EQ(main->Tree().NodeCount(), nodes);
+    EXPECT_EQ(main->OobStatus(), " ") << "the tree is again what the file holds";
+    main->Run(*FindCommand("Edit/Redo"));
+    EXPECT_EQ(TreeText(), after);
+    EXPECT_EQ(main->OobStatus(), "*");
+    ASSERT_TRUE(port.Done()) << "redo reads nothing again";
+}
+
 TEST_F(GetDataCommand, ADataFileThatCannotBeReadChangesNothing)
 {
     const std::string before = TreeText();

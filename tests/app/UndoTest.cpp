@@ -190,15 +190,11 @@ TEST_F(Undo, RedoAsksNothingAgainAndCatalogueEntriesStay)
     EXPECT_EQ(Node("Odd Foot"), odd);
 }
 
-TEST_F(Undo, LoadingRestoringAndWholeTreeChangesClearTheHistory)
+TEST_F(Undo, LoadingAndRestoringClearTheHistory)
 {
     Select("1st Foot");
     Run("Edit/Move down");
     ASSERT_TRUE(main->Session().CanUndo());
-    main->Session().ChangeWhole([](COobTree&) {});
-    EXPECT_FALSE(main->Session().CanUndo());
-
-    Run("Edit/Move down");
     main->Session().Reload(Data("varnet.oob"));
     EXPECT_FALSE(main->Session().CanUndo());
 
