@@ -11,7 +11,7 @@ void SaveItemToFile(CSession& session, CUserPort& port)
     if (!port.Ask("Do you want to save this item to a text file?", "Save"))
         return;
     const std::optional<std::string> path =
-        port.ChooseSaveFile({"Text Files (*.txt)|*.txt|", "txt", session.ProgramFolder(), true});
+        port.ChooseSaveFile({"Text Files (*.txt)|*.txt|", "txt", session.DataFolder(), true});
     if (!path)
         return;
     std::string text;

@@ -19,7 +19,7 @@ void DeployOob(CSession& session, CUserPort& port)
     COrderOfBattle& oob = *session.Oob();
     if (!port.Ask("Do you want to deploy this oob to another file?", Caption))
         return;
-    auto path = port.ChooseSaveFile({DeployFilter, "oob", session.ProgramFolder(), true});
+    auto path = port.ChooseSaveFile({DeployFilter, "oob", session.DataFolder(), true});
     if (!path)
         return;
     const bool written = oob.SaveFile(*path, session.Tree());

@@ -26,7 +26,7 @@ void GetData(CSession& session, CUserPort& port)
 {
     if (!session.IsOpen())
         return;
-    CGetDataDlg dlg(port, session.ProgramFolder());
+    CGetDataDlg dlg(port, session.DataFolder()); // where its file dialogs start
     if (port.RunModal(dlg) != DialogOk)
         return;
     const std::string data = dlg.DataFile;

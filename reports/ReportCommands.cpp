@@ -46,7 +46,7 @@ void CreateReport(ReportKind kind, const CSession& session, CUserPort& port)
     if (!port.Ask(texts.question, Caption))
         return;
     const bool html = kind == ReportKind::Html || kind == ReportKind::Dhtml;
-    auto path = port.ChooseSaveFile({html ? HtmlFilter : TextFilter, html ? "html" : "txt", session.ProgramFolder(), true});
+    auto path = port.ChooseSaveFile({html ? HtmlFilter : TextFilter, html ? "html" : "txt", session.DataFolder(), true});
     if (!path)
         return;
     bool written = false;

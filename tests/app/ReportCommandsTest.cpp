@@ -44,7 +44,7 @@ TEST_F(ReportCommands, HtmlAndDhtmlAskForTheFileThenTheOptions)
     for (const Case& c : cases) {
         const std::string path = folder + "report.html";
         port.ExpectQuestion(c.question, "Report", true);
-        port.ExpectSaveFile(path, CFileDialogRequest{HtmlFilter, "html", folder, true});
+        port.ExpectSaveFile(path, CFileDialogRequest{HtmlFilter, "html", data, true});
         port.ExpectQuestion("Add cost values to report?", "Report", c.costs);
         port.ExpectQuestion("Add images to report?", "Report", c.images);
         port.ExpectNote(c.confirmation + path, "Report");
@@ -79,7 +79,7 @@ TEST_F(ReportCommands, TextReportsAskNoOptions)
     for (const Case& c : cases) {
         const std::string path = folder + "report.txt";
         port.ExpectQuestion(c.question, "Report", true);
-        port.ExpectSaveFile(path, CFileDialogRequest{TextFilter, "txt", folder, true});
+        port.ExpectSaveFile(path, CFileDialogRequest{TextFilter, "txt", data, true});
         port.ExpectNote(c.confirmation + path, "Report");
         Run(c.kind);
         ASSERT_TRUE(port.Done());
@@ -116,7 +116,7 @@ TEST_F(ReportCommands, DeployWritesTheTreeAndKeepsTheOwnFile)
     const std::string path = folder + "deployed.oob";
     port.ExpectQuestion("Do you want to deploy this oob to another file?", "Save", true);
     port.ExpectSaveFile(path, CFileDialogRequest{"Order Of Battle Files (*.oob)|*.oob|Text Files (*.txt)|*.txt|",
-                                                 "oob", folder, true});
+                                                 "oob", data, true});
     DeployOob(main->Session(), port);
     ASSERT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(path), ReadWholeFile(Data("varnet.oob")));

@@ -230,7 +230,7 @@ using SaveToFile = CEditTest;
 
 TEST_F(SaveToFile, WritesTheSelectedSubtreeOnly)
 {
-    const CFileDialogRequest request{"Text Files (*.txt)|*.txt|", "txt", folder, true};
+    const CFileDialogRequest request{"Text Files (*.txt)|*.txt|", "txt", data, true};
     Select("1st Foot");
     port.ExpectQuestion("Do you want to save this item to a text file?", "Save", true);
     port.ExpectSaveFile(folder + "unit.txt", request);
