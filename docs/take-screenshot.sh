@@ -27,8 +27,10 @@ drive() {
   xdotool key Up; sleep 0.3; xdotool key Return; sleep 0.8   # the first recent entry (Up wraps to it)
   xdotool key Return; sleep 0.8                              # "Do you want to load an existing workspace?" Yes
   xdotool key Return; sleep 1.2                              # Workspace Properties: Accept
-  xdotool key asterisk; sleep 0.5                            # expand the first army
-  for _ in 1 2 3 4 5 6 7 8 9; do xdotool key Down; done      # "2nd Foot"
+  # Enter opens the selected formation: the first army, I Corps, 1st Division, Red Brigade, then down to "2nd Foot".
+  xdotool key Return; sleep 0.3
+  for _ in 1 2 3; do xdotool key Down Down Return; sleep 0.3; done
+  for _ in 1 2 3; do xdotool key Down; done
   sleep 0.3
   xdotool key ctrl+c; sleep 0.5                              # mark it: "Marked item [Copy]"
   shoot "Brondel - Varnet Edition" main-window.png
