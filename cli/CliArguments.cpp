@@ -1,5 +1,8 @@
 #include "cli/CliArguments.h"
 
+#include "model/GameData.h"
+#include "model/HtmlText.h"
+
 namespace {
 
 struct CUnitClassName
@@ -10,6 +13,39 @@ struct CUnitClassName
 
 constexpr CUnitClassName unitClasses[] = {{"infantry", 1}, {"cavalry", 2}, {"artillery", 3}};
 
+struct CReportName
+{
+    const char* name;
+    CCliArguments::Report report;
+};
+
+constexpr CReportName reports[] = {{"html", CCliArguments::Report::Html},
+                                   {"dhtml", CCliArguments::Report::Dhtml},
+                                   {"leader", CCliArguments::Report::Leader},
+                                   {"cost", CCliArguments::Report::Cost},
+                                   {"key", CCliArguments::Report::Key}};
+
+// The choices of Get data's "Not existing entries" and "Empty structures" lists.
+struct CChoice
+{
+    const char* name;
+    unsigned bits;
+};
+
+constexpr CChoice notFoundChoices[] = {{"remove", RemoveNotFound}, {"zero", ZeroNotFound}, {"skip", 0}};
+constexpr CChoice emptyChoices[] = {{"remove", RemoveEmptyStructures}, {"skip", 0}};
+
+template <std::size_t N>
+bool FindChoice(const CChoice (&choices)[N], const std::string& value, unsigned& bits)
+{
+    for (const CChoice& c : choices)
+        if (value == c.name) {
+            bits = c.bits;
+            return true;
+        }
+    return false;
+}
+
 } // namespace
 
 const char* CliUsageText()
@@ -17,9 +53,20 @@ const char* CliUsageText()
     return "Usage:\n"
            "  brondel-cli check  (--workspace FILE | --target FILE --oob FILE) [options]\n"
            "  brondel-cli deploy (--workspace FILE | --target FILE --oob FILE) [options] OUT\n"
+           "  brondel-cli report html|dhtml|leader|cost|key (--workspace FILE | --target FILE --oob FILE)\n"
+           "                     [options] [--costs] [--images] OUT\n"
+           "  brondel-cli getdata (--workspace FILE | --target FILE --oob FILE) [options]\n"
+           "                      [--not-found remove|zero|skip] [--empty-structures remove|skip] DATAFILE OUT\n"
            "\n"
            "  check    load the catalogue and the order of battle as the editor does and print a summary\n"
            "  deploy   load them the same way and write the order of battle to OUT, as Deploy OOB does\n"
+           "  report   write the report of the order of battle to OUT, as the Reports menu does; --costs and\n"
+           "           --images add cost values and pictures to the html and dhtml reports\n"
+           "  getdata  apply the game's data file DATAFILE (.scn, .btl, .bte) as Options > Get data does and\n"
+           "           write the updated order of battle to OUT; units, supplies, ships and leaders the file\n"
+           "           does not name are removed (--not-found remove, the default), set to 0 (zero) or kept\n"
+           "           (skip); structures left without men are removed (--empty-structures remove, the\n"
+           "           default) or kept (skip)\n"
            "\n"
            "Options:\n"
            "  --workspace FILE    a workspace file; relative paths in it are taken from its folder\n"
@@ -39,6 +86,7 @@ std::string ParseCliArguments(const std::vector<std::string>& argv, CCliArgument
 {
     std::vector<std::string> positional;
     bool unitClassGiven = false;
+    std::string notFound, emptyStructures;
     for (std::size_t i = 0; i < argv.size(); ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -47,6 +95,10 @@ std::string ParseCliArguments(const std::vector<std::string>& argv, CCliArgument
         }
         if (arg.size() < 2 || arg.compare(0, 2, "--") != 0 || arg == "--") {
             positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--costs" || arg == "--images") {
+            args.reportOptions |= arg == "--costs" ? ReportCosts : ReportImages;
             continue;
         }
         std::string value;
@@ -60,6 +112,8 @@ std::string ParseCliArguments(const std::vector<std::string>& argv, CCliArgument
                             : arg == "--target"      ? &args.target
                             : arg == "--oob"         ? &args.oob
                             : arg == "--save-target" ? &args.saveTarget
+                            : arg == "--not-found"   ? &notFound
+                            : arg == "--empty-structures" ? &emptyStructures
                                                      : nullptr;
         if (!slot && arg != "--unit-class")
             return "unknown option " + arg;
@@ -97,12 +151,45 @@ std::string ParseCliArguments(const std::vector<std::string>& argv, CCliArgument
         args.command = CCliArguments::Command::Check;
     else if (command == "deploy")
         args.command = CCliArguments::Command::Deploy;
+    else if (command == "report")
+        args.command = CCliArguments::Command::Report;
+    else if (command == "getdata")
+        args.command = CCliArguments::Command::GetData;
     else
         return "unknown command " + command;
 
-    if (args.command == CCliArguments::Command::Deploy) {
+    if (args.command == CCliArguments::Command::Report) {
         if (positional.empty())
-            return "deploy needs the file to write";
+            return "report needs the kind of report (html, dhtml, leader, cost or key)";
+        bool known = false;
+        for (const CReportName& r : reports)
+            if (positional.front() == r.name) {
+                args.report = r.report;
+                known = true;
+            }
+        if (!known)
+            return "unknown report " + positional.front() + " (html, dhtml, leader, cost or key)";
+        positional.erase(positional.begin());
+    } else if (args.reportOptions != 0) {
+        return "--costs and --images belong to report";
+    }
+    if (args.command == CCliArguments::Command::GetData) {
+        if (positional.empty())
+            return "getdata needs the data file to read";
+        args.dataFile = positional.front();
+        positional.erase(positional.begin());
+        unsigned notFoundBits = RemoveNotFound, emptyBits = RemoveEmptyStructures;
+        if (!notFound.empty() && !FindChoice(notFoundChoices, notFound, notFoundBits))
+            return "unknown --not-found choice " + notFound + " (remove, zero or skip)";
+        if (!emptyStructures.empty() && !FindChoice(emptyChoices, emptyStructures, emptyBits))
+            return "unknown --empty-structures choice " + emptyStructures + " (remove or skip)";
+        args.dataOptions = notFoundBits | emptyBits;
+    } else if (!notFound.empty() || !emptyStructures.empty()) {
+        return "--not-found and --empty-structures belong to getdata";
+    }
+    if (args.command != CCliArguments::Command::Check) {
+        if (positional.empty())
+            return command + " needs the file to write";
         args.out = positional.front();
         positional.erase(positional.begin());
     }

@@ -5,6 +5,7 @@
 #include "cli/CliSummary.h"
 #include "cli/CliText.h"
 #include "foundation/FilePaths.h"
+#include "reports/GetData.h"
 #include "foundation/ReadableFile.h"
 #include "foundation/SafeSave.h"
 #include "session/Session.h"
@@ -61,6 +62,23 @@ std::string BesideWorkspace(const std::string& workspace, const std::string& pat
     return FolderPart(workspace) + path;
 }
 
+bool WriteReport(const CCliArguments& args, const COrderOfBattle& oob, const COobTree& tree)
+{
+    switch (args.report) {
+    case CCliArguments::Report::Html:
+        return oob.WriteHtmlReport(args.out, tree, args.reportOptions);
+    case CCliArguments::Report::Dhtml:
+        return oob.WriteDhtmlReport(args.out, tree, args.reportOptions);
+    case CCliArguments::Report::Leader:
+        return oob.WriteLeaderReport(args.out, tree);
+    case CCliArguments::Report::Cost:
+        return oob.WriteCostReport(args.out, tree);
+    case CCliArguments::Report::Key:
+        return oob.WriteKeyReport(args.out, tree);
+    }
+    return false;
+}
+
 } // namespace
 
 int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
@@ -108,9 +126,20 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
     COrderOfBattle& oob = *session.Oob();
     const COobTree& tree = session.Tree();
     int status = CliExit::Ok;
-    if (args.command == CCliArguments::Command::Check)
+    if (args.command == CCliArguments::Command::Check) {
         Print(out, CliSummary(tree, oob));
-    else if (!oob.SaveFile(args.out, tree)) {
+    } else if (args.command == CCliArguments::Command::Report) {
+        if (!WriteReport(args, oob, tree)) {
+            FailWrite(err, "the report", args.out);
+            status = CliExit::CannotOpen;
+        }
+    } else if (args.command == CCliArguments::Command::GetData && !CheckReadable(err, "data file", args.dataFile)) {
+        return CliExit::CannotOpen;
+    } else if (args.command == CCliArguments::Command::GetData &&
+               !ApplyGameDataFile(session, args.dataFile, args.dataOptions)) {
+        FailRead(err, "data file", args.dataFile);
+        return CliExit::CannotOpen;
+    } else if (!oob.SaveFile(args.out, tree)) {
         FailWrite(err, "the OOB file", args.out);
         status = CliExit::CannotOpen;
     }

@@ -7,6 +7,7 @@
 #include "model/OrderOfBattle.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -76,7 +77,8 @@ std::string CliSummary(const COobTree& tree, const COrderOfBattle& oob)
             out += separator;
             out += c.name;
             out += ' ';
-            AppendG(out, item->GetTotal(&tree, n, c.category, Headcount));
+            // Men are whole numbers; "%g" would write a large army as 3.9288e+06.
+            AppendInt(out, std::llround(item->GetTotal(&tree, n, c.category, Headcount)));
             separator = ", ";
         }
         out += '\n';

@@ -405,10 +405,9 @@ std::unique_ptr<COobNode> COobTree::Detach(COobNode* node)
     }
     COobNode* parent = node->Parent();
     int row = node->Row();
-    const std::size_t removed = SubtreeSize(node);
     Notify([node](COobTreeListener& l) { l.NodeAboutToBeRemoved(node); });
     std::unique_ptr<COobNode> owned = parent->children->Remove(node);
-    nodeCount -= removed;
+    nodeCountKnown = false;
     Notify([parent, row](COobTreeListener& l) { l.NodeRemoved(parent, row); });
     return owned;
 }
@@ -421,12 +420,11 @@ COobNode* COobTree::Attach(COobNode* parent, int row, std::unique_ptr<COobNode> 
         parent = root.get();
     row = std::clamp(row, 0, parent->ChildCount());
     COobNode* n = subtree.get();
-    const std::size_t added = SubtreeSize(n);
     Notify([parent, row](COobTreeListener& l) { l.NodeAboutToBeInserted(parent, row); });
     if (!parent->children)
         parent->children = std::make_unique<COobNode::Children>(parent);
     parent->children->Insert(row, std::move(subtree));
-    nodeCount += added;
+    nodeCountKnown = false;
     Notify([n](COobTreeListener& l) { l.NodeInserted(n); });
     return n;
 }
@@ -454,6 +452,16 @@ void COobTree::DeleteChildren(COobNode* node)
         Delete(last);
 }
 
+std::size_t COobTree::NodeCount() const
+{
+    if (!nodeCountKnown) {
+        // From the root the walk visits every node but the root itself.
+        nodeCount = SubtreeSize(root.get());
+        nodeCountKnown = true;
+    }
+    return nodeCount;
+}
+
 void COobTree::Clear()
 {
     BeginBulkChange();
@@ -463,6 +471,7 @@ void COobTree::Clear()
     }
     root->children.reset();
     nodeCount = 0;
+    nodeCountKnown = true;
     EndBulkChange();
 }
 

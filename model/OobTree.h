@@ -117,7 +117,8 @@ public:
     COobNode* Selected() const { return selected; }
     void Select(COobNode* node);
 
-    std::size_t NodeCount() const { return nodeCount; }
+    // Counted again after a subtree was taken out or put in, so moving a large subtree does not walk it.
+    std::size_t NodeCount() const;
 
     void AddListener(COobTreeListener* listener);
     void RemoveListener(COobTreeListener* listener);
@@ -135,7 +136,8 @@ private:
 
     std::unique_ptr<COobNode> root;
     COobNode* selected = nullptr;
-    std::size_t nodeCount = 0;
+    mutable std::size_t nodeCount = 0;
+    mutable bool nodeCountKnown = true;
     std::vector<COobTreeListener*> listeners;
     int bulkDepth = 0;
     bool selectionChangedInBulk = false;

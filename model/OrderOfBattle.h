@@ -17,6 +17,7 @@ class CCatalogue;
 class CLineReader;
 class COobNode;
 class COobTree;
+class CTreeEdits;
 
 // Where the first top-level item read goes among its siblings; each later one goes right after the one before.
 struct CInsertPosition
@@ -91,6 +92,17 @@ public:
     virtual int ParseTreeLine(const std::string& text, COobTree& tree, CTreeReadState& state);
     // Gives every leader and Indian leader its running number in tree order.
     virtual void NumberLeaders(COobTree& tree);
+    // Reports of the whole tree (options: ReportOption bits), written safely. True when the file was written.
+    virtual bool WriteDhtmlReport(const std::string& path, const COobTree& tree, unsigned options) const;
+    virtual bool WriteHtmlReport(const std::string& path, const COobTree& tree, unsigned options) const;
+    virtual bool WriteLeaderReport(const std::string& path, const COobTree& tree) const;
+    virtual bool WriteCostReport(const std::string& path, const COobTree& tree) const;
+    virtual bool WriteKeyReport(const std::string& path, const COobTree& tree) const;
+    // Applies a game's data file to the tree (options: GameDataOption bits). False, with the tree unchanged,
+    // when the file cannot be read.
+    virtual bool GetData(const std::string& path, COobTree& tree, unsigned options, CTreeEdits* edits = nullptr);
+    // The node an outline number ("1.2.") names, or none.
+    virtual COobNode* FindByOutline(std::string_view outline, const COobTree& tree) const;
 
     CCatalogue* catalogue = nullptr;
     // Asked about types and weapons the catalogue lacks; never null (silent unless the owner sets one).

@@ -10,6 +10,7 @@ class CSupplyItem : public CItem
 public:
     void ParseResolved(CFieldParser& line, CKeyEntry& resolved, CParsePrompts& prompts) override;
     void FormatLine(std::string& out) const override;
+    void WriteHtml(std::string& out, const COobTree& tree, const COobNode* node, unsigned options) const override;
     double GetCost() const override;
     // The class's men per point times the supply points.
     double GetHeadcount() const override;

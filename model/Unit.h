@@ -13,6 +13,7 @@ public:
 
     void ParseResolved(CFieldParser& line, CKeyEntry& resolved, CParsePrompts& prompts) override;
     void FormatLine(std::string& out) const override;
+    void WriteHtml(std::string& out, const COobTree& tree, const COobNode* node, unsigned options) const override;
     double GetCost() const override;
     // Men: the class's men per point times the strength.
     double GetHeadcount() const override;

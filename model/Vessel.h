@@ -12,6 +12,7 @@ class CVessel : public CItem
 public:
     void ParseResolved(CFieldParser& line, CKeyEntry& resolved, CParsePrompts& prompts) override;
     void FormatLine(std::string& out) const override;
+    void WriteHtml(std::string& out, const COobTree& tree, const COobNode* node, unsigned options) const override;
     double GetCost() const override;
 
     // What the editor shows as "Cost modifier".

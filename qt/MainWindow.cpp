@@ -5,6 +5,8 @@
 #include "qt/OobTreeView.h"
 #include "qt/Pictures.h"
 #include "qt/QtText.h"
+#include "editing/TreeCommands.h"
+#include "model/Item.h"
 #include "shell/CommandTable.h"
 #include "shell/MainDlg.h"
 
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -64,6 +67,7 @@ QtMainWindow::QtMainWindow(CMainDlg& m, QWidget* parent, std::function<void(cons
     layout->addWidget(area);
     BuildControls(area);
     ConnectCommands();
+    ConnectTree();
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -126,6 +130,11 @@ void QtMainWindow::ConnectCommands()
         if (command.toolButton >= 0 && command.toolButton < ToolButtonCount)
             connect(tools[static_cast<std::size_t>(command.toolButton)], &QToolButton::clicked, this,
                     [this, &command] { RunCommand(command); });
+    // The view has made the clicked node the selected one before the double click arrives.
+    connect(tree, &QTreeView::doubleClicked, this, [&m] {
+        m.TreeDoubleClicked();
+        m.UpdateControls();
+    });
     connect(oobStatus, &QtClickableLabel::clicked, this, [&m] {
         m.OobStatusClicked();
         m.UpdateControls();
@@ -136,6 +145,43 @@ void QtMainWindow::ConnectCommands()
     });
 }
 
+void QtMainWindow::ConnectTree()
+{
+    connect(model, &QtOobTreeModel::LabelEdited, this, [this](COobNode* node, const QString& text) {
+        if (!node || !node->Item())
+            return;
+        RenameItem(main.Session(), node, QtText::Stored(text, node->Item()->name));
+        main.UpdateControls();
+    });
+    // A formation opens or closes; other items are for their editor (TreeDoubleClicked).
+    connect(tree, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (ToggleFormation(main.Session(), model->NodeAt(index)))
+            main.UpdateControls();
+    });
+    connect(tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowContextMenu(at); });
+}
+
+std::optional<QPoint> QtMainWindow::ContextMenuPoint() const
+{
+    const COobNode* node = main.Tree().Selected();
+    if (!node)
+        return std::nullopt;
+    const QRect label = tree->visualRect(model->IndexOf(node));
+    if (!label.isValid())
+        return std::nullopt;
+    return tree->viewport()->mapToGlobal(QPoint(label.right() + 20, label.bottom()));
+}
+
+void QtMainWindow::ShowContextMenu(const QPoint& clicked)
+{
+    if (!main.HasWorkspace() || !menu.EditMenu())
+        return;
+    // The selection stays where it is; the menu opens beside it (or where the click was, with none).
+    const QPoint at = ContextMenuPoint().value_or(tree->viewport()->mapToGlobal(clicked));
+    ShowFields();
+    menu.EditMenu()->popup(at);
+}
+
 void QtMainWindow::RunCommand(const CCommand& command)
 {
     if (run)
@@ -144,12 +190,39 @@ void QtMainWindow::RunCommand(const CCommand& command)
         main.Run(command);
 }
 
+namespace
+{
+// A changing text keeps the access key its path gives ("&Undo" shown as "&Undo Paste").
+QString WithAccessKey(QString text, const char* path)
+{
+    const QString last = QString::fromLatin1(path).section(QLatin1Char('/'), -1);
+    int mark = last.indexOf(QLatin1Char('&'));
+    while (mark >= 0 && mark + 1 < last.size() && last[mark + 1] == QLatin1Char('&'))
+        mark = last.indexOf(QLatin1Char('&'), mark + 2);
+    if (mark < 0 || mark + 1 >= last.size())
+        return text;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        if (text[i].toLower() == last[mark + 1].toLower()) {
+            text.insert(i, QLatin1Char('&'));
+            break;
+        }
+    }
+    return text;
+}
+} // namespace
+
 void QtMainWindow::ShowFields()
 {
     setWindowTitle(QtText::Shown(main.Caption()));
     for (const auto& [command, action] : menu.Entries()) {
         if (command->text)
-            action->setText(QtText::Literal(command->text(main)));
+            action->setText(command->recentSlot >= 0 ? QtText::Literal(command->text(main))
+                                                     : WithAccessKey(QtText::Literal(command->text(main)),
+                                                                     command->path));
         action->setEnabled(main.Enabled(*command));
     }
     for (const CCommand& command : MainCommands())

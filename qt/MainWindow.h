@@ -5,6 +5,9 @@
 #include "qt/MainMenu.h"
 
 #include <array>
+#include <optional>
+
+#include <QPoint>
 #include <functional>
 
 class CMainDlg;
@@ -38,6 +41,11 @@ public:
     QtClickableLabel* OobStatus() const { return oobStatus; }
     QtClickableLabel* BackupStatus() const { return backupStatus; }
     QPushButton* DefaultButton() const { return enterButton; }
+    // Where the tree's right-click menu opens: 20 pixels right of the selected node's label, level with its
+    // bottom edge, in screen coordinates; none without a selected node.
+    std::optional<QPoint> ContextMenuPoint() const;
+    // The Edit menu as the tree's right-click menu (while a workspace is open).
+    void ShowContextMenu(const QPoint& clicked);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -46,6 +54,7 @@ private:
     void BuildControls(QWidget* area);
     void ConnectCommands();
     void RunCommand(const CCommand& command);
+    void ConnectTree();
 
     CMainDlg& main;
     std::function<void(const CCommand&)> run;

@@ -83,7 +83,15 @@ Qt::ItemFlags QtOobTreeModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+bool QtOobTreeModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    emit LabelEdited(NodeAt(index), value.toString());
+    return true;
 }
 
 void QtOobTreeModel::NodeAboutToBeInserted(COobNode* parent, int row)

@@ -23,6 +23,8 @@ public:
     bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // A label edited in place is handed on as LabelEdited; the label changes when the core tree says so.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     COobNode* NodeAt(const QModelIndex& index) const;
     QModelIndex IndexOf(const COobNode* node) const;
@@ -33,6 +35,8 @@ signals:
     void ExpandedChanged(const QModelIndex& index, bool expanded);
     // The core tree's selection moved (none gives an invalid index).
     void CoreSelectionChanged(const QModelIndex& index);
+    // The user ended editing a label in place with this text.
+    void LabelEdited(COobNode* node, const QString& text);
 
 private:
     void NodeAboutToBeInserted(COobNode* parent, int row) override;

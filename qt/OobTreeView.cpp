@@ -18,8 +18,14 @@ QtOobTreeView::QtOobTreeView(QtOobTreeModel* m, QWidget* parent) : QTreeView(par
     setUniformRowHeights(true);
     setIconSize(QSize(15, 12));
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Labels are renamed in place (F2, or a click on the selected label); nothing is dragged.
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setDragEnabled(false);
+    setAcceptDrops(false);
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+    // A double click on a formation opens or closes it through the window, like Enter.
+    setExpandsOnDoubleClick(false);
+    setContextMenuPolicy(Qt::CustomContextMenu);
 
     COobTree& core = treeModel->Tree();
     connect(treeModel, &QtOobTreeModel::ExpandedChanged, this, [this](const QModelIndex& i, bool expanded) {

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws Brondel's own pictures and writes them as 24-bit BMP files into resources/pictures/.
+"""Draws Brondel's own pictures and writes them as 24-bit BMP files into resources/pictures/, and the sample
+game's six bitmap strips (unit pictures, leader faces, infantry, cavalry, artillery and ship icons) into samples/.
 
 Run it again after changing a drawing:  python3 resources/draw_pictures.py
 Every picture uses pure black as its mask colour, so outlines are drawn in a near-black ('k').
@@ -30,6 +31,9 @@ PALETTE = {
     'Y': (248, 208, 48),    # folder yellow
     'y': (255, 240, 150),   # light yellow
     'e': (0, 140, 0),       # green
+    's': (240, 196, 150),   # skin
+    'E': (120, 184, 96),    # grass
+    'C': (200, 224, 248),   # sky
 }
 
 
@@ -452,6 +456,170 @@ def icon():
     return [''.join(r) for r in px]
 
 
+# --- the sample game's bitmap strips ----------------------------------------------------------------------------
+# Each strip is a grid of equal pictures numbered row by row from the top left, in the sizes the sample
+# catalogue's picture ranges give (units 64 x 48, faces 48 x 56, unit icons 24 x 24, ship icons 32 x 24).
+
+class Canvas:
+    def __init__(self, width, height, ch='.'):
+        self.w, self.h = width, height
+        self.px = [[ch] * width for _ in range(height)]
+
+    def put(self, x, y, ch):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            self.px[y][x] = ch
+
+    def rect(self, x0, y0, x1, y1, ch):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                self.put(x, y, ch)
+
+    def frame(self, x0, y0, x1, y1, ch):
+        for x in range(x0, x1 + 1):
+            self.put(x, y0, ch)
+            self.put(x, y1, ch)
+        for y in range(y0, y1 + 1):
+            self.put(x0, y, ch)
+            self.put(x1, y, ch)
+
+    def ellipse(self, cx, cy, rx, ry, ch):
+        for y in range(self.h):
+            for x in range(self.w):
+                if ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0:
+                    self.put(x, y, ch)
+
+    def line(self, x0, y0, x1, y1, ch):
+        steps = max(abs(x1 - x0), abs(y1 - y0), 1)
+        for i in range(steps + 1):
+            self.put(round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), ch)
+
+    def paste(self, other, ox, oy):
+        for y in range(other.h):
+            for x in range(other.w):
+                self.put(ox + x, oy + y, other.px[y][x])
+
+    def rows(self):
+        return [''.join(r) for r in self.px]
+
+
+def strip(pictures, columns):
+    w, h = pictures[0].w, pictures[0].h
+    rows = (len(pictures) + columns - 1) // columns
+    sheet = Canvas(w * columns, h * rows, 'k')
+    for i, pic in enumerate(pictures):
+        sheet.paste(pic, (i % columns) * w, (i // columns) * h)
+    return sheet.rows()
+
+
+def soldier(c, x, coat, trim):
+    c.ellipse(x, 14, 3, 3, 's')
+    c.rect(x - 3, 9, x + 3, 11, 'k')        # shako
+    c.rect(x - 4, 18, x + 4, 30, coat)
+    c.rect(x - 4, 24, x + 4, 25, trim)      # belt
+    c.rect(x - 4, 31, x - 1, 40, 'b')
+    c.rect(x + 1, 31, x + 4, 40, 'b')
+    c.line(x + 6, 6, x + 6, 38, 'n')        # musket
+    c.put(x + 6, 5, 'G')
+
+
+def unit_picture(kind):
+    c = Canvas(64, 48, 'C')
+    c.rect(0, 36, 63, 47, 'E')
+    if kind in (0, 1):                       # line infantry, light infantry
+        coat, trim = ('r', 'w') if kind == 0 else ('e', 'k')
+        for x in (14, 32, 50):
+            soldier(c, x, coat, trim)
+    elif kind in (2, 3):                     # dragoons, lancers
+        c.ellipse(30, 30, 14, 7, 'n')
+        c.ellipse(46, 22, 5, 4, 'n')
+        for x in (20, 24, 36, 40):
+            c.rect(x, 34, x + 1, 44, 'n')
+        c.rect(26, 14, 32, 24, 'B' if kind == 2 else 'O')
+        c.ellipse(29, 10, 3, 3, 's')
+        if kind == 3:
+            c.line(12, 4, 44, 26, 'K')
+    elif kind in (4, 5):                     # field and horse batteries
+        c.rect(16, 24, 50, 28, 'K' if kind == 4 else 'd')
+        c.ellipse(24, 32, 7, 7, 'n')
+        c.ellipse(24, 32, 3, 3, 't')
+        c.line(30, 34, 56, 40, 'n')
+    elif kind == 6:                          # supply wagon
+        c.rect(12, 18, 48, 32, 't')
+        c.ellipse(30, 18, 18, 8, 'w')
+        c.ellipse(20, 36, 5, 5, 'K')
+        c.ellipse(42, 36, 5, 5, 'K')
+    else:                                    # a ship
+        c.rect(0, 34, 63, 47, 'B')
+        for y in range(28, 36):
+            c.rect(8 + (y - 28), y, 56 - (y - 28), y, 'n')
+        c.rect(31, 4, 32, 28, 'n')
+        c.rect(20, 8, 43, 22, 'w')
+    c.frame(0, 0, 63, 47, 'k')
+    return c
+
+
+def face(i):
+    coats = 'rBeObn'
+    hair = 'kntKdY'
+    c = Canvas(48, 56, 'G' if i % 2 else 'y')
+    c.rect(6, 40, 41, 55, coats[i % len(coats)])
+    c.rect(20, 40, 27, 55, 'w')              # shirt
+    c.rect(8, 40, 13, 43, 'Y')               # epaulettes
+    c.rect(34, 40, 39, 43, 'Y')
+    c.ellipse(24, 26, 11, 14, 's')
+    c.ellipse(24, 14, 12, 6, hair[(i // 2) % len(hair)])
+    if i % 3 == 0:                           # a bicorne
+        c.ellipse(24, 8, 18, 5, 'k')
+    c.rect(18, 24, 20, 26, 'k')              # eyes
+    c.rect(28, 24, 30, 26, 'k')
+    c.rect(20, 33, 28, 34, 'R' if i % 4 else 'n')
+    c.frame(0, 0, 47, 55, 'k')
+    return c
+
+
+def unit_icon(symbol, side):
+    c = Canvas(24, 24, 'w')
+    fill = 'c' if side == 0 else 'R'
+    c.rect(2, 5, 21, 18, fill)
+    c.frame(2, 5, 21, 18, 'k')
+    if symbol == 'infantry':
+        c.line(2, 5, 21, 18, 'k')
+        c.line(2, 18, 21, 5, 'k')
+    elif symbol == 'cavalry':
+        c.line(2, 18, 21, 5, 'k')
+    else:
+        c.ellipse(11.5, 11.5, 3, 3, 'k')
+    return c
+
+
+def ship_icon(i):
+    c = Canvas(32, 24, 'c')
+    c.rect(0, 17, 31, 23, 'B')
+    for y in range(13, 18):
+        c.rect(3 + (y - 13), y, 28 - (y - 13), y, 'n' if i % 2 == 0 else 'K')
+    for m in range(1 + i % 3):
+        x = 10 + m * 6
+        c.rect(x, 3, x, 13, 'n')
+        c.rect(x - 2, 4, x + 2, 10, 'w')
+    return c
+
+
+def samples(folder):
+    icons = lambda symbol: [unit_icon(symbol, 0)] + [unit_icon(symbol, k % 2) for k in range(7)]
+    sheets = {
+        'units.bmp': strip([unit_picture(k) for k in range(8)], 4),
+        'faces.bmp': strip([face(k) for k in range(16)], 8),
+        # number 0 is the second icon: the sample catalogue's first icon value is 1
+        'infantry.bmp': strip(icons('infantry'), 8),
+        'cavalry.bmp': strip(icons('cavalry'), 8),
+        'artillery.bmp': strip(icons('artillery'), 8),
+        'ships.bmp': strip([ship_icon(k) for k in range(6)], 6),
+    }
+    for name, rows in sheets.items():
+        check(name, rows, len(rows[0]), len(rows))
+        write_bmp(os.path.join(folder, name), rows)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = os.path.join(here, 'pictures')
@@ -466,6 +634,7 @@ def main():
     rows = icon()
     check('icon', rows, 32, 32)
     write_bmp(os.path.join(out, 'brondel.bmp'), rows)
+    samples(os.path.join(os.path.dirname(here), 'samples'))
 
 
 if __name__ == '__main__':

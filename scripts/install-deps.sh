@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core                            # a font for Qt to draw text with, also offscreen
   xvfb xauth                                   # xvfb-run, for starting the editor without a display
   locales                                      # locale sources, for the tests that write numbers under a comma locale
+  chromium                                     # a headless browser, for the test that folds the DHTML report
 )
 packages+=("$@")
 missing=()

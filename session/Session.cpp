@@ -3,6 +3,8 @@
 #include "model/Item.h"
 #include "model/ParsePrompts.h"
 
+#include <unordered_set>
+
 const char* StatusText(FileState state)
 {
     switch (state) {
@@ -21,6 +23,8 @@ CSession::CSession(std::string folder, CParsePrompts& p) : programFolder(std::mo
 CSession::~CSession()
 {
     // Items refer to the catalogue; they go first.
+    history.Clear();
+    Clipboard.Clear();
     tree.Clear();
 }
 
@@ -60,6 +64,7 @@ void CSession::Close()
 {
     CBulkChange bulk(tree);
     ClearMarker();
+    history.Clear();
     tree.Clear();
     oob.reset();
     workspace.reset();
@@ -70,6 +75,7 @@ int CSession::Reload(const std::string& path)
 {
     CBulkChange bulk(tree);
     ClearMarker();
+    history.Clear();
     tree.Clear();
     int loaded = oob ? oob->LoadFile(path, tree) : COrderOfBattle::CannotOpen;
     if (oob && workspace)
@@ -111,6 +117,8 @@ void CSession::SetMarker(COobNode* node, MarkMode mode)
 
 void CSession::ClearMarker()
 {
+    // Nothing can be pasted without a marker; the kept copy goes too.
+    Clipboard.Clear();
     markMode = MarkMode::None;
     markedItem = nullptr;
     markerCaption = "Marked item";
@@ -126,9 +134,171 @@ void CSession::ClearMarkerIfInside(const COobNode* top)
         }
 }
 
+void CSession::ClearMarkerIfGone()
+{
+    const COobNode* n = markedItem;
+    while (n && !n->IsRoot())
+        n = n->Parent();
+    if (!n)
+        ClearMarker();
+}
+
+void CSession::KeepClipboardBefore(const COobNode* node)
+{
+    const COobNode* source = Clipboard.Source();
+    if (!source || !node)
+        return;
+    for (const COobNode* n = node; n; n = n->Parent())
+        if (n == source) {
+            Clipboard.Keep();
+            return;
+        }
+}
+
+// --- Undo history ------------------------------------------------------------------------------------------------
+
+void CSession::BeginStep(std::string name)
+{
+    if (stepDepth++ > 0)
+        return;
+    step = std::make_unique<CHistoryStep>(std::move(name));
+    step->selectedBefore = tree.Selected();
+    step->revisionBefore = revision;
+}
+
+void CSession::EndStep()
+{
+    if (stepDepth == 0 || --stepDepth > 0)
+        return;
+    std::unique_ptr<CHistoryStep> done = std::move(step);
+    if (done->Empty()) {
+        // Nothing changed: the files still hold what they held.
+        revision = done->revisionBefore;
+        return;
+    }
+    done->selectedAfter = tree.Selected();
+    done->revisionAfter = revision;
+    history.Push(std::move(done));
+}
+
+std::string CSession::UndoText() const
+{
+    const CHistoryStep* s = history.NextUndo();
+    return s ? "Undo " + s->Name() : "Undo";
+}
+
+std::string CSession::RedoText() const
+{
+    const CHistoryStep* s = history.NextRedo();
+    return s ? "Redo " + s->Name() : "Redo";
+}
+
+void CSession::Undo()
+{
+    CHistoryStep* s = history.NextUndo();
+    if (!s || InStep())
+        return;
+    Clipboard.Keep();
+    s->Undo(tree);
+    tree.Select(s->selectedBefore);
+    revision = s->revisionBefore;
+    history.StepBack();
+    ClearMarkerIfGone();
+}
+
+void CSession::Redo()
+{
+    CHistoryStep* s = history.NextRedo();
+    if (!s || InStep())
+        return;
+    Clipboard.Keep();
+    s->Redo(tree);
+    tree.Select(s->selectedAfter);
+    revision = s->revisionAfter;
+    history.StepForward();
+    ClearMarkerIfGone();
+}
+
+void CSession::Record(std::unique_ptr<CTreeChange> change)
+{
+    if (step)
+        step->Add(std::move(change));
+    else
+        history.Clear();
+}
+
+void CSession::RecordInserted(COobNode* parent, int row, int count)
+{
+    COobNode* p = ParentOrRoot(parent);
+    for (int i = 0; i < count; ++i)
+        Record(std::make_unique<CPlaceChange>(p->ChildAt(row + i)));
+}
+
+std::unique_ptr<CItem> CSession::ReplaceEdited(COobNode* node, std::unique_ptr<CItem> item)
+{
+    if (!node || node->IsRoot() || !item || !node->Item())
+        return item;
+    ReplaceItemStep(node, std::move(item), "Edit " + ('"' + node->Item()->name + '"'));
+    return nullptr;
+}
+
+void CSession::ReplaceItemStep(COobNode* node, std::unique_ptr<CItem> item, std::string stepName)
+{
+    if (!node || node->IsRoot() || !item)
+        return;
+    BeginStep(std::move(stepName));
+    std::string label = item->name;
+    ReplaceItem(node, std::move(item));
+    SetLabel(node, std::move(label));
+    EndStep();
+}
+
+namespace {
+
+// Get data's changes, recorded in the session's open step: an item's previous copy once per node, removals as
+// session deletes (which keep the subtree).
+class CRecordedEdits : public CTreeEdits
+{
+public:
+    explicit CRecordedEdits(CSession& s) : session(s) {}
+    void BeforeChange(COobNode* node) override
+    {
+        if (node && node->Item() && kept.insert(node).second)
+            session.KeepItemBefore(node);
+    }
+    void Remove(COobNode* node) override { session.Delete(node); }
+
+private:
+    CSession& session;
+    std::unordered_set<const COobNode*> kept;
+};
+
+} // namespace
+
+bool CSession::ChangeWhole(std::string name, const std::function<bool(COobTree&, CTreeEdits&)>& change)
+{
+    CSessionStep whole(*this, std::move(name));
+    CBulkChange bulk(tree);
+    ClearMarker();
+    CRecordedEdits edits(*this);
+    return change(tree, edits);
+}
+
+void CSession::KeepItemBefore(COobNode* node)
+{
+    KeepClipboardBefore(node);
+    // The node keeps its item, changed in place; the step holds the copy to swap back in.
+    Record(std::make_unique<CItemChange>(node, node->Item()->Clone(), node->Label(), node->Image()));
+    MarkChanged();
+}
+
+// --- Changes of the tree -----------------------------------------------------------------------------------------
+
 COobNode* CSession::InsertFirst(COobNode* parent, std::unique_ptr<CItem> item, std::string label, int image)
 {
+    KeepClipboardBefore(parent);
     COobNode* node = tree.InsertFirst(parent, std::move(item), std::move(label), image);
+    Record(std::make_unique<CPlaceChange>(node));
     MarkChanged();
     return node;
 }
@@ -136,22 +306,43 @@ COobNode* CSession::InsertFirst(COobNode* parent, std::unique_ptr<CItem> item, s
 COobNode* CSession::InsertAfter(COobNode* parent, COobNode* after, std::unique_ptr<CItem> item, std::string label,
                                 int image)
 {
+    KeepClipboardBefore(parent);
     COobNode* node = tree.InsertAfter(parent, after, std::move(item), std::move(label), image);
+    Record(std::make_unique<CPlaceChange>(node));
     MarkChanged();
     return node;
 }
 
 void CSession::Delete(COobNode* node)
 {
-    Detach(node);
+    if (!node || node->IsRoot())
+        return;
+    ClearMarkerIfInside(node);
+    KeepClipboardBefore(node);
+    COobNode* parent = node->Parent();
+    const int row = node->Row();
+    std::unique_ptr<COobNode> detached = tree.Detach(node);
+    // Kept by the step for undo; without a step the subtree goes now.
+    if (step)
+        step->Add(std::make_unique<CPlaceChange>(parent, row, std::move(detached)));
+    else
+        history.Clear();
+    MarkChanged();
 }
 
 void CSession::DeleteChildren(COobNode* node)
 {
     if (!node)
         return;
+    KeepClipboardBefore(node);
+    if (step) {
+        while (COobNode* child = node->FirstChild())
+            Delete(child);
+        return;
+    }
     for (COobNode* child = node->FirstChild(); child; child = child->NextSibling())
         ClearMarkerIfInside(child);
+    history.Clear();
     tree.DeleteChildren(node);
     MarkChanged();
 }
@@ -161,6 +352,8 @@ std::unique_ptr<COobNode> CSession::Detach(COobNode* node)
     if (!node || node->IsRoot())
         return nullptr;
     ClearMarkerIfInside(node);
+    KeepClipboardBefore(node);
+    history.Clear();
     std::unique_ptr<COobNode> detached = tree.Detach(node);
     MarkChanged();
     return detached;
@@ -168,36 +361,122 @@ std::unique_ptr<COobNode> CSession::Detach(COobNode* node)
 
 COobNode* CSession::Attach(COobNode* parent, int row, std::unique_ptr<COobNode> subtree)
 {
+    KeepClipboardBefore(parent);
     COobNode* node = tree.Attach(parent, row, std::move(subtree));
-    if (node)
+    if (node) {
+        history.Clear();
         MarkChanged();
+    }
     return node;
+}
+
+COobNode* CSession::InsertSubtree(COobNode* parent, int row, std::unique_ptr<COobNode> subtree)
+{
+    KeepClipboardBefore(parent);
+    COobNode* node = tree.Attach(parent, row, std::move(subtree));
+    if (!node)
+        return nullptr;
+    Record(std::make_unique<CPlaceChange>(node));
+    MarkChanged();
+    return node;
+}
+
+void CSession::Move(COobNode* node, COobNode* parent, int row)
+{
+    if (!node || node->IsRoot())
+        return;
+    KeepClipboardBefore(node);
+    KeepClipboardBefore(parent);
+    COobNode* from = node->Parent();
+    const int fromRow = node->Row();
+    // Selection follows the node, which stays in the tree.
+    const bool wasSelected = tree.Selected() == node;
+    tree.Attach(parent, row, tree.Detach(node));
+    if (wasSelected)
+        tree.Select(node);
+    Record(std::make_unique<CMoveChange>(node, from, fromRow));
+    MarkChanged();
 }
 
 void CSession::SetLabel(COobNode* node, std::string label)
 {
+    if (!node || node->IsRoot())
+        return;
+    Record(std::make_unique<CItemChange>(node, nullptr, node->Label(), node->Image()));
     tree.SetLabel(node, std::move(label));
     MarkChanged();
 }
 
 void CSession::SetImage(COobNode* node, int image)
 {
+    if (!node || node->IsRoot())
+        return;
+    Record(std::make_unique<CItemChange>(node, nullptr, node->Label(), node->Image()));
     tree.SetImage(node, image);
     MarkChanged();
 }
 
 std::unique_ptr<CItem> CSession::ReplaceItem(COobNode* node, std::unique_ptr<CItem> item)
 {
+    if (!node || node->IsRoot())
+        return item;
+    KeepClipboardBefore(node);
+    std::string label = node->Label();
     std::unique_ptr<CItem> old = tree.ReplaceItem(node, std::move(item));
     MarkChanged();
+    if (step) {
+        step->Add(std::make_unique<CItemChange>(node, std::move(old), std::move(label), node->Image()));
+        return nullptr;
+    }
+    history.Clear();
     return old;
+}
+
+void CSession::SetExpanded(COobNode* node, bool expanded)
+{
+    if (!node || node->IsRoot() || node->Expanded() == expanded)
+        return;
+    if (step)
+        step->Add(std::make_unique<CExpandChange>(node, node->Expanded()));
+    tree.SetExpanded(node, expanded);
+}
+
+namespace {
+
+// The row the first item read at `at` takes among parent's children.
+int FirstRow(const COobNode* parent, CInsertPosition at)
+{
+    switch (at.where) {
+    case CInsertPosition::Where::First:
+        return 0;
+    case CInsertPosition::Where::After:
+        if (at.after && at.after->Parent() == parent)
+            return at.after->Row() + 1;
+        break;
+    case CInsertPosition::Where::Last:
+        break;
+    }
+    return parent->ChildCount();
+}
+
+} // namespace
+
+void CSession::NumberLeaders()
+{
+    if (oob)
+        oob->NumberLeaders(tree);
 }
 
 void CSession::LoadFromList(COobNode* parent, CInsertPosition at, const std::vector<std::string>& lines)
 {
     if (!oob)
         return;
+    COobNode* p = ParentOrRoot(parent);
+    KeepClipboardBefore(p);
+    const int row = FirstRow(p, at);
+    const int before = p->ChildCount();
     oob->LoadFromList(tree, parent, at, lines);
+    RecordInserted(p, row, p->ChildCount() - before);
     MarkChanged();
 }
 
@@ -205,7 +484,12 @@ int CSession::LoadSection(const std::string& path, COobNode* parent, CInsertPosi
 {
     if (!oob)
         return COrderOfBattle::CannotOpen;
+    COobNode* p = ParentOrRoot(parent);
+    KeepClipboardBefore(p);
+    const int row = FirstRow(p, at);
+    const int before = p->ChildCount();
     int loaded = oob->LoadSection(path, tree, parent, at, n);
+    RecordInserted(p, row, p->ChildCount() - before);
     if (loaded == COrderOfBattle::Loaded)
         MarkChanged();
     return loaded;

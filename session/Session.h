@@ -4,11 +4,15 @@
 // backup hold what the tree holds. A workspace is open with all of them present, or none is. The tree's content
 // changes only through the functions here, so that every change is seen (and can become an undo step).
 #include "catalogue/Catalogue.h"
+#include "model/GameData.h"
 #include "model/OobTree.h"
 #include "model/OrderOfBattle.h"
+#include "session/Clipboard.h"
+#include "session/History.h"
 #include "session/Workspace.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,45 +114,84 @@ public:
     // Marks node ("Marked item [Copy]" or "[Cut]", the name its label); the clipboard lines are not touched.
     void SetMarker(COobNode* node, MarkMode mode);
     void ClearMarker();
-    // The marked subtree as order-of-battle lines without indentation, taken at the Copy or Cut.
-    std::vector<std::string> ClipboardLines;
+    // A copy of the marked subtree, taken at the Copy or Cut.
+    CClipboard Clipboard;
+
+    // --- Undo history -----------------------------------------------------------------------------------------
+    // The changes made between BeginStep and EndStep undo and redo as one step called name ("Delete "2nd
+    // Foot""); the selection on either side comes back with them. Steps nest (the outer name counts); a step
+    // that changed nothing is dropped. A change of the tree made outside a step cannot be undone, and clears
+    // the history so that no step refers to a tree that is no longer there.
+    void BeginStep(std::string name);
+    void EndStep();
+    bool InStep() const { return stepDepth > 0; }
+    bool CanUndo() const { return history.NextUndo() != nullptr; }
+    bool CanRedo() const { return history.NextRedo() != nullptr; }
+    // "Undo Delete "2nd Foot"", "Redo Paste"; "Undo" and "Redo" alone when there is no step.
+    std::string UndoText() const;
+    std::string RedoText() const;
+    void Undo();
+    void Redo();
+    void ClearHistory() { history.Clear(); }
+    const CHistory& History() const { return history; }
+    // One step that gives node a new item (an editor's accepted copy, a renamed item): the label becomes the
+    // item's name, the picture stays. Undo brings back the previous item and label.
+    void ReplaceItemStep(COobNode* node, std::unique_ptr<CItem> item, std::string stepName);
 
     // --- Changes of the tree ---------------------------------------------------------------------------------
-    // Each of these marks the tree changed. A marked node taken out of the tree clears the marker.
+    // Each of these marks the tree changed. A marked node taken out of the tree clears the marker. Inside a step
+    // each is recorded for undo; a deleted subtree is then kept by the step (and its items with it). Items change
+    // only through these (an edited item is a new item given with ReplaceItem or ReplaceItemStep), so that undo
+    // and the clipboard see every change.
     COobNode* InsertFirst(COobNode* parent, std::unique_ptr<CItem> item, std::string label, int image);
     COobNode* InsertAfter(COobNode* parent, COobNode* after, std::unique_ptr<CItem> item, std::string label,
                           int image);
     void Delete(COobNode* node);
     void DeleteChildren(COobNode* node);
+    // Hands the subtree to the caller, so these are never recorded: they clear the history.
     std::unique_ptr<COobNode> Detach(COobNode* node);
     COobNode* Attach(COobNode* parent, int row, std::unique_ptr<COobNode> subtree);
+    // A subtree made outside the tree (a pasted copy) put in at row among parent's children (none: the root).
+    COobNode* InsertSubtree(COobNode* parent, int row, std::unique_ptr<COobNode> subtree);
+    // node with its subtree to row among parent's children (none: the root), counted after it is taken out.
+    void Move(COobNode* node, COobNode* parent, int row);
     void SetLabel(COobNode* node, std::string label);
     void SetImage(COobNode* node, int image);
+    // Returns the old item; inside a step the step keeps it and none is returned.
     std::unique_ptr<CItem> ReplaceItem(COobNode* node, std::unique_ptr<CItem> item);
+    // An item editor's Accept, as one undo step (Undo Edit "1st Foot"): ReplaceItemStep named after the item's
+    // name before the edit. The item taken out is kept by the history, so none is returned.
+    std::unique_ptr<CItem> ReplaceEdited(COobNode* node, std::unique_ptr<CItem> item);
     // Order-of-battle lines (as ListTree gives them) built into items under parent, the first at `at`.
     void LoadFromList(COobNode* parent, CInsertPosition at, const std::vector<std::string>& lines);
     // Section n of a template library file under parent; COrderOfBattle::LoadSection's result.
     int LoadSection(const std::string& path, COobNode* parent, CInsertPosition at, int n);
-    // A change that needs the tree whole (reading game data into it): change(tree) in one bulk change; the
-    // marker is cleared, since nodes may go.
-    template <class Change>
-    void ChangeWhole(Change&& change)
-    {
-        {
-            CBulkChange bulk(tree);
-            ClearMarker();
-            change(tree);
-        }
-        MarkChanged();
-    }
+    // A change that needs the tree whole (reading game data into it), as one undo step called name:
+    // change(tree, edits) changes an item in place only after edits.BeforeChange(node) and removes a node only
+    // through edits.Remove(node), so the step keeps the previous copies of the items it changed and the subtrees
+    // it removed. One bulk change; the marker is cleared, since nodes may go. Returns what change returns.
+    bool ChangeWhole(std::string name, const std::function<bool(COobTree&, CTreeEdits&)>& change);
+    // Inside a step: node's item is about to change in place; the step keeps its copy as it is now.
+    void KeepItemBefore(COobNode* node);
 
     // --- View state (no change of content) -------------------------------------------------------------------
     void Select(COobNode* node) { tree.Select(node); }
-    void SetExpanded(COobNode* node, bool expanded) { tree.SetExpanded(node, expanded); }
+    // Inside a step the state is part of the step (a delete expands the parent it selects).
+    void SetExpanded(COobNode* node, bool expanded);
+    // Every leader's running number in tree order; not part of any line, so the files stay as they are (and
+    // the history does not count it as a change).
+    void NumberLeaders();
 
 private:
     static constexpr std::uint64_t NoRevision = UINT64_MAX;
     void ClearMarkerIfInside(const COobNode* top);
+    void ClearMarkerIfGone();
+    // Something at or below node is about to change: a marked subtree there is copied first.
+    void KeepClipboardBefore(const COobNode* node);
+    // Outside a step a change clears the history; inside one it is recorded.
+    void Record(std::unique_ptr<CTreeChange> change);
+    void RecordInserted(COobNode* parent, int row, int count);
+    COobNode* ParentOrRoot(COobNode* parent) const { return parent ? parent : tree.Root(); }
 
     std::string programFolder;
     CParsePrompts& prompts;
@@ -157,6 +200,10 @@ private:
     std::unique_ptr<COrderOfBattle> oob;
     std::unique_ptr<CWorkspace> workspace;
     COobTree tree;
+    // After the tree: its steps hold subtrees whose items refer to the catalogue.
+    CHistory history;
+    std::unique_ptr<CHistoryStep> step;
+    int stepDepth = 0;
 
     std::uint64_t lastRevision = 0;
     std::uint64_t revision = 0;
@@ -167,4 +214,17 @@ private:
     COobNode* markedItem = nullptr;
     std::string markerName = "empty";
     std::string markerCaption = "Marked item";
+};
+
+// A step of the session's history for the life of a scope, so a command that ends early still closes it.
+class CSessionStep
+{
+public:
+    CSessionStep(CSession& s, std::string name) : session(s) { session.BeginStep(std::move(name)); }
+    ~CSessionStep() { session.EndStep(); }
+    CSessionStep(const CSessionStep&) = delete;
+    CSessionStep& operator=(const CSessionStep&) = delete;
+
+private:
+    CSession& session;
 };

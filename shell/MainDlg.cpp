@@ -1,5 +1,6 @@
 #include "shell/MainDlg.h"
 
+#include "editors/EditProperties.h"
 #include "model/Item.h"
 #include "model/OrderOfBattle.h"
 #include "shell/AboutDlg.h"
@@ -322,10 +323,19 @@ void CMainDlg::DefaultButtonPressed()
     COobNode* node = Tree().Selected();
     if (!node || !node->Item())
         return;
-    if (port.ShiftKeyDown())
+    if (port.ShiftKeyDown()) {
+        EditProperties(session, port);
         return;
+    }
     if (node->Item()->IsFormation())
         session.SetExpanded(node, !node->Expanded());
+}
+
+void CMainDlg::TreeDoubleClicked()
+{
+    COobNode* node = Tree().Selected();
+    if (node && node->Item() && !node->Item()->IsFormation())
+        EditProperties(session, port);
 }
 
 // --- Options menu --------------------------------------------------------------------------------------------------

@@ -94,8 +94,11 @@ public:
     // The "About" entry of the menu bar.
     void ShowAbout();
     // Enter (the hidden default button "+"): toggles the selected army or structure between expanded and
-    // collapsed. Shift+Enter is Edit > Properties, which a later version adds; until then it does nothing.
+    // collapsed. Shift+Enter is Edit > Properties.
     void DefaultButtonPressed();
+    // A double click on the selected tree node: Edit > Properties unless it is an army or a structure (the
+    // tree opens and closes those itself).
+    void TreeDoubleClicked();
     void OobStatusClicked() { SaveWorkspace(); }
     void BackupStatusClicked() { SaveBackup(); }
 

@@ -37,17 +37,17 @@ TEST_F(DefaultButton, EnterTogglesTheSelectedFormationOnly)
     EXPECT_EQ(leader->Expanded(), leaderBefore) << "other kinds do nothing";
 }
 
-TEST_F(DefaultButton, ShiftEnterDoesNotToggle)
+TEST_F(DefaultButton, ShiftEnterEditsInsteadOfToggling)
 {
     LoadSample();
     COobNode* army = main->Tree().FirstRoot();
     main->Session().Select(army);
     const bool before = army->Expanded();
-    const std::size_t shown = port.Shown.size();
     port.shift = true;
+    port.ExpectDialog("EditStructure", [](CDialog& d) { d.OnClose(); });
     main->DefaultButtonPressed();
     EXPECT_EQ(army->Expanded(), before);
-    EXPECT_EQ(port.Shown.size(), shown) << "nothing is shown yet";
+    EXPECT_TRUE(port.Done());
 }
 
 } // namespace

@@ -119,8 +119,9 @@ private slots:
         QCOMPARE(Entries(file), QStringList({"&New", "-", "&Load", "&Save", "Save &as...", "-", "&Properties", "-",
                                              "E&xit", "-", "...", "...", "..."}));
         QCOMPARE(Entries(SubMenu(file, "&New")), QStringList({"&Empty OOB", "&Attached OOB", "Exi&sting OOB"}));
-        QCOMPARE(Entries(edit), QStringList({"&Properties", "-", "&Copy", "Cu&t", "-", "Add &next", "Add &child", "-",
-                                             "&Delete", "-", "&Save to file", "Save as template"}));
+        QCOMPARE(Entries(edit), QStringList({"&Undo", "&Redo", "-", "&Properties", "-", "&Copy", "Cu&t", "-",
+                                             "Add &next", "Add &child", "-", "&Delete", "-", "&Save to file",
+                                             "Save as template", "-", "&Move up", "Move do&wn"}));
         const QStringList add({"&Unit", "&Leader", "&Supply", "St&ructure", "S&hip", "-", "&Paste", "-", "&Template"});
         QCOMPARE(Entries(SubMenu(edit, "Add &next")), add);
         QCOMPARE(Entries(SubMenu(edit, "Add &child")), add);

@@ -153,6 +153,9 @@ public:
         w.OobFile = Std(Data()) + w.OobFile;
         w.BackupFile = Std(Data()) + w.BackupFile;
         w.TargetFile = Std(Data()) + w.TargetFile;
+        for (std::string& bitmap : w.BitmapFiles)
+            if (bitmap != "empty")
+                bitmap = Std(Data()) + bitmap;
         w.SaveFile(Workspace());
     }
 

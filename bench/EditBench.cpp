@@ -1,0 +1,141 @@
+// Tree editing against loading the same items: deleting an army of 100,000 items and undoing it, and copying and
+// pasting a structure of 10,000 items, each timed against opening a file of just those items. Run a Release build.
+#include "OobBenchData.h"
+#include "editing/ClipboardCommands.h"
+#include "model/OobTree.h"
+#include "session/Session.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+double Now()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// One army whose corps, divisions and brigades hold about `items` items in all; with oneCorps, all of them in a
+// single corps.
+void WriteArmy(const std::string& path, std::size_t items, bool oneCorps)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    bench::COobWriter w(f);
+    w.Line(0, "7");
+    w.Line(0, "A Grand Army");
+    w.Line(1, "Begin");
+    unsigned n = 0;
+    auto num = [&n] { return std::to_string(++n); };
+    while (n < items) {
+        w.Line(1, "C Corps " + num());
+        w.Line(2, "Begin");
+        for (int d = 0; oneCorps ? n < items : d < 8; ++d) {
+            w.Line(2, "D Division " + num());
+            w.Line(3, "Begin");
+            for (int b = 0; b < 8; ++b) {
+                w.Line(3, "B Brigade " + num());
+                w.Line(4, "Begin");
+                w.Line(4, "L 1 3 0 Colonel " + num());
+                for (int u = 0; u < 8; ++u)
+                    w.Line(4, "U 10 3 LI MK 0 0 1 Foot " + num());
+                w.Line(4, "S 5 0 Train " + num());
+                w.Line(4, "End");
+            }
+            w.Line(3, "End");
+        }
+        w.Line(2, "End");
+    }
+    w.Line(1, "End");
+    w.Flush();
+    std::fclose(f);
+}
+
+struct COpened
+{
+    explicit COpened(const std::string& oob) : session("/nonexistent/", prompts)
+    {
+        COpenRequest request;
+        request.workspace = std::make_unique<CWorkspace>();
+        request.workspace->OobFile = oob;
+        request.catalogue = bench::MakeCatalogue(40);
+        const double start = Now();
+        session.Open(std::move(request));
+        loadSeconds = Now() - start;
+    }
+    CSilentPrompts prompts;
+    CSession session;
+    double loadSeconds = 0;
+};
+
+// The best of a few runs, so one slow run (the heap growing) does not decide.
+template <class F>
+double Best(int runs, F&& f)
+{
+    double best = 1e9;
+    for (int i = 0; i < runs; ++i)
+        best = std::min(best, f());
+    return best;
+}
+
+} // namespace
+
+int main()
+{
+    const std::string folder = std::filesystem::temp_directory_path().string() + "/";
+    const std::string big = folder + "brondel-edit-bench-army.oob";
+    const std::string small = folder + "brondel-edit-bench-corps.oob";
+    WriteArmy(big, 100000, false);
+    WriteArmy(small, 10000, true);
+
+    double loadBig = 0, deleteUndo = 0, deleteOnly = 0;
+    std::size_t armyItems = 0;
+    for (int run = 0; run < 3; ++run) {
+        COpened o(big);
+        COobNode* army = o.session.Tree().FirstRoot();
+        armyItems = SubtreeSize(army);
+        const double start = Now();
+        o.session.BeginStep("Delete");
+        o.session.Delete(army);
+        o.session.EndStep();
+        const double deleted = Now();
+        o.session.Undo();
+        const double t = Now() - start;
+        deleteOnly = run ? std::min(deleteOnly, deleted - start) : deleted - start;
+        deleteUndo = run ? std::min(deleteUndo, t) : t;
+        loadBig = run ? std::min(loadBig, o.loadSeconds) : o.loadSeconds;
+    }
+
+    double loadSmall = Best(3, [&] { return COpened(small).loadSeconds; });
+    double copyPaste = 0, copyOnly = 0;
+    std::size_t corpsItems = 0;
+    for (int run = 0; run < 3; ++run) {
+        COpened o(small);
+        COobNode* corps = o.session.Tree().FirstRoot()->FirstChild();
+        corpsItems = SubtreeSize(corps);
+        o.session.Select(corps);
+        const double start = Now();
+        CopyItem(o.session);
+        const double copied = Now();
+        PasteNext(o.session);
+        const double t = Now() - start;
+        copyOnly = run ? std::min(copyOnly, copied - start) : copied - start;
+        copyPaste = run ? std::min(copyPaste, t) : t;
+    }
+
+    std::printf("%-44s %10s %10s %8s\n", "operation", "edit", "load", "ratio");
+    std::printf("%-44s %9.3fms %9.2fms %8.4f\n",
+                ("delete + undo, army of " + std::to_string(armyItems) + " items").c_str(), deleteUndo * 1e3,
+                loadBig * 1e3, deleteUndo / loadBig);
+    std::printf("%-44s %9.3fms %9.2fms %8.4f\n", "  of which the delete", deleteOnly * 1e3, loadBig * 1e3,
+                deleteOnly / loadBig);
+    std::printf("%-44s %9.3fms %9.2fms %8.4f\n",
+                ("copy + paste, " + std::to_string(corpsItems) + " items").c_str(), copyPaste * 1e3,
+                loadSmall * 1e3, copyPaste / loadSmall);
+    std::printf("%-44s %9.3fms %9.2fms %8.4f\n", "  of which the copy", copyOnly * 1e3, loadSmall * 1e3,
+                copyOnly / loadSmall);
+    std::filesystem::remove(big);
+    std::filesystem::remove(small);
+}

@@ -1,0 +1,63 @@
+#include "editing/ClipboardCommands.h"
+
+#include "editing/EditRules.h"
+#include "model/Item.h"
+#include "session/Session.h"
+
+namespace {
+
+void Mark(CSession& session, MarkMode mode)
+{
+    COobNode* node = SelectedNode(session);
+    if (!node || static_cast<int>(node->Item()->Kind()) > static_cast<int>(RecordKind::Structure))
+        return;
+    session.SetMarker(node, mode);
+    session.Clipboard.Take(*node);
+}
+
+void Paste(CSession& session, bool asChild)
+{
+    COobNode* node = SelectedNode(session);
+    COobNode* marked = session.MarkedItem();
+    if (!node || session.Mark() == MarkMode::None || !marked)
+        return;
+    COobNode* parent = asChild ? node : RealParent(node);
+    if (!MayHold(parent, GroupOf(marked)))
+        return;
+    const bool cut = session.Mark() == MarkMode::Cut;
+    // Removing the cut node would take the fresh copy with it.
+    if (cut && IsInSubtree(parent, marked))
+        return;
+    std::unique_ptr<COobNode> copy = session.Clipboard.MakeCopy();
+    if (!copy)
+        return;
+    CSessionStep step(session, "Paste");
+    COobNode* top = session.InsertSubtree(parent, asChild ? 0 : node->Row() + 1, std::move(copy));
+    if (cut) {
+        session.Delete(marked);
+        session.ClearMarker();
+    }
+    session.Select(top);
+}
+
+} // namespace
+
+void CopyItem(CSession& session)
+{
+    Mark(session, MarkMode::Copy);
+}
+
+void CutItem(CSession& session)
+{
+    Mark(session, MarkMode::Cut);
+}
+
+void PasteNext(CSession& session)
+{
+    Paste(session, false);
+}
+
+void PasteChild(CSession& session)
+{
+    Paste(session, true);
+}

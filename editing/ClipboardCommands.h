@@ -1,0 +1,12 @@
+#pragma once
+// Edit > Copy, Edit > Cut, Edit > Add next > Paste and Edit > Add child > Paste.
+class CSession;
+
+// Marks the selected unit, leader, Indian leader, supply, ship or structure and keeps a copy of its subtree.
+void CopyItem(CSession& session);
+void CutItem(CSession& session);
+// Puts a fresh copy of the kept subtree after the selected node, or as its first child; after a Cut the marked
+// node goes in the same undo step. Refused silently where the group rule forbids it, and where a cut node would
+// go into its own subtree.
+void PasteNext(CSession& session);
+void PasteChild(CSession& session);

@@ -1,0 +1,54 @@
+#include "editing/EditRules.h"
+
+#include "catalogue/KeyEntry.h"
+#include "model/Item.h"
+#include "model/OobTree.h"
+#include "session/Session.h"
+
+COobNode* SelectedNode(const CSession& session)
+{
+    if (!session.IsOpen())
+        return nullptr;
+    COobNode* node = session.Tree().Selected();
+    return node && node->Item() ? node : nullptr;
+}
+
+int GroupOf(const COobNode* node)
+{
+    if (!node || !node->Item() || !node->Item()->key)
+        return -1;
+    return node->Item()->key->group;
+}
+
+int KeyKindOf(const COobNode* node)
+{
+    if (!node || !node->Item() || !node->Item()->key)
+        return -1;
+    return node->Item()->key->itemKind;
+}
+
+bool IsInSubtree(const COobNode* node, const COobNode* top)
+{
+    for (; node; node = node->Parent())
+        if (node == top)
+            return true;
+    return false;
+}
+
+COobNode* RealParent(const COobNode* node)
+{
+    if (!node)
+        return nullptr;
+    COobNode* parent = node->Parent();
+    return parent && !parent->IsRoot() ? parent : nullptr;
+}
+
+bool MayHold(const COobNode* parent, int group)
+{
+    return parent && group >= 0 && GroupOf(parent) > group;
+}
+
+std::string Quoted(const std::string& text)
+{
+    return '"' + text + '"';
+}

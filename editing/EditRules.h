@@ -1,0 +1,21 @@
+#pragma once
+// What the tree editing commands ask of the selection before they act.
+#include <string>
+
+class COobNode;
+class CSession;
+
+// The selected node while a workspace is open and a node with an item is selected; else none.
+COobNode* SelectedNode(const CSession& session);
+// The group of the node's key entry; -1 when it has none (the root, an item without a key).
+int GroupOf(const COobNode* node);
+// The item kind of the node's key entry; -1 when it has none.
+int KeyKindOf(const COobNode* node);
+// Whether node lies in top's subtree (top itself included).
+bool IsInSubtree(const COobNode* node, const COobNode* top);
+// A parent node that is not the invisible root: what an item can be put next to.
+COobNode* RealParent(const COobNode* node);
+// Group rule: what has group `group` may go under parent only when the parent's group is strictly greater.
+bool MayHold(const COobNode* parent, int group);
+// '"' + text + '"'
+std::string Quoted(const std::string& text);

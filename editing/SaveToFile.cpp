@@ -1,0 +1,21 @@
+#include "editing/SaveToFile.h"
+
+#include "foundation/SafeSave.h"
+#include "session/Session.h"
+#include "ui/UserPort.h"
+
+void SaveItemToFile(CSession& session, CUserPort& port)
+{
+    if (!session.IsOpen())
+        return;
+    if (!port.Ask("Do you want to save this item to a text file?", "Save"))
+        return;
+    const std::optional<std::string> path =
+        port.ChooseSaveFile({"Text Files (*.txt)|*.txt|", "txt", session.ProgramFolder(), true});
+    if (!path)
+        return;
+    std::string text;
+    session.Oob()->WriteTree(text, session.Tree(), session.Tree().Selected());
+    if (!SaveFileSafely(*path, text))
+        port.ReportWriteError(*path);
+}

@@ -1,0 +1,128 @@
+#include "editing/TemplateCommands.h"
+
+#include "catalogue/Catalogue.h"
+#include "editing/EditRules.h"
+#include "editing/SaveTemplateDlg.h"
+#include "editing/SelectTemplateDlg.h"
+#include "foundation/FilePaths.h"
+#include "foundation/SafeSave.h"
+#include "model/Item.h"
+#include "session/Session.h"
+#include "ui/UserPort.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+// The file's bytes; none when it exists and cannot be read. A missing file reads as empty.
+std::optional<std::string> ReadLibrary(const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return std::string();
+    if (!std::filesystem::is_regular_file(path, ec))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Puts the library back as it was before a template was appended.
+void RestoreLibrary(const std::string& path, const std::string& before, bool existed)
+{
+    if (existed) {
+        SaveFileSafely(path, before);
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+}
+
+void AddTemplate(CSession& session, CUserPort& port, bool asChild)
+{
+    COobNode* node = SelectedNode(session);
+    if (!node)
+        return;
+    const int kind = KeyKindOf(node);
+    if (asChild && kind != 8 && kind != 9)
+        return;
+    COobNode* parent = asChild ? node : RealParent(node);
+    if (!parent)
+        return;
+    CSelectTemplateDlg dialog(*session.Catalogue());
+    port.RunModal(dialog);
+    const CTemplateEntry* chosen = dialog.Chosen();
+    if (!chosen || !MayHold(parent, chosen->group))
+        return;
+    const std::string path = TemplateLibraryPath(session);
+    if (path.empty())
+        return;
+    COobNode* selected = session.Tree().Selected();
+    CSessionStep step(session, "Add template " + Quoted(chosen->name));
+    session.LoadSection(path, parent, asChild ? CInsertPosition::FirstChild() : CInsertPosition::After(node),
+                        chosen->index);
+    session.Select(selected);
+}
+
+} // namespace
+
+std::string TemplateLibraryPath(const CSession& session)
+{
+    const CCatalogue* catalogue = session.Catalogue();
+    if (!catalogue || !IsBareFileName(catalogue->templateFile))
+        return {};
+    return session.DataFolder() + catalogue->templateFile;
+}
+
+void SaveAsTemplate(CSession& session, CUserPort& port)
+{
+    COobNode* node = SelectedNode(session);
+    if (!node || KeyKindOf(node) < 0 || KeyKindOf(node) >= 9)
+        return;
+    CCatalogue& catalogue = *session.Catalogue();
+    CSaveTemplateDlg dialog(catalogue, session.Tree(), *node);
+    if (port.RunModal(dialog) != DialogOk)
+        return;
+
+    const std::string library = TemplateLibraryPath(session);
+    const std::string shownLibrary = library.empty() ? session.DataFolder() + catalogue.templateFile : library;
+    std::error_code ec;
+    const bool existed = !library.empty() && std::filesystem::exists(library, ec);
+    const std::optional<std::string> before = library.empty() ? std::nullopt : ReadLibrary(library);
+    if (!before) {
+        port.ReportWriteError(shownLibrary);
+        return;
+    }
+    std::string text = *before;
+    if (!text.empty() && text.back() != '\n')
+        text += '\n';
+    session.Oob()->WriteTree(text, session.Tree(), node);
+    text += "</T>\n";
+    if (!SaveFileSafely(library, text)) {
+        port.ReportWriteError(library);
+        return;
+    }
+
+    catalogue.templates.Append(dialog.MakeEntry(static_cast<std::uint8_t>(catalogue.templates.Count())));
+    if (!catalogue.SaveFile(catalogue.path)) {
+        catalogue.templates.Remove(catalogue.templates.Last());
+        RestoreLibrary(library, *before, existed);
+        port.ReportWriteError(catalogue.path);
+    }
+}
+
+void AddTemplateNext(CSession& session, CUserPort& port)
+{
+    AddTemplate(session, port, false);
+}
+
+void AddTemplateChild(CSession& session, CUserPort& port)
+{
+    AddTemplate(session, port, true);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Edit > Save as template, Edit > Add next > Template and Edit > Add child > Template.
+#include <string>
+
+class CSession;
+class CUserPort;
+
+// The template library's path inside DATA/; empty when the catalogue names none, or names it with a folder part.
+std::string TemplateLibraryPath(const CSession& session);
+// Keeps the selected subtree as a new template: the library section is written first, then the entry is added and
+// the target file written. A failed write is reported and leaves the catalogue and the library as they were.
+void SaveAsTemplate(CSession& session, CUserPort& port);
+// Inserts a chosen template's items after the selected node, or as the selected formation's first children. One
+// undo step.
+void AddTemplateNext(CSession& session, CUserPort& port);
+void AddTemplateChild(CSession& session, CUserPort& port);

@@ -1,0 +1,42 @@
+#include "editing/TreeCommands.h"
+
+#include "editing/EditRules.h"
+#include "model/Item.h"
+#include "session/Session.h"
+
+void RenameItem(CSession& session, COobNode* node, const std::string& text)
+{
+    if (!session.IsOpen() || !node || node->IsRoot() || !node->Item())
+        return;
+    if (text == node->Item()->name && text == node->Label())
+        return;
+    std::unique_ptr<CItem> renamed = node->Item()->Clone();
+    renamed->name = text;
+    session.ReplaceItemStep(node, std::move(renamed), "Rename " + Quoted(node->Item()->name));
+}
+
+bool ToggleFormation(CSession& session, COobNode* node)
+{
+    if (!session.IsOpen() || !node || !node->Item() || !node->Item()->IsFormation())
+        return false;
+    session.SetExpanded(node, !node->Expanded());
+    return true;
+}
+
+void MoveUp(CSession& session)
+{
+    COobNode* node = SelectedNode(session);
+    if (!node || !node->PrevSibling())
+        return;
+    CSessionStep step(session, "Move up " + Quoted(node->Item()->name));
+    session.Move(node, node->Parent(), node->Row() - 1);
+}
+
+void MoveDown(CSession& session)
+{
+    COobNode* node = SelectedNode(session);
+    if (!node || !node->NextSibling())
+        return;
+    CSessionStep step(session, "Move down " + Quoted(node->Item()->name));
+    session.Move(node, node->Parent(), node->Row() + 1);
+}

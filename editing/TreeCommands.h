@@ -1,0 +1,17 @@
+#pragma once
+// The tree's own interactions: renaming a label in place, the double click, and moving a node among its
+// siblings.
+#include <string>
+
+class COobNode;
+class CSession;
+
+// The item's name becomes text, and so does the label; one undo step, and the tree counts as changed.
+void RenameItem(CSession& session, COobNode* node, const std::string& text);
+// A double click on an army or structure opens or closes it; true when it did (other kinds are for the item's
+// property editor).
+bool ToggleFormation(CSession& session, COobNode* node);
+// Edit > Move up / Move down: before the previous or after the next sibling, under the same parent. One undo
+// step; nothing at either end.
+void MoveUp(CSession& session);
+void MoveDown(CSession& session);

@@ -1,0 +1,16 @@
+#pragma once
+// "Edit gunboat": a vessel editor without an icon.
+#include "editors/EditVesselDlg.h"
+
+class CGunboat;
+
+class CEditGunboatDlg : public CEditVesselDlg
+{
+public:
+    static constexpr const char* CaptionText = "Edit gunboat";
+    CEditGunboatDlg(CUserPort& port, const CCatalogue& catalogue, const CWorkspace& workspace,
+                    const CGunboat& gunboat);
+    const char* DialogName() const override { return "EditGunboat"; }
+    const char* Caption() const override { return CaptionText; }
+    bool HasIcon() const override { return false; }
+};

@@ -1,0 +1,54 @@
+#pragma once
+// "Edit supply": name, supply points and picture number of a supply, with its cost. A supply variant is edited
+// through a temporary supply that carries its wider picture number (see SupplyTemporary.h).
+#include "editors/ItemEditorDlg.h"
+
+#include <string>
+
+class CSupplyItem;
+
+class CEditSupplyDlg : public CItemEditorDlg
+{
+public:
+    static constexpr const char* CaptionText = "Edit supply";
+    enum Control : int
+    {
+        SupplyPointsField = 1,
+        PictureField = 2,
+        PictureButton = 3,
+    };
+    static constexpr long MinSupplyPoints = 1;
+    static constexpr long MaxSupplyPoints = 80;
+    // A supply keeps its picture number in 16 bits, a supply variant in 32; the field accepts what the item
+    // can hold, up to 100000.
+    static constexpr long MaxNarrowPicture = 32767;
+    static constexpr long MaxWidePicture = 100000;
+
+    // widePicture: the supply stands for a supply variant.
+    CEditSupplyDlg(CUserPort& port, const CCatalogue& catalogue, const CWorkspace& workspace,
+                   const CSupplyItem& supply, bool widePicture = false);
+    const char* DialogName() const override { return "EditSupply"; }
+    const char* Caption() const override { return CaptionText; }
+
+    std::string SupplyPoints;
+    std::string Picture;
+
+    long MaxPicture() const { return widePicture ? MaxWidePicture : MaxNarrowPicture; }
+
+    void OnPictureButton();
+
+protected:
+    void FillFields() override;
+    bool ReadFields() override;
+    void TakeOver(int control) override;
+    bool IsEditField(int control) const override;
+    void CopyOwnFields(CItem& to) const override;
+
+private:
+    CSupplyItem& Supply() const;
+    void ShowCosts();
+
+    bool widePicture;
+    long pointsValue = 0;
+    long pictureValue = 0;
+};

@@ -1,0 +1,86 @@
+#include "editors/ItemEditorDlg.h"
+
+#include "editors/NumberField.h"
+#include "editors/PictureButton.h"
+#include "ui/UserPort.h"
+
+CItemEditorDlg::CItemEditorDlg(CUserPort& port, const CCatalogue& catalogue, const CWorkspace& workspace,
+                               const CItem& item)
+    : port(port), catalogue(catalogue), workspace(workspace), item(item)
+{
+}
+
+CItemEditorDlg::~CItemEditorDlg() = default;
+
+void CItemEditorDlg::OnOpen()
+{
+    Edited.reset();
+    LoadFromItem();
+}
+
+void CItemEditorDlg::LoadFromItem()
+{
+    work = item.Clone();
+    Name = work->name;
+    FillFields();
+    ShowFields();
+}
+
+void CItemEditorDlg::OnReset()
+{
+    LoadFromItem();
+}
+
+bool CItemEditorDlg::ReadField(const std::string& text, CNumberRange range, long& accepted)
+{
+    auto value = ReadNumber(port, text, range);
+    if (!value)
+        return false;
+    accepted = *value;
+    return true;
+}
+
+bool CItemEditorDlg::OnLeave(int control)
+{
+    if (!ReadFields())
+        return false;
+    if (control == NameField)
+        work->name = Name;
+    else
+        TakeOver(control);
+    return true;
+}
+
+void CItemEditorDlg::OnDefaultButton()
+{
+    if (Focus == AcceptButton) {
+        OnAccept();
+        return;
+    }
+    if (IsEditField(Focus) && !OnLeave(Focus))
+        return;
+    Focus = MoveFocusTo = AcceptButton;
+    ShowFields();
+}
+
+void CItemEditorDlg::OnAccept()
+{
+    if (IsEditField(Focus) ? !OnLeave(Focus) : !ReadFields())
+        return;
+    Edited = item.Clone();
+    Edited->name = work->name;
+    CopyOwnFields(*Edited);
+    Close(DialogOk);
+}
+
+std::optional<long> CItemEditorDlg::ChooseFor(const CPictureButton& button, long number, CNumberRange range)
+{
+    auto chosen = ChoosePicture(port, catalogue, workspace, button, static_cast<std::int32_t>(number));
+    if (!chosen)
+        return std::nullopt;
+    if (*chosen < range.low || *chosen > range.high) {
+        port.ShowError(RangeMessage(range));
+        return std::nullopt;
+    }
+    return *chosen;
+}

@@ -1,0 +1,37 @@
+#include "editors/NumberField.h"
+
+#include "foundation/TextFormat.h"
+#include "ui/UserPort.h"
+
+std::optional<long> ParseNumber(const std::string& text, CNumberRange range)
+{
+    if (text.empty() || text.size() > 9)
+        return std::nullopt;
+    long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value < range.low || value > range.high)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<long> ReadNumber(CUserPort& port, const std::string& text, CNumberRange range)
+{
+    auto value = ParseNumber(text, range);
+    if (!value)
+        port.ShowError(RangeMessage(range));
+    return value;
+}
+
+std::string RangeMessage(CNumberRange range)
+{
+    return FormatC("Please enter a number from %ld to %ld.", range.low, range.high);
+}
+
+std::string CostText(double value)
+{
+    return FormatC("%g ", value);
+}

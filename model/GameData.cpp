@@ -1,0 +1,200 @@
+#include "model/GameData.h"
+
+#include "foundation/FieldParser.h"
+#include "foundation/LineReader.h"
+#include "model/Item.h"
+#include "model/OobTree.h"
+#include "model/SupplyItem.h"
+#include "model/Unit.h"
+#include "model/Vessel.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// The first number of the item that Get data reads and writes; none for the kinds it does not change.
+std::int16_t* ValueOf(CItem& item)
+{
+    switch (item.Kind()) {
+    case RecordKind::Unit:
+        return &static_cast<CUnit&>(item).strength;
+    case RecordKind::Supply:
+        return &static_cast<CSupplyItem&>(item).supplyPoints;
+    case RecordKind::Ship:
+        return &static_cast<CVessel&>(item).strength;
+    default:
+        return nullptr;
+    }
+}
+
+// Sums stay within the 16-bit field instead of wrapping round to a negative strength.
+std::int16_t Saturated(long long value)
+{
+    return static_cast<std::int16_t>(std::clamp<long long>(value, std::numeric_limits<std::int16_t>::min(),
+                                                           std::numeric_limits<std::int16_t>::max()));
+}
+
+// Whether the parser's line starts with a number ("12", "-3", ".5"); a record code must be one.
+bool StartsWithNumber(const std::string& line)
+{
+    std::size_t i = 0;
+    if (i < line.size() && line[i] == '-')
+        ++i;
+    if (i < line.size() && line[i] == '.')
+        ++i;
+    return i < line.size() && line[i] >= '0' && line[i] <= '9';
+}
+
+// The tree's own changes, for a caller that keeps nothing.
+class CDirectEdits : public CTreeEdits
+{
+public:
+    explicit CDirectEdits(COobTree& t) : tree(t) {}
+    void BeforeChange(COobNode*) override {}
+    void Remove(COobNode* node) override { tree.Delete(node); }
+
+private:
+    COobTree& tree;
+};
+
+// Walks the whole tree and removes every node (with its subtree) for which remove(node) is true. The step past a
+// node is taken before it goes, and does not enter the subtree that goes with it.
+template <class Remove>
+void RemoveNodes(COobTree& tree, CTreeEdits& edits, Remove&& remove)
+{
+    for (COobNode* node = tree.FirstRoot(); node;) {
+        COobNode* current = node;
+        const bool goes = remove(current);
+        const int change = goes ? WalkSkip(tree, node) : WalkNext(tree, node);
+        if (goes)
+            edits.Remove(current);
+        if (change == WalkEnd)
+            break;
+    }
+}
+
+void MarkFound(COobNode* node)
+{
+    if (node && node->Item())
+        node->Item()->dataMark = 1;
+}
+
+void ApplyValueRecord(CFieldParser& record, const COobTree& tree, CTreeEdits& edits)
+{
+    record.NextNumber(); // the code
+    COobNode* node = FindByOutline(record.NextFieldView(), tree);
+    record.NextNumber();
+    record.NextNumber();
+    // Cut to a range any sum of 16-bit values fits in before it becomes an integer, however long the number was.
+    const long long value = static_cast<long long>(std::clamp(record.NextNumber(), -1e12, 1e12));
+    CItem* item = node ? node->Item() : nullptr;
+    if (!item)
+        return;
+    if (std::int16_t* target = ValueOf(*item)) {
+        edits.BeforeChange(node);
+        item = node->Item();
+        target = ValueOf(*item);
+        if (item->dataMark == 0) {
+            item->dataMark = 1;
+            *target = 0;
+        }
+        *target = Saturated(*target + value);
+    } else if (item->IsLeader()) {
+        item->dataMark = 1;
+    }
+}
+
+void RemoveNotNamed(COobTree& tree, unsigned options, CTreeEdits& edits)
+{
+    RemoveNodes(tree, edits, [&](COobNode* node) {
+        CItem* item = node->Item();
+        if (!item || item->dataMark != 0)
+            return false;
+        std::int16_t* value = ValueOf(*item);
+        if (!value && !item->IsLeader())
+            return false;
+        if (options & RemoveNotFound)
+            return true;
+        if (value && (options & ZeroNotFound) && *value != 0) {
+            edits.BeforeChange(node);
+            *ValueOf(*node->Item()) = 0;
+        }
+        return false;
+    });
+}
+
+void RemoveEmpty(COobTree& tree, CTreeEdits& edits)
+{
+    RemoveNodes(tree, edits, [&](const COobNode* node) {
+        const CItem* item = node->Item();
+        return item && item->Kind() == RecordKind::Structure && item->GetTotal(&tree, node, AllItems, Headcount) == 0;
+    });
+}
+
+} // namespace
+
+COobNode* FindByOutline(std::string_view outline, const COobTree& tree)
+{
+    CFieldParser parser('.');
+    parser.SetLine(outline);
+    constexpr int MaxNumbers = 10;
+    int numbers[MaxNumbers];
+    int count = 0;
+    while (count < MaxNumbers && parser.Position() < parser.Line().size())
+        numbers[count++] = static_cast<int>(std::clamp(parser.NextNumber(), -1.0, 1e9));
+    if (count == 0)
+        return nullptr; // a text without a number names nothing
+    COobNode* node = tree.FirstRoot();
+    for (int i = 0; i < count && node; ++i) {
+        if (numbers[i] <= 0)
+            break;
+        for (int k = 1; k < numbers[i] && node; ++k)
+            node = node->NextSibling();
+        if (node && i + 1 < count && numbers[i + 1] > 0)
+            node = node->FirstChild();
+    }
+    return node;
+}
+
+bool ApplyGameData(const std::string& path, COobTree& tree, unsigned options, CTreeEdits* edits)
+{
+    CLineReader in;
+    if (!in.Open(path))
+        return false;
+    CDirectEdits direct(tree);
+    CTreeEdits& change = edits ? *edits : direct;
+    CBulkChange bulk(tree);
+    WalkSubtree(tree.Root(), [](COobNode* node, int) {
+        if (CItem* item = node->Item())
+            item->dataMark = 0;
+    });
+    std::string line;
+    for (int skipped = 0; skipped < 9; ++skipped)
+        if (!in.ReadLine(line))
+            break;
+    CFieldParser record(' ');
+    while (in.ReadLine(line)) {
+        record.SetLine(line);
+        if (!StartsWithNumber(record.Line()))
+            break;
+        const int code = static_cast<int>(std::clamp(record.ReadNumber(), -1.0, 1e9));
+        record.SetPosition(0);
+        if (code == 1) {
+            ApplyValueRecord(record, tree, change);
+        } else if (code == 2) {
+            record.SeekField(10);
+            const double n = std::clamp(record.ReadNumber(), 0.0, 1e9);
+            for (long k = 0; k < static_cast<long>(n) && in.ReadLine(line); ++k)
+                MarkFound(FindByOutline(line, tree));
+        } else {
+            break;
+        }
+    }
+    if (options & (RemoveNotFound | ZeroNotFound))
+        RemoveNotNamed(tree, options, change);
+    if (options & RemoveEmptyStructures)
+        RemoveEmpty(tree, change);
+    return true;
+}

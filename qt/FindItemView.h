@@ -1,0 +1,32 @@
+#pragma once
+// The view of "Find item".
+#include "qt/DialogView.h"
+
+class CFindItemDlg;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+class QtFindItemView : public QtDialogView
+{
+    Q_OBJECT
+
+public:
+    QtFindItemView(CFindItemDlg& dialog, QWidget* parent);
+    void ShowFields() override;
+
+    QListWidget* List() const { return list; }
+    QLineEdit* SearchEdit() const { return search; }
+    QPushButton* CancelButton() const { return cancel; }
+    QPushButton* SearchButton() const { return searchButton; }
+    QPushButton* GotoButton() const { return gotoButton; }
+
+private:
+    CFindItemDlg& dlg;
+    QListWidget* list = nullptr;
+    QLineEdit* search = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* searchButton = nullptr;
+    QPushButton* gotoButton = nullptr;
+    bool showing = false;
+};

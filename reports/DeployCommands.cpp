@@ -1,0 +1,40 @@
+#include "reports/DeployCommands.h"
+
+#include "catalogue/Catalogue.h"
+#include "model/OrderOfBattle.h"
+#include "session/Session.h"
+#include "ui/UserPort.h"
+
+namespace {
+
+constexpr const char* Caption = "Save";
+constexpr const char* DeployFilter = "Order Of Battle Files (*.oob)|*.oob|Text Files (*.txt)|*.txt|";
+
+} // namespace
+
+void DeployOob(CSession& session, CUserPort& port)
+{
+    if (!session.IsOpen())
+        return;
+    COrderOfBattle& oob = *session.Oob();
+    if (!port.Ask("Do you want to deploy this oob to another file?", Caption))
+        return;
+    auto path = port.ChooseSaveFile({DeployFilter, "oob", session.ProgramFolder(), true});
+    if (!path)
+        return;
+    const bool written = oob.SaveFile(*path, session.Tree());
+    oob.name = session.Workspace()->OobFile;
+    if (!written)
+        port.ReportWriteError(*path);
+}
+
+void SaveTargetFile(CSession& session, CUserPort& port)
+{
+    if (!session.IsOpen())
+        return;
+    CCatalogue& catalogue = *session.Catalogue();
+    if (!port.Ask("Do you want to overwrite Target File?", Caption))
+        return;
+    if (!catalogue.SaveFile(catalogue.path))
+        port.ReportWriteError(catalogue.path);
+}

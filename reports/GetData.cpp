@@ -1,0 +1,53 @@
+#include "reports/GetData.h"
+
+#include "foundation/SafeSave.h"
+#include "model/OrderOfBattle.h"
+#include "reports/GetDataDlg.h"
+#include "session/Session.h"
+#include "ui/UserPort.h"
+
+namespace {
+
+constexpr const char* Caption = "Get Data";
+
+} // namespace
+
+bool ApplyGameDataFile(CSession& session, const std::string& data, unsigned options)
+{
+    if (!session.IsOpen() || !FileExists(data))
+        return false;
+    // One step to undo, holding the items it changed and the subtrees it removed.
+    return session.ChangeWhole("Get data", [&](COobTree& tree, CTreeEdits& edits) {
+        return session.Oob()->GetData(data, tree, options, &edits);
+    });
+}
+
+void GetData(CSession& session, CUserPort& port)
+{
+    if (!session.IsOpen())
+        return;
+    CGetDataDlg dlg(port, session.ProgramFolder());
+    if (port.RunModal(dlg) != DialogOk)
+        return;
+    const std::string data = dlg.DataFile;
+    const unsigned options = dlg.Options();
+    COrderOfBattle& oob = *session.Oob();
+    const std::string own = oob.name;
+    if (!ApplyGameDataFile(session, data, options)) {
+        port.ShowError("Error while opening the file " + data + "!");
+        return;
+    }
+    if (dlg.Output == CGetDataDlg::ThisOob) {
+        port.Inform("Data was read from file : " + data, Caption);
+        return;
+    }
+    const std::string other = dlg.OtherFile;
+    const bool written = oob.SaveFile(other, session.Tree());
+    // The tree shows the document's own file again, as stored.
+    if (session.Reload(own) == COrderOfBattle::Loaded)
+        session.MarkSaved();
+    if (written)
+        port.Inform("Data was saved to file : " + other, Caption);
+    else
+        port.ReportWriteError(other);
+}

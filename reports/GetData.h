@@ -1,0 +1,15 @@
+#pragma once
+// Options > Get data: "Get Data - options", then the game's data file applied to the tree or to another file.
+#include <string>
+
+class CSession;
+class CUserPort;
+
+// The data file applied to the session's tree as one change (options: GameDataOption bits); the tree and both
+// files are marked changed. False, with nothing changed, when the file cannot be read.
+bool ApplyGameDataFile(CSession& session, const std::string& data, unsigned options);
+
+// Into "This OOB file" the tree changes in one step and both files are marked changed. Into "Other OOB file" the
+// updated order of battle is written there and the tree is read again from the document's own file. A data file
+// that cannot be read is reported and changes nothing. Nothing happens without an open workspace.
+void GetData(CSession& session, CUserPort& port);

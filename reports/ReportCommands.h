@@ -1,0 +1,10 @@
+#pragma once
+// Reports > HTML, DHTML, Leader, Cost and Key: a question, the file to write, the options, the confirmation.
+class CSession;
+class CUserPort;
+
+enum class ReportKind { Html, Dhtml, Leader, Cost, Key };
+
+// Nothing happens without an open workspace. A file that cannot be written is reported instead of the
+// confirmation.
+void CreateReport(ReportKind kind, const CSession& session, CUserPort& port);

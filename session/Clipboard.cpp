@@ -1,0 +1,52 @@
+#include "session/Clipboard.h"
+
+#include "model/Item.h"
+
+#include <vector>
+
+COobNode* CopySubtree(COobTree& tree, COobNode* parent, const COobNode& top)
+{
+    std::vector<COobNode*> parents{parent};
+    COobNode* copied = nullptr;
+    WalkSubtree(&top, [&](COobNode* n, int depth) {
+        parents.resize(static_cast<std::size_t>(depth));
+        std::unique_ptr<CItem> item = n->Item() ? n->Item()->Clone() : nullptr;
+        const int image = item ? item->TypeIcon() : n->Image();
+        COobNode* made = item ? tree.InsertLast(parents.back(), std::move(item), image)
+                              : tree.InsertLast(parents.back(), nullptr, n->Label(), image);
+        if (!copied)
+            copied = made;
+        parents.push_back(made);
+    });
+    return copied;
+}
+
+void CClipboard::Take(const COobNode& top)
+{
+    store.Clear();
+    source = &top;
+}
+
+void CClipboard::Keep()
+{
+    if (!source)
+        return;
+    store.Clear();
+    CopySubtree(store, nullptr, *source);
+    source = nullptr;
+}
+
+void CClipboard::Clear()
+{
+    source = nullptr;
+    store.Clear();
+}
+
+std::unique_ptr<COobNode> CClipboard::MakeCopy()
+{
+    const COobNode* from = source ? source : store.FirstRoot();
+    if (!from)
+        return nullptr;
+    scratch.Clear();
+    return scratch.Detach(CopySubtree(scratch, nullptr, *from));
+}

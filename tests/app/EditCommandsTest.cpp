@@ -1,0 +1,312 @@
+// Delete, copy, cut and paste on the sample order of battle, through the main window's command table.
+#include "EditFixture.h"
+#include "editing/TreeCommands.h"
+#include "model/Item.h"
+#include "model/OrderOfBattle.h"
+
+#include <functional>
+
+namespace {
+
+using Edit = CEditTest;
+
+TEST_F(Edit, CommandsWhosePreconditionFailsChangeNothing)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(Edit&)> setUp;
+        const char* command;
+    };
+    const auto select = [](const char* label) { return [label](Edit& t) { t.Select(label); }; };
+    const auto copyThenSelect = [](const char* marked, const char* label) {
+        return [marked, label](Edit& t) {
+            t.Select(marked);
+            t.Run("Edit/Copy");
+            t.Select(label);
+        };
+    };
+    const Case cases[] = {
+        {"no selection", select(""), "Edit/Delete/This item"},
+        {"no selection", select(""), "Edit/Delete/Child items"},
+        {"no selection", select(""), "Edit/Copy"},
+        {"no selection", select(""), "Edit/Cut"},
+        {"no selection", copyThenSelect("1st Foot", ""), "Edit/Add next/Paste"},
+        {"no selection", copyThenSelect("1st Foot", ""), "Edit/Add child/Paste"},
+        {"no selection", select(""), "Edit/Add next/Unit"},
+        {"no selection", select(""), "Edit/Add child/Unit"},
+        {"no selection", select(""), "Edit/Add next/Template"},
+        {"no selection", select(""), "Edit/Add child/Template"},
+        {"no selection", select(""), "Edit/Save as template"},
+        {"no selection", select(""), "Edit/Move up"},
+        {"no selection", select(""), "Edit/Move down"},
+        {"no children", select("1st Foot"), "Edit/Delete/Child items"},
+        {"wrong kind: army", select("First Army of Aldmark"), "Edit/Copy"},
+        {"wrong kind: army", select("First Army of Aldmark"), "Edit/Cut"},
+        {"wrong kind: gunboat", select("Heron"), "Edit/Copy"},
+        {"wrong kind: supply variant", select("Aldmark Depot"), "Edit/Cut"},
+        {"wrong kind: army", select("First Army of Aldmark"), "Edit/Save as template"},
+        {"wrong kind: gunboat", select("Heron"), "Edit/Save as template"},
+        {"wrong kind: unit", select("1st Foot"), "Edit/Add child/Unit"},
+        {"wrong kind: leader", select("Colonel Tam Reddick"), "Edit/Add child/Structure"},
+        {"wrong kind: unit", select("1st Foot"), "Edit/Add child/Template"},
+        {"nothing marked", select("Red Brigade"), "Edit/Add child/Paste"},
+        {"nothing marked", select("1st Foot"), "Edit/Add next/Paste"},
+        {"group too low: unit under unit", copyThenSelect("2nd Foot", "1st Foot"), "Edit/Add child/Paste"},
+        {"group too low: brigade under brigade", copyThenSelect("Red Brigade", "Grey Brigade"),
+         "Edit/Add child/Paste"},
+        {"group too low: division next to brigade", copyThenSelect("2nd Division", "Red Brigade"),
+         "Edit/Add next/Paste"},
+        {"top-level node", copyThenSelect("1st Foot", "First Army of Aldmark"), "Edit/Add next/Paste"},
+        {"top-level node", select("Host of Thessary"), "Edit/Add next/Unit"},
+        {"top-level node", select("Host of Thessary"), "Edit/Add next/Structure"},
+        {"top-level node", select("Host of Thessary"), "Edit/Add next/Template"},
+        {"first child", select("Marshal Oren Vask"), "Edit/Move up"},
+        {"last child", select("Heron"), "Edit/Move down"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", " + c.command);
+        main->Session().ClearMarker();
+        c.setUp(*this);
+        const std::string before = TreeState(*main);
+        const std::string caption = main->MarkerCaption(), name = main->MarkerName();
+        const std::size_t shown = port.Shown.size();
+        Run(c.command);
+        EXPECT_EQ(TreeState(*main), before);
+        EXPECT_EQ(main->OobStatus(), " ");
+        EXPECT_EQ(main->MarkerCaption(), caption);
+        EXPECT_EQ(main->MarkerName(), name);
+        EXPECT_EQ(port.Shown.size(), shown) << "nothing is asked";
+        EXPECT_FALSE(main->Session().CanUndo());
+    }
+}
+
+TEST_F(Edit, NoWorkspaceMeansNothingHappens)
+{
+    main->Session().Close();
+    const std::size_t shown = port.Shown.size();
+    for (const char* command : {"Edit/Delete/This item", "Edit/Delete/Child items", "Edit/Copy", "Edit/Cut",
+                                "Edit/Add next/Paste", "Edit/Add child/Paste", "Edit/Add next/Unit",
+                                "Edit/Add child/Leader", "Edit/Add next/Template", "Edit/Add child/Template",
+                                "Edit/Save as template", "Edit/Save to file", "Edit/Undo", "Edit/Redo",
+                                "Edit/Move up", "Edit/Move down"}) {
+        SCOPED_TRACE(command);
+        Run(command);
+        EXPECT_TRUE(main->Tree().Empty());
+        EXPECT_EQ(main->OobStatus(), "-");
+    }
+    EXPECT_EQ(port.Shown.size(), shown);
+}
+
+TEST_F(Edit, DeleteAsksThenSelectsAndExpandsTheParentAndClearsTheMarker)
+{
+    Select("Howlers");
+    Run("Edit/Copy");
+    EXPECT_EQ(main->MarkerCaption(), "Marked item [Copy]");
+    Select("2nd Foot");
+    ExpectDelete("2nd Foot", false);
+    Run("Edit/Delete/This item");
+    EXPECT_NE(FindLabel(main->Tree(), "2nd Foot"), nullptr) << "No keeps the item";
+    EXPECT_EQ(main->OobStatus(), " ");
+
+    main->Session().SetExpanded(Node("Red Brigade"), false);
+    ExpectDelete("2nd Foot");
+    Run("Edit/Delete/This item");
+    EXPECT_EQ(FindLabel(main->Tree(), "2nd Foot"), nullptr);
+    EXPECT_EQ(main->Tree().Selected(), Node("Red Brigade"));
+    EXPECT_TRUE(Node("Red Brigade")->Expanded());
+    EXPECT_EQ(main->OobStatus(), "*");
+    EXPECT_EQ(main->BackupStatus(), "*");
+    EXPECT_EQ(main->MarkerCaption(), "Marked item") << "the marker goes whatever was marked";
+    EXPECT_EQ(main->MarkerName(), "empty");
+    Select("1st Foot");
+    const std::string before = Text();
+    Run("Edit/Add next/Paste");
+    EXPECT_EQ(Text(), before) << "and a paste then does nothing";
+}
+
+TEST_F(Edit, DeleteChildItemsKeepsTheNodeSelected)
+{
+    Select("Red Brigade");
+    ExpectDelete("Red Brigade", true, true);
+    Run("Edit/Delete/Child items");
+    EXPECT_EQ(Node("Red Brigade")->ChildCount(), 0);
+    EXPECT_EQ(main->Tree().Selected(), Node("Red Brigade"));
+    EXPECT_EQ(main->OobStatus(), "*");
+}
+
+TEST_F(Edit, DeletingEveryTopLevelNodeLeavesAnEmptyTreeWithoutSelection)
+{
+    for (const char* army : {"First Army of Aldmark", "Host of Thessary"}) {
+        Select(army);
+        ExpectDelete(army);
+        Run("Edit/Delete/This item");
+    }
+    EXPECT_TRUE(main->Tree().Empty());
+    EXPECT_EQ(main->Tree().Selected(), nullptr);
+    for (const char* command : {"Edit/Copy", "Edit/Delete/This item", "Edit/Add next/Paste"})
+        Run(command);
+    EXPECT_TRUE(main->Tree().Empty());
+}
+
+TEST_F(Edit, CopyMarksAndPastesTheSameLinesAgainAndAgain)
+{
+    Select("1st Foot");
+    Run("Edit/Copy");
+    EXPECT_EQ(main->MarkerCaption(), "Marked item [Copy]");
+    EXPECT_EQ(main->MarkerName(), "1st Foot");
+    EXPECT_EQ(main->OobStatus(), " ") << "marking changes nothing";
+
+    for (int i = 0; i < 3; ++i) {
+        Select("Grey Brigade");
+        Run("Edit/Add child/Paste");
+    }
+    COobNode* grey = Node("Grey Brigade");
+    ASSERT_EQ(grey->ChildCount(), 7);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Subtree(*main, grey->ChildAt(i)), "U 10 3 LI MK 0 0 1 1st Foot\n");
+    EXPECT_EQ(main->Tree().Selected(), grey->ChildAt(0));
+    EXPECT_EQ(main->MarkerCaption(), "Marked item [Copy]");
+    EXPECT_EQ(main->MarkerName(), "1st Foot");
+    EXPECT_EQ(main->OobStatus(), "*");
+}
+
+TEST_F(Edit, CutThenPasteNextMovesTheNodeAndClearsTheMarker)
+{
+    Select("Grey Rifles");
+    Run("Edit/Cut");
+    EXPECT_EQ(main->MarkerCaption(), "Marked item [Cut]");
+    EXPECT_EQ(main->MarkerName(), "Grey Rifles");
+    EXPECT_NE(FindLabel(main->Tree(), "Grey Rifles"), nullptr) << "a cut node stays until the paste";
+
+    Select("1st Foot");
+    Run("Edit/Add next/Paste");
+    COobNode* red = Node("Red Brigade");
+    EXPECT_EQ(red->ChildAt(2)->Label(), "Grey Rifles");
+    EXPECT_EQ(main->Tree().Selected(), red->ChildAt(2));
+    EXPECT_EQ(Node("Grey Brigade")->ChildCount(), 3);
+    EXPECT_EQ(main->MarkerCaption(), "Marked item");
+    EXPECT_EQ(main->MarkerName(), "empty");
+}
+
+TEST_F(Edit, CutNodePastedNextToItselfSelectsTheCopy)
+{
+    Select("Grey Rifles");
+    Run("Edit/Cut");
+    Run("Edit/Add next/Paste");
+    COobNode* grey = Node("Grey Brigade");
+    ASSERT_EQ(grey->ChildCount(), 4);
+    EXPECT_EQ(grey->ChildAt(2)->Label(), "Grey Rifles");
+    EXPECT_EQ(main->Tree().Selected(), grey->ChildAt(2));
+}
+
+TEST_F(Edit, PasteUsesTheItemsAsTheyWereAtCopyTime)
+{
+    Select("1st Foot");
+    Run("Edit/Copy");
+    main->Session().ReplaceItemStep(Node("1st Foot"), [&] {
+        auto item = Node("1st Foot")->Item()->Clone();
+        item->name = "Renamed Foot";
+        return item;
+    }(), "Edit");
+    Select("Renamed Foot");
+    Run("Edit/Add next/Paste");
+    EXPECT_EQ(Node("Red Brigade")->ChildAt(2)->Label(), "1st Foot");
+}
+
+TEST_F(Edit, ChangesInsideTheMarkedSubtreeAfterTheCopyAreNotPasted)
+{
+    const std::string red = Subtree(*main, Node("Red Brigade"));
+    Select("Red Brigade");
+    Run("Edit/Copy");
+    // A copy pasted into the marked brigade's own division, then changes inside the brigade itself.
+    Select("1st Division");
+    Run("Edit/Add child/Paste");
+    Select("Red Brigade");
+    ExpectChooser("Supply train");
+    ExpectEditorCancel("EditSupply");
+    Run("Edit/Add child/Supply");
+    Select("1st Foot");
+    Run("Edit/Move down");
+    RenameItem(main->Session(), Node("2nd Foot"), "Second Foot");
+    const std::string changed = Subtree(*main, Node("Red Brigade"));
+    ASSERT_NE(changed, red);
+    Select("2nd Division");
+    Run("Edit/Add child/Paste");
+    EXPECT_EQ(Subtree(*main, Node("2nd Division")->FirstChild()), red);
+    for (int i = 0; i < 3; ++i)
+        Run("Edit/Undo");
+    Select("2nd Division");
+    Run("Edit/Add child/Paste");
+    EXPECT_EQ(Subtree(*main, Node("2nd Division")->FirstChild()), red) << "undo does not change it either";
+}
+
+TEST_F(Edit, APasteTakesNamesAsLabelsAndTypeIconsAsPicturesAndIsClosed)
+{
+    main->Session().SetLabel(Node("1st Foot"), "Shown otherwise");
+    main->Session().SetImage(Node("Red Battery"), 3);
+    main->Session().SetExpanded(Node("Red Brigade"), true);
+    Select("Red Brigade");
+    Run("Edit/Copy");
+    Select("2nd Division");
+    Run("Edit/Add child/Paste");
+    COobNode* copy = Node("2nd Division")->FirstChild();
+    EXPECT_FALSE(copy->Expanded());
+    EXPECT_EQ(copy->ChildAt(1)->Label(), "1st Foot");
+    EXPECT_EQ(copy->ChildAt(3)->Image(), 12);
+}
+
+TEST_F(Edit, GroupRuleLetsAStructureGoOnlyUnderAGreaterGroup)
+{
+    Select("Red Brigade");
+    Run("Edit/Copy");
+    Select("2nd Division");
+    Run("Edit/Add child/Paste");
+    COobNode* second = Node("2nd Division");
+    ASSERT_EQ(second->ChildCount(), 3);
+    EXPECT_EQ(second->FirstChild()->Label(), "Red Brigade");
+    EXPECT_EQ(Subtree(*main, second->FirstChild()), Subtree(*main, Node("Red Brigade")));
+    EXPECT_EQ(main->Tree().Selected(), second->FirstChild());
+}
+
+TEST_F(Edit, AStructureThatEndsTheTreePastesLikeAnyOther)
+{
+    for (const char* last : {"Mudskipper", "Thessary Depot"}) {
+        Select(last);
+        ExpectDelete(last);
+        Run("Edit/Delete/This item");
+    }
+    COobNode* corps = Node("Hill Corps");
+    ASSERT_TRUE(EndsTree(corps));
+    const std::string corpsText = Subtree(*main, corps);
+    Select("Hill Corps");
+    Run("Edit/Copy");
+    Select("First Army of Aldmark");
+    Run("Edit/Add child/Paste");
+    EXPECT_EQ(Subtree(*main, Node("First Army of Aldmark")->FirstChild()), corpsText + "\t\t\tEnd\n\t\tEnd\n\tEnd\n")
+        << "the same items, and now the blocks close before what follows";
+}
+
+TEST_F(Edit, ACutNodeIsNeverPastedIntoItsOwnSubtree)
+{
+    // A loaded file may nest a corps under a brigade; the group rule then lets the corps take the brigade.
+    WriteWholeFile(Data("varnet.oob"), "3\nA Army\n\tBegin\n\tB Outer Brigade\n\t\tBegin\n\t\tC Inner Corps\n"
+                                       "\t\t\tBegin\n\t\t\tEnd\n\t\tU 10 3 LI MK 0 0 1 Foot\n\t\tEnd\n\tEnd\n");
+    LoadSample();
+    Select("Outer Brigade");
+    Run("Edit/Cut");
+    Select("Inner Corps");
+    const std::string before = TreeState(*main);
+    Run("Edit/Add child/Paste");
+    EXPECT_EQ(TreeState(*main), before);
+    EXPECT_EQ(main->MarkerCaption(), "Marked item [Cut]") << "refused like any other paste";
+    EXPECT_FALSE(main->Session().CanUndo());
+
+    Select("Outer Brigade");
+    Run("Edit/Copy");
+    Select("Inner Corps");
+    Run("Edit/Add child/Paste");
+    EXPECT_EQ(Node("Inner Corps")->FirstChild()->Label(), "Outer Brigade") << "a copy may go there";
+}
+
+} // namespace

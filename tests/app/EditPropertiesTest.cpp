@@ -1,0 +1,148 @@
+// Which editor an item gets, what runs before it opens and what comes back after Accept.
+#include "EditorFixture.h"
+#include "editors/EditLeaderDlg.h"
+#include "editors/EditProperties.h"
+#include "editors/EditStructureDlg.h"
+#include "editors/EditSupplyDlg.h"
+#include "editors/EditUnitDlg.h"
+#include "model/Leader.h"
+#include "model/OrderOfBattle.h"
+#include "model/SupplyEx.h"
+
+namespace
+{
+class EditProperties : public CEditorTest
+{
+protected:
+    EditProperties() { oob.catalogue = &catalogue; }
+    CEditContext Context() { return {port, catalogue, workspace, tree, [this] { oob.NumberLeaders(tree); }}; }
+
+    COrderOfBattle oob;
+};
+
+TEST_F(EditProperties, KindsWithoutAnEditorOpenNothing)
+{
+    COobNode* probe = tree.InsertLast(nullptr, std::make_unique<CItem>(), 0);
+    EXPECT_FALSE(HasEditor(Context(), *probe));
+    EXPECT_EQ(EditNodeItem(Context(), *probe), nullptr);
+    catalogue.shipsAllowed = 0;
+    COobNode* ship = tree.InsertLast(nullptr, MakeVessel(true, "CANNON", 10, 3), 0);
+    EXPECT_FALSE(HasEditor(Context(), *ship));
+    EXPECT_EQ(EditNodeItem(Context(), *ship), nullptr);
+    EXPECT_TRUE(port.Shown.empty());
+    catalogue.shipsAllowed = 1;
+    EXPECT_TRUE(HasEditor(Context(), *ship));
+}
+
+TEST_F(EditProperties, EveryItemKindHasItsEditor)
+{
+    struct
+    {
+        std::unique_ptr<CItem> item;
+        const char* dialog;
+        const char* caption;
+    } cases[] = {
+        {MakeUnit("LINE", "MUSKET", 10, 3), "EditUnit", "Edit unit"},
+        {MakeLeader("STAFF", 3, 0), "EditLeader", "Edit leader"},
+        {MakeLeader("CHIEF", 3, 0, "Red Hawk", true), "EditIndianLeader", "Edit Indian leader"},
+        {MakeSupply(10, 0), "EditSupply", "Edit supply"},
+        {MakeSupply(10, 0, true), "EditSupply", "Edit supply"},
+        {MakeFormation(false, "1st Brigade"), "EditStructure", "Edit structure"},
+        {MakeFormation(true, "Army of Aldmark"), "EditStructure", "Edit structure"},
+        {MakeVessel(true, "CANNON", 10, 3), "EditShip", "Edit ship"},
+        {MakeVessel(false, "Z", 5, 3), "EditGunboat", "Edit gunboat"},
+    };
+    for (auto& c : cases) {
+        COobNode* node = tree.InsertLast(nullptr, std::move(c.item), 0);
+        std::string caption = c.caption;
+        port.ExpectDialog<CItemEditorDlg>(c.dialog, [caption](CItemEditorDlg& d) {
+            EXPECT_EQ(d.Caption(), caption);
+            d.OnCancel();
+        });
+        EXPECT_EQ(EditNodeItem(Context(), *node), nullptr) << c.dialog;
+    }
+}
+
+TEST_F(EditProperties, AcceptGivesACopyWithTheEditsAndLeavesTheTreeAlone)
+{
+    COobNode* node = tree.InsertLast(nullptr, MakeUnit("LINE", "MUSKET", 10, 3), 0);
+    const CItem* before = node->Item();
+    port.ExpectDialog<CEditUnitDlg>("EditUnit", [](CEditUnitDlg& d) {
+        d.Name = "2nd Foot";
+        d.Focus = CEditUnitDlg::NameField;
+        d.OnAccept();
+    });
+    auto edited = EditNodeItem(Context(), *node);
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(edited->name, "2nd Foot");
+    EXPECT_EQ(node->Item(), before);
+    EXPECT_EQ(before->name, "1st Foot");
+}
+
+TEST_F(EditProperties, AnArmyIsEditedThroughAStructureAndGetsOnlyItsName)
+{
+    COobNode* army = tree.InsertLast(nullptr, MakeFormation(true, "Army of Aldmark"), 0);
+    tree.InsertLast(army, MakeLeader("FIELD", 2, 0), 0);
+    port.ExpectDialog<CEditStructureDlg>("EditStructure", [](CEditStructureDlg& d) {
+        EXPECT_EQ(d.Item().Kind(), RecordKind::Structure);
+        EXPECT_EQ(d.Name, "Army of Aldmark");
+        EXPECT_EQ(d.LeadersCount, "1");
+        EXPECT_EQ(d.TotalCost, "10"); // the army costs nothing itself
+        d.Name = "Northern Army";
+        d.OnLeave(CEditStructureDlg::NameField);
+        d.OnAccept();
+    });
+    auto edited = EditNodeItem(Context(), *army);
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(edited->Kind(), RecordKind::Army);
+    EXPECT_EQ(edited->name, "Northern Army");
+    EXPECT_EQ(edited->type, army->Item()->type);
+}
+
+TEST_F(EditProperties, ASupplyVariantKeepsItsWidePictureThroughTheTemporary)
+{
+    COobNode* node = tree.InsertLast(nullptr, MakeSupply(10, 70000, true), 0);
+    static_cast<CSupplyEx&>(*node->Item()).dataMark = 1;
+    port.ExpectDialog<CEditSupplyDlg>("EditSupply", [](CEditSupplyDlg& d) {
+        EXPECT_EQ(d.Picture, "70000");
+        d.Name = "Main Depot";
+        d.OnLeave(CEditSupplyDlg::NameField);
+        d.SupplyPoints = "12";
+        d.OnLeave(CEditSupplyDlg::SupplyPointsField);
+        d.OnAccept();
+    });
+    auto edited = EditNodeItem(Context(), *node);
+    ASSERT_NE(edited, nullptr);
+    const auto& e = static_cast<const CSupplyEx&>(*edited);
+    EXPECT_EQ(e.Kind(), RecordKind::SupplyEx);
+    EXPECT_EQ(e.name, "Main Depot");
+    EXPECT_EQ(e.supplyPoints, 12);
+    EXPECT_EQ(e.picture, 70000);
+    EXPECT_EQ(e.dataMark, 1) << "the variant's other values are untouched";
+}
+
+TEST_F(EditProperties, ACancelledSupplyVariantGetsNothing)
+{
+    COobNode* node = tree.InsertLast(nullptr, MakeSupply(10, 70000, true), 0);
+    port.ExpectDialog<CEditSupplyDlg>("EditSupply", [](CEditSupplyDlg& d) {
+        d.SupplyPoints = "12";
+        d.OnLeave(CEditSupplyDlg::SupplyPointsField);
+        d.OnCancel();
+    });
+    EXPECT_EQ(EditNodeItem(Context(), *node), nullptr);
+    EXPECT_EQ(static_cast<const CSupplyEx&>(*node->Item()).supplyPoints, 10);
+}
+
+TEST_F(EditProperties, LeadersAreNumberedBeforeTheirEditorOpensAndStaySo)
+{
+    tree.InsertLast(nullptr, MakeLeader("STAFF", 3, 0, "First"), 0);
+    tree.InsertLast(nullptr, MakeLeader("CHIEF", 3, 0, "Chief", true), 0);
+    COobNode* third = tree.InsertLast(nullptr, MakeLeader("STAFF", 3, 0, "Third"), 0);
+    port.ExpectDialog<CEditLeaderDlg>("EditLeader", [](CEditLeaderDlg& d) {
+        EXPECT_EQ(d.Position, "2"); // numbered from 0, the Indian leader counted
+        d.OnCancel();
+    });
+    EXPECT_EQ(EditNodeItem(Context(), *third), nullptr);
+    EXPECT_EQ(static_cast<const CLeader&>(*third->Item()).number, 2);
+}
+} // namespace

@@ -1,0 +1,138 @@
+#include "AppFixture.h"
+
+#include "model/Item.h"
+#include "model/OobTree.h"
+#include "tools/FindItemDlg.h"
+
+namespace {
+
+class FindItem : public CAppTest
+{
+protected:
+    void SetUp() override
+    {
+        CAppTest::SetUp();
+        StageSamples();
+        StartMain();
+        LoadSample();
+        dlg = std::make_unique<CFindItemDlg>(main->Tree());
+        dlg->AttachView(&dlgView);
+        dlg->Open();
+    }
+
+    std::vector<std::string> Labels() const
+    {
+        std::vector<std::string> labels;
+        for (const auto& r : dlg->Rows)
+            labels.push_back(r.label);
+        return labels;
+    }
+
+    std::unique_ptr<CFindItemDlg> dlg;
+    CCountingView dlgView;
+};
+
+TEST_F(FindItem, EmptySearchListsEveryNodeInTreeOrder)
+{
+    EXPECT_EQ(dlg->Search, "");
+    EXPECT_FALSE(dlg->GotoEnabled());
+    dlg->OnSearch();
+    ASSERT_EQ(dlg->Rows.size(), main->Tree().NodeCount());
+    std::size_t i = 0;
+    for (COobNode* n = main->Tree().FirstRoot(); n; ++i) {
+        EXPECT_EQ(dlg->Rows[i].node, n);
+        EXPECT_EQ(dlg->Rows[i].label, n->Label());
+        EXPECT_EQ(dlg->Rows[i].image, n->Item()->TypeIcon());
+        if (WalkNext(main->Tree(), n) == 2)
+            break;
+    }
+    EXPECT_EQ(dlg->Selected, 0);
+    EXPECT_TRUE(dlg->GotoEnabled());
+}
+
+TEST_F(FindItem, CaseSensitiveSubstringAnywhereInTheLabel)
+{
+    dlg->Search = "brigade";
+    dlg->OnSearch();
+    EXPECT_EQ(Labels(), std::vector<std::string>({"Grey brigade train"}));
+    dlg->Search = "of";
+    dlg->OnSearch();
+    EXPECT_EQ(Labels(), std::vector<std::string>({"First Army of Aldmark", "Host of Thessary",
+                                                   "Tarn of the High Passes"}));
+    // A second search replaces the rows; the text may stand at the start or at the end.
+    dlg->Search = "Brigad";
+    dlg->OnSearch();
+    EXPECT_EQ(Labels(), std::vector<std::string>({"Brigadier Pell Anhorn", "Red Brigade", "Grey Brigade",
+                                                   "Horse Brigade", "Reserve Brigade", "Pike Brigade", "Brigadier Brisa Holt",
+                                                   "Ridge Brigade"}));
+}
+
+TEST_F(FindItem, NothingFoundLeavesGotoDisabled)
+{
+    dlg->Search = "Zeppelin";
+    dlg->OnSearch();
+    EXPECT_TRUE(dlg->Rows.empty());
+    EXPECT_FALSE(dlg->GotoEnabled());
+    EXPECT_EQ(dlg->Selected, -1);
+    dlg->OnGoto();
+    EXPECT_FALSE(dlg->IsClosed());
+    dlg->OnClose();
+    EXPECT_EQ(dlg->Chosen(), nullptr);
+}
+
+TEST_F(FindItem, GotoTakesTheFirstMatchOrTheClickedRow)
+{
+    dlg->Search = "Foot";
+    dlg->OnSearch();
+    ASSERT_EQ(Labels(), std::vector<std::string>({"1st Foot", "2nd Foot", "3rd Foot"}));
+    dlg->OnGoto();
+    EXPECT_EQ(dlg->Result(), DialogOk);
+    EXPECT_EQ(dlg->Chosen()->Label(), "1st Foot");
+
+    dlg->Open();
+    dlg->Search = "Foot";
+    dlg->OnSearch();
+    dlg->Selected = 2;
+    dlg->OnGoto();
+    EXPECT_EQ(dlg->Chosen()->Label(), "3rd Foot");
+}
+
+TEST_F(FindItem, EmptyTreeListsNothing)
+{
+    main->Session().DeleteChildren(main->Tree().Root());
+    dlg->OnSearch();
+    EXPECT_TRUE(dlg->Rows.empty());
+    EXPECT_FALSE(dlg->GotoEnabled());
+}
+
+} // namespace
+
+#include "tools/FindItem.h"
+
+namespace {
+
+using FindItemCommand = FindItem;
+
+TEST_F(FindItemCommand, GotoSelectsTheNodeAndShowsIt)
+{
+    COobNode* before = main->Tree().Selected();
+    port.ExpectDialog<CFindItemDlg>("FindItem", [](CFindItemDlg& d) { d.OnClose(); });
+    ::FindItem(main->Session(), port);
+    EXPECT_EQ(main->Tree().Selected(), before);
+
+    port.ExpectDialog<CFindItemDlg>("FindItem", [](CFindItemDlg& d) {
+        d.Search = "Grey Rifles";
+        d.OnSearch();
+        d.OnGoto();
+    });
+    ::FindItem(main->Session(), port);
+    ASSERT_TRUE(port.Done());
+    COobNode* chosen = main->Tree().Selected();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->Label(), "Grey Rifles");
+    for (COobNode* p = chosen->Parent(); !p->IsRoot(); p = p->Parent())
+        EXPECT_TRUE(p->Expanded()) << p->Label();
+    EXPECT_EQ(main->OobStatus(), " ");
+}
+
+} // namespace

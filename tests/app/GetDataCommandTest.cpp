@@ -1,0 +1,133 @@
+// Options > Get data on the sample game with its scenario file.
+#include "AppFixture.h"
+
+#include "model/OrderOfBattle.h"
+#include "reports/GetData.h"
+#include "reports/GetDataDlg.h"
+
+namespace {
+
+class GetDataCommand : public CAppTest
+{
+protected:
+    void SetUp() override
+    {
+        CAppTest::SetUp();
+        StageSamples();
+        StartMain();
+        LoadSample();
+        scenario = std::string(BRONDEL_SAMPLES) + "/sorrow-hills.scn";
+    }
+
+    // The dialog answered with a data file, an output and, for "Other OOB file", the file to write.
+    void ExpectOptions(const std::string& dataFile, int output, const std::string& other = std::string())
+    {
+        port.ExpectDialog<CGetDataDlg>("GetData", [=, this](CGetDataDlg& d) {
+            port.ExpectOpenFile(dataFile);
+            d.OnBrowseData();
+            d.OnOutputChanged(output);
+            if (output == CGetDataDlg::OtherOob) {
+                port.ExpectSaveFile(other);
+                d.OnBrowseOther();
+            }
+            d.OnAccept();
+        });
+    }
+
+    std::string TreeText() const
+    {
+        std::string text;
+        main->Oob()->WriteTree(text, main->Tree(), nullptr);
+        return text;
+    }
+
+    std::string scenario;
+};
+
+TEST_F(GetDataCommand, IntoThisOobFileTheTreeChangesAndIsMarked)
+{
+    main->Session().SetMarker(main->Tree().FirstRoot(), MarkMode::Copy);
+    ExpectOptions(scenario, CGetDataDlg::ThisOob);
+    port.ExpectNote("Data was read from file : " + scenario, "Get Data");
+    main->Run(*FindCommand("Options/Get data"));
+    ASSERT_TRUE(port.Done());
+    EXPECT_NE(TreeText().find("U 7 3 LI MK 0 0 1 1st Foot\n"), std::string::npos);
+    EXPECT_EQ(TreeText().find("Red Battery"), std::string::npos);
+    EXPECT_EQ(main->OobStatus(), "*");
+    EXPECT_EQ(main->BackupStatus(), "*");
+    EXPECT_EQ(main->MarkMode(), MarkMode::None);
+    EXPECT_EQ(main->MarkedItem(), nullptr);
+}
+
+TEST_F(GetDataCommand, IntoThisOobFileIsOneStepToUndoAndRedo)
+{
+    const std::string before = TreeText();
+    const std::size_t nodes = main->Tree().NodeCount();
+    ExpectOptions(scenario, CGetDataDlg::ThisOob);
+    port.ExpectNote("Data was read from file : " + scenario, "Get Data");
+    main->Run(*FindCommand("Options/Get data"));
+    ASSERT_TRUE(port.Done());
+    const std::string after = TreeText();
+    ASSERT_NE(after, before);
+    EXPECT_EQ(main->Session().UndoText(), "Undo Get data");
+
+    main->Run(*FindCommand("Edit/Undo"));
+    EXPECT_EQ(TreeText(), before) << "changed strengths and removed items come back";
+    EXPECT_EQ(main->Tree().NodeCount(), nodes);
+    EXPECT_EQ(main->OobStatus(), " ") << "the tree is again what the file holds";
+    main->Run(*FindCommand("Edit/Redo"));
+    EXPECT_EQ(TreeText(), after);
+    EXPECT_EQ(main->OobStatus(), "*");
+    ASSERT_TRUE(port.Done()) << "redo reads nothing again";
+}
+
+TEST_F(GetDataCommand, ADataFileThatCannotBeReadChangesNothing)
+{
+    const std::string before = TreeText();
+    const std::string missing = folder + "gone.scn";
+    ExpectOptions(missing, CGetDataDlg::ThisOob);
+    port.ExpectError("Error while opening the file " + missing + "!");
+    main->Run(*FindCommand("Options/Get data"));
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(TreeText(), before);
+    EXPECT_EQ(main->OobStatus(), " ");
+}
+
+TEST_F(GetDataCommand, IntoOtherOobFileTheTreeEqualsTheFileOnDisk)
+{
+    // An edit not saved is not in the file, so it is gone after the reload too.
+    main->Session().SetLabel(main->Tree().FirstRoot(), "Renamed");
+    const std::string other = folder + "after.oob";
+    ExpectOptions(scenario, CGetDataDlg::OtherOob, other);
+    port.ExpectNote("Data was saved to file : " + other, "Get Data");
+    main->Run(*FindCommand("Options/Get data"));
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(ReadWholeFile(main->Workspace()->OobFile), "3\n" + TreeText());
+    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->Oob()->name, main->Workspace()->OobFile);
+    EXPECT_EQ(main->OobStatus(), " ");
+    const std::string written = ReadWholeFile(other);
+    EXPECT_NE(written.find("U 7 3 LI MK 0 0 1 1st Foot\n"), std::string::npos);
+    EXPECT_EQ(written.find("Red Battery"), std::string::npos);
+}
+
+TEST_F(GetDataCommand, AnOtherFileThatCannotBeWrittenIsReported)
+{
+    const std::string before = TreeText();
+    const std::string other = folder + "no-such-folder/after.oob";
+    ExpectOptions(scenario, CGetDataDlg::OtherOob, other);
+    port.ExpectError("Error while saving the file " + other + "!");
+    main->Run(*FindCommand("Options/Get data"));
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(TreeText(), before);
+}
+
+TEST_F(GetDataCommand, CancelDoesNothing)
+{
+    port.ExpectDialog<CGetDataDlg>("GetData", [](CGetDataDlg& d) { d.OnClose(); });
+    main->Run(*FindCommand("Options/Get data"));
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(main->OobStatus(), " ");
+}
+
+} // namespace

@@ -1,0 +1,275 @@
+// Edit > Save as template, Add next / Add child > Template, and Edit > Save to file.
+#include "EditFixture.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueBuilder.h"
+#include "editing/SaveTemplateDlg.h"
+#include "editing/SelectTemplateDlg.h"
+#include "model/Item.h"
+#include "model/OrderOfBattle.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Templates = CEditTest;
+
+// Answers "Select template to add" by choosing the template of that name.
+void ExpectTemplate(CScriptedPort& port, const std::string& name)
+{
+    port.ExpectDialog<CSelectTemplateDlg>("SelectTemplate", [name](CSelectTemplateDlg& d) {
+        for (std::size_t i = 0; i < d.Names.size(); ++i)
+            if (d.Names[i] == name)
+                d.Selected = static_cast<int>(i);
+        d.OnTemplateChosen();
+        d.OnAccept();
+        EXPECT_TRUE(d.IsClosed()) << "no template " << name;
+    });
+}
+
+TEST_F(Templates, ASavedTemplateGoesIntoTheLibraryAndTheTargetFileAndAddsBack)
+{
+    const std::string library = ReadWholeFile(Data("templates.oob"));
+    const std::string target = ReadWholeFile(Data("varnet.inf"));
+    COobNode* red = Node("Red Brigade");
+    const double total = red->Item()->GetTotal(&main->Tree(), red, AllItems, CostTotal);
+    Select("Red Brigade");
+    port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [&](CSaveTemplateDlg& d) {
+        EXPECT_EQ(d.Countries, std::vector<std::string>({"Kingdom of Aldmark", "League of Thessary"}));
+        EXPECT_EQ(d.Country, 0);
+        EXPECT_EQ(d.Type, "Brigade");
+        EXPECT_EQ(d.Cost, total);
+        EXPECT_EQ(d.Name, "Template : Red Brigade");
+        d.Country = 1;
+        d.Name = "Red copy";
+        d.OnAccept();
+    });
+    Run("Edit/Save as template");
+    EXPECT_EQ(ReadWholeFile(Data("templates.oob")), library + Subtree(*main, red) + "</T>\n");
+    const CTemplateEntry* saved = main->Catalogue()->templates.Last()->data.get();
+    EXPECT_EQ(saved->index, 2) << "the third template";
+    EXPECT_EQ(saved->side, 1);
+    EXPECT_EQ(saved->group, 5);
+    EXPECT_EQ(saved->itemKind, 8);
+    EXPECT_EQ(saved->cost, total);
+    char line[80];
+    std::snprintf(line, sizeof line, "\t8|5|1|%g|Red copy|\n</F>", total);
+    EXPECT_NE(ReadWholeFile(Data("varnet.inf")).find(line), std::string::npos);
+    EXPECT_NE(ReadWholeFile(Data("varnet.inf")), target);
+    EXPECT_EQ(main->OobStatus(), " ") << "the tree did not change";
+    EXPECT_FALSE(main->Session().CanUndo());
+
+    Select("2nd Division");
+    ExpectTemplate(port, "Red copy");
+    Run("Edit/Add child/Template");
+    COobNode* second = Node("2nd Division");
+    EXPECT_EQ(Subtree(*main, second->FirstChild()), Subtree(*main, red));
+    EXPECT_EQ(main->Tree().Selected(), second) << "the selection stays";
+    EXPECT_EQ(main->OobStatus(), "*");
+    EXPECT_EQ(main->Session().UndoText(), "Undo Add template \"Red copy\"");
+}
+
+TEST_F(Templates, AddNextPutsTheSectionAfterTheNodeAndTheGroupRuleHolds)
+{
+    Select("1st Foot");
+    ExpectTemplate(port, "Thessary dragoon squadron");
+    Run("Edit/Add next/Template");
+    EXPECT_EQ(Node("1st Foot")->NextSibling()->Label(), "Dragoon Squadron");
+
+    Select("1st Foot");
+    const std::string before = TreeState(*main);
+    ExpectTemplate(port, "Aldmark line brigade");
+    Run("Edit/Add next/Template");
+    EXPECT_EQ(TreeState(*main), before) << "a brigade does not go into a brigade";
+    Select("Red Brigade");
+    ExpectTemplate(port, "Aldmark line brigade");
+    Run("Edit/Add child/Template");
+    EXPECT_EQ(TreeState(*main), before) << "nor into one";
+}
+
+TEST_F(Templates, FailedLibraryOrTargetWritesAreReportedAndLeaveNoEntry)
+{
+    const std::size_t count = main->Catalogue()->templates.Count();
+    const std::string library = ReadWholeFile(Data("templates.oob"));
+    const std::string target = ReadWholeFile(Data("varnet.inf"));
+    const auto save = [&](const std::string& failed) {
+        Select("1st Foot");
+        port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [](CSaveTemplateDlg& d) { d.OnAccept(); });
+        port.ExpectError("Error while saving the file " + failed + "!");
+        Run("Edit/Save as template");
+    };
+
+    // The target file cannot be replaced: the library gets its old bytes back.
+    main->Catalogue()->path = Data("no-such-folder/varnet.inf");
+    save(Data("no-such-folder/varnet.inf"));
+    EXPECT_EQ(main->Catalogue()->templates.Count(), count);
+    EXPECT_EQ(ReadWholeFile(Data("templates.oob")), library);
+
+    // The library cannot be written: nothing else is tried.
+    main->Catalogue()->path = Data("varnet.inf");
+    fs::remove(Data("templates.oob"));
+    fs::create_directory(Data("templates.oob"));
+    save(Data("templates.oob"));
+    EXPECT_EQ(main->Catalogue()->templates.Count(), count);
+    EXPECT_EQ(ReadWholeFile(Data("varnet.inf")), target);
+
+    // A library name with a folder part stays out of every other folder.
+    main->Catalogue()->templateFile = "../templates.oob";
+    save(Data("../templates.oob"));
+    EXPECT_FALSE(Exists(folder + "templates.oob"));
+    EXPECT_EQ(main->Catalogue()->templates.Count(), count);
+    Select("Red Brigade");
+    const std::string before = TreeState(*main);
+    ExpectTemplate(port, "Thessary dragoon squadron");
+    Run("Edit/Add child/Template");
+    EXPECT_EQ(TreeState(*main), before);
+}
+
+TEST_F(Templates, CancelSavesNothing)
+{
+    const std::string library = ReadWholeFile(Data("templates.oob"));
+    Select("1st Foot");
+    port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [](CSaveTemplateDlg& d) { d.OnCancel(); });
+    Run("Edit/Save as template");
+    EXPECT_EQ(ReadWholeFile(Data("templates.oob")), library);
+    EXPECT_EQ(main->Catalogue()->templates.Count(), 2u);
+}
+
+// A catalogue whose key groups do not follow the key order.
+struct CFilterCatalogue
+{
+    CFilterCatalogue()
+    {
+        c.sideCount = 2;
+        c.sideNames[0] = "North";
+        c.sideNames[1] = "South";
+        AddKey(c, 8, "B ", 5)->name = "Brigade";
+        AddKey(c, 0, "U ", 0)->name = "Unit";
+        AddKey(c, 9, "A ", 9)->name = "Army";
+        Add("North brigade", 5, 0, 100);
+        Add("South unit", 0, 1, 20);
+        Add("North unit", 0, 0, 10);
+    }
+    void Add(const char* name, std::uint8_t group, std::uint8_t side, double cost)
+    {
+        auto t = std::make_unique<CTemplateEntry>();
+        t->name = name;
+        t->group = group;
+        t->side = side;
+        t->cost = cost;
+        c.templates.Append(std::move(t));
+    }
+    CCatalogue c;
+};
+
+TEST(SelectTemplateDlg, FiltersBySideAndByTheChosenKeysGroup)
+{
+    CFilterCatalogue f;
+    CSelectTemplateDlg d(f.c);
+    d.Open();
+    EXPECT_EQ(d.Countries, std::vector<std::string>({"All", "North", "South"}));
+    EXPECT_EQ(d.Types, std::vector<std::string>({"All", "Brigade", "Unit"})) << "keys of kinds below 9";
+    EXPECT_EQ(d.Names.size(), 3u);
+    EXPECT_EQ(d.Selected, 0);
+    EXPECT_EQ(d.Cost, 100);
+
+    d.Type = 1;
+    d.OnTypeChanged();
+    EXPECT_EQ(d.Names, std::vector<std::string>({"North brigade"})) << "the Brigade key's group, 5";
+    d.Type = 2;
+    d.OnTypeChanged();
+    EXPECT_EQ(d.Names, std::vector<std::string>({"South unit", "North unit"}));
+    d.Country = 1;
+    d.OnCountryChanged();
+    EXPECT_EQ(d.Names, std::vector<std::string>({"North unit"}));
+    EXPECT_EQ(d.Cost, 10);
+    d.Country = 2;
+    d.Type = 1;
+    d.OnCountryChanged();
+    EXPECT_TRUE(d.Names.empty());
+    EXPECT_EQ(d.Cost, 0);
+    d.OnAccept();
+    EXPECT_FALSE(d.IsClosed()) << "Accept with nothing selected keeps the dialog open";
+    d.OnCancel();
+    EXPECT_EQ(d.Chosen(), nullptr);
+}
+
+TEST(SaveTemplateDlg, WithoutSidesTheTemplateGetsSide255)
+{
+    CCatalogue c;
+    CKeyEntry* key = AddKey(c, 0, "U ", 2);
+    key->name = "Unit";
+    COobTree tree;
+    auto item = std::make_unique<CItem>();
+    item->name = "Lone";
+    item->key = key;
+    COobNode* node = tree.InsertLast(nullptr, std::move(item), 0);
+    CSaveTemplateDlg d(c, tree, *node);
+    d.Open();
+    EXPECT_TRUE(d.Countries.empty());
+    EXPECT_EQ(d.Country, -1);
+    d.OnAccept();
+    auto entry = d.MakeEntry(4);
+    EXPECT_EQ(entry->side, 255);
+    EXPECT_EQ(entry->group, 2);
+    EXPECT_EQ(entry->index, 4);
+    EXPECT_EQ(entry->name, "Template : Lone");
+
+    // Beyond the field's range of 0 to 10,000,000 the cost is still kept as it is: nothing is lost.
+    d.Open();
+    d.Cost = 25e6;
+    d.OnAccept();
+    EXPECT_EQ(d.Result(), DialogOk);
+    EXPECT_EQ(d.MakeEntry(0)->cost, 25e6);
+}
+
+// --- Edit > Save to file -----------------------------------------------------------------------------------------
+
+using SaveToFile = CEditTest;
+
+TEST_F(SaveToFile, WritesTheSelectedSubtreeOnly)
+{
+    const CFileDialogRequest request{"Text Files (*.txt)|*.txt|", "txt", folder, true};
+    Select("1st Foot");
+    port.ExpectQuestion("Do you want to save this item to a text file?", "Save", true);
+    port.ExpectSaveFile(folder + "unit.txt", request);
+    Run("Edit/Save to file");
+    EXPECT_EQ(ReadWholeFile(folder + "unit.txt"), "U 10 3 LI MK 0 0 1 1st Foot\n");
+
+    Select("Horse Brigade");
+    port.ExpectQuestion("Do you want to save this item to a text file?", "Save", true);
+    port.ExpectSaveFile(folder + "brigade.txt");
+    Run("Edit/Save to file");
+    EXPECT_EQ(ReadWholeFile(folder + "brigade.txt"), "B Horse Brigade\n\tBegin\n\tU 8 3 DR CB 5 0 1 Blue Dragoons\n"
+                                                     "\tU 6 -5 LN LC 6 0 2 Wolf Lancers\n"
+                                                     "\tU 2 3 HA 6P 7 0 2 Horse Battery\n\tEnd\n");
+    EXPECT_EQ(main->OobStatus(), " ");
+}
+
+TEST_F(SaveToFile, NoOrCancelWritesNothingAndAFailedWriteIsReported)
+{
+    Select("1st Foot");
+    port.ExpectQuestion("Do you want to save this item to a text file?", "Save", false);
+    Run("Edit/Save to file");
+    port.ExpectQuestion("Do you want to save this item to a text file?", "Save", true);
+    port.ExpectSaveFile(std::nullopt);
+    Run("Edit/Save to file");
+    EXPECT_TRUE(fs::is_empty(data) || !Exists(folder + "unit.txt"));
+
+    port.ExpectQuestion("Do you want to save this item to a text file?", "Save", true);
+    port.ExpectSaveFile(folder + "missing/unit.txt");
+    port.ExpectError("Error while saving the file " + folder + "missing/unit.txt!");
+    Run("Edit/Save to file");
+}
+
+TEST_F(SaveToFile, WithoutSelectionTheWholeTreeIsWritten)
+{
+    Select("");
+    port.ExpectQuestion("Do you want to save this item to a text file?", "Save", true);
+    port.ExpectSaveFile(folder + "all.txt");
+    Run("Edit/Save to file");
+    EXPECT_EQ(ReadWholeFile(folder + "all.txt"), Text());
+}
+
+} // namespace

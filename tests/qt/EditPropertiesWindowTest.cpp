@@ -1,0 +1,120 @@
+// The main window opens an item's editor from a double click and from Edit > Properties, and a formation's double
+// click leaves it to the tree.
+#include "QtTestSupport.h"
+
+#include "model/Item.h"
+#include "model/OobTree.h"
+#include "qt/MainWindow.h"
+#include "qt/OobTreeModel.h"
+#include "qt/OobTreeView.h"
+#include "shell/MainDlg.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
+
+#include <memory>
+
+class EditPropertiesWindowTest : public QObject
+{
+    Q_OBJECT
+
+    // The sample loaded through File > Load in a shown main window.
+    struct CWindow
+    {
+        CWindow()
+        {
+            QFile::remove(sample.Data() + QStringLiteral("recent.inf"));
+            main = std::make_unique<CMainDlg>(port, sample.Executable());
+            window = std::make_unique<QtMainWindow>(*main);
+            main->AttachView(window.get());
+            main->Open();
+            window->show();
+            port.answers = {MessageAnswer::Yes};
+            port.files = {sample.Workspace()};
+            WhenModal(QStringLiteral("WorkspaceProps"), [](QtDialogView& view) {
+                view.findChild<QPushButton*>(QStringLiteral("Accept"))->click();
+            });
+            window->Menu().Find(QStringLiteral("File/Load"))->trigger();
+        }
+        ~CWindow() { main->AttachView(nullptr); }
+
+        COobNode* Find(const std::string& label) const
+        {
+            COobNode* found = nullptr;
+            WalkSubtree(main->Tree().Root(), [&](COobNode* n, int) {
+                if (!found && n->Label() == label)
+                    found = n;
+            });
+            return found;
+        }
+        // Shows the node (its formations opened) and double-clicks it.
+        void DoubleClick(COobNode* node)
+        {
+            for (COobNode* p = node->Parent(); p && !p->IsRoot(); p = p->Parent())
+                main->Session().SetExpanded(p, true);
+            QTreeView* view = window->TreeView();
+            const QModelIndex index = window->TreeModel()->IndexOf(node);
+            view->scrollTo(index);
+            const QPoint at = view->visualRect(index).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        }
+
+        CStagedSample sample;
+        CScriptedQtPort port;
+        std::unique_ptr<CMainDlg> main;
+        std::unique_ptr<QtMainWindow> window;
+    };
+
+private slots:
+    void doubleClickOnAnItemOpensItsEditor()
+    {
+        CWindow w;
+        COobNode* unit = w.Find("1st Foot");
+        QVERIFY(unit);
+        bool edited = false;
+        WhenModal(QStringLiteral("EditUnit"), [&](QtDialogView& v) {
+            auto* name = v.findChild<QLineEdit*>(QStringLiteral("Name"));
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("1st Guards"));
+            v.findChild<QPushButton*>(QStringLiteral("Accept"))->click();
+            edited = true;
+        });
+        w.DoubleClick(unit);
+        QVERIFY(edited);
+        QCOMPARE(unit->Label(), std::string("1st Guards"));
+        QCOMPARE(w.main->OobStatus(), std::string("*"));
+        QCOMPARE(w.window->TreeModel()->data(w.window->TreeModel()->IndexOf(unit)).toString(),
+                 QStringLiteral("1st Guards"));
+    }
+
+    void doubleClickOnAFormationOpensNoEditor()
+    {
+        CWindow w;
+        COobNode* brigade = w.Find("Red Brigade");
+        w.DoubleClick(brigade);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(w.main->OobStatus(), std::string(" "));
+    }
+
+    void editPropertiesOpensTheStructureEditorOnAnArmy()
+    {
+        CWindow w;
+        w.main->Session().Select(w.main->Tree().FirstRoot());
+        bool shown = false;
+        WhenModal(QStringLiteral("EditStructure"), [&](QtDialogView& v) {
+            QCOMPARE(v.windowTitle(), QStringLiteral("Edit structure"));
+            v.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+            shown = true;
+        });
+        w.window->Menu().Find(QStringLiteral("Edit/Properties"))->trigger();
+        QVERIFY(shown);
+        QCOMPARE(w.main->OobStatus(), std::string(" "));
+    }
+};
+
+QTEST_MAIN(EditPropertiesWindowTest)
+#include "EditPropertiesWindowTest.moc"

@@ -1,0 +1,253 @@
+// The tree editing wiring of the main window: right-click menu, rename in place, keys, double click, and the
+// views of "Add new list", "Save new template" and "Select template to add".
+#include "QtTestSupport.h"
+
+#include "catalogue/Catalogue.h"
+#include "editing/SaveTemplateDlg.h"
+#include "editing/SelectTemplateDlg.h"
+#include "editors/AddListDlg.h"
+#include "model/Item.h"
+#include "model/OobTree.h"
+#include "qt/ClickableLabel.h"
+#include "qt/MainWindow.h"
+#include "qt/OobTreeModel.h"
+#include "qt/OobTreeView.h"
+#include "shell/MainDlg.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+#include <memory>
+
+namespace
+{
+COobNode* Find(const COobTree& tree, const std::string& label)
+{
+    COobNode* found = nullptr;
+    WalkSubtree(tree.Root(), [&](COobNode* n, int) {
+        if (!found && n->Label() == label)
+            found = n;
+    });
+    return found;
+}
+} // namespace
+
+class EditingTest : public QObject
+{
+    Q_OBJECT
+
+    // The window with the sample workspace open.
+    struct Shown
+    {
+        Shown()
+        {
+            QFile::remove(sample.Data() + QStringLiteral("recent.inf"));
+            main = std::make_unique<CMainDlg>(port, sample.Executable());
+            window = std::make_unique<QtMainWindow>(*main);
+            main->AttachView(window.get());
+            main->Open();
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            port.answers = {MessageAnswer::Yes};
+            port.files = {sample.Workspace()};
+            WhenModal(QStringLiteral("WorkspaceProps"),
+                      [](QtDialogView& view) { Control<QPushButton>(view, "Accept")->click(); });
+            window->Menu().Find(QStringLiteral("File/Load"))->trigger();
+            QVERIFY(main->HasWorkspace());
+            Activate();
+        }
+        ~Shown()
+        {
+            if (main)
+                main->AttachView(nullptr);
+        }
+        void Activate()
+        {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        }
+        COobNode* Node(const std::string& label) const { return Find(main->Tree(), label); }
+        // Selects the node and gives the tree the focus, as a click would.
+        void Select(const std::string& label)
+        {
+            main->Session().Select(Node(label));
+            window->TreeView()->setFocus();
+        }
+
+        CStagedSample sample;
+        CScriptedQtPort port;
+        std::unique_ptr<CMainDlg> main;
+        std::unique_ptr<QtMainWindow> window;
+    };
+
+private slots:
+    void contextMenuIsTheEditMenuBesideTheSelectedLabel()
+    {
+        Shown s;
+        s.Select("Marshal Oren Vask");
+        QtOobTreeView* tree = s.window->TreeView();
+        const QRect label = tree->visualRect(s.window->TreeModel()->IndexOf(s.Node("Marshal Oren Vask")));
+        const QPoint expected = tree->viewport()->mapToGlobal(QPoint(label.right() + 20, label.bottom()));
+        QCOMPARE(s.window->ContextMenuPoint().value(), expected);
+
+        // A right click elsewhere does not move the selection.
+        const QPoint elsewhere = tree->visualRect(s.window->TreeModel()->index(1, 0)).center();
+        emit tree->customContextMenuRequested(elsewhere);
+        QMenu* edit = s.window->Menu().EditMenu();
+        QTRY_VERIFY(edit->isVisible());
+        QCOMPARE(edit->pos(), expected);
+        QCOMPARE(s.main->Tree().Selected(), s.Node("Marshal Oren Vask"));
+        edit->hide();
+    }
+
+    void renameInPlaceChangesTheItemsNameAsOneStep()
+    {
+        Shown s;
+        s.Select("1st Foot");
+        QtOobTreeView* tree = s.window->TreeView();
+        QTest::keyClick(tree, Qt::Key_F2);
+        auto* editor = tree->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("1st Foot"));
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("First Foot"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The editor hands its text over once the key is handled.
+        COobNode* node = s.main->Tree().Selected();
+        QVERIFY(node);
+        QTRY_COMPARE(node->Item()->name, std::string("First Foot"));
+        QCOMPARE(node->Label(), std::string("First Foot"));
+        QCOMPARE(s.window->OobStatus()->text(), QStringLiteral("*"));
+        QCOMPARE(s.window->Menu().Find(QStringLiteral("Edit/Undo"))->text(), QStringLiteral("&Undo Rename \"1st Foot\""));
+    }
+
+    void keysReachTheirCommands()
+    {
+        Shown s;
+        s.Select("2nd Foot");
+        s.port.answers = {MessageAnswer::Yes};
+        QTest::keyClick(s.window->TreeView(), Qt::Key_Delete);
+        QVERIFY(s.port.Asked("Do you want to delete \"2nd Foot\" ?"));
+        QVERIFY(!s.Node("2nd Foot"));
+
+        QTest::keyClick(s.window->TreeView(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(s.Node("2nd Foot"));
+        QTest::keyClick(s.window->TreeView(), Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(!s.Node("2nd Foot"));
+        QTest::keyClick(s.window->TreeView(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(s.window->TreeView(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(s.Node("2nd Foot"));
+
+        s.Select("1st Foot");
+        QTest::keyClick(s.window->TreeView(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(s.window->MarkerCaption()->text(), QStringLiteral("Marked item [Copy]"));
+        QTest::keyClick(s.window->TreeView(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(s.Node("Red Brigade")->ChildAt(2)->Label(), std::string("1st Foot"));
+        s.Select("Grey Rifles");
+        QTest::keyClick(s.window->TreeView(), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(s.window->MarkerCaption()->text(), QStringLiteral("Marked item [Cut]"));
+        s.Select("Reserve Brigade");
+        QTest::keyClick(s.window->TreeView(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(s.Node("Reserve Brigade")->ChildCount(), 1);
+        QCOMPARE(s.Node("Grey Brigade")->ChildCount(), 3);
+
+        s.Select("Grey Brigade");
+        QTest::keyClick(s.window->TreeView(), Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(s.Node("Grey Brigade")->Row(), 1);
+        QTest::keyClick(s.window->TreeView(), Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(s.Node("Grey Brigade")->Row(), 2);
+    }
+
+    void doubleClickOpensAndClosesAFormation()
+    {
+        Shown s;
+        QtOobTreeView* tree = s.window->TreeView();
+        COobNode* army = s.main->Tree().FirstRoot();
+        const QModelIndex index = s.window->TreeModel()->IndexOf(army);
+        const bool was = army->Expanded();
+        emit tree->doubleClicked(index);
+        QCOMPARE(army->Expanded(), !was);
+        QCOMPARE(tree->isExpanded(index), !was);
+        emit tree->doubleClicked(index);
+        QCOMPARE(army->Expanded(), was);
+        QVERIFY(!tree->dragEnabled());
+    }
+
+    void addListViewReturnsTheClickedRow()
+    {
+        CStagedSample sample;
+        CCatalogue catalogue;
+        QVERIFY(catalogue.LoadFile(CStagedSample::Std(sample.Data()) + "varnet.inf"));
+        CScriptedQtPort port;
+        for (const char* button : {"Accept", "Cancel"}) {
+            CAddListDlg dlg(catalogue, 4, 4, "", 0);
+            WhenModal(QStringLiteral("AddList"), [button](QtDialogView& view) {
+                QCOMPARE(view.windowTitle(), QStringLiteral("Add new list"));
+                auto* list = Control<QListWidget>(view, "List");
+                QCOMPARE(list->count(), 4);
+                QCOMPARE(list->currentRow(), 0);
+                QVERIFY(!list->item(0)->icon().isNull());
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+                Control<QPushButton>(view, button)->click();
+            });
+            port.RunModal(dlg);
+            if (QLatin1String(button) == QLatin1String("Accept"))
+                QCOMPARE(dlg.Chosen()->name, std::string("General"));
+            else
+                QVERIFY(!dlg.Chosen());
+        }
+    }
+
+    void saveTemplateViewTakesSideAndName()
+    {
+        Shown s;
+        COobNode* red = s.Node("Red Brigade");
+        CSaveTemplateDlg dlg(*s.main->Catalogue(), s.main->Tree(), *red);
+        WhenModal(QStringLiteral("SaveTemplate"), [](QtDialogView& view) {
+            QCOMPARE(view.windowTitle(), QStringLiteral("Save new template"));
+            QCOMPARE(Control<QComboBox>(view, "Country")->count(), 2);
+            QCOMPARE(Control<QLineEdit>(view, "Type")->text(), QStringLiteral("Brigade"));
+            QVERIFY(Control<QLineEdit>(view, "Cost")->isReadOnly());
+            auto* name = Control<QLineEdit>(view, "Name");
+            QCOMPARE(name->text(), QStringLiteral("Template : Red Brigade"));
+            QCOMPARE(name->maxLength(), 50);
+            Control<QComboBox>(view, "Country")->setCurrentIndex(1);
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("Reds"));
+            Control<QPushButton>(view, "Accept")->click();
+        });
+        QCOMPARE(s.port.RunModal(dlg), DialogOk);
+        QCOMPARE(dlg.Country, 1);
+        QCOMPARE(dlg.Name, std::string("Reds"));
+    }
+
+    void selectTemplateViewFiltersAndReturnsTheChosenTemplate()
+    {
+        Shown s;
+        CSelectTemplateDlg dlg(*s.main->Catalogue());
+        WhenModal(QStringLiteral("SelectTemplate"), [](QtDialogView& view) {
+            QCOMPARE(view.windowTitle(), QStringLiteral("Select template to add"));
+            auto* list = Control<QListWidget>(view, "List");
+            QCOMPARE(list->count(), 2);
+            QCOMPARE(Control<QLineEdit>(view, "Cost")->text(), QStringLiteral("1910"));
+            Control<QComboBox>(view, "Country")->setCurrentIndex(2);
+            QCOMPARE(list->count(), 1);
+            QCOMPARE(list->item(0)->text(), QStringLiteral("Thessary dragoon squadron"));
+            QCOMPARE(Control<QLineEdit>(view, "Cost")->text(), QStringLiteral("400"));
+            Control<QComboBox>(view, "Type")->setCurrentIndex(6);
+            QCOMPARE(list->count(), 0);
+            Control<QPushButton>(view, "Accept")->click();
+            QVERIFY(view.isVisible());
+            Control<QComboBox>(view, "Type")->setCurrentIndex(0);
+            Control<QPushButton>(view, "Accept")->click();
+        });
+        QCOMPARE(s.port.RunModal(dlg), DialogOk);
+        QCOMPARE(dlg.Chosen()->name, std::string("Thessary dragoon squadron"));
+    }
+};
+
+QTEST_MAIN(EditingTest)
+#include "EditingTest.moc"

@@ -1,0 +1,52 @@
+#pragma once
+// "Find item": lists the tree's nodes whose label holds the search text, in tree order, and returns the one the
+// user picks with "Goto".
+#include "ui/Dialog.h"
+
+#include <string>
+#include <vector>
+
+class COobNode;
+class COobTree;
+
+class CFindItemDlg : public CDialog
+{
+public:
+    static constexpr const char* Caption = "Find item";
+    static constexpr const char* ColumnTitle = "Possible choices";
+    static constexpr int ColumnWidth = 360;
+    static constexpr int MaxSearch = 50; // characters that may be typed
+
+    struct CRow
+    {
+        std::string label;
+        int image = 0; // the icon of the item's type, from the tree's pictures
+        COobNode* node = nullptr;
+    };
+
+    explicit CFindItemDlg(const COobTree& tree);
+    const char* DialogName() const override { return "FindItem"; }
+
+    // --- Fields --------------------------------------------------------------------------------------------------
+    std::string Search;
+    std::vector<CRow> Rows;
+    // The row holding the selection mark, -1 for none.
+    int Selected = -1;
+    bool GotoEnabled() const { return !Rows.empty(); }
+
+    // --- Events --------------------------------------------------------------------------------------------------
+    // "Search" (the default button, so also Enter in the search field).
+    void OnSearch();
+    // "Goto": closes with the node of the selected row.
+    void OnGoto();
+
+    // After a run: the node chosen with "Goto", none after "Cancel", Esc or the close box.
+    COobNode* Chosen() const { return chosen; }
+
+protected:
+    void OnOpen() override;
+
+private:
+    const COobTree& tree;
+    COobNode* chosen = nullptr;
+};
