@@ -61,7 +61,7 @@ bool FirstSaveMayTidy(const std::string& saved)
     if (saved.find("  ") != std::string::npos)
         return true;
     for (std::size_t at = 0, end; (end = saved.find('\n', at)) != std::string::npos; at = end + 1)
-        if (end - at >= CLineReader::MaxLine)
+        if (end - at + 1 >= CLineReader::MaxLine) // the cut line may have lost its trailing blank
             return true;
     return false;
 }
