@@ -1,6 +1,5 @@
 // Any bytes as an .oob file against the sample catalogue: loading never crashes, and the first save is final,
-// with one exception: an empty type or weapon text of a malformed line is written as nothing between two blanks,
-// so the fields after it shift when it is read back; then the second save is final.
+// except where FirstSaveMayTidy says it may not be; then the second save is.
 #include "catalogue/Catalogue.h"
 #include "fuzz/FuzzInputs.h"
 
@@ -17,8 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string twice = LoadAndWriteOob(shared.Get(), once);
     std::string thrice = LoadAndWriteOob(shared.Get(), twice);
     shared.Restore();
-    // Only an empty text field (written as two blanks in a row) may make the first save differ from the second.
-    if (twice != thrice || (once != twice && once.find("  ") == std::string::npos))
+    if (twice != thrice || (once != twice && !FirstSaveMayTidy(once)))
         std::abort();
     return 0;
 }

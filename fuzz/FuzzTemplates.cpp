@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             oob.WriteTree(once, tree, nullptr);
         }
         std::string twice = LoadAndWriteOob(shared.Get(), once);
-        if (LoadAndWriteOob(shared.Get(), twice) != twice || (once != twice && once.find("  ") == std::string::npos))
+        if (LoadAndWriteOob(shared.Get(), twice) != twice || (once != twice && !FirstSaveMayTidy(once)))
             std::abort();
     }
     shared.Restore();

@@ -2,7 +2,8 @@
 # Fuzzing campaign: builds the libFuzzer targets (clang, ASan + UBSan, core instrumented) in build/fuzz and runs
 # each target for the given time on all cores (or -j N), seeded from samples/ and tests/fixtures/, then prints
 # the runs and the crashes (crash, leak, timeout and out-of-memory reports) per target.
-#   scripts/fuzz.sh [-t SECONDS] [-j JOBS] [-l MAX_LEN] [TARGET...]    TARGET: Catalogue Oob Templates Workspace Recent
+#   scripts/fuzz.sh [-t SECONDS] [-j JOBS] [-l MAX_LEN] [TARGET...]
+#   TARGET: Catalogue Oob Templates Workspace Recent GameData
 # A target may be given as NAME:SECONDS to run it for its own time. A reproducer found goes to
 # build/fuzz/artifacts/TARGET/; minimised (-minimize_crash=1), it belongs in tests/fixtures/fuzz-regressions/.
 set -euo pipefail
@@ -22,7 +23,7 @@ while getopts "t:j:l:" opt; do
 done
 shift $((OPTIND - 1))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(Catalogue Oob Templates Workspace Recent)
+[ ${#targets[@]} -gt 0 ] || targets=(Catalogue Oob Templates Workspace Recent GameData)
 
 bash scripts/install-deps.sh clang libclang-rt-14-dev   # clang 14 with libFuzzer and the sanitizer runtimes
 
@@ -40,6 +41,7 @@ seeds_of() {
     Oob | Templates) echo samples/*.oob tests/fixtures/oob/* ;;
     Workspace) echo samples/*.txt ;;
     Recent) echo tests/fixtures/recent.inf ;;
+    GameData) echo samples/*.scn samples/*.btl samples/*.bte ;;
   esac
 }
 
