@@ -19,6 +19,9 @@ void QtOobItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QString text = index.data(Qt::DisplayRole).toString();
     const QPixmap picture = index.data(Qt::DecorationRole).value<QPixmap>();
     const int margin = Margin(option);
+    // The view draws the next row's branch lines with this painter: the pen set for a selected label must not
+    // reach them (a white "+" on white).
+    painter->save();
 
     QRect pictureRect(option.rect.left() + margin, option.rect.top(), option.decorationSize.width(),
                       option.rect.height());
@@ -56,6 +59,7 @@ void QtOobItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
     }
+    painter->restore();
 }
 
 QSize QtOobItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -256,6 +256,13 @@ private slots:
         // The picture sits at the row's left, before the label.
         const QRect picture(other.left(), other.top(), 20, other.height());
         QVERIFY(count(picture, [&](const QColor& c) { return c != view->palette().color(QPalette::Base); }) > 10);
+        // The row below the selected label still draws its "+" in the lines' colour (the label's white pen once
+        // leaked into it).
+        for (const QRect& row : {selected, other}) {
+            const QPoint centre(view->indentation() / 2, row.center().y());
+            const QRect plus(centre - QPoint(1, 1), QSize(3, 3));
+            QVERIFY(count(plus, [](const QColor& c) { return qGray(c.rgb()) < 128; }) >= 3);
+        }
     }
 
     void loadThroughTheFileMenuFillsTheTreeAndTheCaption()
