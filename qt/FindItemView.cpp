@@ -55,6 +55,8 @@ QtFindItemView::QtFindItemView(CFindItemDlg& d, QWidget* parent) : QtDialogView(
     layout->addWidget(list);
     layout->addWidget(search);
     layout->addLayout(buttons);
+    // What the user types on opening goes into the search text, and Enter searches.
+    search->setFocus(Qt::OtherFocusReason);
 }
 
 void QtFindItemView::ShowFields()

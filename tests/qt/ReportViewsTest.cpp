@@ -50,8 +50,9 @@ private slots:
             QVERIFY(searchButton->isDefault());
             QVERIFY(!gotoButton->isEnabled());
             QCOMPARE(search->maxLength(), 50);
+            QCOMPARE(view.focusWidget(), search);
 
-            QTest::keyClicks(search, QStringLiteral("Foot"));
+            QTest::keyClicks(view.focusWidget(), QStringLiteral("Foot"));
             QCOMPARE(dlg.Search, std::string("Foot"));
             searchButton->click();
             QCOMPARE(list->count(), 3);
