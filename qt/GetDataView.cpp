@@ -1,5 +1,6 @@
 #include "qt/GetDataView.h"
 
+#include "qt/DialogButtons.h"
 #include "qt/QtText.h"
 #include "reports/GetDataDlg.h"
 
@@ -85,18 +86,9 @@ QtGetDataView::QtGetDataView(CGetDataDlg& d, QWidget* parent) : QtDialogView(d, 
     grid->addWidget(other, 4, 1);
     grid->addWidget(otherBrowse, 4, 2);
 
-    accept = new QPushButton(QStringLiteral("Accept"), this);
-    accept->setObjectName(QStringLiteral("Accept"));
-    accept->setDefault(true);
-    cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Cancel"));
-    cancel->setAutoDefault(false);
-    connect(accept, &QPushButton::clicked, this, [this] { dlg.OnAccept(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { dlg.OnClose(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(accept);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = AcceptCancelRow(this, [this] { dlg.OnAccept(); }, [this] { dlg.OnClose(); });
+    accept = findChild<QPushButton*>(QStringLiteral("Accept"));
+    cancel = findChild<QPushButton*>(QStringLiteral("Cancel"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);

@@ -78,7 +78,7 @@ QtMainWindow::QtMainWindow(CMainDlg& m, QWidget* parent, std::function<void(cons
     BuildControls(area);
     ConnectCommands();
     ConnectTree();
-    // Opens at the designed size; the tree takes whatever the window gains or loses. Nothing of the window's
+    // Opens at 420 x 270 dialog units; the tree takes whatever the window gains or loses. Nothing of the window's
     // size or place is kept between runs.
     resize(Px(420), Px(270) + menu.Bar()->sizeHint().height());
     // The escape that leaves a menu bar's keyboard mode (after Escape closed one of its menus) is Exit.
@@ -89,7 +89,7 @@ QtMainWindow::~QtMainWindow() = default;
 
 void QtMainWindow::BuildControls(QWidget* area)
 {
-    // The designed layout: tool buttons above the tree at the left, the marker at the top right and the status
+    // Tool buttons above the tree at the left, the marker at the top right and the status
     // texts at the bottom right, 7 units from the edges.
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(Px(7), Px(7), Px(7), Px(7));
