@@ -56,16 +56,6 @@ std::string ReadAndWriteRecord(CRecord& fresh, const std::string& text)
     return out;
 }
 
-bool FirstSaveMayTidy(const std::string& saved)
-{
-    if (saved.find("  ") != std::string::npos)
-        return true;
-    for (std::size_t at = 0, end; (end = saved.find('\n', at)) != std::string::npos; at = end + 1)
-        if (end - at + 1 >= CLineReader::MaxLine) // the cut line may have lost its trailing blank
-            return true;
-    return false;
-}
-
 std::string LoadAndWriteOob(CCatalogue& catalogue, const std::string& text)
 {
     COrderOfBattle oob;

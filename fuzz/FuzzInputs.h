@@ -35,10 +35,5 @@ private:
 // Text read by a fresh record of a file format (ReadRecord) and written back (WriteRecord).
 std::string ReadAndWriteRecord(CRecord& fresh, const std::string& text);
 
-// Whether the first save of OOB text may still differ from the second: when it holds an empty text field of a
-// malformed line (written as nothing between two blanks, so the fields after it shift when read back), or a line
-// cut at the read limit (whose cut may fall inside a field).
-bool FirstSaveMayTidy(const std::string& saved);
-
 // OOB text read into a new tree against the catalogue (every line, "</T>" included) and written back.
 std::string LoadAndWriteOob(CCatalogue& catalogue, const std::string& text);

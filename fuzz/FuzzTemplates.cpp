@@ -1,5 +1,5 @@
 // Any bytes as a template library (orders of battle each ended by "</T>"): each of the first sections loads
-// from the file as the template commands load it, never crashes, and its saves settle as an .oob file's do.
+// from the file as the template commands load it, never crashes, and its first save is final.
 #include "catalogue/Catalogue.h"
 #include "fuzz/FuzzInputs.h"
 #include "model/OobTree.h"
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             oob.WriteTree(once, tree, nullptr);
         }
         std::string twice = LoadAndWriteOob(shared.Get(), once);
-        if (LoadAndWriteOob(shared.Get(), twice) != twice || (once != twice && !FirstSaveMayTidy(once)))
+        if (once != twice)
             std::abort();
     }
     shared.Restore();

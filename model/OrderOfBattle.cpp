@@ -75,6 +75,25 @@ void COrderOfBattle::EmitTree(const COobTree& tree, const COobNode* start, Sink&
             sink(tabs, nullptr, "End");
 }
 
+namespace {
+
+// Lines are read back at most CLineReader::MaxLine characters long, indentation included: a line written longer (a
+// long name moved deeper) would lose its end at every load, so it is cut here to what the next load will write.
+void CutToReadLimit(std::string& out, std::size_t begin, std::size_t nameStart)
+{
+    out.resize(begin + CLineReader::MaxLine);
+    if (out.size() > nameStart) {
+        // A load drops a blank that ends the line, but the blank before the name belongs to the field it follows.
+        while (out.size() > nameStart && out.back() == ' ')
+            out.pop_back();
+    } else if (out.back() == '-' && out[out.size() - 2] == ' ') {
+        // A sign cut from its digits reads as 0.
+        out.back() = '0';
+    }
+}
+
+} // namespace
+
 void COrderOfBattle::WriteTree(std::string& out, const COobTree& tree, const COobNode* start) const
 {
     EmitTree(tree, start, [&out](int level, const CItem* item, std::string_view mark) {
@@ -84,13 +103,10 @@ void COrderOfBattle::WriteTree(std::string& out, const COobTree& tree, const COo
             item->FormatLine(out);
         else
             out += mark;
-        // Lines are read back at most CLineReader::MaxLine characters long, indentation included: a line written
-        // longer (a long name moved deeper) would lose its end at every load, so it is cut here, as a load would
-        // cut and tidy it, and the file holds what the next load finds.
         if (out.size() - begin > CLineReader::MaxLine) {
-            out.resize(begin + CLineReader::MaxLine);
-            while (out.size() > begin && (out.back() == ' ' || out.back() == '\t'))
-                out.pop_back();
+            // Every item line ends with the name.
+            const std::size_t nameStart = item ? out.size() - item->name.size() : out.size();
+            CutToReadLimit(out, begin, nameStart);
         }
         out += '\n';
     });

@@ -13,4 +13,5 @@ public:
 protected:
     void ReadMoreFields(CFieldParser& line) override;
     void WriteMoreFields(std::string& out) const override;
+    bool MoreFieldsUnset() const override { return icon == 0; }
 };

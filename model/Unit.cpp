@@ -47,13 +47,23 @@ void CUnit::FormatLine(std::string& out) const
     out += ' ';
     AppendInt(out, quality);
     out += ' ';
-    out += type ? type->key : typeKey.Text();
+    const std::string& typeText = type ? type->key : typeKey.Text();
+    const std::string& weaponText = weapon ? weapon->key : weaponKey.Text();
+    const bool writesReserved = catalogue && catalogue->unitReservedMode != 0;
+    // A line that ended before its type or weapon text is written as it was read: an empty text would merge with
+    // the blanks around it, and every later field would move one place on the next load.
+    const bool restUnset = picture == 0 && (reserved == 0 || !writesReserved) && icon == 0 && name.empty();
+    if (typeText.empty() && weaponText.empty() && restUnset)
+        return;
+    out += typeText;
     out += ' ';
-    out += weapon ? weapon->key : weaponKey.Text();
+    if (weaponText.empty() && restUnset)
+        return;
+    out += weaponText;
     out += ' ';
     AppendInt(out, picture);
     out += ' ';
-    if (catalogue && catalogue->unitReservedMode != 0) {
+    if (writesReserved) {
         AppendInt(out, reserved);
         out += ' ';
     }

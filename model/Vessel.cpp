@@ -33,7 +33,11 @@ void CVessel::FormatLine(std::string& out) const
     out += ' ';
     AppendInt(out, quality);
     out += ' ';
-    out += weapon ? weapon->key : weaponKey.Text();
+    const std::string& weaponText = weapon ? weapon->key : weaponKey.Text();
+    // A line that ended before its weapon text is written as it was read (see CUnit::FormatLine).
+    if (weaponText.empty() && picture == 0 && MoreFieldsUnset() && name.empty())
+        return;
+    out += weaponText;
     out += ' ';
     AppendInt(out, picture);
     out += ' ';

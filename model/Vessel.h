@@ -31,6 +31,7 @@ protected:
     // The fields a class adds after the picture number.
     virtual void ReadMoreFields(CFieldParser&) {}
     virtual void WriteMoreFields(std::string&) const {}
+    virtual bool MoreFieldsUnset() const { return true; }
 
 private:
     const char* target;

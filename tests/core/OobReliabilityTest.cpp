@@ -95,6 +95,49 @@ TEST_F(OobReliability, ALongLineWrittenDeeperIsCutWhenSavedNotAtEveryLoad)
     }
 }
 
+TEST_F(OobReliability, ALineCutBeforeItsNameSavesAsTheNextLoadWillSaveIt)
+{
+    // Leader lines that fit as read but not one tab deeper, where the cut falls before the name.
+    const struct
+    {
+        std::string line;
+        std::string saved; // after its tab
+    } cases[] = {
+        // On the blank after the last number: the next load writes that blank before its empty name.
+        {"L " + std::string(246, 't') + " 4 5 x", "L " + std::string(246, 't') + " 4 5 "},
+        // Inside a number, on its sign: a lone "-" reads as 0.
+        {"L " + std::string(247, 't') + " 4 -5", "L " + std::string(247, 't') + " 4 0"},
+        // Inside the type text.
+        {"L " + std::string(252, 't'), "L " + std::string(251, 't')},
+    };
+    for (const auto& c : cases) {
+        ASSERT_LE(c.line.size(), CLineReader::MaxLine);
+        const std::string first = LoadAndSave("3\nA Army\nBegin\n" + c.line + "\n");
+        EXPECT_EQ(first, "3\nA Army\n\tBegin\n\t" + c.saved + "\n");
+        EXPECT_EQ(LoadAndSave(first), first);
+    }
+}
+
+TEST_F(OobReliability, ALineEndingBeforeItsTypeOrWeaponSavesAsItWasRead)
+{
+    // An empty text written between two blanks would vanish on the next load and move every later field.
+    const struct
+    {
+        const char* line;
+        const char* saved;
+    } cases[] = {
+        {"U 10 3", "U 10 3 "},
+        {"U 10 3 LI", "U 10 3 LI "},
+        {"V 2 3", "V 2 3 "},
+        {"G 2 3", "G 2 3 "},
+    };
+    for (const auto& c : cases) {
+        const std::string first = LoadAndSave(std::string("3\n") + c.line + "\n");
+        EXPECT_EQ(first, std::string("3\n") + c.saved + "\n");
+        EXPECT_EQ(LoadAndSave(first), first);
+    }
+}
+
 TEST_F(OobReliability, BlockDepthNeverOverflows)
 {
     COobTree tree;
