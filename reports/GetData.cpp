@@ -6,6 +6,8 @@
 #include "session/Session.h"
 #include "ui/UserPort.h"
 
+#include <cstdint>
+
 namespace {
 
 constexpr const char* Caption = "Get Data";
@@ -33,6 +35,7 @@ void GetData(CSession& session, CUserPort& port)
     const unsigned options = dlg.Options();
     COrderOfBattle& oob = *session.Oob();
     const std::string own = oob.name;
+    const std::uint64_t revision = session.Revision();
     if (!ApplyGameDataFile(session, data, options)) {
         port.ShowError("Error while opening the file " + data + "!");
         return;
@@ -43,9 +46,10 @@ void GetData(CSession& session, CUserPort& port)
     }
     const std::string other = dlg.OtherFile;
     const bool written = oob.SaveFile(other, session.Tree());
-    // The tree shows the document's own file again, as stored.
-    if (session.Reload(own) == COrderOfBattle::Loaded)
-        session.MarkSaved();
+    oob.name = own;
+    // The other file takes the changes; the open tree goes back to what it was, edits not yet saved included.
+    if (session.Revision() != revision)
+        session.TakeBack();
     if (written)
         port.Inform("Data was saved to file : " + other, Caption);
     else

@@ -211,6 +211,12 @@ void CSession::Undo()
     ClearMarkerIfGone();
 }
 
+void CSession::TakeBack()
+{
+    Undo();
+    history.DropUndone();
+}
+
 void CSession::Redo()
 {
     CHistoryStep* s = history.NextRedo();

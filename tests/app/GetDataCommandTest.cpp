@@ -93,22 +93,43 @@ TEST_F(GetDataCommand, ADataFileThatCannotBeReadChangesNothing)
     EXPECT_EQ(main->OobStatus(), " ");
 }
 
-TEST_F(GetDataCommand, IntoOtherOobFileTheTreeEqualsTheFileOnDisk)
+TEST_F(GetDataCommand, IntoOtherOobFileTheTreeStaysAsItWasWithoutTheChanges)
 {
-    // An edit not saved is not in the file, so it is gone after the reload too.
-    main->Session().SetLabel(main->Tree().FirstRoot(), "Renamed");
+    const std::string other = folder + "after.oob";
+    const std::string before = TreeText();
+    ExpectOptions(scenario, CGetDataDlg::OtherOob, other);
+    port.ExpectNote("Data was saved to file : " + other, "Get Data");
+    main->Run(*FindCommand("Options/Get data"));
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(TreeText(), before);
+    EXPECT_EQ(ReadWholeFile(main->Workspace()->OobFile), "3\n" + before);
+    EXPECT_EQ(main->Oob()->name, main->Workspace()->OobFile);
+    EXPECT_EQ(main->OobStatus(), " ");
+    EXPECT_FALSE(main->Session().CanUndo());
+    EXPECT_FALSE(main->Session().CanRedo());
+    const std::string written = ReadWholeFile(other);
+    EXPECT_NE(written.find("U 7 3 LI MK 0 0 1 1st Foot\n"), std::string::npos);
+    EXPECT_EQ(written.find("Red Battery"), std::string::npos);
+}
+
+TEST_F(GetDataCommand, IntoOtherOobFileKeepsTheEditsNotYetSaved)
+{
+    // The user's edit goes into the other file with the data, and stays in the open tree, still to be saved.
+    COobNode* army = main->Tree().FirstRoot();
+    main->Session().BeginStep("Delete");
+    main->Session().Delete(army->FirstChild());
+    main->Session().EndStep();
+    const std::string edited = TreeText();
     const std::string other = folder + "after.oob";
     ExpectOptions(scenario, CGetDataDlg::OtherOob, other);
     port.ExpectNote("Data was saved to file : " + other, "Get Data");
     main->Run(*FindCommand("Options/Get data"));
     ASSERT_TRUE(port.Done());
-    EXPECT_EQ(ReadWholeFile(main->Workspace()->OobFile), "3\n" + TreeText());
-    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
-    EXPECT_EQ(main->Oob()->name, main->Workspace()->OobFile);
-    EXPECT_EQ(main->OobStatus(), " ");
-    const std::string written = ReadWholeFile(other);
-    EXPECT_NE(written.find("U 7 3 LI MK 0 0 1 1st Foot\n"), std::string::npos);
-    EXPECT_EQ(written.find("Red Battery"), std::string::npos);
+    EXPECT_EQ(TreeText(), edited);
+    EXPECT_EQ(main->OobStatus(), "*");
+    EXPECT_EQ(main->Session().UndoText(), "Undo Delete");
+    EXPECT_FALSE(main->Session().CanRedo());
+    EXPECT_EQ(ReadWholeFile(other).find("Marshal Oren Vask"), std::string::npos);
 }
 
 TEST_F(GetDataCommand, AnOtherFileThatCannotBeWrittenIsReported)
