@@ -18,7 +18,7 @@ void AppendBarNumber(std::string& out, long long value)
 
 void AppendBarFloat(std::string& out, double value)
 {
-    AppendG(out, value);
+    AppendPlainG(out, value);
     out += '|';
 }
 

@@ -4,7 +4,9 @@
 #include <clocale>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <locale.h>
+#include <string_view>
 
 namespace {
 
@@ -52,6 +54,33 @@ void AppendG(std::string& out, double value)
     char buffer[32];
     auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
     out.append(buffer, r.ptr);
+}
+
+void AppendPlainG(std::string& out, double value)
+{
+    char buffer[32];
+    auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    const std::string_view general(buffer, static_cast<std::size_t>(r.ptr - buffer));
+    const std::size_t e = general.find('e');
+    const int exponent = e == std::string_view::npos ? 0 : std::atoi(general.data() + e + 1);
+    if (e == std::string_view::npos || exponent < -20 || exponent > 15) {
+        out += general;
+        return;
+    }
+    // The value as "%g" rounded it, written with as many decimals as its six digits need.
+    double rounded = 0;
+    std::from_chars(general.data(), general.data() + general.size(), rounded);
+    const int decimals = exponent < 5 ? 5 - exponent : 0;
+    char plain[64];
+    r = std::to_chars(plain, plain + sizeof plain, rounded, std::chars_format::fixed, decimals);
+    std::string_view text(plain, static_cast<std::size_t>(r.ptr - plain));
+    if (decimals > 0) {
+        while (text.back() == '0')
+            text.remove_suffix(1);
+        if (text.back() == '.')
+            text.remove_suffix(1);
+    }
+    out += text;
 }
 
 std::string FormatG(double value)

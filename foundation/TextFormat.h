@@ -13,6 +13,10 @@ void AppendInt(std::string& out, long long value);
 // Six significant digits in general notation, as "%g" writes them.
 void AppendG(std::string& out, double value);
 std::string FormatG(double value);
+// The same six significant digits for a file that its own reader reads back, which knows no exponent form:
+// a value "%g" would write as 5e-05 or 1.23457e+06 is written 0.00005 or 1234570. Only a magnitude too large or
+// too small to write plainly within a line keeps the exponent form.
+void AppendPlainG(std::string& out, double value);
 
 // A number read from a file stored in an integer field: truncated toward zero and kept in the field's width
 // (the low bits, as a two's-complement conversion keeps them); never undefined, however large the text was.

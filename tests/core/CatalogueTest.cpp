@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -255,17 +256,30 @@ TEST(Catalogue, FloatsWrittenWithSixDigitsAndAPointInACommaLocale)
     EXPECT_DOUBLE_EQ(back.classes.At(0)->pricePerMan, 2.5);
 }
 
-TEST(Catalogue, TinyFloatIsWrittenInExponentFormAndDoesNotReadBack)
+TEST(Catalogue, FloatsBeyondTheUsualRangeAreWrittenPlainlySoTheyReadBack)
 {
-    CCatalogue c;
-    ASSERT_TRUE(c.LoadFile(Fixture));
-    c.fanaticBonus = 0.00005;
-    std::string out;
-    c.WriteRecord(out, 0);
-    EXPECT_NE(out.find("|5e-05|"), std::string::npos);
-    CCatalogue back;
-    LoadText(back, out);
-    EXPECT_DOUBLE_EQ(back.fanaticBonus, 505);
+    // The reader knows no exponent form: 5e-05 would read back as 505, 1.23457e+06 as 1.2345706.
+    const struct
+    {
+        double value;
+        const char* written;
+    } cases[] = {
+        {0.00005, "0.00005"},        {-0.0000123456789, "-0.0000123457"}, {1234567, "1234570"},
+        {-9225000, "-9225000"},      {0.25, "0.25"},                     {100, "100"},
+        {999999.5, "1000000"},       {0, "0"},
+    };
+    for (const auto& c : cases) {
+        CCatalogue cat;
+        ASSERT_TRUE(cat.LoadFile(Fixture));
+        cat.fanaticBonus = c.value;
+        std::string out;
+        cat.WriteRecord(out, 0);
+        EXPECT_NE(out.find(std::string("|") + c.written + "|"), std::string::npos) << c.written;
+        CCatalogue back;
+        LoadText(back, out);
+        EXPECT_NEAR(back.fanaticBonus, std::stod(c.written), std::fabs(c.value) * 1e-12) << c.written;
+        EXPECT_NEAR(back.fanaticBonus, c.value, std::fabs(c.value) * 1e-5) << c.written;
+    }
 }
 
 TEST(Catalogue, KeyEntryLineKeepsItsTrailingBlank)
