@@ -1,6 +1,8 @@
-// Any bytes as a target file: reading never crashes, and writing settles within a few rounds (a float of more
-// than six digits or a line the writer makes too long may change once or twice, then stays).
+// Any bytes as a target file: reading never crashes, and the first save is final, unless it holds a line too long
+// to be read back whole (the writer adds indentation and a closing "|" to a line read at the limit); then the
+// saves settle within a few rounds.
 #include "catalogue/Catalogue.h"
+#include "foundation/LineReader.h"
 #include "fuzz/FuzzInputs.h"
 
 #include <cstddef>
@@ -16,6 +18,14 @@ std::string ReadAndWrite(const std::string& text)
     return ReadAndWriteRecord(catalogue, text);
 }
 
+bool HasLongLine(const std::string& text)
+{
+    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+        if (end - at >= CLineReader::MaxLine)
+            return true;
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -24,6 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         text = ReadAndWrite(text);
     } catch (const CCatalogueLoadError&) {
+        return 0;
+    }
+    if (!HasLongLine(text)) {
+        if (ReadAndWrite(text) != text)
+            std::abort();
         return 0;
     }
     for (int round = 0; round < 4; ++round) {
