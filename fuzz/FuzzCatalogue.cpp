@@ -1,6 +1,6 @@
 // Any bytes as a target file: reading never crashes, and the first save is final, unless it holds a line too long
-// to be read back whole (the writer adds indentation and a closing "|" to a line read at the limit); then the
-// saves settle within a few rounds.
+// to be read back whole (the writer adds indentation and a closing "|" to a line read at the limit) or an empty
+// text field (which the reader cannot tell from an absent one); then the saves settle within a few rounds.
 #include "catalogue/Catalogue.h"
 #include "foundation/LineReader.h"
 #include "fuzz/FuzzInputs.h"
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -18,11 +19,15 @@ std::string ReadAndWrite(const std::string& text)
     return ReadAndWriteRecord(catalogue, text);
 }
 
-bool HasLongLine(const std::string& text)
+bool MayChangeOnce(const std::string& text)
 {
-    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
-        if (end - at >= CLineReader::MaxLine)
+    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+        const std::string_view line(text.data() + at, end - at);
+        const std::size_t first = line.find_first_not_of('\t');
+        if (line.size() >= CLineReader::MaxLine || line.find("||") != std::string_view::npos ||
+            (first != std::string_view::npos && line[first] == '|'))
             return true;
+    }
     return false;
 }
 
@@ -36,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const CCatalogueLoadError&) {
         return 0;
     }
-    if (!HasLongLine(text)) {
+    if (!MayChangeOnce(text)) {
         if (ReadAndWrite(text) != text)
             std::abort();
         return 0;
