@@ -4,6 +4,16 @@
 #include "editors/PictureButton.h"
 #include "ui/UserPort.h"
 
+namespace
+{
+// A name is the rest of its item's line in the file, so a line break pasted into it would split the item's line
+// there: the name keeps what stands before the first one, as a single-line field does.
+std::string SingleLine(const std::string& text)
+{
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+} // namespace
+
 CItemEditorDlg::CItemEditorDlg(CUserPort& port, const CCatalogue& catalogue, const CWorkspace& workspace,
                                const CItem& item)
     : port(port), catalogue(catalogue), workspace(workspace), item(item)
@@ -44,9 +54,14 @@ bool CItemEditorDlg::OnLeave(int control)
 {
     if (!ReadFields())
         return false;
-    if (control == NameField)
-        work->name = Name;
-    else
+    if (control == NameField) {
+        std::string line = SingleLine(Name);
+        if (line != Name) {
+            Name = line;
+            ShowFields();
+        }
+        work->name = std::move(line);
+    } else
         TakeOver(control);
     return true;
 }

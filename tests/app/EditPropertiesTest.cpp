@@ -79,6 +79,36 @@ TEST_F(EditProperties, AcceptGivesACopyWithTheEditsAndLeavesTheTreeAlone)
     EXPECT_EQ(before->name, "1st Foot");
 }
 
+TEST_F(EditProperties, ANamePastedWithLineBreaksKeepsItsFirstLine)
+{
+    // The name ends the item's line in the file: a line break in it would write an "End" line of its own here.
+    struct
+    {
+        std::unique_ptr<CItem> item;
+        const char* dialog;
+    } cases[] = {
+        {MakeUnit("LINE", "MUSKET", 10, 3), "EditUnit"},
+        {MakeFormation(false, "1st Brigade"), "EditStructure"},
+    };
+    for (auto& c : cases) {
+        COobNode* node = tree.InsertLast(nullptr, std::move(c.item), 0);
+        port.ExpectDialog<CItemEditorDlg>(c.dialog, [](CItemEditorDlg& d) {
+            d.Name = "Old Guard\nEnd\r\nx";
+            d.Focus = CItemEditorDlg::NameField;
+            d.OnLeave(CItemEditorDlg::NameField);
+            EXPECT_EQ(d.Name, "Old Guard");
+            d.Name = "Young Guard\rEnd";
+            d.OnAccept();
+        });
+        auto edited = EditNodeItem(Context(), *node);
+        ASSERT_NE(edited, nullptr) << c.dialog;
+        EXPECT_EQ(edited->name, "Young Guard") << c.dialog;
+        std::string line;
+        edited->FormatLine(line);
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << c.dialog;
+    }
+}
+
 TEST_F(EditProperties, AnArmyIsEditedThroughAStructureAndGetsOnlyItsName)
 {
     COobNode* army = tree.InsertLast(nullptr, MakeFormation(true, "Army of Aldmark"), 0);
