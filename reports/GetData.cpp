@@ -7,10 +7,18 @@
 #include "ui/UserPort.h"
 
 #include <cstdint>
+#include <filesystem>
 
 namespace {
 
 constexpr const char* Caption = "Get Data";
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    std::error_code ec;
+    const bool same = !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, ec);
+    return !ec && same;
+}
 
 } // namespace
 
@@ -47,9 +55,17 @@ void GetData(CSession& session, CUserPort& port)
     const std::string other = dlg.OtherFile;
     const bool written = oob.SaveFile(other, session.Tree());
     oob.name = own;
-    // The other file takes the changes; the open tree goes back to what it was, edits not yet saved included.
-    if (session.Revision() != revision)
-        session.TakeBack();
+    if (written && SameFile(other, own)) {
+        // The document's own file took the changes: the tree keeps them, so it is again what the file holds.
+        session.MarkSaved();
+    } else {
+        // A backup that took the changes holds this tree, not the one it goes back to.
+        if (written && SameFile(other, session.Workspace()->BackupFile))
+            session.MarkBackedUp();
+        // The other file takes the changes; the open tree goes back to what it was, edits not yet saved included.
+        if (session.Revision() != revision)
+            session.TakeBack();
+    }
     if (written)
         port.Inform("Data was saved to file : " + other, Caption);
     else

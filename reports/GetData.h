@@ -10,6 +10,7 @@ class CUserPort;
 bool ApplyGameDataFile(CSession& session, const std::string& data, unsigned options);
 
 // Into "This OOB file" the tree changes in one step and both files are marked changed. Into "Other OOB file" the
-// updated order of battle is written there and the tree is read again from the document's own file. A data file
-// that cannot be read is reported and changes nothing. Nothing happens without an open workspace.
+// updated order of battle is written there and the open tree stays as it was, edits not yet saved included;
+// when that file is the document's own, the tree keeps the changes and is marked saved. A data file that cannot
+// be read is reported and changes nothing. Nothing happens without an open workspace.
 void GetData(CSession& session, CUserPort& port);

@@ -132,6 +132,40 @@ TEST_F(GetDataCommand, IntoOtherOobFileKeepsTheEditsNotYetSaved)
     EXPECT_EQ(ReadWholeFile(other).find("Marshal Oren Vask"), std::string::npos);
 }
 
+TEST_F(GetDataCommand, IntoOtherOobFileNamingTheOwnFileTheTreeShowsWhatTheFileNowHolds)
+{
+    // The own file takes the changes, so the tree keeps them (one step to undo) and is again what the file holds.
+    const std::string own = main->Workspace()->OobFile;
+    const std::string before = TreeText();
+    ExpectOptions(scenario, CGetDataDlg::OtherOob, own);
+    port.ExpectNote("Data was saved to file : " + own, "Get Data");
+    main->Run(*FindCommand("Options/Get data"));
+    ASSERT_TRUE(port.Done());
+    EXPECT_NE(TreeText(), before);
+    EXPECT_EQ(ReadWholeFile(own), "3\n" + TreeText());
+    EXPECT_EQ(main->OobStatus(), " ");
+    EXPECT_EQ(main->Session().UndoText(), "Undo Get data");
+    main->Run(*FindCommand("Edit/Undo"));
+    EXPECT_EQ(TreeText(), before);
+    EXPECT_EQ(main->OobStatus(), "*") << "the file holds the data now, the tree does not";
+}
+
+TEST_F(GetDataCommand, IntoOtherOobFileNamingTheBackupMarksTheBackupChanged)
+{
+    main->Run(*FindCommand("Options/Backup/Save OOB"));
+    ASSERT_TRUE(port.Done());
+    ASSERT_EQ(main->BackupStatus(), " ");
+    const std::string backup = main->Workspace()->BackupFile;
+    const std::string before = TreeText();
+    ExpectOptions(scenario, CGetDataDlg::OtherOob, backup);
+    port.ExpectNote("Data was saved to file : " + backup, "Get Data");
+    main->Run(*FindCommand("Options/Get data"));
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(TreeText(), before);
+    EXPECT_EQ(main->OobStatus(), " ");
+    EXPECT_EQ(main->BackupStatus(), "*") << "the backup no longer holds the tree";
+}
+
 TEST_F(GetDataCommand, AnOtherFileThatCannotBeWrittenIsReported)
 {
     const std::string before = TreeText();

@@ -135,6 +135,27 @@ TEST_F(ReportCommands, DeployWritesTheTreeAndKeepsTheOwnFile)
     EXPECT_EQ(main->Oob()->name, own);
 }
 
+TEST_F(ReportCommands, SaveAfterDeployWritesTheWorkspacesOwnFile)
+{
+    COobNode* army = main->Tree().FirstRoot();
+    main->Session().BeginStep("Delete");
+    main->Session().Delete(army->FirstChild());
+    main->Session().EndStep();
+    const std::string deployed = folder + "deployed.oob";
+    port.ExpectQuestion("Do you want to deploy this oob to another file?", "Save", true);
+    port.ExpectSaveFile(deployed);
+    DeployOob(main->Session(), port);
+    EXPECT_EQ(main->OobStatus(), "*");
+    const std::string deployedText = ReadWholeFile(deployed);
+
+    port.ExpectQuestion("Do you want to save your files?", "Save", true);
+    main->Run(*FindCommand("File/Save"));
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), deployedText) << "the edit reaches the workspace's own file";
+    EXPECT_EQ(ReadWholeFile(deployed), deployedText);
+    EXPECT_EQ(main->OobStatus(), " ");
+}
+
 TEST_F(ReportCommands, WithoutAWorkspaceNothingHappens)
 {
     main->Session().Close();
