@@ -155,3 +155,25 @@ TEST_F(FindItemCommand, GotoSelectsTheNodeAndShowsIt)
 }
 
 } // namespace
+
+#include "shell/CommandTable.h"
+
+namespace {
+
+class ToolCommands : public CAppTest
+{
+};
+
+TEST_F(ToolCommands, WithoutAWorkspaceNothingOpens)
+{
+    StartMain();
+    const std::size_t shown = port.Shown.size();
+    for (const char* command : {"Options/Find item", "Options/Armies summary", "Options/Attach OOB"}) {
+        SCOPED_TRACE(command);
+        main->Run(*FindCommand(command));
+    }
+    EXPECT_EQ(port.Shown.size(), shown);
+    EXPECT_EQ(main->OobStatus(), "-");
+}
+
+} // namespace
