@@ -18,6 +18,15 @@ bool SameFolder(const std::string& a, const std::string& b)
     return !ec && same;
 }
 
+// The name is one '|'-ended field of one line of the target file; a pasted line break or bar would split it.
+std::string OneFieldText(std::string text)
+{
+    for (char& c : text)
+        if (c == '\r' || c == '\n' || c == '|')
+            c = ' ';
+    return text;
+}
+
 } // namespace
 
 CAttachOobDlg::CAttachOobDlg(CUserPort& p, CCatalogue& c, std::string folder)
@@ -66,6 +75,7 @@ void CAttachOobDlg::OnUpdate()
 {
     if (Name.empty() || Path.empty())
         return;
+    Name = OneFieldText(std::move(Name));
     CAttachedOobEntry* entry = Selected >= 0 ? catalogue.attached.At(static_cast<std::uint32_t>(Selected)) : nullptr;
     if (!entry) {
         AddEntry();

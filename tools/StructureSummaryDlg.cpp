@@ -63,8 +63,10 @@ void CStructureSummaryDlg::Update()
         const CRowRule& rule = rules[row];
         CRowFields& fields = Rows[static_cast<std::size_t>(row)];
         const double cost = item->GetTotal(&tree, current, rule.category, CostTotal);
-        // A formation that costs nothing in all has no shares: 0.0 % and an empty bar.
-        fields.Share = total != 0 ? cost / total : 0;
+        // A formation that costs nothing in all has no shares: 0.0 % and an empty bar. So has one whose cost is
+        // too large for a number (infinite over infinite), whose bar width would have no integer value.
+        const double share = total != 0 ? cost / total : 0;
+        fields.Share = std::isfinite(share) ? share : 0;
         fields.Percent = FormatC("%.1f %%", fields.Share * 100);
         if (rule.basePricePosition < 0)
             continue;

@@ -142,6 +142,28 @@ TEST_F(AttachDialogs, RenameKeepsTheStoredFileAndASecondUpdateStartsAdding)
     EXPECT_EQ(catalogue.attached.Count(), 1u);
 }
 
+TEST_F(AttachDialogs, ANamePastedWithLineBreaksOrBarsStaysOneFieldOfTheTargetFile)
+{
+    // A pasted name can hold line breaks; written as they are, they would end the library's section early.
+    auto& d = Open();
+    d.OnDoubleClick(0);
+    d.Name = "Reserve\r\n</E>\n|of the League|";
+    d.OnUpdate();
+    EXPECT_EQ(d.Rows, std::vector<std::string>{"Reserve  </E>  of the League "});
+    ChooseAndStartAdding(d, source);
+    port.ExpectSaveFile(Data("far.oob"));
+    d.Name = "Far|army\n";
+    d.OnUpdate();
+    d.OnReturn();
+    CCatalogue reread;
+    reread.LoadFile(Data("varnet.inf"));
+    ASSERT_EQ(reread.attached.Count(), 2u);
+    EXPECT_EQ(reread.attached.First()->data->path, "reserve.oob");
+    EXPECT_EQ(reread.attached.Last()->data->name, "Far army ");
+    EXPECT_EQ(reread.attached.Last()->data->path, "far.oob");
+    EXPECT_EQ(reread.templates.Count(), catalogue.templates.Count()) << "the sections after the library are whole";
+}
+
 TEST_F(AttachDialogs, UpdateWithAnEmptyFieldDoesNothing)
 {
     auto& d = Open();

@@ -180,6 +180,21 @@ TEST_F(Formations, SummaryOfAFormationThatCostsNothing)
     }
 }
 
+TEST_F(Formations, SummaryOfACostBeyondWhatANumberHolds)
+{
+    // A price read as 1e308 makes the infantry cost, and so the total, infinite: the share has no value.
+    catalogue.classes.At(0)->pricePerMan = 1e308;
+    COobNode* b = tree.InsertLast(nullptr, MakeFormation(false, "1st Brigade"), 0);
+    tree.InsertLast(b, MakeUnit("LINE", "MUSKET", 2, 3), 0);
+    CStructureSummaryDlg s(catalogue, tree, CStructureSummaryDlg::Mode::Structure, b);
+    s.Open();
+    const auto& infantry = s.Rows[CStructureSummaryDlg::InfantryRow];
+    EXPECT_EQ(infantry.Percent, "0.0 %");
+    EXPECT_EQ(s.BarWidth(CStructureSummaryDlg::InfantryRow, 200), 0);
+    EXPECT_EQ(infantry.EffectiveCost, "inf ");
+    EXPECT_EQ(s.Rows[CStructureSummaryDlg::LeadersRow].Percent, "0.0 %");
+}
+
 TEST_F(Formations, SummaryWithoutTheBasePriceLeavesTheCellEmpty)
 {
     COobNode* army = tree.InsertLast(nullptr, MakeFormation(true, "Army of Aldmark"), 0);

@@ -97,6 +97,25 @@ TEST_F(FindItem, GotoTakesTheFirstMatchOrTheClickedRow)
     EXPECT_EQ(dlg->Chosen()->Label(), "3rd Foot");
 }
 
+TEST_F(FindItem, TextBeyondAsciiMatchesLabelsOfEitherEncodingAsTheyShow)
+{
+    // A label read from a UTF-8 file and one from a Windows-1252 file both show as "Müller"; the typed text is
+    // kept in Windows-1252 where it can be.
+    COobNode* first = main->Tree().FirstRoot();
+    COobNode* second = first->NextSibling();
+    ASSERT_NE(second, nullptr);
+    main->Session().SetLabel(first, "M\xC3\xBCller's Foot");
+    main->Session().SetLabel(second, "Horse of M\xFCller");
+    for (const char* typed : {"M\xFCller", "M\xC3\xBCller"}) {
+        dlg->Search = typed;
+        dlg->OnSearch();
+        EXPECT_EQ(Labels(), std::vector<std::string>({"M\xC3\xBCller's Foot", "Horse of M\xFCller"})) << typed;
+    }
+    dlg->Search = "m\xFCller";
+    dlg->OnSearch();
+    EXPECT_TRUE(Labels().empty()) << "still case-sensitive";
+}
+
 TEST_F(FindItem, EmptyTreeListsNothing)
 {
     main->Session().DeleteChildren(main->Tree().Root());
@@ -133,6 +152,28 @@ TEST_F(FindItemCommand, GotoSelectsTheNodeAndShowsIt)
     for (COobNode* p = chosen->Parent(); !p->IsRoot(); p = p->Parent())
         EXPECT_TRUE(p->Expanded()) << p->Label();
     EXPECT_EQ(main->OobStatus(), " ");
+}
+
+} // namespace
+
+#include "shell/CommandTable.h"
+
+namespace {
+
+class ToolCommands : public CAppTest
+{
+};
+
+TEST_F(ToolCommands, WithoutAWorkspaceNothingOpens)
+{
+    StartMain();
+    const std::size_t shown = port.Shown.size();
+    for (const char* command : {"Options/Find item", "Options/Armies summary", "Options/Attach OOB"}) {
+        SCOPED_TRACE(command);
+        main->Run(*FindCommand(command));
+    }
+    EXPECT_EQ(port.Shown.size(), shown);
+    EXPECT_EQ(main->OobStatus(), "-");
 }
 
 } // namespace
