@@ -1,6 +1,7 @@
 #include "editing/SaveTemplateDlg.h"
 
 #include "catalogue/Catalogue.h"
+#include "foundation/DisplayText.h"
 #include "model/Item.h"
 #include "model/OobTree.h"
 
@@ -30,6 +31,6 @@ std::unique_ptr<CTemplateEntry> CSaveTemplateDlg::MakeEntry(std::uint8_t index) 
     entry->side = Country >= 0 ? static_cast<std::uint8_t>(Country) : 255;
     entry->index = index;
     entry->cost = Cost;
-    entry->name = Name.substr(0, NameLength);
+    entry->name = OneLine(Name.substr(0, NameLength));
     return entry;
 }

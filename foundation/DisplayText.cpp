@@ -130,3 +130,11 @@ std::string StoredText(const std::string& shown, const std::string& original)
     // Bytes that happen to be valid UTF-8 would show as something else.
     return IsValidUtf8(narrow) ? shown : narrow;
 }
+
+std::string OneLine(std::string text)
+{
+    for (char& ch : text)
+        if (ch == '\n' || ch == '\r')
+            ch = ' ';
+    return text;
+}

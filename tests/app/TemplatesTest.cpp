@@ -136,6 +136,21 @@ TEST_F(Templates, CancelSavesNothing)
     EXPECT_EQ(main->Catalogue()->templates.Count(), 2u);
 }
 
+TEST_F(Templates, ANameWithALineBreakStaysOneTemplateLine)
+{
+    Select("Red Brigade");
+    port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [](CSaveTemplateDlg& d) {
+        d.Name = "Red\r\n\t8|5|0|1|Ghost";
+        d.OnAccept();
+    });
+    Run("Edit/Save as template");
+    CCatalogue reread;
+    reread.programFolder = folder;
+    ASSERT_TRUE(reread.LoadFile(Data("varnet.inf")));
+    ASSERT_EQ(reread.templates.Count(), 3u);
+    EXPECT_EQ(reread.templates.Last()->data->name, "Red  ") << "nothing after it became an entry of its own";
+}
+
 // A catalogue whose key groups do not follow the key order.
 struct CFilterCatalogue
 {
