@@ -22,7 +22,7 @@ void CSaveTemplateDlg::OnOpen()
     ShowFields();
 }
 
-std::unique_ptr<CTemplateEntry> CSaveTemplateDlg::MakeEntry(std::uint8_t index) const
+std::unique_ptr<CTemplateEntry> CSaveTemplateDlg::MakeEntry(std::uint32_t index) const
 {
     auto entry = std::make_unique<CTemplateEntry>();
     const CItem& item = *node.Item();

@@ -151,6 +151,40 @@ TEST_F(Templates, ANameWithALineBreakStaysOneTemplateLine)
     EXPECT_EQ(reread.templates.Last()->data->name, "Red  ") << "nothing after it became an entry of its own";
 }
 
+TEST_F(Templates, TheTemplatesAfterTheFirst256StillAddTheirOwnSection)
+{
+    // 300 templates in all, each section a unit named after its place.
+    std::string lines;
+    std::string sections = ReadWholeFile(Data("templates.oob"));
+    for (int i = 2; i < 300; ++i) {
+        lines += "\t0|0|0|10|Filler " + std::to_string(i) + "|\n";
+        sections += "U 4 3 DR CB 0 0 1 Section " + std::to_string(i) + "\n</T>\n";
+    }
+    std::string target = ReadWholeFile(Data("varnet.inf"));
+    target.insert(target.find("</F>"), lines);
+    WriteWholeFile(Data("varnet.inf"), target);
+    WriteWholeFile(Data("templates.oob"), sections);
+    LoadSample();
+    ASSERT_EQ(main->Catalogue()->templates.Count(), 300u);
+
+    Select("1st Foot");
+    ExpectTemplate(port, "Filler 257");
+    Run("Edit/Add next/Template");
+    EXPECT_EQ(Node("1st Foot")->NextSibling()->Label(), "Section 257");
+
+    Select("Red Brigade");
+    port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [](CSaveTemplateDlg& d) {
+        d.Name = "Red copy";
+        d.OnAccept();
+    });
+    Run("Edit/Save as template");
+    EXPECT_EQ(main->Catalogue()->templates.Last()->data->index, 300u);
+    Select("2nd Division");
+    ExpectTemplate(port, "Red copy");
+    Run("Edit/Add child/Template");
+    EXPECT_EQ(Subtree(*main, Node("2nd Division")->FirstChild()), Subtree(*main, Node("Red Brigade")));
+}
+
 // A catalogue whose key groups do not follow the key order.
 struct CFilterCatalogue
 {
