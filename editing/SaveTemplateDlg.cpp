@@ -18,7 +18,7 @@ void CSaveTemplateDlg::OnOpen()
     Country = Countries.empty() ? -1 : 0;
     Type = item.key ? item.key->name : std::string();
     Cost = item.IsFormation() ? item.GetTotal(&tree, &node, AllItems, CostTotal) : item.GetCost();
-    Name = ("Template : " + item.name).substr(0, NameLength);
+    Name = FirstCharacters("Template : " + item.name, NameLength);
     ShowFields();
 }
 
@@ -31,6 +31,6 @@ std::unique_ptr<CTemplateEntry> CSaveTemplateDlg::MakeEntry(std::uint32_t index)
     entry->side = Country >= 0 ? static_cast<std::uint8_t>(Country) : 255;
     entry->index = index;
     entry->cost = Cost;
-    entry->name = OneLine(Name.substr(0, NameLength));
+    entry->name = OneLine(FirstCharacters(Name, NameLength));
     return entry;
 }

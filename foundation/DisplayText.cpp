@@ -138,3 +138,14 @@ std::string OneLine(std::string text)
             ch = ' ';
     return text;
 }
+
+std::string FirstCharacters(const std::string& text, std::size_t characters)
+{
+    if (!IsValidUtf8(text))
+        return text.substr(0, characters);
+    std::size_t i = 0;
+    char32_t c = 0;
+    for (std::size_t n = 0; n < characters && i < text.size(); ++n)
+        NextUtf8(text, i, c);
+    return text.substr(0, i);
+}

@@ -273,6 +273,27 @@ TEST(SaveTemplateDlg, WithoutSidesTheTemplateGetsSide255)
     EXPECT_EQ(d.MakeEntry(0)->cost, 25e6);
 }
 
+TEST(SaveTemplateDlg, TheNameIsCutAtFiftyCharactersNotInsideOne)
+{
+    CCatalogue c;
+    CKeyEntry* key = AddKey(c, 0, "U ", 2);
+    COobTree tree;
+    auto item = std::make_unique<CItem>();
+    // "Template : " and 38 letters, the last of them two bytes long in UTF-8, then more.
+    item->name = std::string(37, 'a') + "\xc3\xa9" + "tail";
+    item->key = key;
+    COobNode* node = tree.InsertLast(nullptr, std::move(item), 0);
+    CSaveTemplateDlg d(c, tree, *node);
+    d.Open();
+    EXPECT_EQ(d.Name, "Template : " + std::string(37, 'a') + "\xc3\xa9" + "t");
+    d.Name = std::string(48, 'b') + "\xc3\xa9\xc3\xa9\xc3\xa9";
+    d.OnAccept();
+    EXPECT_EQ(d.MakeEntry(0)->name, std::string(48, 'b') + "\xc3\xa9\xc3\xa9");
+    // Bytes that are not UTF-8 are characters of their own.
+    d.Name = std::string(49, 'b') + "\xe9\xe9";
+    EXPECT_EQ(d.MakeEntry(0)->name, std::string(49, 'b') + "\xe9");
+}
+
 // --- Edit > Save to file -----------------------------------------------------------------------------------------
 
 using SaveToFile = CEditTest;
