@@ -119,7 +119,7 @@ void CCatalogue::ReadRecord(CLineReader& in)
 
     std::uint32_t before = templates.Count();
     ReadSection(in, templates);
-    std::uint8_t index = 0;
+    std::uint32_t index = 0;
     for (auto* t = templates.First(); t; t = t->next)
         if (static_cast<std::uint32_t>(t->index) >= before)
             t->data->index = index++;

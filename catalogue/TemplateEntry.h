@@ -17,7 +17,9 @@ public:
     std::uint8_t itemKind = NotReadYet;
     std::uint8_t group = 0;
     std::uint8_t side = 0;
-    std::uint8_t index = 0; // position in the template library file; not stored in the target file
+    // Position in the template library file; not stored in the target file. Wider than a byte, so that the
+    // templates after the 256th still find their own section.
+    std::uint32_t index = 0;
     double cost = 0;
 
     // Set by ReadRecord when the line read was the section's terminator.

@@ -1,6 +1,7 @@
 #include "editing/SaveTemplateDlg.h"
 
 #include "catalogue/Catalogue.h"
+#include "foundation/DisplayText.h"
 #include "model/Item.h"
 #include "model/OobTree.h"
 
@@ -17,11 +18,11 @@ void CSaveTemplateDlg::OnOpen()
     Country = Countries.empty() ? -1 : 0;
     Type = item.key ? item.key->name : std::string();
     Cost = item.IsFormation() ? item.GetTotal(&tree, &node, AllItems, CostTotal) : item.GetCost();
-    Name = ("Template : " + item.name).substr(0, NameLength);
+    Name = FirstCharacters("Template : " + item.name, NameLength);
     ShowFields();
 }
 
-std::unique_ptr<CTemplateEntry> CSaveTemplateDlg::MakeEntry(std::uint8_t index) const
+std::unique_ptr<CTemplateEntry> CSaveTemplateDlg::MakeEntry(std::uint32_t index) const
 {
     auto entry = std::make_unique<CTemplateEntry>();
     const CItem& item = *node.Item();
@@ -30,6 +31,6 @@ std::unique_ptr<CTemplateEntry> CSaveTemplateDlg::MakeEntry(std::uint8_t index) 
     entry->side = Country >= 0 ? static_cast<std::uint8_t>(Country) : 255;
     entry->index = index;
     entry->cost = Cost;
-    entry->name = Name.substr(0, NameLength);
+    entry->name = OneLine(FirstCharacters(Name, NameLength));
     return entry;
 }

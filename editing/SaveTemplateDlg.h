@@ -25,7 +25,7 @@ public:
     void OnCancel() { Close(DialogCancel); }
 
     // The entry the fields describe, numbered index in the library.
-    std::unique_ptr<CTemplateEntry> MakeEntry(std::uint8_t index) const;
+    std::unique_ptr<CTemplateEntry> MakeEntry(std::uint32_t index) const;
 
     // "Country": the catalogue's side names; Country the chosen one, -1 when there are none.
     std::vector<std::string> Countries;

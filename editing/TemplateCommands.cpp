@@ -66,7 +66,7 @@ void AddTemplate(CSession& session, CUserPort& port, bool asChild)
     COobNode* selected = session.Tree().Selected();
     CSessionStep step(session, "Add template " + Quoted(chosen->name));
     session.LoadSection(path, parent, asChild ? CInsertPosition::FirstChild() : CInsertPosition::After(node),
-                        chosen->index);
+                        static_cast<int>(chosen->index));
     session.Select(selected);
 }
 
@@ -109,7 +109,7 @@ void SaveAsTemplate(CSession& session, CUserPort& port)
         return;
     }
 
-    catalogue.templates.Append(dialog.MakeEntry(static_cast<std::uint8_t>(catalogue.templates.Count())));
+    catalogue.templates.Append(dialog.MakeEntry(catalogue.templates.Count()));
     if (!catalogue.SaveFile(catalogue.path)) {
         catalogue.templates.Remove(catalogue.templates.Last());
         RestoreLibrary(library, *before, existed);

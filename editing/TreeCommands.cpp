@@ -1,11 +1,13 @@
 #include "editing/TreeCommands.h"
 
 #include "editing/EditRules.h"
+#include "foundation/DisplayText.h"
 #include "model/Item.h"
 #include "session/Session.h"
 
-void RenameItem(CSession& session, COobNode* node, const std::string& text)
+void RenameItem(CSession& session, COobNode* node, const std::string& typed)
 {
+    const std::string text = OneLine(typed);
     if (!session.IsOpen() || !node || node->IsRoot() || !node->Item())
         return;
     if (text == node->Item()->name && text == node->Label())

@@ -130,3 +130,22 @@ std::string StoredText(const std::string& shown, const std::string& original)
     // Bytes that happen to be valid UTF-8 would show as something else.
     return IsValidUtf8(narrow) ? shown : narrow;
 }
+
+std::string OneLine(std::string text)
+{
+    for (char& ch : text)
+        if (ch == '\n' || ch == '\r')
+            ch = ' ';
+    return text;
+}
+
+std::string FirstCharacters(const std::string& text, std::size_t characters)
+{
+    if (!IsValidUtf8(text))
+        return text.substr(0, characters);
+    std::size_t i = 0;
+    char32_t c = 0;
+    for (std::size_t n = 0; n < characters && i < text.size(); ++n)
+        NextUtf8(text, i, c);
+    return text.substr(0, i);
+}

@@ -16,3 +16,11 @@ std::string DisplayText(const std::string& bytes);
 // game's own encoding, when every character has a Windows-1252 byte and those bytes cannot be mistaken for UTF-8;
 // otherwise (or when the original was UTF-8 with characters beyond ASCII) it is stored as UTF-8.
 std::string StoredText(const std::string& shown, const std::string& original = std::string());
+
+// The first `characters` characters of the text: counted in UTF-8 when it is valid UTF-8 (a character is never
+// cut in two), else one a byte, as the front end shows it.
+std::string FirstCharacters(const std::string& text, std::size_t characters);
+
+// The text with every line break (CR or LF) turned into a blank. A name is one field of one line in its file; a
+// break inside it would split that line, and the part after it would be read as lines of its own.
+std::string OneLine(std::string text);

@@ -205,7 +205,7 @@ std::optional<QPoint> QtMainWindow::ContextMenuPoint() const
     const COobNode* node = main.Tree().Selected();
     if (!node)
         return std::nullopt;
-    const QRect label = tree->visualRect(model->IndexOf(node));
+    const QRect label = tree->LabelRect(model->IndexOf(node));
     if (!label.isValid())
         return std::nullopt;
     return tree->viewport()->mapToGlobal(QPoint(label.right() + 20, label.bottom()));

@@ -12,6 +12,13 @@ int QtOobItemDelegate::Margin(const QStyleOptionViewItem& option)
     return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
 }
 
+QRect QtOobItemDelegate::LabelRect(const QStyleOptionViewItem& option, const QString& text)
+{
+    const int margin = Margin(option);
+    const int left = option.rect.left() + 2 * margin + option.decorationSize.width();
+    return {left, option.rect.top(), option.fontMetrics.horizontalAdvance(text) + 2 * margin, option.rect.height()};
+}
+
 void QtOobItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QWidget* widget = option.widget;
@@ -30,7 +37,7 @@ void QtOobItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     if (marked) {
         // The selection covers the label, as in the classic tree control. Only marked rows need the label's
         // width before it is drawn.
-        textRect.setWidth(option.fontMetrics.horizontalAdvance(text) + 2 * margin);
+        textRect = LabelRect(option, text);
         QStyleOptionViewItem panel = option;
         panel.rect = textRect;
         panel.features |= QStyleOptionViewItem::HasDisplay;

@@ -13,6 +13,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The label's own rectangle in a row laid out at option.rect (where a selected label's panel is drawn).
+    static QRect LabelRect(const QStyleOptionViewItem& option, const QString& text);
 
 private:
     // Room left and right of the picture and of the label, as the styles leave it.

@@ -72,6 +72,16 @@ void QtOobTreeView::ShowExpandedChildren(const QModelIndex& parent)
             setExpanded(treeModel->IndexOf(child), true);
 }
 
+QRect QtOobTreeView::LabelRect(const QModelIndex& index) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    if (!option.rect.isValid())
+        return {};
+    return QtOobItemDelegate::LabelRect(option, index.data(Qt::DisplayRole).toString());
+}
+
 void QtOobTreeView::FitColumn()
 {
     // As wide as the view or as the widest row shown, whichever is more. Only the rows in sight are measured, so

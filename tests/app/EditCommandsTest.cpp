@@ -309,4 +309,27 @@ TEST_F(Edit, ACutNodeIsNeverPastedIntoItsOwnSubtree)
     EXPECT_EQ(Node("Inner Corps")->FirstChild()->Label(), "Outer Brigade") << "a copy may go there";
 }
 
+TEST_F(Edit, RenameTakesTheTextAsTheNameAndKeepsTheLineWhole)
+{
+    struct Case
+    {
+        std::string typed;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"Second Foot", "Second Foot"},
+        {"", ""},
+        // A pasted line break would split the item's line and the rest would be read as lines of their own.
+        {"Second\nEnd\nFoot", "Second End Foot"},
+        {"Second\r\nFoot", "Second  Foot"},
+    };
+    for (const Case& c : cases) {
+        RenameItem(main->Session(), Node("1st Foot")->NextSibling(), c.typed);
+        COobNode* node = Node("1st Foot")->NextSibling();
+        EXPECT_EQ(node->Item()->name, c.name) << c.name;
+        EXPECT_EQ(node->Label(), c.name);
+        EXPECT_EQ(Subtree(*main, node), "U 8 5 LI RF 1 0 2 " + c.name + "\n");
+    }
+}
+
 } // namespace

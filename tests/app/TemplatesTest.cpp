@@ -136,6 +136,55 @@ TEST_F(Templates, CancelSavesNothing)
     EXPECT_EQ(main->Catalogue()->templates.Count(), 2u);
 }
 
+TEST_F(Templates, ANameWithALineBreakStaysOneTemplateLine)
+{
+    Select("Red Brigade");
+    port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [](CSaveTemplateDlg& d) {
+        d.Name = "Red\r\n\t8|5|0|1|Ghost";
+        d.OnAccept();
+    });
+    Run("Edit/Save as template");
+    CCatalogue reread;
+    reread.programFolder = folder;
+    ASSERT_TRUE(reread.LoadFile(Data("varnet.inf")));
+    ASSERT_EQ(reread.templates.Count(), 3u);
+    EXPECT_EQ(reread.templates.Last()->data->name, "Red  ") << "nothing after it became an entry of its own";
+}
+
+TEST_F(Templates, TheTemplatesAfterTheFirst256StillAddTheirOwnSection)
+{
+    // 300 templates in all, each section a unit named after its place.
+    std::string lines;
+    std::string sections = ReadWholeFile(Data("templates.oob"));
+    for (int i = 2; i < 300; ++i) {
+        lines += "\t0|0|0|10|Filler " + std::to_string(i) + "|\n";
+        sections += "U 4 3 DR CB 0 0 1 Section " + std::to_string(i) + "\n</T>\n";
+    }
+    std::string target = ReadWholeFile(Data("varnet.inf"));
+    target.insert(target.find("</F>"), lines);
+    WriteWholeFile(Data("varnet.inf"), target);
+    WriteWholeFile(Data("templates.oob"), sections);
+    LoadSample();
+    ASSERT_EQ(main->Catalogue()->templates.Count(), 300u);
+
+    Select("1st Foot");
+    ExpectTemplate(port, "Filler 257");
+    Run("Edit/Add next/Template");
+    EXPECT_EQ(Node("1st Foot")->NextSibling()->Label(), "Section 257");
+
+    Select("Red Brigade");
+    port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [](CSaveTemplateDlg& d) {
+        d.Name = "Red copy";
+        d.OnAccept();
+    });
+    Run("Edit/Save as template");
+    EXPECT_EQ(main->Catalogue()->templates.Last()->data->index, 300u);
+    Select("2nd Division");
+    ExpectTemplate(port, "Red copy");
+    Run("Edit/Add child/Template");
+    EXPECT_EQ(Subtree(*main, Node("2nd Division")->FirstChild()), Subtree(*main, Node("Red Brigade")));
+}
+
 // A catalogue whose key groups do not follow the key order.
 struct CFilterCatalogue
 {
@@ -222,6 +271,27 @@ TEST(SaveTemplateDlg, WithoutSidesTheTemplateGetsSide255)
     d.OnAccept();
     EXPECT_EQ(d.Result(), DialogOk);
     EXPECT_EQ(d.MakeEntry(0)->cost, 25e6);
+}
+
+TEST(SaveTemplateDlg, TheNameIsCutAtFiftyCharactersNotInsideOne)
+{
+    CCatalogue c;
+    CKeyEntry* key = AddKey(c, 0, "U ", 2);
+    COobTree tree;
+    auto item = std::make_unique<CItem>();
+    // "Template : " and 38 letters, the last of them two bytes long in UTF-8, then more.
+    item->name = std::string(37, 'a') + "\xc3\xa9" + "tail";
+    item->key = key;
+    COobNode* node = tree.InsertLast(nullptr, std::move(item), 0);
+    CSaveTemplateDlg d(c, tree, *node);
+    d.Open();
+    EXPECT_EQ(d.Name, "Template : " + std::string(37, 'a') + "\xc3\xa9" + "t");
+    d.Name = std::string(48, 'b') + "\xc3\xa9\xc3\xa9\xc3\xa9";
+    d.OnAccept();
+    EXPECT_EQ(d.MakeEntry(0)->name, std::string(48, 'b') + "\xc3\xa9\xc3\xa9");
+    // Bytes that are not UTF-8 are characters of their own.
+    d.Name = std::string(49, 'b') + "\xe9\xe9";
+    EXPECT_EQ(d.MakeEntry(0)->name, std::string(49, 'b') + "\xe9");
 }
 
 // --- Edit > Save to file -----------------------------------------------------------------------------------------

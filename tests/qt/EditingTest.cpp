@@ -89,9 +89,14 @@ private slots:
         Shown s;
         s.Select("Marshal Oren Vask");
         QtOobTreeView* tree = s.window->TreeView();
-        const QRect label = tree->visualRect(s.window->TreeModel()->IndexOf(s.Node("Marshal Oren Vask")));
+        const QModelIndex index = s.window->TreeModel()->IndexOf(s.Node("Marshal Oren Vask"));
+        const QRect label = tree->LabelRect(index);
         const QPoint expected = tree->viewport()->mapToGlobal(QPoint(label.right() + 20, label.bottom()));
         QCOMPARE(s.window->ContextMenuPoint().value(), expected);
+        // Beside the label's text, not beside the row's cell, which spans the whole column.
+        const int textWidth = tree->fontMetrics().horizontalAdvance(index.data().toString());
+        QVERIFY(label.width() >= textWidth && label.width() < textWidth + 20);
+        QVERIFY(label.right() + 20 < tree->visualRect(index).right());
 
         // A right click elsewhere does not move the selection.
         const QPoint elsewhere = tree->visualRect(s.window->TreeModel()->index(1, 0)).center();
