@@ -31,6 +31,6 @@ std::unique_ptr<CTemplateEntry> CSaveTemplateDlg::MakeEntry(std::uint32_t index)
     entry->side = Country >= 0 ? static_cast<std::uint8_t>(Country) : 255;
     entry->index = index;
     entry->cost = Cost;
-    entry->name = OneLine(FirstCharacters(Name, NameLength));
+    entry->name = OneField(FirstCharacters(Name, NameLength));
     return entry;
 }

@@ -2,17 +2,8 @@
 
 #include "editors/NumberField.h"
 #include "editors/PictureButton.h"
+#include "foundation/DisplayText.h"
 #include "ui/UserPort.h"
-
-namespace
-{
-// A name is the rest of its item's line in the file, so a line break pasted into it would split the item's line
-// there: the name keeps what stands before the first one, as a single-line field does.
-std::string SingleLine(const std::string& text)
-{
-    return text.substr(0, text.find_first_of("\r\n"));
-}
-} // namespace
 
 CItemEditorDlg::CItemEditorDlg(CUserPort& port, const CCatalogue& catalogue, const CWorkspace& workspace,
                                const CItem& item)
@@ -55,7 +46,8 @@ bool CItemEditorDlg::OnLeave(int control)
     if (!ReadFields())
         return false;
     if (control == NameField) {
-        std::string line = SingleLine(Name);
+        // A name is the rest of its item's line in the file: a pasted line break would split that line.
+        std::string line = OneLine(Name);
         if (line != Name) {
             Name = line;
             ShowFields();

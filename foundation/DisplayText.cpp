@@ -131,12 +131,35 @@ std::string StoredText(const std::string& shown, const std::string& original)
     return IsValidUtf8(narrow) ? shown : narrow;
 }
 
-std::string OneLine(std::string text)
+namespace {
+
+// Each run of the given characters becomes one blank.
+std::string Blanked(const std::string& text, const char* breaks)
 {
-    for (char& ch : text)
-        if (ch == '\n' || ch == '\r')
-            ch = ' ';
-    return text;
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t run = text.find_first_not_of(breaks, i);
+        if (run == i) {
+            out += text[i++];
+            continue;
+        }
+        out += ' ';
+        i = run == std::string::npos ? text.size() : run;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string OneLine(const std::string& text)
+{
+    return Blanked(text, "\r\n");
+}
+
+std::string OneField(const std::string& text)
+{
+    return Blanked(text, "\r\n\t|");
 }
 
 std::string FirstCharacters(const std::string& text, std::size_t characters)

@@ -21,6 +21,8 @@ std::string StoredText(const std::string& shown, const std::string& original = s
 // cut in two), else one a byte, as the front end shows it.
 std::string FirstCharacters(const std::string& text, std::size_t characters);
 
-// The text with every line break (CR or LF) turned into a blank. A name is one field of one line in its file; a
-// break inside it would split that line, and the part after it would be read as lines of its own.
-std::string OneLine(std::string text);
+// The text with each run of line breaks (CR or LF) turned into one blank. A name is one field of one line in its
+// file; a break inside it would split that line, and the part after it would be read as lines of its own.
+std::string OneLine(const std::string& text);
+// The same for a field of a '|'-separated line, where a '|' or a tab would end the field early.
+std::string OneField(const std::string& text);

@@ -1,5 +1,6 @@
 #include "shell/WorkspacePropsDlg.h"
 
+#include "foundation/DisplayText.h"
 #include "foundation/FilePaths.h"
 #include "ui/FileFilters.h"
 #include "ui/UserPort.h"
@@ -115,7 +116,7 @@ void CWorkspacePropsDlg::OnAccept()
         port.ShowError("You must select target file!");
         return;
     }
-    workspace.Title = Title;
+    workspace.Title = OneLine(Title);
     workspace.OobFile = OobFile;
     workspace.BackupFile = BackupFile;
     workspace.TargetFile = TargetFile;

@@ -1,6 +1,7 @@
 #include "tools/AttachOobDlg.h"
 
 #include "catalogue/Catalogue.h"
+#include "foundation/DisplayText.h"
 #include "foundation/SafeSave.h"
 #include "foundation/FilePaths.h"
 #include "ui/FileFilters.h"
@@ -16,15 +17,6 @@ bool SameFolder(const std::string& a, const std::string& b)
     std::error_code ec;
     bool same = std::filesystem::equivalent(a.empty() ? "." : a, b.empty() ? "." : b, ec);
     return !ec && same;
-}
-
-// The name is one '|'-ended field of one line of the target file; a pasted line break or bar would split it.
-std::string OneFieldText(std::string text)
-{
-    for (char& c : text)
-        if (c == '\r' || c == '\n' || c == '|')
-            c = ' ';
-    return text;
 }
 
 } // namespace
@@ -75,7 +67,7 @@ void CAttachOobDlg::OnUpdate()
 {
     if (Name.empty() || Path.empty())
         return;
-    Name = OneFieldText(std::move(Name));
+    Name = OneField(Name);
     CAttachedOobEntry* entry = Selected >= 0 ? catalogue.attached.At(static_cast<std::uint32_t>(Selected)) : nullptr;
     if (!entry) {
         AddEntry();

@@ -149,7 +149,7 @@ TEST_F(AttachDialogs, ANamePastedWithLineBreaksOrBarsStaysOneFieldOfTheTargetFil
     d.OnDoubleClick(0);
     d.Name = "Reserve\r\n</E>\n|of the League|";
     d.OnUpdate();
-    EXPECT_EQ(d.Rows, std::vector<std::string>{"Reserve  </E>  of the League "});
+    EXPECT_EQ(d.Rows, std::vector<std::string>{"Reserve </E> of the League "});
     ChooseAndStartAdding(d, source);
     port.ExpectSaveFile(Data("far.oob"));
     d.Name = "Far|army\n";

@@ -321,7 +321,7 @@ TEST_F(Edit, RenameTakesTheTextAsTheNameAndKeepsTheLineWhole)
         {"", ""},
         // A pasted line break would split the item's line and the rest would be read as lines of their own.
         {"Second\nEnd\nFoot", "Second End Foot"},
-        {"Second\r\nFoot", "Second  Foot"},
+        {"Second\r\nFoot", "Second Foot"},
     };
     for (const Case& c : cases) {
         RenameItem(main->Session(), Node("1st Foot")->NextSibling(), c.typed);

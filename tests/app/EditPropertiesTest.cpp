@@ -79,7 +79,7 @@ TEST_F(EditProperties, AcceptGivesACopyWithTheEditsAndLeavesTheTreeAlone)
     EXPECT_EQ(before->name, "1st Foot");
 }
 
-TEST_F(EditProperties, ANamePastedWithLineBreaksKeepsItsFirstLine)
+TEST_F(EditProperties, ANamePastedWithLineBreaksStaysOneLine)
 {
     // The name ends the item's line in the file: a line break in it would write an "End" line of its own here.
     struct
@@ -96,13 +96,13 @@ TEST_F(EditProperties, ANamePastedWithLineBreaksKeepsItsFirstLine)
             d.Name = "Old Guard\nEnd\r\nx";
             d.Focus = CItemEditorDlg::NameField;
             d.OnLeave(CItemEditorDlg::NameField);
-            EXPECT_EQ(d.Name, "Old Guard");
+            EXPECT_EQ(d.Name, "Old Guard End x");
             d.Name = "Young Guard\rEnd";
             d.OnAccept();
         });
         auto edited = EditNodeItem(Context(), *node);
         ASSERT_NE(edited, nullptr) << c.dialog;
-        EXPECT_EQ(edited->name, "Young Guard") << c.dialog;
+        EXPECT_EQ(edited->name, "Young Guard End") << c.dialog;
         std::string line;
         edited->FormatLine(line);
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << c.dialog;

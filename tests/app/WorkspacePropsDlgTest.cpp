@@ -248,6 +248,22 @@ TEST_F(WorkspaceProps, AcceptWritesEveryFieldAndSavesTheWorkspaceFile)
                                                 "0|empty|\n0|empty|\n");
 }
 
+TEST_F(WorkspaceProps, APastedTitleWithLineBreaksStaysTheFirstLineOfTheFile)
+{
+    // Each value is a line of its own: a break in the title would make the rest of it the order of battle's file.
+    auto& d = Open();
+    Start();
+    d.Title = "East\r\nWest\n";
+    d.OobFile = Data("east.oob");
+    d.TargetFile = Data("varnet.inf");
+    d.OnAccept();
+    EXPECT_EQ(w.Title, "East West ");
+    CWorkspace back;
+    ASSERT_TRUE(back.LoadFile(Data("w.txt")));
+    EXPECT_EQ(back.Title, "East West ");
+    EXPECT_EQ(back.OobFile, Data("east.oob"));
+}
+
 TEST_F(WorkspaceProps, CancelKeepsTheWorkspace)
 {
     w.OobFile = "o.oob";
