@@ -4,7 +4,6 @@
 #include <clocale>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <locale.h>
 #include <string_view>
 
@@ -62,7 +61,11 @@ void AppendPlainG(std::string& out, double value)
     auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
     const std::string_view general(buffer, static_cast<std::size_t>(r.ptr - buffer));
     const std::size_t e = general.find('e');
-    const int exponent = e == std::string_view::npos ? 0 : std::atoi(general.data() + e + 1);
+    int exponent = 0;
+    if (e != std::string_view::npos) {
+        const char* digits = general.data() + e + 1;
+        std::from_chars(digits + (*digits == '+' ? 1 : 0), general.data() + general.size(), exponent);
+    }
     if (e == std::string_view::npos || exponent < -20 || exponent > 15) {
         out += general;
         return;

@@ -1,6 +1,7 @@
 // Any bytes as a target file: reading never crashes, and the first save is final, unless it holds a line too long
-// to be read back whole (the writer adds indentation and a closing "|" to a line read at the limit) or an empty
-// text field (which the reader cannot tell from an absent one); then the saves settle within a few rounds.
+// to be read back whole (the writer adds indentation and a closing "|" to a line read at the limit), an empty
+// text field (which the reader cannot tell from an absent one) or a float too large or too small to be written
+// without an exponent (which the reader does not know); then the saves settle within a few rounds.
 #include "catalogue/Catalogue.h"
 #include "foundation/LineReader.h"
 #include "fuzz/FuzzInputs.h"
@@ -25,7 +26,8 @@ bool MayChangeOnce(const std::string& text)
         const std::string_view line(text.data() + at, end - at);
         const std::size_t first = line.find_first_not_of('\t');
         if (line.size() >= CLineReader::MaxLine || line.find("||") != std::string_view::npos ||
-            (first != std::string_view::npos && line[first] == '|'))
+            (first != std::string_view::npos && line[first] == '|') || line.find("e-") != std::string_view::npos ||
+            line.find("e+") != std::string_view::npos)
             return true;
     }
     return false;
