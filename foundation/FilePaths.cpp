@@ -3,6 +3,7 @@
 #include "foundation/ReadableFile.h"
 #include "foundation/SafeSave.h"
 
+#include <filesystem>
 
 std::string FileNamePart(const std::string& path)
 {
@@ -40,6 +41,18 @@ std::string NameFrom(const std::string& folder, const std::string& path)
 bool IsBareFileName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    namespace fs = std::filesystem;
+    if (a.empty() || b.empty())
+        return false;
+    std::error_code ec;
+    const bool same = fs::equivalent(a, b, ec);
+    if (!ec)
+        return same;
+    return fs::absolute(a, ec).lexically_normal() == fs::absolute(b, ec).lexically_normal();
 }
 
 CopyResult CopyWholeFile(const std::string& source, const std::string& destination)

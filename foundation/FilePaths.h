@@ -15,6 +15,9 @@ std::string PathFrom(const std::string& folder, const std::string& path);
 std::string NameFrom(const std::string& folder, const std::string& path);
 // A name usable inside DATA/: not empty, no folder part, not "." or "..".
 bool IsBareFileName(const std::string& name);
+// Both paths lead to one file: the same file on disk, or (while either is missing) the same path once "." and
+// ".." are taken out. Empty paths name no file.
+bool SameFile(const std::string& a, const std::string& b);
 
 enum class CopyResult
 {

@@ -1,5 +1,6 @@
 #include "reports/GetData.h"
 
+#include "foundation/FilePaths.h"
 #include "foundation/SafeSave.h"
 #include "model/OrderOfBattle.h"
 #include "reports/GetDataDlg.h"
@@ -7,18 +8,10 @@
 #include "ui/UserPort.h"
 
 #include <cstdint>
-#include <filesystem>
 
 namespace {
 
 constexpr const char* Caption = "Get Data";
-
-bool SameFile(const std::string& a, const std::string& b)
-{
-    std::error_code ec;
-    const bool same = !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, ec);
-    return !ec && same;
-}
 
 } // namespace
 

@@ -62,3 +62,14 @@ bool CWorkspace::LoadFile(const std::string& path)
     *this = read;
     return true;
 }
+
+bool CWorkspace::NamesFile(const std::string& path) const
+{
+    for (const std::string* file : {&OobFile, &BackupFile, &TargetFile})
+        if (SameFile(*file, path))
+            return true;
+    for (const std::string& file : BitmapFiles)
+        if (file != "empty" && SameFile(file, path))
+            return true;
+    return false;
+}

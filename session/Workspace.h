@@ -19,6 +19,8 @@ public:
     virtual bool SaveFile(const std::string& path);
     // False when the file cannot be opened; the workspace then keeps its values.
     virtual bool LoadFile(const std::string& path);
+    // path is one of the files the workspace names (order of battle, backup, target file, a chosen bitmap).
+    bool NamesFile(const std::string& path) const;
 
     std::string Title;
     std::string OobFile;

@@ -292,6 +292,12 @@ void CMainDlg::SaveWorkspaceAs()
     auto chosen = port.ChooseSaveFile(WorkspaceFileRequest(true));
     if (!chosen)
         return;
+    // Written over the order of battle, its backup or the target file, the workspace would take that file's
+    // place while the status texts still say it holds the tree.
+    if (Workspace()->NamesFile(*chosen)) {
+        port.ReportWriteError(*chosen);
+        return;
+    }
     Workspace()->name = *chosen;
     if (!Workspace()->SaveFile(*chosen))
         port.ReportWriteError(*chosen);

@@ -5,6 +5,7 @@
 #include "tools/AttachedListDlg.h"
 
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -792,6 +793,33 @@ TEST_F(WorkspaceCommands, SaveAsOntoAFifoIsReportedAndReplacesNothing)
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
+TEST_F(WorkspaceCommands, SaveAsNeverWritesOverAFileTheWorkspaceNames)
+{
+    LoadSample();
+    // The backup holds the tree too, so both texts claim their files are up to date.
+    main->SaveBackup();
+    ASSERT_EQ(main->BackupStatus(), " ");
+    const std::string named[] = {Data("varnet.oob"), Data("varnet_backup.oob"), Data("varnet.inf")};
+    for (const std::string& path : named) {
+        const std::string before = ReadWholeFile(path);
+        port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
+        port.ExpectSaveFile(path);
+        port.ExpectError("Error while saving the file " + path + "!");
+        main->SaveWorkspaceAs();
+        EXPECT_TRUE(port.Done()) << path;
+        EXPECT_EQ(ReadWholeFile(path), before) << path;
+        EXPECT_EQ(main->Workspace()->name, Data("varnet.txt")) << "later saves still go to the workspace's file";
+    }
+    EXPECT_EQ(main->OobStatus(), " ");
+    EXPECT_EQ(main->BackupStatus(), " ");
+    // The same file by another spelling of its path.
+    port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
+    port.ExpectSaveFile(data + "./varnet.oob");
+    port.ExpectError("Error while saving the file " + data + "./varnet.oob!");
+    main->SaveWorkspaceAs();
+    EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
+}
+
 TEST_F(WorkspaceCommands, LongChosenPathsAreKeptWhole)
 {
     std::string deep = data;
@@ -806,6 +834,31 @@ TEST_F(WorkspaceCommands, LongChosenPathsAreKeptWhole)
     main->SaveWorkspaceAs();
     EXPECT_EQ(main->Workspace()->name, path);
     EXPECT_TRUE(Exists(path));
+}
+
+TEST_F(WorkspaceCommands, ASaveOfferThatFailsStopsTheCommandAndKeepsTheTree)
+{
+    LoadFromVanishingFolder();
+    const std::size_t items = main->Tree().NodeCount();
+    const std::pair<std::function<void()>, std::pair<const char*, const char*>> commands[] = {
+        {[&] { main->NewEmptyOob(); }, {"Do you want to make a new, empty Order of Battle?", "New"}},
+        {[&] { main->NewExistingOob(); }, {"Do you want to edit an existing Order of Battle?", "New"}},
+        {[&] { main->NewAttachedOob(); },
+         {"Do you want to make a new Order of Battle basing on an attached one?", "New"}},
+        {[&] { main->LoadWorkspace(); }, {"Do you want to load an existing workspace?", "Load"}},
+        {[&] { main->OpenRecent(0); }, {"Do you want to load an existing workspace?", "Load"}},
+    };
+    for (const auto& [command, question] : commands) {
+        port.ExpectQuestion(question.first, question.second, true);
+        ExpectSaveFilesQuestion(true);
+        port.ExpectError("Error while saving the file " + Data("work/varnet.oob") + "!");
+        port.ExpectError("Error while saving the file " + Data("work/ws.txt") + "!");
+        command(); // no file dialog follows
+        EXPECT_TRUE(port.Done()) << question.first;
+        EXPECT_EQ(main->Workspace()->name, Data("work/ws.txt"));
+        EXPECT_EQ(main->Tree().NodeCount(), items);
+        EXPECT_EQ(main->OobStatus(), "*");
+    }
 }
 
 // --- Properties -----------------------------------------------------------------------------------------------------
