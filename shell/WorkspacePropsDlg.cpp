@@ -116,6 +116,17 @@ void CWorkspacePropsDlg::OnAccept()
         port.ShowError("You must select target file!");
         return;
     }
+    // A workspace file that is also one of its own files would be written over that file (or the file over it)
+    // at every save; the dialog stays open for another choice.
+    CWorkspace chosen;
+    chosen.OobFile = OobFile;
+    chosen.BackupFile = BackupFile;
+    chosen.TargetFile = TargetFile;
+    chosen.BitmapFiles = BitmapFiles;
+    if (chosen.NamesFile(workspace.name)) {
+        port.ReportWriteError(workspace.name);
+        return;
+    }
     workspace.Title = OneLine(Title);
     workspace.OobFile = OobFile;
     workspace.BackupFile = BackupFile;

@@ -457,6 +457,29 @@ TEST_F(WorkspaceCommands, NewWhoseWorkspaceFileCannotBeWrittenIsReported)
     EXPECT_EQ(main->OobStatus(), "*");
 }
 
+TEST_F(WorkspaceCommands, AWorkspaceFileThatIsItsOwnOrderOfBattleIsRefused)
+{
+    // Each save would write the order of battle and then the workspace over it.
+    LoadSample();
+    const std::string same = Data("east.txt");
+    port.ExpectQuestion("Do you want to make a new, empty Order of Battle?", "New", true);
+    port.ExpectSaveFile(same);
+    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [&](CWorkspacePropsDlg& d) {
+        port.ExpectSaveFile(same);
+        d.OnBrowseOob();
+        port.ExpectOpenFile(Data("varnet.inf"));
+        d.OnBrowseTarget();
+        port.ExpectError("Error while saving the file " + same + "!");
+        d.OnAccept();
+        EXPECT_FALSE(d.IsClosed()) << "another file can still be chosen";
+        d.OnCancel();
+    });
+    main->NewEmptyOob();
+    EXPECT_TRUE(port.Done());
+    EXPECT_FALSE(Exists(same));
+    EXPECT_EQ(main->Caption(), SampleCaption);
+}
+
 TEST_F(WorkspaceCommands, NewWithTargetLoadErrorLeavesNoWorkspace)
 {
     WriteWholeFile(Data("broken.inf"), OverlongTarget());
