@@ -11,6 +11,7 @@
 #include "shell/MainDlg.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -365,6 +366,35 @@ private slots:
         QFile f(recent);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("</R>\n"));
+    }
+
+    void theCloseBoxOffersToSaveChangesAndAFailedSaveKeepsTheWindow()
+    {
+        Shown s;
+        LoadSample(s);
+        s.main->Session().MarkChanged();
+        s.main->UpdateControls();
+        // A folder where the order of battle was: the save is refused.
+        const QString oob = QtText::FromPath(s.main->Workspace()->OobFile);
+        QVERIFY(QFile::remove(oob));
+        QVERIFY(QDir().mkdir(oob));
+        s.port.messages.clear();
+        s.port.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+        s.window->close();
+        QVERIFY(s.port.Asked("Do you want to save your files?"));
+        QVERIFY(s.port.Asked("Error while saving the file " + s.main->Workspace()->OobFile + "!"));
+        QVERIFY(s.window->isVisible());
+        QVERIFY(!s.main->IsClosed());
+        QCOMPARE(s.window->OobStatus()->text(), QStringLiteral("*"));
+
+        QVERIFY(QDir().rmdir(oob));
+        s.port.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+        s.window->close();
+        QVERIFY(s.main->IsClosed());
+        QVERIFY(!s.window->isVisible());
+        QFile saved(oob);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().startsWith("3\nA "));
     }
 
     void escapeClosesAnOpenMenuThenAsksToQuit()
