@@ -209,3 +209,9 @@ bool FileExists(const std::string& path)
 {
     return IsReadableRegularFile(path);
 }
+
+bool PathTaken(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}

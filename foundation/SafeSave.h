@@ -15,6 +15,8 @@ bool SaveTargetIsNotRegular(const std::string& path);
 
 // True when a regular file of that path can be opened for reading.
 bool FileExists(const std::string& path);
+// Whether anything is at path, readable or not (a file, a folder, a device); a dangling link is nothing.
+bool PathTaken(const std::string& path);
 
 // The part every temporary of a save of path has after the file's own name; a killed save leaves a file named
 // "<name>.brondel-save-XXXXXX" beside it.

@@ -6,6 +6,7 @@
 #include "shell/AboutDlg.h"
 #include "ui/FileFilters.h"
 #include "foundation/FilePaths.h"
+#include "foundation/SafeSave.h"
 #include "shell/WorkspacePropsDlg.h"
 #include "tools/AttachOobDlg.h"
 
@@ -116,6 +117,13 @@ bool CMainDlg::OpenWorkspace(std::unique_ptr<CWorkspace> w, bool writeNewOob, bo
         request.workspace = std::move(w);
         request.writeNewOob = writeNewOob;
         COpenResult result = session.Open(std::move(request));
+        if (result.oobLoad != COrderOfBattle::Loaded && PathTaken(oobFile)) {
+            // The file is there but cannot be read whole: the empty tree, once saved, would take its place.
+            session.Close();
+            port.ShowError("Bad or missing " + oobFile + " file!");
+            RefreshTitle();
+            return false;
+        }
         if (!result.newOobWritten) {
             port.ReportWriteError(oobFile);
             session.MarkUnsaved();

@@ -266,6 +266,21 @@ TEST_F(WorkspaceCommands, MissingTargetAndOobFilesAreNotReported)
     EXPECT_FALSE(main->ShipCommandsEnabled()) << "an empty catalogue allows no ships";
 }
 
+TEST_F(WorkspaceCommands, AnOobFileThatIsThereButCannotBeReadOpensNoWorkspace)
+{
+    // An empty tree saved later would take the place of the order of battle that could not be read.
+    LoadSample();
+    std::filesystem::create_directory(Data("folder.oob"));
+    WriteWholeFile(Data("odd.txt"), WorkspaceText("Odd", Data("folder.oob"), "", Data("varnet.inf")));
+    ExpectLoadOf(Data("odd.txt"));
+    port.ExpectError("Bad or missing " + Data("folder.oob") + " file!");
+    main->LoadWorkspace();
+    ASSERT_TRUE(port.Done());
+    ExpectNoWorkspace();
+    EXPECT_EQ(main->Caption(), Caption);
+    EXPECT_TRUE(std::filesystem::is_directory(Data("folder.oob")));
+}
+
 TEST_F(WorkspaceCommands, EmptyTitleKeepsTheCaptionPrefix)
 {
     WriteWholeFile(Data("untitled.txt"), WorkspaceText("", Data("varnet.oob"), "", Data("varnet.inf")));
