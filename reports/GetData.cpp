@@ -59,6 +59,8 @@ void GetData(CSession& session, CUserPort& port)
         if (session.Revision() != revision)
             session.TakeBack();
     }
+    // Written to another file, the change starts a new history, as opening a file does.
+    session.ClearHistory();
     if (written)
         port.Inform("Data was saved to file : " + other, Caption);
     else

@@ -127,14 +127,14 @@ TEST_F(GetDataCommand, IntoOtherOobFileKeepsTheEditsNotYetSaved)
     ASSERT_TRUE(port.Done());
     EXPECT_EQ(TreeText(), edited);
     EXPECT_EQ(main->OobStatus(), "*");
-    EXPECT_EQ(main->Session().UndoText(), "Undo Delete");
+    EXPECT_FALSE(main->Session().CanUndo()) << "a new history starts";
     EXPECT_FALSE(main->Session().CanRedo());
     EXPECT_EQ(ReadWholeFile(other).find("Marshal Oren Vask"), std::string::npos);
 }
 
 TEST_F(GetDataCommand, IntoOtherOobFileNamingTheOwnFileTheTreeShowsWhatTheFileNowHolds)
 {
-    // The own file takes the changes, so the tree keeps them (one step to undo) and is again what the file holds.
+    // The own file takes the changes, so the tree keeps them and is again what the file holds.
     const std::string own = main->Workspace()->OobFile;
     const std::string before = TreeText();
     ExpectOptions(scenario, CGetDataDlg::OtherOob, own);
@@ -144,10 +144,7 @@ TEST_F(GetDataCommand, IntoOtherOobFileNamingTheOwnFileTheTreeShowsWhatTheFileNo
     EXPECT_NE(TreeText(), before);
     EXPECT_EQ(ReadWholeFile(own), "3\n" + TreeText());
     EXPECT_EQ(main->OobStatus(), " ");
-    EXPECT_EQ(main->Session().UndoText(), "Undo Get data");
-    main->Run(*FindCommand("Edit/Undo"));
-    EXPECT_EQ(TreeText(), before);
-    EXPECT_EQ(main->OobStatus(), "*") << "the file holds the data now, the tree does not";
+    EXPECT_FALSE(main->Session().CanUndo());
 }
 
 TEST_F(GetDataCommand, IntoOtherOobFileNamingTheBackupMarksTheBackupChanged)
