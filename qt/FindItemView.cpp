@@ -4,12 +4,57 @@
 #include "qt/QtText.h"
 #include "tools/FindItemDlg.h"
 
+#include <QAbstractListModel>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <map>
+
+// The found rows as the list shows them, read from the dialog when drawn: a search that finds most of a large
+// order of battle makes no widget item per row.
+class QtFoundRowsModel : public QAbstractListModel
+{
+public:
+    QtFoundRowsModel(const CFindItemDlg& d, QObject* parent) : QAbstractListModel(parent), dlg(d) {}
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(dlg.Rows.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= static_cast<int>(dlg.Rows.size()))
+            return {};
+        const CFindItemDlg::CRow& row = dlg.Rows[static_cast<std::size_t>(index.row())];
+        if (role == Qt::DisplayRole)
+            return QtText::Shown(row.label);
+        if (role == Qt::DecorationRole)
+            return Icon(row.image);
+        return {};
+    }
+    void Reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    const QIcon& Icon(int image) const
+    {
+        auto found = icons.find(image);
+        if (found == icons.end())
+            found = icons.emplace(image, QIcon(QPixmap::fromImage(QtPictures::TreePicture(image)))).first;
+        return found->second;
+    }
+
+    const CFindItemDlg& dlg;
+    mutable std::map<int, QIcon> icons;
+};
 
 QtFindItemView::QtFindItemView(CFindItemDlg& d, QWidget* parent) : QtDialogView(d, parent), dlg(d)
 {
@@ -17,16 +62,20 @@ QtFindItemView::QtFindItemView(CFindItemDlg& d, QWidget* parent) : QtDialogView(
     setObjectName(QStringLiteral("FindItem"));
 
     // One column of CFindItemDlg::ColumnWidth without a header, each row with its item's tree picture.
-    list = new QListWidget(this);
+    rows = new QtFoundRowsModel(dlg, this);
+    list = new QListView(this);
     list->setObjectName(QStringLiteral("PossibleChoices"));
     list->setAccessibleName(QString::fromLatin1(CFindItemDlg::ColumnTitle));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
     list->setMinimumWidth(Px(CFindItemDlg::ColumnWidth / 2));
-    connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!showing)
-            dlg.Selected = row;
-    });
-    connect(list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { dlg.OnGoto(); });
+    list->setModel(rows);
+    connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!showing)
+                    dlg.Selected = current.isValid() ? current.row() : -1;
+            });
+    connect(list, &QListView::doubleClicked, this, [this](const QModelIndex&) { dlg.OnGoto(); });
 
     search = new QLineEdit(this);
     search->setObjectName(QStringLiteral("Search"));
@@ -64,11 +113,8 @@ void QtFindItemView::ShowFields()
     showing = true;
     if (search->text() != QtText::Shown(dlg.Search))
         search->setText(QtText::Shown(dlg.Search));
-    list->clear();
-    for (const CFindItemDlg::CRow& row : dlg.Rows)
-        new QListWidgetItem(QIcon(QPixmap::fromImage(QtPictures::TreePicture(row.image))), QtText::Shown(row.label),
-                            list);
-    list->setCurrentRow(dlg.Selected);
+    rows->Reset();
+    list->setCurrentIndex(rows->index(dlg.Selected, 0));
     gotoButton->setEnabled(dlg.GotoEnabled());
     showing = false;
 }

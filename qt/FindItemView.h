@@ -4,7 +4,8 @@
 
 class CFindItemDlg;
 class QLineEdit;
-class QListWidget;
+class QListView;
+class QtFoundRowsModel;
 class QPushButton;
 
 class QtFindItemView : public QtDialogView
@@ -15,7 +16,7 @@ public:
     QtFindItemView(CFindItemDlg& dialog, QWidget* parent);
     void ShowFields() override;
 
-    QListWidget* List() const { return list; }
+    QListView* List() const { return list; }
     QLineEdit* SearchEdit() const { return search; }
     QPushButton* CancelButton() const { return cancel; }
     QPushButton* SearchButton() const { return searchButton; }
@@ -23,7 +24,8 @@ public:
 
 private:
     CFindItemDlg& dlg;
-    QListWidget* list = nullptr;
+    QtFoundRowsModel* rows = nullptr;
+    QListView* list = nullptr;
     QLineEdit* search = nullptr;
     QPushButton* cancel = nullptr;
     QPushButton* searchButton = nullptr;

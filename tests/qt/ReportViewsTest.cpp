@@ -17,7 +17,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTreeView>
 
@@ -42,7 +42,7 @@ private slots:
 
         WhenModal(QStringLiteral("FindItem"), [&](QtDialogView& view) {
             QCOMPARE(view.windowTitle(), QStringLiteral("Find item"));
-            auto* list = view.findChild<QListWidget*>(QStringLiteral("PossibleChoices"));
+            auto* list = view.findChild<QListView*>(QStringLiteral("PossibleChoices"));
             auto* search = view.findChild<QLineEdit*>(QStringLiteral("Search"));
             auto* searchButton = view.findChild<QPushButton*>(QStringLiteral("SearchButton"));
             auto* gotoButton = view.findChild<QPushButton*>(QStringLiteral("Goto"));
@@ -55,14 +55,26 @@ private slots:
             QTest::keyClicks(view.focusWidget(), QStringLiteral("Foot"));
             QCOMPARE(dlg.Search, std::string("Foot"));
             searchButton->click();
-            QCOMPARE(list->count(), 3);
-            QCOMPARE(list->item(2)->text(), QStringLiteral("3rd Foot"));
-            QVERIFY(!list->item(0)->icon().isNull());
-            QCOMPARE(list->currentRow(), 0);
+            QAbstractItemModel* rows = list->model();
+            QCOMPARE(rows->rowCount(), 3);
+            QCOMPARE(rows->index(2, 0).data().toString(), QStringLiteral("3rd Foot"));
+            QVERIFY(!rows->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+            QCOMPARE(list->currentIndex().row(), 0);
             QVERIFY(gotoButton->isEnabled());
 
-            list->setCurrentRow(1);
+            // A click chooses the row; a search for nothing found empties the list and disables "Goto".
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(rows->index(1, 0)).center());
             QCOMPARE(dlg.Selected, 1);
+            search->selectAll();
+            QTest::keyClicks(search, QStringLiteral("Nobody"));
+            searchButton->click();
+            QCOMPARE(rows->rowCount(), 0);
+            QCOMPARE(dlg.Selected, -1);
+            QVERIFY(!gotoButton->isEnabled());
+            search->selectAll();
+            QTest::keyClicks(search, QStringLiteral("Foot"));
+            searchButton->click();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(rows->index(1, 0)).center());
             gotoButton->click();
         });
         QCOMPARE(port.RunModal(dlg), DialogOk);
