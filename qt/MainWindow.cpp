@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -83,6 +84,17 @@ QtMainWindow::QtMainWindow(CMainDlg& m, QWidget* parent, std::function<void(cons
     resize(Px(420), Px(270) + menu.Bar()->sizeHint().height());
     // The escape that leaves a menu bar's keyboard mode (after Escape closed one of its menus) is Exit.
     menu.Bar()->installEventFilter(this);
+#if QT_CONFIG(sessionmanager)
+    // A logout closes no window: without this the changes would end with the session unasked.
+    connect(
+        qApp, &QGuiApplication::commitDataRequest, this,
+        [this](QSessionManager& manager) {
+            if (!main.SessionEnding(manager.allowsInteraction()))
+                manager.cancel();
+            manager.release();
+        },
+        Qt::DirectConnection);
+#endif
 }
 
 QtMainWindow::~QtMainWindow() = default;

@@ -333,6 +333,14 @@ bool CMainDlg::ExitProgram()
     return true;
 }
 
+bool CMainDlg::SessionEnding(bool mayAsk)
+{
+    if (mayAsk && !SaveFiles())
+        return false;
+    Recent.SaveFile(DataFolder() + "recent.inf");
+    return true;
+}
+
 void CMainDlg::DefaultButtonPressed()
 {
     COobNode* node = Tree().Selected();

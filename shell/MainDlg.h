@@ -83,6 +83,10 @@ public:
     void WorkspaceProperties();
     // File > Exit, Esc, the close box. True when the window closes (it has then called EndDialog).
     bool ExitProgram();
+    // The desktop session is ending: changes are offered for saving as at Exit (the session has already asked
+    // whether to quit), when the session lets the program ask, and recent.inf is written. False when the save
+    // failed, so that the session does not end over the changes.
+    bool SessionEnding(bool mayAsk);
     // The p-th recent entry of the File menu, p = 0, 1, 2.
     void OpenRecent(int p);
     // Options > Backup > Save OOB, a click on the "Backup" status text.

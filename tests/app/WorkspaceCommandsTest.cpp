@@ -973,4 +973,30 @@ TEST_F(WorkspaceCommands, ExitWhoseSaveFailsKeepsTheProgramRunning)
     EXPECT_FALSE(Exists(Data("recent.inf")));
 }
 
+TEST_F(WorkspaceCommands, TheEndOfTheDesktopSessionOffersToSaveWhenItMayAsk)
+{
+    // A logout asks nothing about quitting; the changes are offered for saving when the session lets the program
+    // ask, and a failed save holds the session back.
+    LoadSample();
+    WriteWholeFile(Data("varnet.oob"), "3\n");
+    main->Session().MarkChanged();
+    EXPECT_TRUE(main->SessionEnding(false));
+    EXPECT_TRUE(port.Done()) << "nothing asked when the session allows no questions";
+    EXPECT_EQ(main->OobStatus(), "*");
+    EXPECT_TRUE(Exists(Data("recent.inf")));
+
+    ExpectSaveFilesQuestion(true);
+    EXPECT_TRUE(main->SessionEnding(true));
+    EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
+    EXPECT_EQ(main->OobStatus(), " ");
+
+    LoadFromVanishingFolder();
+    ExpectSaveFilesQuestion(true);
+    port.ExpectError("Error while saving the file " + Data("work/varnet.oob") + "!");
+    port.ExpectError("Error while saving the file " + Data("work/ws.txt") + "!");
+    EXPECT_FALSE(main->SessionEnding(true));
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(main->OobStatus(), "*");
+}
+
 } // namespace
