@@ -148,7 +148,8 @@ TEST_F(Templates, ANameWithALineBreakStaysOneTemplateLine)
     reread.programFolder = folder;
     ASSERT_TRUE(reread.LoadFile(Data("varnet.inf")));
     ASSERT_EQ(reread.templates.Count(), 3u);
-    EXPECT_EQ(reread.templates.Last()->data->name, "Red 8 5 0 1 Ghost") << "nothing after it became a field or an entry";
+    EXPECT_EQ(reread.templates.Last()->data->name, "Red 8 5 0 1 Ghost")
+        << "nothing after it became a field or an entry";
 }
 
 TEST_F(Templates, TheTemplatesAfterTheFirst256StillAddTheirOwnSection)
