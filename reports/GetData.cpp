@@ -57,7 +57,7 @@ void GetData(CSession& session, CUserPort& port)
             session.MarkBackedUp();
         // The other file takes the changes; the open tree goes back to what it was, edits not yet saved included.
         if (session.Revision() != revision)
-            session.TakeBack();
+            session.Undo();
     }
     // Written to another file, the change starts a new history, as opening a file does.
     session.ClearHistory();

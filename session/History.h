@@ -20,8 +20,6 @@ public:
     // Move the position back or forward by one step; the caller applies it.
     void StepBack() { --done; }
     void StepForward() { ++done; }
-    // Forgets the steps undone, which can then no longer be redone.
-    void DropUndone() { steps.resize(done); }
     std::size_t Size() const { return steps.size(); }
 
 private:

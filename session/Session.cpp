@@ -211,12 +211,6 @@ void CSession::Undo()
     ClearMarkerIfGone();
 }
 
-void CSession::TakeBack()
-{
-    Undo();
-    history.DropUndone();
-}
-
 void CSession::Redo()
 {
     CHistoryStep* s = history.NextRedo();

@@ -132,8 +132,6 @@ public:
     std::string RedoText() const;
     void Undo();
     void Redo();
-    // Undoes the last step and forgets it: a change made only to be written elsewhere.
-    void TakeBack();
     void ClearHistory() { history.Clear(); }
     const CHistory& History() const { return history; }
     // One step that gives node a new item (an editor's accepted copy, a renamed item): the label becomes the
