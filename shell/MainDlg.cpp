@@ -326,9 +326,8 @@ bool CMainDlg::ExitProgram()
     if (!port.Ask("Do you want to quit?", "Exit"))
         return false;
     // A save that failed keeps the program running, so the changes are not lost.
-    if (!SaveFiles())
+    if (!SessionEnding(true))
         return false;
-    Recent.SaveFile(DataFolder() + "recent.inf");
     Close(DialogOk);
     return true;
 }
