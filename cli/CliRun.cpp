@@ -51,8 +51,23 @@ void FailRead(std::FILE* err, const std::string& what, const std::string& path)
 void FailWrite(std::FILE* err, const std::string& what, const std::string& path)
 {
     const int error = errno;
-    Fail(err, "cannot write " + what, path,
-         SaveTargetIsNotRegular(path) ? "is not a regular file" : std::strerror(error));
+    std::string folder;
+    std::string why;
+    switch (SaveRefusalOf(path, &folder)) {
+    case SaveRefusal::NotRegular:
+        why = "is not a regular file";
+        break;
+    case SaveRefusal::WriteProtected:
+        why = "is write-protected";
+        break;
+    case SaveRefusal::FolderNotWritable:
+        why = "the folder " + EscapeControls(folder) + " is not writable";
+        break;
+    case SaveRefusal::None:
+        why = std::strerror(error);
+        break;
+    }
+    Fail(err, "cannot write " + what, path, why);
 }
 
 // The process ends as soon as the command is done, so freeing a large tree item by item (a third of the time of a

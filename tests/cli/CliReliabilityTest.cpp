@@ -75,6 +75,41 @@ TEST(CliReliability, DeployNeverReplacesWhatIsNotARegularFile)
     }
 }
 
+TEST(CliReliability, AWriteProtectedFileOrAFolderThatIsNotWritableFailsTheRunAndIsKept)
+{
+    CTempFolder folder;
+    const std::string protectedFile = folder.path + "protected.oob", locked = folder.path + "locked/";
+    WriteWholeFile(protectedFile, "old\n");
+    ASSERT_EQ(::chmod(protectedFile.c_str(), 0444), 0);
+    ASSERT_EQ(::mkdir(locked.c_str(), 0755), 0);
+    WriteWholeFile(locked + "report.txt", "old\n");
+    ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+    struct CCase
+    {
+        std::vector<std::string> args;
+        std::string file;
+        std::string why;
+    };
+    const CCase cases[] = {
+        {{"deploy", "--target", target(), "--oob", oob(), protectedFile},
+         protectedFile,
+         "cannot write the OOB file: " + protectedFile + " (is write-protected)"},
+        {{"report", "key", "--target", target(), "--oob", oob(), locked + "report.txt"},
+         locked + "report.txt",
+         "cannot write the report: " + locked + "report.txt (the folder " + locked + " is not writable)"},
+        {{"check", "--target", target(), "--oob", oob(), "--save-target", protectedFile},
+         protectedFile,
+         "cannot write the target file: " + protectedFile + " (is write-protected)"},
+    };
+    for (const CCase& c : cases) {
+        CCliResult r = RunCli(c.args);
+        EXPECT_EQ(r.status, 1) << c.why;
+        EXPECT_TRUE(Mentions(r, c.why)) << r.err;
+        EXPECT_EQ(ReadWholeFile(c.file), "old\n") << c.why;
+    }
+    ::chmod(locked.c_str(), 0755);
+}
+
 TEST(CliReliability, DeployThroughASymlinkReplacesTheFileItNames)
 {
     CTempFolder folder;
