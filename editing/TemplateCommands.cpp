@@ -7,6 +7,7 @@
 #include "foundation/FilePaths.h"
 #include "foundation/SafeSave.h"
 #include "model/Item.h"
+#include "session/OwnFiles.h"
 #include "session/Session.h"
 #include "ui/UserPort.h"
 
@@ -74,10 +75,7 @@ void AddTemplate(CSession& session, CUserPort& port, bool asChild)
 
 std::string TemplateLibraryPath(const CSession& session)
 {
-    const CCatalogue* catalogue = session.Catalogue();
-    if (!catalogue || !IsBareFileName(catalogue->templateFile))
-        return {};
-    return session.DataFolder() + catalogue->templateFile;
+    return TemplateLibraryFile(session);
 }
 
 void SaveAsTemplate(CSession& session, CUserPort& port)
