@@ -4,6 +4,7 @@
 #include "foundation/SafeSave.h"
 #include "model/OrderOfBattle.h"
 #include "reports/GetDataDlg.h"
+#include "session/OwnFiles.h"
 #include "session/Session.h"
 #include "ui/UserPort.h"
 
@@ -12,6 +13,14 @@
 namespace {
 
 constexpr const char* Caption = "Get Data";
+
+// The order of battle and its backup may take an order of battle; the workspace's other files may not.
+bool WritesOverAnotherOwnFile(const CSession& session, const std::string& path)
+{
+    const CWorkspace& w = *session.Workspace();
+    return IsOwnFile(session, path) && !SameFile(path, session.Oob()->name) && !SameFile(path, w.OobFile) &&
+           !SameFile(path, w.BackupFile);
+}
 
 } // namespace
 
@@ -32,6 +41,10 @@ void GetData(CSession& session, CUserPort& port)
     CGetDataDlg dlg(port, session.DataFolder()); // where its file dialogs start
     if (port.RunModal(dlg) != DialogOk)
         return;
+    if (dlg.Output == CGetDataDlg::OtherOob && WritesOverAnotherOwnFile(session, dlg.OtherFile)) {
+        port.ReportWriteError(dlg.OtherFile);
+        return;
+    }
     const std::string data = dlg.DataFile;
     const unsigned options = dlg.Options();
     COrderOfBattle& oob = *session.Oob();

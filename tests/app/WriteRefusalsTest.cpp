@@ -3,7 +3,9 @@
 #include "AppFixture.h"
 
 #include "editing/SaveToFile.h"
+#include "model/OrderOfBattle.h"
 #include "reports/DeployCommands.h"
+#include "reports/GetDataDlg.h"
 #include "reports/ReportCommands.h"
 
 #include <sys/stat.h>
@@ -72,6 +74,33 @@ TEST_F(WriteRefusals, CommandsThatWriteAnotherFileNeverWriteOverTheWorkspacesOwn
     }
     EXPECT_EQ(main->OobStatus(), " ");
     EXPECT_EQ(main->Oob()->name, Data("varnet.oob"));
+}
+
+TEST_F(WriteRefusals, GetDataIntoAnotherFileMayNotNameTheWorkspacesOtherFiles)
+{
+    const std::string scenario = std::string(BRONDEL_SAMPLES) + "/sorrow-hills.scn";
+    std::string tree;
+    main->Oob()->WriteTree(tree, main->Tree(), nullptr);
+    // The order of battle and its backup may take the result; the files that hold no order of battle may not.
+    for (const std::string& path : {Data("varnet.txt"), Data("varnet.inf"), Data("templates.oob"), data + "./recent.inf"}) {
+        const std::string before = ReadWholeFile(path);
+        port.ExpectDialog<CGetDataDlg>("GetData", [&](CGetDataDlg& d) {
+            port.ExpectOpenFile(scenario);
+            d.OnBrowseData();
+            d.OnOutputChanged(CGetDataDlg::OtherOob);
+            port.ExpectSaveFile(path);
+            d.OnBrowseOther();
+            d.OnAccept();
+        });
+        port.ExpectError("Error while saving the file " + path + "!");
+        main->Run(*FindCommand("Options/Get data"));
+        ASSERT_TRUE(port.Done()) << path;
+        EXPECT_EQ(ReadWholeFile(path), before) << path;
+        std::string after;
+        main->Oob()->WriteTree(after, main->Tree(), nullptr);
+        EXPECT_EQ(after, tree) << path;
+    }
+    EXPECT_EQ(main->OobStatus(), " ");
 }
 
 TEST_F(WriteRefusals, AWriteProtectedFileIsNotReplacedAndTheChangesStayUnsaved)
