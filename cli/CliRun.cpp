@@ -70,6 +70,54 @@ void FailWrite(std::FILE* err, const std::string& what, const std::string& path)
     Fail(err, "cannot write " + what, path, why);
 }
 
+// What a file written by the run holds; each may go over the input that holds the same.
+enum class Output
+{
+    OrderOfBattle,
+    Report,
+    Catalogue,
+};
+
+// path is a file the run reads or its workspace names, which an output of that kind would destroy: deploy and
+// getdata may write the order of battle over its own file (or the backup), --save-target the catalogue over the
+// target file; nothing goes over the workspace file, a bitmap or the data file.
+bool WritesOverAnInput(const CCliArguments& args, const CWorkspace& w, const std::string& path, Output output)
+{
+    if (SameFile(path, args.workspace) || SameFile(path, args.dataFile))
+        return true;
+    for (const std::string& bitmap : w.BitmapFiles)
+        if (bitmap != "empty" && SameFile(path, bitmap))
+            return true;
+    if (SameFile(path, w.TargetFile))
+        return output != Output::Catalogue;
+    if (SameFile(path, w.OobFile) || SameFile(path, w.BackupFile))
+        return output != Output::OrderOfBattle;
+    return false;
+}
+
+// Checked before anything is written, so a refused output leaves every file as it was.
+bool CheckOutputs(std::FILE* err, const CCliArguments& args, const CWorkspace& w)
+{
+    struct COutputFile
+    {
+        std::string path;
+        Output output;
+        const char* what;
+    };
+    const bool report = args.command == CCliArguments::Command::Report;
+    const COutputFile files[] = {
+        {args.out, report ? Output::Report : Output::OrderOfBattle, report ? "the report" : "the OOB file"},
+        {args.saveTarget, Output::Catalogue, "the target file"},
+    };
+    for (const COutputFile& f : files)
+        if (!f.path.empty() && WritesOverAnInput(args, w, f.path, f.output)) {
+            Fail(err, std::string("cannot write ") + f.what, f.path,
+                 "is one of the files the command reads or its workspace names");
+            return false;
+        }
+    return true;
+}
+
 // The process ends as soon as the command is done, so freeing a large tree item by item (a third of the time of a
 // check) is work for nothing: the session is left to the end of the process. A static pointer keeps it reachable,
 // so leak checkers do not count it as lost. One command runs per process.
@@ -116,6 +164,8 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
     const std::string targetPath = workspace->TargetFile;
     const std::string oobPath = workspace->OobFile;
     if (!CheckReadable(err, "target file", targetPath) || !CheckReadable(err, "OOB file", oobPath))
+        return CliExit::CannotOpen;
+    if (!CheckOutputs(err, args, *workspace))
         return CliExit::CannotOpen;
     CCliPrompts prompts(err, args.unitClass);
     auto session = std::make_unique<CSession>(std::string(), prompts);

@@ -110,6 +110,56 @@ TEST(CliReliability, AWriteProtectedFileOrAFolderThatIsNotWritableFailsTheRunAnd
     ::chmod(locked.c_str(), 0755);
 }
 
+TEST(CliReliability, NoOutputGoesOverAFileTheRunReadsOrItsWorkspaceNames)
+{
+    CTempFolder folder;
+    for (const char* name : {"varnet.txt", "varnet.inf", "varnet.oob", "sorrow-hills.scn", "units.bmp"})
+        WriteWholeFile(folder.path + name, ReadWholeFile(Samples() + "/" + name));
+    const std::string ws = folder.path + "varnet.txt", inf = folder.path + "varnet.inf",
+                      oob = folder.path + "varnet.oob", scn = folder.path + "sorrow-hills.scn",
+                      bmp = folder.path + "units.bmp", backup = folder.path + "varnet_backup.oob";
+    const std::string reads = " (is one of the files the command reads or its workspace names)";
+    struct CCase
+    {
+        std::vector<std::string> args;
+        std::string said; // empty: the run writes its file
+    };
+    const CCase cases[] = {
+        {{"report", "cost", "--workspace", ws, ws}, "cannot write the report: " + ws + reads},
+        {{"report", "key", "--workspace", ws, folder.path + "./varnet.oob"},
+         "cannot write the report: " + folder.path + "./varnet.oob" + reads},
+        {{"report", "html", "--workspace", ws, backup}, "cannot write the report: " + backup + reads},
+        {{"report", "leader", "--target", inf, "--oob", oob, inf}, "cannot write the report: " + inf + reads},
+        {{"deploy", "--workspace", ws, ws}, "cannot write the OOB file: " + ws + reads},
+        {{"deploy", "--workspace", ws, bmp}, "cannot write the OOB file: " + bmp + reads},
+        {{"deploy", "--target", inf, "--oob", oob, inf}, "cannot write the OOB file: " + inf + reads},
+        {{"getdata", "--target", inf, "--oob", oob, scn, scn}, "cannot write the OOB file: " + scn + reads},
+        {{"check", "--target", inf, "--oob", oob, "--save-target", oob}, "cannot write the target file: " + oob + reads},
+        {{"deploy", "--workspace", ws, "--save-target", ws, folder.path + "out.oob"},
+         "cannot write the target file: " + ws + reads},
+        // Each may replace the input that holds what it writes.
+        {{"deploy", "--target", inf, "--oob", oob, oob}, ""},
+        {{"getdata", "--workspace", ws, scn, backup}, ""},
+        {{"check", "--target", inf, "--oob", oob, "--save-target", inf}, ""},
+    };
+    for (const CCase& c : cases) {
+        const std::string before[] = {ReadWholeFile(ws), ReadWholeFile(inf), ReadWholeFile(oob), ReadWholeFile(scn),
+                                      ReadWholeFile(bmp)};
+        CCliResult r = RunCli(c.args);
+        if (c.said.empty()) {
+            EXPECT_EQ(r.status, 0) << c.args[0] << ": " << r.err;
+            continue;
+        }
+        EXPECT_EQ(r.status, 1) << c.said;
+        EXPECT_TRUE(Mentions(r, c.said)) << r.err;
+        const std::string after[] = {ReadWholeFile(ws), ReadWholeFile(inf), ReadWholeFile(oob), ReadWholeFile(scn),
+                                     ReadWholeFile(bmp)};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(after[i], before[i]) << c.said;
+        EXPECT_FALSE(std::filesystem::exists(backup) || std::filesystem::exists(folder.path + "out.oob")) << c.said;
+    }
+}
+
 TEST(CliReliability, DeployThroughASymlinkReplacesTheFileItNames)
 {
     CTempFolder folder;
