@@ -2,12 +2,14 @@
 
 #include "foundation/FilePaths.h"
 #include "foundation/SafeSave.h"
+#include "model/GameData.h"
 #include "model/OrderOfBattle.h"
 #include "reports/GetDataDlg.h"
 #include "session/Session.h"
 #include "ui/UserPort.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -17,11 +19,14 @@ constexpr const char* Caption = "Get Data";
 
 bool ApplyGameDataFile(CSession& session, const std::string& data, unsigned options)
 {
-    if (!session.IsOpen() || !FileExists(data))
+    // Read whole first: a file that fails part way must not even clear the marker.
+    std::string text;
+    if (!session.IsOpen() || !ReadGameData(data, text))
         return false;
     // One step to undo, holding the items it changed and the subtrees it removed.
     return session.ChangeWhole("Get data", [&](COobTree& tree, CTreeEdits& edits) {
-        return session.Oob()->GetData(data, tree, options, &edits);
+        ApplyGameDataText(std::move(text), tree, options, &edits);
+        return true;
     });
 }
 
