@@ -162,19 +162,14 @@ COobNode* FindByOutline(std::string_view outline, const COobTree& tree)
 
 bool ApplyGameData(const std::string& path, COobTree& tree, unsigned options, CTreeEdits* edits)
 {
+    // Read whole before anything changes: records cut off by a read error would pass for the end of the file,
+    // and every item after them would count as not found.
     std::string text;
-    if (!ReadGameData(path, text))
+    ReadFailure why;
+    if (!ReadWholeFile(path, text, why))
         return false;
     ApplyGameDataText(std::move(text), tree, options, edits);
     return true;
-}
-
-bool ReadGameData(const std::string& path, std::string& text)
-{
-    // Read whole before anything changes: records cut off by a read error would pass for the end of the file,
-    // and every item after them would count as not found.
-    ReadFailure why;
-    return ReadWholeFile(path, text, why);
 }
 
 void ApplyGameDataText(std::string text, COobTree& tree, unsigned options, CTreeEdits* edits)

@@ -33,7 +33,6 @@ COobNode* FindByOutline(std::string_view outline, const COobTree& tree);
 // happens to what it does not name. False, with the tree unchanged, when the file cannot be read to its end.
 // Without edits, nodes are deleted from the tree and items changed as they are.
 bool ApplyGameData(const std::string& path, COobTree& tree, unsigned options, CTreeEdits* edits = nullptr);
-// Its two halves, for a caller that must know the file was read before it prepares the change: the whole data
-// file (false when it cannot be opened or read to its end), and that text applied to the tree.
-bool ReadGameData(const std::string& path, std::string& text);
+// The same for the data file's whole text, read by a caller that must know it was read before it prepares the
+// change.
 void ApplyGameDataText(std::string text, COobTree& tree, unsigned options, CTreeEdits* edits = nullptr);

@@ -1,7 +1,7 @@
 #include "reports/GetData.h"
 
 #include "foundation/FilePaths.h"
-#include "foundation/SafeSave.h"
+#include "foundation/ReadableFile.h"
 #include "model/GameData.h"
 #include "model/OrderOfBattle.h"
 #include "reports/GetDataDlg.h"
@@ -21,7 +21,8 @@ bool ApplyGameDataFile(CSession& session, const std::string& data, unsigned opti
 {
     // Read whole first: a file that fails part way must not even clear the marker.
     std::string text;
-    if (!session.IsOpen() || !ReadGameData(data, text))
+    ReadFailure why;
+    if (!session.IsOpen() || !ReadWholeFile(data, text, why))
         return false;
     // One step to undo, holding the items it changed and the subtrees it removed.
     return session.ChangeWhole("Get data", [&](COobTree& tree, CTreeEdits& edits) {
