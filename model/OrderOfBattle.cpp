@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -149,9 +150,13 @@ int COrderOfBattle::LoadFile(const std::string& path, COobTree& tree)
 int COrderOfBattle::LoadSection(const std::string& path, COobTree& tree, COobNode* parent, CInsertPosition at,
                                 int n)
 {
-    CLineReader in;
-    if (!in.Open(path))
+    // Read whole first: a library that fails part way asks no questions about its lines and inserts nothing.
+    std::string text;
+    ReadFailure why;
+    if (!ReadWholeFile(path, text, why))
         return CannotOpen;
+    CLineReader in;
+    in.SetText(std::move(text));
     std::string raw;
     for (int seen = 0; seen < n;) {
         if (!in.ReadLine(raw))
@@ -160,25 +165,10 @@ int COrderOfBattle::LoadSection(const std::string& path, COobTree& tree, COobNod
             ++seen;
     }
     CTreeReadState state(tree, parent, at);
-    COobNode* under = state.parents[0];
-    std::vector<COobNode*> before;
-    for (COobNode* c = under->FirstChild(); c; c = c->NextSibling())
-        before.push_back(c);
     for (;;) {
         int result = ReadTreeLine(in, tree, state);
         if (result == EndOfText || result == SectionEnd)
             break;
-    }
-    if (in.ReadFailed()) {
-        // A file that fails part way loads nothing, as if it were missing.
-        std::sort(before.begin(), before.end());
-        for (COobNode* c = under->FirstChild(); c;) {
-            COobNode* next = c->NextSibling();
-            if (!std::binary_search(before.begin(), before.end(), c))
-                tree.Delete(c);
-            c = next;
-        }
-        return CannotOpen;
     }
     return Loaded;
 }

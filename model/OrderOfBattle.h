@@ -77,7 +77,8 @@ public:
     // Loaded, or CannotOpen with the tree unchanged. The tree is not emptied first.
     virtual int LoadFile(const std::string& path, COobTree& tree);
     // Reads section n (the one after the n-th "</T>" line) under parent, the first item at `at`.
-    // Loaded, CannotOpen, or SectionMissing. The selection is not changed.
+    // Loaded, CannotOpen (also for a file not read to its end: nothing is inserted and nothing asked), or
+    // SectionMissing. The selection is not changed.
     virtual int LoadSection(const std::string& path, COobTree& tree, COobNode* parent, CInsertPosition at,
                             int n);
     // Builds items from lines (as ListTree gives them) under parent, the first at `at`.

@@ -1,7 +1,8 @@
 #include "reports/GetData.h"
 
 #include "foundation/FilePaths.h"
-#include "foundation/SafeSave.h"
+#include "foundation/ReadableFile.h"
+#include "model/GameData.h"
 #include "model/OrderOfBattle.h"
 #include "reports/GetDataDlg.h"
 #include "session/OwnFiles.h"
@@ -9,6 +10,7 @@
 #include "ui/UserPort.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -26,11 +28,15 @@ bool WritesOverAnotherOwnFile(const CSession& session, const std::string& path)
 
 bool ApplyGameDataFile(CSession& session, const std::string& data, unsigned options)
 {
-    if (!session.IsOpen() || !FileExists(data))
+    // Read whole first: a file that fails part way must not even clear the marker.
+    std::string text;
+    ReadFailure why;
+    if (!session.IsOpen() || !ReadWholeFile(data, text, why))
         return false;
     // One step to undo, holding the items it changed and the subtrees it removed.
     return session.ChangeWhole("Get data", [&](COobTree& tree, CTreeEdits& edits) {
-        return session.Oob()->GetData(data, tree, options, &edits);
+        ApplyGameDataText(std::move(text), tree, options, &edits);
+        return true;
     });
 }
 

@@ -78,13 +78,26 @@ void CSession::Close()
 
 int CSession::Reload(const std::string& path)
 {
+    if (!oob)
+        return COrderOfBattle::CannotOpen;
     CBulkChange bulk(tree);
+    // Read after the old items, which go only once the file was read whole: a failed read keeps the tree.
+    const COobNode* lastOld = tree.Root()->LastChild();
+    const int loaded = oob->LoadFile(path, tree);
+    if (workspace)
+        oob->name = workspace->OobFile;
+    if (loaded != COrderOfBattle::Loaded)
+        return loaded;
     ClearMarker();
     history.Clear();
-    tree.Clear();
-    int loaded = oob ? oob->LoadFile(path, tree) : COrderOfBattle::CannotOpen;
-    if (oob && workspace)
-        oob->name = workspace->OobFile;
+    while (lastOld) {
+        COobNode* first = tree.FirstRoot();
+        const bool wasLast = first == lastOld;
+        tree.Delete(first);
+        if (wasLast)
+            break;
+    }
+    tree.Select(tree.FirstRoot());
     MarkChanged();
     return loaded;
 }

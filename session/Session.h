@@ -88,7 +88,8 @@ public:
     // file's load error closes everything and is thrown on (CCatalogueLoadError).
     COpenResult Open(COpenRequest request);
     void Close();
-    // Empties the tree and reads it again from path (a restored backup); the marker is cleared.
+    // Replaces the tree with what path holds (a restored backup); the marker and the history are cleared. A file
+    // that cannot be read to its end changes nothing (COrderOfBattle::LoadFile's result).
     int Reload(const std::string& path);
 
     // --- File states -----------------------------------------------------------------------------------------

@@ -38,7 +38,8 @@ std::string CMainDlg::DataFolder() const
 void CMainDlg::OnOpen()
 {
     Recent.Entries.Clear();
-    Recent.LoadFile(DataFolder() + "recent.inf");
+    const std::string recent = DataFolder() + "recent.inf";
+    keepRecentFile = Recent.LoadFile(recent) != 0 && PathTaken(recent);
     RefreshRecentMenu();
     session.Close();
     UpdateControls();
@@ -336,7 +337,8 @@ bool CMainDlg::SessionEnding(bool mayAsk)
 {
     if (mayAsk && !SaveFiles())
         return false;
-    Recent.SaveFile(DataFolder() + "recent.inf");
+    if (!keepRecentFile)
+        Recent.SaveFile(DataFolder() + "recent.inf");
     return true;
 }
 
@@ -404,7 +406,12 @@ void CMainDlg::RestoreBackup()
     case CopyResult::Copied:
         break;
     }
-    session.Reload(oobFile);
+    if (session.Reload(oobFile) != COrderOfBattle::Loaded) {
+        // The file now holds the backup and the tree is what it was: it differs from the file.
+        session.MarkChanged();
+        port.ShowError("Error while opening the file " + oobFile + "!");
+        return;
+    }
     session.MarkSaved();
     session.MarkBackedUp();
 }

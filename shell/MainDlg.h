@@ -145,4 +145,6 @@ private:
     std::array<std::string, RecentMenuEntries> recentText{"...", "...", "..."};
     std::array<bool, RecentMenuEntries> recentEnabled{};
     bool shipCommands = true;
+    // recent.inf is there but could not be read whole at start: writing the list back would drop its entries.
+    bool keepRecentFile = false;
 };

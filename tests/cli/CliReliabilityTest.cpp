@@ -52,6 +52,18 @@ TEST(CliReliability, AReadErrorFailsTheRun)
     EXPECT_EQ(r.out, "");
 }
 
+TEST(CliReliability, GetDataWithADataFileThatCannotBeReadWholeFailsAndWritesNothing)
+{
+    // Records cut off by the error would have counted every item after them as not found.
+    CTempFolder folder;
+    const std::string copy = folder.path + "varnet.oob";
+    WriteFileText(copy, ReadFileText(oob()));
+    CCliResult r = RunCli({"getdata", "--target", target(), "--oob", copy, "/proc/self/mem", copy});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(Mentions(r, "cannot read the data file: /proc/self/mem (could not be read to its end)")) << r.err;
+    EXPECT_EQ(ReadFileText(copy), ReadFileText(oob()));
+}
+
 TEST(CliReliability, DeployNeverReplacesWhatIsNotARegularFile)
 {
     CTempFolder folder;
