@@ -164,7 +164,12 @@ TEST_F(Backup, RestoredFileIsAnExactCopy)
     WriteWholeFile(Data("odd.oob"), odd);
     LoadWithBackup(Data("odd.oob"));
     port.ExpectQuestion(RestoreQuestion, "Backup", true);
+    // The long line is no item of the sample game.
+    port.ExpectError("1 lines of " + Data("varnet.oob") +
+                         " could not be read and are not in the tree. Saving will leave them out.",
+                     "Warning");
     main->RestoreBackup();
+    EXPECT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), odd);
 }
 

@@ -77,7 +77,8 @@ TEST(RecentList, ReadingStopsAtTerminatorOrEndOfFile)
         std::vector<std::string> titles;
     };
     for (const Case& c : {Case{"A|/a|\nB|/b|\n</R>\nC|/c|\n", {"A", "B"}}, Case{"A|/a|\r\nB|/b|", {"A", "B"}},
-                          Case{"East|West|/p|\n</R>\n", {"East"}}}) {
+                          // A "|" in the title moved the path: the entry would open the wrong file.
+                          Case{"East|West|/p|\nB|/b|\n</R>\n", {"B"}}}) {
         CLineReader in;
         in.SetText(c.text);
         CRecentList list;

@@ -2,6 +2,11 @@
 #include "AppFixture.h"
 #include "tools/AttachedListDlg.h"
 
+#include "../core/FailingReads.h"
+
+#include <cstdint>
+#include <filesystem>
+
 namespace {
 
 const char* const OobFilter = "Order Of Battle Files (*.oob)|*.oob|Text Files (*.txt)|*.txt|";
@@ -319,11 +324,15 @@ TEST_F(WorkspaceProps, AttachedModeChooserCancelledKeepsTheDialogOpen)
 
 TEST_F(WorkspaceProps, AttachedModeWithoutLibraryNeverCloses)
 {
+    std::string target = ReadWholeFile(Data("varnet.inf"));
+    const std::size_t library = target.find("</D>\n") + 5;
+    target.erase(library, target.find("</E>\n") - library);
+    WriteWholeFile(Data("nolibrary.inf"), target);
     auto& d = Open();
     d.Attached = true;
     Start();
     d.OobFile = Data("mine.oob");
-    d.TargetFile = Data("missing.inf");
+    d.TargetFile = Data("nolibrary.inf");
     for (int i = 0; i < 2; ++i) {
         port.ExpectDialog<CAttachedListDlg>("AttachedList", [](CAttachedListDlg& l) {
             EXPECT_TRUE(l.Rows.empty());
@@ -335,6 +344,30 @@ TEST_F(WorkspaceProps, AttachedModeWithoutLibraryNeverCloses)
     }
     d.OnClose();
     EXPECT_TRUE(d.IsClosed());
+}
+
+// A library that is not there to choose from: the chooser does not show, and nothing is written.
+TEST_F(WorkspaceProps, AttachedModeWithATargetFileThatCannotBeReadStaysOpen)
+{
+    std::filesystem::create_directory(Data("folder.inf"));
+    const std::string partWay = Data("long.inf");
+    WriteWholeFile(partWay, ReadWholeFile(Data("varnet.inf")));
+    for (const std::string& target : {Data("missing.inf"), Data("folder.inf"), partWay}) {
+        auto& d = Open();
+        d.Attached = true;
+        Start();
+        d.OobFile = Data("mine.oob");
+        d.TargetFile = target;
+        port.ExpectError("Bad or missing " + target + " file!");
+        {
+            CFailingReads failing(target == partWay ? 100 : SIZE_MAX);
+            d.OnAccept();
+        }
+        EXPECT_TRUE(port.Done()) << target;
+        EXPECT_FALSE(d.IsClosed()) << target;
+        EXPECT_EQ(d.MadeCatalogue, nullptr) << target;
+        EXPECT_FALSE(Exists(Data("w.txt"))) << target;
+    }
 }
 
 TEST_F(WorkspaceProps, WorkspaceFileThatCannotBeWrittenIsReported)
