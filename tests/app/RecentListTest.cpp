@@ -104,3 +104,30 @@ TEST(RecentList, SaveAndLoadFiles)
 }
 
 } // namespace
+
+namespace {
+
+// Read back cut or split, an entry would open another workspace file, or none.
+TEST(RecentList, EntriesThatWouldNotReadBackAreLeftOut)
+{
+    // With "T|" and "|", 255 characters: the cut at 254 takes only the last bar.
+    const std::string longest = "/w/" + std::string(245, 'l') + ".txt";
+    CRecentList list;
+    list.AddFirst("T", longest);
+    list.AddFirst("T", longest + "x");
+    list.AddFirst("Bar", "/w/a|b.txt");
+    list.AddFirst("Tab", "/w/a\tb.txt");
+    list.AddFirst("Kept", "/w/kept.txt");
+    std::string out;
+    list.WriteRecord(out, 0);
+    EXPECT_EQ(out, "Kept|/w/kept.txt|\nT|" + longest + "|\n</R>\n");
+    CLineReader in;
+    in.SetText(out);
+    CRecentList back;
+    back.ReadRecord(in);
+    ASSERT_EQ(back.Entries.Count(), 2u);
+    EXPECT_EQ(back.EntryAt(1)->Path, longest);
+    EXPECT_EQ(list.Entries.Count(), 5u) << "the menu still has them while the program runs";
+}
+
+} // namespace

@@ -999,6 +999,45 @@ TEST_F(WorkspaceCommands, LongChosenPathsAreKeptWhole)
     EXPECT_TRUE(Exists(path));
 }
 
+// Files beside the workspace file are named by their bare names; from another folder they need their whole paths,
+// which a workspace line may not hold.
+TEST_F(WorkspaceCommands, SaveAsRefusesAPathTheWorkspaceFileCouldNotReadBack)
+{
+    std::string deep = data;
+    while (deep.size() < 250)
+        deep += "a-rather-long-folder-name/";
+    fs::create_directories(deep);
+    fs::copy_file(Data("varnet.oob"), deep + "varnet.oob");
+    fs::copy_file(Data("varnet.inf"), deep + "varnet.inf");
+    WriteWholeFile(deep + "ws.txt", WorkspaceText("Deep", "varnet.oob", "", "varnet.inf"));
+    ExpectLoadOf(deep + "ws.txt");
+    main->LoadWorkspace();
+    ASSERT_TRUE(main->HasWorkspace());
+    port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
+    port.ExpectSaveFile(Data("copy.txt"));
+    port.ExpectError("The path " + deep + "varnet.oob is longer than the 254 characters a workspace file can hold.");
+    main->SaveWorkspaceAs();
+    EXPECT_TRUE(port.Done());
+    EXPECT_FALSE(Exists(Data("copy.txt")));
+    EXPECT_EQ(main->Workspace()->name, deep + "ws.txt") << "later saves still go to the workspace's file";
+}
+
+TEST_F(WorkspaceCommands, SaveWritesTheTreeButNoWorkspaceFileThatCouldNotReadItsPathsBack)
+{
+    LoadSample();
+    const std::string before = ReadWholeFile(Data("varnet.txt"));
+    WriteWholeFile(Data("varnet.oob"), "3\n");
+    main->Workspace()->BackupFile = Data("a|b.oob");
+    main->Session().MarkChanged();
+    ExpectSaveFilesQuestion(true);
+    port.ExpectError("The path " + Data("a|b.oob") + " holds \"|\", which a workspace file cannot hold.");
+    main->SaveWorkspace();
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
+    EXPECT_EQ(ReadWholeFile(Data("varnet.txt")), before);
+    EXPECT_EQ(main->OobStatus(), "*");
+}
+
 TEST_F(WorkspaceCommands, ASaveOfferThatFailsStopsTheCommandAndKeepsTheTree)
 {
     LoadFromVanishingFolder();

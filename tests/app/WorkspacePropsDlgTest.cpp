@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -381,6 +382,46 @@ TEST_F(WorkspaceProps, WorkspaceFileThatCannotBeWrittenIsReported)
     d.OnAccept();
     EXPECT_TRUE(d.IsClosed());
     EXPECT_TRUE(d.WorkspaceWriteFailed);
+}
+
+} // namespace
+
+namespace {
+
+// The workspace file would read such a path back cut or split, and open the wrong files next time.
+TEST_F(WorkspaceProps, AcceptRefusesAPathTheWorkspaceFileCannotHold)
+{
+    const std::string tooLong = "/elsewhere/" + std::string(250, 'p') + ".oob";
+    struct Case
+    {
+        const char* what;
+        std::function<void(CWorkspacePropsDlg&)> choose;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a long order of battle", [&](CWorkspacePropsDlg& d) { d.OobFile = tooLong; },
+         "The path " + tooLong + " is longer than the 254 characters a workspace file can hold."},
+        {"a bar in a bitmap's path",
+         [](CWorkspacePropsDlg& d) {
+             d.BitmapFlags[2] = 1;
+             d.BitmapFiles[2] = "/bmp/a|b.bmp";
+         },
+         "The path /bmp/a|b.bmp holds \"|\", which a workspace file cannot hold."},
+    };
+    for (const Case& c : cases) {
+        w.OobFile = Data("varnet.oob");
+        w.TargetFile = Data("varnet.inf");
+        auto& d = Open();
+        Start();
+        c.choose(d);
+        port.ExpectError(c.message);
+        d.OnAccept();
+        EXPECT_TRUE(port.Done()) << c.what;
+        EXPECT_FALSE(d.IsClosed()) << c.what;
+        EXPECT_EQ(w.OobFile, Data("varnet.oob")) << c.what << ": the workspace keeps its values";
+        EXPECT_EQ(w.BitmapFiles[2], "empty") << c.what;
+        EXPECT_FALSE(Exists(Data("w.txt"))) << c.what;
+    }
 }
 
 } // namespace
