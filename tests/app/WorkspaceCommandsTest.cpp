@@ -452,6 +452,89 @@ TEST_F(WorkspaceCommands, TargetLoadErrorLeavesNoWorkspaceAndTheProgramGoesOn)
     EXPECT_NE(ReadWholeFile(Data("recent.inf")).find("Broken game|" + Data("broken.txt") + "|\n"), std::string::npos);
 }
 
+// --- Lines a load could not read --------------------------------------------------------------------------------------
+
+class SkippedLines : public WorkspaceCommands
+{
+protected:
+    void SetUp() override
+    {
+        WorkspaceCommands::SetUp();
+        // A line no key of the game matches, and an army's line cut to its key.
+        lossy = SampleOob() + "?? no key matches this line\nA\n";
+        WriteWholeFile(Data("lossy.oob"), lossy);
+        WriteWholeFile(Data("lossy.txt"), WorkspaceText("Lossy", Data("lossy.oob"), "", Data("varnet.inf")));
+        ExpectLoadOf(Data("lossy.txt"));
+        port.ExpectError("2 lines of " + Data("lossy.oob") +
+                             " could not be read and are not in the tree. Saving will leave them out.",
+                         "Warning");
+        main->LoadWorkspace();
+        ASSERT_TRUE(port.Done());
+        ASSERT_EQ(main->Tree().NodeCount(), 41u);
+        main->Session().MarkChanged();
+    }
+
+    void ExpectLeaveOutQuestion(bool yes)
+    {
+        port.ExpectMessage({"2 lines of " + Data("lossy.oob") + " could not be read. Save without them?", "Save",
+                            MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No},
+                           yes ? MessageAnswer::Yes : MessageAnswer::No);
+    }
+
+    std::string lossy;
+};
+
+TEST_F(SkippedLines, TheFirstSaveAsksBeforeLeavingThemOut)
+{
+    ExpectSaveFilesQuestion(true);
+    ExpectLeaveOutQuestion(false);
+    main->SaveWorkspace();
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(ReadWholeFile(Data("lossy.oob")), lossy) << "No writes nothing";
+    EXPECT_EQ(main->OobStatus(), "*");
+
+    ExpectSaveFilesQuestion(true);
+    ExpectLeaveOutQuestion(true);
+    main->SaveWorkspace();
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(ReadWholeFile(Data("lossy.oob")), SampleOob());
+    EXPECT_EQ(main->OobStatus(), " ");
+
+    // Once left out, they are no longer in the file: later saves ask only the usual question.
+    main->Session().MarkChanged();
+    ExpectSaveFilesQuestion(true);
+    main->SaveWorkspace();
+    EXPECT_TRUE(port.Done());
+}
+
+TEST_F(SkippedLines, ASaveOfferThatWouldLeaveThemOutCanHoldTheCommandBack)
+{
+    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    ExpectSaveFilesQuestion(true);
+    ExpectLeaveOutQuestion(false);
+    EXPECT_FALSE(main->ExitProgram()) << "the changes are still there";
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(main->OobStatus(), "*");
+    EXPECT_EQ(ReadWholeFile(Data("lossy.oob")), lossy);
+
+    // Answering No to the usual question goes on without writing, as ever.
+    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    ExpectSaveFilesQuestion(false);
+    EXPECT_TRUE(main->ExitProgram());
+    EXPECT_EQ(ReadWholeFile(Data("lossy.oob")), lossy);
+}
+
+TEST_F(SkippedLines, OpeningAnotherWorkspaceForgetsThem)
+{
+    main->Session().MarkSaved();
+    LoadSample();
+    main->Session().MarkChanged();
+    ExpectSaveFilesQuestion(true);
+    main->SaveWorkspace();
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(ReadWholeFile(Data("lossy.oob")), lossy);
+}
+
 // --- New > Empty OOB and New > Existing OOB ------------------------------------------------------------------------
 
 TEST_F(WorkspaceCommands, NewEmptyOobWritesTheStartingOrderOfBattle)
