@@ -152,6 +152,21 @@ CMainDlg::OpenOutcome CMainDlg::OpenWorkspace(COpenRequest request, bool markUns
     return OpenOutcome::Opened;
 }
 
+void CMainDlg::OpenAsRecent(std::unique_ptr<CWorkspace> w, bool writeNewOob, bool markUnsaved)
+{
+    const std::string title = w->Title;
+    const std::string path = w->name;
+    COpenRequest request;
+    request.workspace = std::move(w);
+    request.writeNewOob = writeNewOob;
+    // After the target file's load error too: the command's remaining steps still run.
+    if (OpenWorkspace(std::move(request), markUnsaved) == OpenOutcome::NotRead)
+        return;
+    Recent.AddFirst(title, path);
+    RefreshRecentMenu();
+    RefreshShipCommands();
+}
+
 void CMainDlg::ReportSkippedLines()
 {
     if (session.SkippedLines() > 0)
@@ -204,16 +219,7 @@ void CMainDlg::NewWorkspace(bool existing)
     dialog.ExistingOob = existing;
     if (port.RunModal(dialog) != DialogOk)
         return;
-    const std::string title = w->Title;
-    const std::string path = w->name;
-    COpenRequest request;
-    request.workspace = std::move(w);
-    request.writeNewOob = !existing;
-    if (OpenWorkspace(std::move(request), dialog.WorkspaceWriteFailed) == OpenOutcome::NotRead)
-        return;
-    Recent.AddFirst(title, path);
-    RefreshRecentMenu();
-    RefreshShipCommands();
+    OpenAsRecent(std::move(w), !existing, dialog.WorkspaceWriteFailed);
 }
 
 void CMainDlg::NewAttachedOob()
@@ -273,15 +279,7 @@ void CMainDlg::LoadWorkspace()
     dialog.LockFiles = true;
     if (port.RunModal(dialog) != DialogOk)
         return;
-    const std::string title = w->Title;
-    const std::string path = w->name;
-    COpenRequest request;
-    request.workspace = std::move(w);
-    if (OpenWorkspace(std::move(request), dialog.WorkspaceWriteFailed) == OpenOutcome::NotRead)
-        return;
-    Recent.AddFirst(title, path);
-    RefreshRecentMenu();
-    RefreshShipCommands();
+    OpenAsRecent(std::move(w), false, dialog.WorkspaceWriteFailed);
 }
 
 void CMainDlg::LoadWorkspaceFrom(const std::string& path)

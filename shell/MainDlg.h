@@ -139,6 +139,8 @@ private:
     // Opens the request through the session and reports what failed, then the lines the load skipped. The OOB
     // file is marked changed when a file could not be written (markUnsaved: one written before).
     OpenOutcome OpenWorkspace(COpenRequest request, bool markUnsaved);
+    // OpenWorkspace, then w goes to the front of the recent list unless a file could not be read.
+    void OpenAsRecent(std::unique_ptr<CWorkspace> w, bool writeNewOob, bool markUnsaved);
     // Once after a load that skipped item lines: they are not in the tree, and a save would leave them out.
     void ReportSkippedLines();
     void NewWorkspace(bool existing);
