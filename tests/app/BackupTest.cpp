@@ -2,6 +2,8 @@
 #include "AppFixture.h"
 #include "model/OrderOfBattle.h"
 
+#include "../core/FailingReads.h"
+
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -155,6 +157,29 @@ TEST_F(Backup, RestoreThatCannotWriteTheOobFileKeepsTheTree)
     main->RestoreBackup();
     EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
     EXPECT_EQ(main->OobStatus(), "*");
+}
+
+// The tree read back from the copy is the one the status texts then vouch for: one that fails part way must not
+// leave an empty tree marked saved.
+TEST_F(Backup, ARestoreWhoseTreeCannotBeReadBackKeepsTheTree)
+{
+    LoadWithBackup(Data("backup.oob"));
+    std::string backup = SampleOob();
+    backup.resize(backup.rfind("\tEnd\n")); // another order of battle, so the copy shows
+    WriteWholeFile(Data("backup.oob"), backup);
+    const std::size_t items = main->Tree().NodeCount();
+    port.ExpectQuestion(RestoreQuestion, "Backup", true);
+    port.ExpectError("Bad or missing " + Data("varnet.oob") + " file!");
+    {
+        // The copy reads the backup whole; reading the copy back fails part way.
+        CFailingReads failing(backup.size() + 300);
+        main->RestoreBackup();
+    }
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(main->Tree().NodeCount(), items);
+    EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), backup);
+    EXPECT_EQ(main->OobStatus(), "*") << "the file no longer holds the tree";
+    EXPECT_EQ(main->BackupStatus(), "*");
 }
 
 TEST_F(Backup, RestoredFileIsAnExactCopy)
