@@ -180,12 +180,16 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
         return CliExit::TargetLoadError;
     }
     // Both could be opened a moment ago: a load that fails now failed part way.
-    if (!opened.targetRead) {
-        FailRead(err, "target file", targetPath);
+    if (!opened.opened) {
+        if (opened.targetRead)
+            FailRead(err, "OOB file", opened.failedFile);
+        else
+            FailRead(err, "target file", opened.failedFile);
         return CliExit::CannotOpen;
     }
     if (opened.oobLoad != COrderOfBattle::Loaded) {
-        FailRead(err, "OOB file", oobPath);
+        // Taken away since the check: its tree would be empty.
+        Fail(err, "cannot open the OOB file", oobPath, ReadFailureText(ReadFailure::Missing));
         return CliExit::CannotOpen;
     }
 
@@ -208,6 +212,9 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
     } else if (!oob.SaveFile(args.out, tree)) {
         FailWrite(err, "the OOB file", args.out);
         status = CliExit::CannotOpen;
+    } else {
+        // The lines written without: as `check` counts them.
+        Print(out, CliSkippedLines(oob));
     }
     if (!args.saveTarget.empty() && !session->Catalogue()->SaveFile(args.saveTarget)) {
         FailWrite(err, "the target file", args.saveTarget);

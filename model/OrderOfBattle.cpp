@@ -23,6 +23,12 @@ bool IsText(const std::string& line, const char (&text)[N])
     return line.size() == N - 1 && line.compare(0, N - 1, text, N - 1) == 0;
 }
 
+// The header line: the catalogue's header value in decimal.
+bool AllDigits(const std::string& line)
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 } // namespace
 
 CTreeReadState::CTreeReadState(COobTree& tree, COobNode* parent, CInsertPosition at)
@@ -268,14 +274,19 @@ int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree&
     }
     if (sectionsMark && IsText(line, "</T>"))
         return SectionEnd;
-    if (line.size() <= 2)
+    if (line.size() <= 2) {
+        // Too short for an item; a line lost all the same unless it is blank or the header's number.
+        if (!line.empty() && !AllDigits(line))
+            ++skippedLines;
         return OtherLine;
+    }
 
     probe.catalogue = catalogue;
     CKeyEntry* key = probe.MatchNormalisedKey(line);
     std::unique_ptr<CItem> item = key ? CreateItem(key->itemKind) : nullptr;
     if (!item) {
-        ++skippedLines;
+        if (!AllDigits(line)) // a header value of three digits
+            ++skippedLines;
         return OtherLine;
     }
     item->catalogue = catalogue;

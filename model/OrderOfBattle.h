@@ -110,7 +110,8 @@ public:
     CCatalogue* catalogue = nullptr;
     // Asked about types and weapons the catalogue lacks; never null (silent unless the owner sets one).
     CParsePrompts* prompts = &silentPrompts;
-    // Item lines skipped since construction because no key matched or the key's kind creates no item.
+    // Item lines skipped since construction: no key matched, the key's kind creates no item, or the line is too
+    // short for an item. Blank lines, "Begin", "End", "</T>" and the header's number are not item lines.
     std::size_t skippedLines = 0;
 
 private:

@@ -94,13 +94,28 @@ bool CMainDlg::SaveFiles()
         return true;
     if (!port.Ask("Do you want to save your files?", "Save"))
         return true;
+    if (session.SkippedLines() > 0) {
+        const std::string question = std::to_string(session.SkippedLines()) + " lines of " + session.SkippedFrom() +
+                                     " could not be read. Save without them?";
+        if (port.ShowMessage({question, "Save", MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No}) !=
+            MessageAnswer::Yes)
+            return false;
+    }
     bool saved = true;
     const std::string oobPath = Oob()->name;
-    if (!Oob()->SaveFile(oobPath, Tree())) {
+    if (Oob()->SaveFile(oobPath, Tree())) {
+        session.ForgetSkippedLines();
+    } else {
         port.ReportWriteError(oobPath);
         saved = false;
     }
-    if (!Workspace()->SaveFile(Workspace()->name)) {
+    // A path the workspace file would read back otherwise opens the wrong files next time; the file keeps what it
+    // held.
+    const std::string refusal = Workspace()->PathRefusal();
+    if (!refusal.empty()) {
+        port.ShowError(refusal);
+        saved = false;
+    } else if (!Workspace()->SaveFile(Workspace()->name)) {
         port.ReportWriteError(Workspace()->name);
         saved = false;
     }
@@ -110,35 +125,55 @@ bool CMainDlg::SaveFiles()
     return saved;
 }
 
-bool CMainDlg::OpenWorkspace(std::unique_ptr<CWorkspace> w, bool writeNewOob, bool workspaceWriteFailed)
+CMainDlg::OpenOutcome CMainDlg::OpenWorkspace(COpenRequest request, bool markUnsaved)
 {
-    const std::string oobFile = w->OobFile;
+    const std::string oobFile = request.workspace->OobFile;
+    COpenResult result;
     try {
-        COpenRequest request;
-        request.workspace = std::move(w);
-        request.writeNewOob = writeNewOob;
-        COpenResult result = session.Open(std::move(request));
-        if (result.oobLoad != COrderOfBattle::Loaded && PathTaken(oobFile)) {
-            // The file is there but cannot be read whole: the empty tree, once saved, would take its place.
-            session.Close();
-            port.ShowError("Bad or missing " + oobFile + " file!");
-            RefreshTitle();
-            return false;
-        }
-        if (!result.newOobWritten) {
-            port.ReportWriteError(oobFile);
-            session.MarkUnsaved();
-        }
+        result = session.Open(std::move(request));
     } catch (const CCatalogueLoadError&) {
         // The program goes on, with no workspace open.
         port.ReportCatalogueError();
         RefreshTitle();
-        return false;
+        return OpenOutcome::LoadError;
     }
-    if (workspaceWriteFailed)
+    if (!result.opened) {
+        // Opened, an empty catalogue or tree would be saved over the real files.
+        port.ShowError("Bad or missing " + result.failedFile + " file!");
+        return OpenOutcome::NotRead;
+    }
+    if (!result.newOobWritten) {
+        port.ReportWriteError(oobFile);
+        session.MarkUnsaved();
+    }
+    if (markUnsaved)
         session.MarkUnsaved();
     RefreshTitle();
-    return true;
+    ReportSkippedLines();
+    return OpenOutcome::Opened;
+}
+
+void CMainDlg::OpenAsRecent(std::unique_ptr<CWorkspace> w, bool writeNewOob, bool markUnsaved)
+{
+    const std::string title = w->Title;
+    const std::string path = w->name;
+    COpenRequest request;
+    request.workspace = std::move(w);
+    request.writeNewOob = writeNewOob;
+    // After the target file's load error too: the command's remaining steps still run.
+    if (OpenWorkspace(std::move(request), markUnsaved) == OpenOutcome::NotRead)
+        return;
+    Recent.AddFirst(title, path);
+    RefreshRecentMenu();
+    RefreshShipCommands();
+}
+
+void CMainDlg::ReportSkippedLines()
+{
+    if (session.SkippedLines() > 0)
+        port.ShowError(std::to_string(session.SkippedLines()) + " lines of " + session.SkippedFrom() +
+                           " could not be read and are not in the tree. Saving will leave them out.",
+                       "Warning");
 }
 
 bool CMainDlg::BeginReplacing(const char* question, const char* questionCaption)
@@ -185,12 +220,7 @@ void CMainDlg::NewWorkspace(bool existing)
     dialog.ExistingOob = existing;
     if (port.RunModal(dialog) != DialogOk)
         return;
-    const std::string title = w->Title;
-    const std::string path = w->name;
-    OpenWorkspace(std::move(w), !existing, dialog.WorkspaceWriteFailed);
-    Recent.AddFirst(title, path);
-    RefreshRecentMenu();
-    RefreshShipCommands();
+    OpenAsRecent(std::move(w), !existing, dialog.WorkspaceWriteFailed);
 }
 
 void CMainDlg::NewAttachedOob()
@@ -228,10 +258,9 @@ void CMainDlg::NewAttachedOob()
     // order-of-battle file.
     if (copied == CopyResult::WriteFailed)
         request.oobSource = source;
-    session.Open(std::move(request));
-    if (copied == CopyResult::WriteFailed || dialog.WorkspaceWriteFailed)
-        session.MarkUnsaved();
-    RefreshTitle();
+    if (OpenWorkspace(std::move(request), copied == CopyResult::WriteFailed || dialog.WorkspaceWriteFailed) !=
+        OpenOutcome::Opened)
+        return;
     Recent.AddFirst(Workspace()->Title, Workspace()->name);
     RefreshShipCommands();
     RefreshRecentMenu();
@@ -251,12 +280,7 @@ void CMainDlg::LoadWorkspace()
     dialog.LockFiles = true;
     if (port.RunModal(dialog) != DialogOk)
         return;
-    const std::string title = w->Title;
-    const std::string path = w->name;
-    OpenWorkspace(std::move(w), false, dialog.WorkspaceWriteFailed);
-    Recent.AddFirst(title, path);
-    RefreshRecentMenu();
-    RefreshShipCommands();
+    OpenAsRecent(std::move(w), false, dialog.WorkspaceWriteFailed);
 }
 
 void CMainDlg::LoadWorkspaceFrom(const std::string& path)
@@ -270,7 +294,9 @@ void CMainDlg::LoadWorkspaceFrom(const std::string& path)
     dialog.LockFiles = true;
     if (port.RunModal(dialog) != DialogOk)
         return;
-    OpenWorkspace(std::move(w), false, dialog.WorkspaceWriteFailed);
+    COpenRequest request;
+    request.workspace = std::move(w);
+    OpenWorkspace(std::move(request), dialog.WorkspaceWriteFailed);
     RefreshShipCommands();
 }
 
@@ -305,6 +331,14 @@ void CMainDlg::SaveWorkspaceAs()
     // place while the status texts still say it holds the tree.
     if (Workspace()->NamesFile(*chosen)) {
         port.ReportWriteError(*chosen);
+        return;
+    }
+    // Files beside the old workspace file are named by full paths from the new one, which may not fit a line.
+    CWorkspace renamed = *Workspace();
+    renamed.name = *chosen;
+    const std::string refusal = renamed.PathRefusal();
+    if (!refusal.empty()) {
+        port.ShowError(refusal);
         return;
     }
     Workspace()->name = *chosen;
@@ -407,13 +441,14 @@ void CMainDlg::RestoreBackup()
         break;
     }
     if (session.Reload(oobFile) != COrderOfBattle::Loaded) {
-        // The file now holds the backup and the tree is what it was: it differs from the file.
+        // The tree stays as it was; the file no longer holds it.
+        port.ShowError("Bad or missing " + oobFile + " file!");
         session.MarkChanged();
-        port.ShowError("Error while opening the file " + oobFile + "!");
         return;
     }
     session.MarkSaved();
     session.MarkBackedUp();
+    ReportSkippedLines();
 }
 
 void CMainDlg::AttachOob()

@@ -170,7 +170,7 @@ TEST_F(Backup, RestoreWhoseReloadFailsKeepsTheTreeAndSaysSo)
     const std::size_t nodes = main->Tree().NodeCount();
     main->Session().SetMarker(main->Tree().FirstRoot(), MarkMode::Copy);
     port.ExpectQuestion(RestoreQuestion, "Backup", true);
-    port.ExpectError("Error while opening the file " + Data("varnet.oob") + "!");
+    port.ExpectError("Bad or missing " + Data("varnet.oob") + " file!");
     {
         CFailingReads failing(backupText.size() + 100);
         main->RestoreBackup();
@@ -181,6 +181,7 @@ TEST_F(Backup, RestoreWhoseReloadFailsKeepsTheTreeAndSaysSo)
     EXPECT_EQ(main->Tree().NodeCount(), nodes);
     EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
     EXPECT_EQ(main->OobStatus(), "*") << "the tree is no longer what the file holds";
+    EXPECT_EQ(main->BackupStatus(), "*");
     EXPECT_EQ(main->MarkMode(), MarkMode::Copy);
 }
 
@@ -191,7 +192,12 @@ TEST_F(Backup, RestoredFileIsAnExactCopy)
     WriteWholeFile(Data("odd.oob"), odd);
     LoadWithBackup(Data("odd.oob"));
     port.ExpectQuestion(RestoreQuestion, "Backup", true);
+    // The long line is no item of the sample game.
+    port.ExpectError("1 lines of " + Data("varnet.oob") +
+                         " could not be read and are not in the tree. Saving will leave them out.",
+                     "Warning");
     main->RestoreBackup();
+    EXPECT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), odd);
 }
 

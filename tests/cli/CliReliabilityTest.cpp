@@ -5,6 +5,7 @@
 #include "../core/TempFolder.h"
 #include "cli/CliText.h"
 
+#include <filesystem>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -50,6 +51,13 @@ TEST(CliReliability, AReadErrorFailsTheRun)
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(Mentions(r, "cannot read the OOB file: /proc/self/mem (could not be read to its end)")) << r.err;
     EXPECT_EQ(r.out, "");
+    // A target file read part way would resolve no line: the deploy would write an empty order of battle.
+    CTempFolder folder;
+    const std::string out = folder.path + "out.oob";
+    r = RunCli({"deploy", "--target", "/proc/self/mem", "--oob", oob(), out});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(Mentions(r, "cannot read the target file: /proc/self/mem (could not be read to its end)")) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 TEST(CliReliability, GetDataWithADataFileThatCannotBeReadWholeFailsAndWritesNothing)
