@@ -7,6 +7,7 @@
 #include "ui/FileFilters.h"
 #include "foundation/FilePaths.h"
 #include "foundation/SafeSave.h"
+#include "session/OwnFiles.h"
 #include "shell/WorkspacePropsDlg.h"
 #include "tools/AttachOobDlg.h"
 
@@ -327,9 +328,9 @@ void CMainDlg::SaveWorkspaceAs()
     auto chosen = port.ChooseSaveFile(WorkspaceFileRequest(true));
     if (!chosen)
         return;
-    // Written over the order of battle, its backup or the target file, the workspace would take that file's
-    // place while the status texts still say it holds the tree.
-    if (Workspace()->NamesFile(*chosen)) {
+    // Written over the order of battle, its backup, the target file, the template library or recent.inf, the
+    // workspace would take that file's place (while the status texts still say the first two hold the tree).
+    if (IsOwnFile(session, *chosen) && !SameFile(*chosen, Workspace()->name)) {
         port.ReportWriteError(*chosen);
         return;
     }

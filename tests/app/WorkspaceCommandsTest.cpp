@@ -1045,7 +1045,8 @@ TEST_F(WorkspaceCommands, SaveAsNeverWritesOverAFileTheWorkspaceNames)
     // The backup holds the tree too, so both texts claim their files are up to date.
     main->SaveBackup();
     ASSERT_EQ(main->BackupStatus(), " ");
-    const std::string named[] = {Data("varnet.oob"), Data("varnet_backup.oob"), Data("varnet.inf")};
+    const std::string named[] = {Data("varnet.oob"), Data("varnet_backup.oob"), Data("varnet.inf"),
+                                 Data("templates.oob"), Data("recent.inf")};
     for (const std::string& path : named) {
         const std::string before = ReadWholeFile(path);
         port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
