@@ -1,6 +1,7 @@
 #include "model/Item.h"
 
 #include "catalogue/Catalogue.h"
+#include "foundation/DisplayText.h"
 #include "model/ItemParser.h"
 #include "model/KeyIndex.h"
 #include "model/ParsePrompts.h"
@@ -153,4 +154,9 @@ CTypeEntry* CItem::AddType(std::uint8_t classCode, std::string_view typeKey, std
     created->costModifier = 0;
     created->name = std::move(typeName);
     return catalogue->types.InsertFirst(std::move(created))->data.get();
+}
+
+bool TakesName(const CItem& item, const std::string& name)
+{
+    return !item.IsFormation() || !LineName(name).empty();
 }
