@@ -75,7 +75,7 @@ void CItemEditorDlg::OnAccept()
     if (IsEditField(Focus) ? !OnLeave(Focus) : !ReadFields())
         return;
     if (!TakesName(*work, work->name)) {
-        port.ShowError(NameMissingText);
+        port.ShowError(LineName(work->name).empty() ? std::string(NameMissingText) : UnreadableNameText(work->name));
         Focus = MoveFocusTo = NameField;
         ShowFields();
         return;
@@ -96,4 +96,9 @@ std::optional<long> CItemEditorDlg::ChooseFor(const CPictureButton& button, long
         return std::nullopt;
     }
     return *chosen;
+}
+
+std::string CItemEditorDlg::UnreadableNameText(const std::string& name)
+{
+    return "\"" + name + "\" cannot be read back as the name of a formation. Please enter another name.";
 }

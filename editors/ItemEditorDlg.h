@@ -34,6 +34,8 @@ public:
     static constexpr int NameLength = 50;
     // Accept with a blank "Name" for an army or structure, which takes no such name.
     static constexpr const char* NameMissingText = "Please enter a name.";
+    // Accept with a formation name that its line could not be read back with ("1" after the key "B").
+    static std::string UnreadableNameText(const std::string& name);
 
     ~CItemEditorDlg() override;
     virtual const char* Caption() const = 0;

@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "foundation/DisplayText.h"
+#include "foundation/FieldParser.h"
 #include "model/ItemParser.h"
 #include "model/KeyIndex.h"
 #include "model/ParsePrompts.h"
@@ -158,5 +159,14 @@ CTypeEntry* CItem::AddType(std::uint8_t classCode, std::string_view typeKey, std
 
 bool TakesName(const CItem& item, const std::string& name)
 {
-    return !item.IsFormation() || !LineName(name).empty();
+    if (!item.IsFormation())
+        return true;
+    const std::string kept = LineName(name);
+    if (kept.empty())
+        return false;
+    // The line as reading sees it once tidied.
+    CFieldParser parser(' ');
+    parser.SetLine(item.KeyText() + kept);
+    const std::string& line = parser.Line();
+    return line.size() > 2 && line != "Begin" && line != "End" && line != "</T>";
 }

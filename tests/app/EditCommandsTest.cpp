@@ -335,11 +335,12 @@ TEST_F(Edit, RenameTakesTheTextAsTheNameAndKeepsTheLineWhole)
 TEST_F(Edit, AnArmyOrStructureRenamedBlankKeepsItsNameOtherKindsTakeAnEmptyOne)
 {
     // A formation's line is its key and name alone: "B " would be skipped when read back and its units would
-    // move up into the division. Other kinds keep their lines whole with an empty name.
+    // move up into the division. Other kinds keep their lines whole with an empty name. (The sample's keys end
+    // in a blank, so a one-character name still makes a line that reads back.)
     struct Case
     {
         const char* label;
-        bool keepsName;
+        bool formation;
     };
     const Case cases[] = {
         {"First Army of Aldmark", true}, {"I Corps", true},         {"2nd Division", true},
@@ -348,21 +349,23 @@ TEST_F(Edit, AnArmyOrStructureRenamedBlankKeepsItsNameOtherKindsTakeAnEmptyOne)
         {"Aldmark Depot", false},        {"Swift", false},          {"Heron", false},
     };
     for (const Case& c : cases) {
-        for (const char* blank : {"", " ", " \t ", "\r\n"}) {
-            SCOPED_TRACE(std::string(c.label) + " renamed \"" + blank + "\"");
+        for (const std::string text : {"", " ", " \t ", "\r\n", "1"}) {
+            SCOPED_TRACE(std::string(c.label) + " renamed \"" + text + "\"");
+            const bool blank = text != "1";
             COobNode* node = Node(c.label);
             ASSERT_NE(node, nullptr);
             const std::string before = TreeState(*main);
-            RenameItem(main->Session(), node, blank);
-            if (c.keepsName) {
+            RenameItem(main->Session(), node, text);
+            if (c.formation && blank) {
                 EXPECT_EQ(TreeState(*main), before);
                 EXPECT_EQ(node->Item()->name, c.label);
                 EXPECT_FALSE(main->Session().CanUndo()) << "no step was taken";
                 EXPECT_EQ(main->OobStatus(), " ");
                 continue;
             }
-            EXPECT_EQ(node->Item()->name, "") << "a name of blanks reads back empty";
-            EXPECT_EQ(node->Label(), "");
+            const std::string name = blank ? "" : text; // a name of blanks reads back empty
+            EXPECT_EQ(node->Item()->name, name);
+            EXPECT_EQ(node->Label(), name);
             main->Session().Undo();
             EXPECT_EQ(TreeState(*main), before);
         }

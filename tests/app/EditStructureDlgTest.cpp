@@ -168,6 +168,25 @@ TEST_F(Formations, ABlankNameIsRefusedAndTheEditorStaysOpen)
     EXPECT_EQ(b->Item()->name, "1st Brigade") << "the item changes only where the editor's result is put";
 }
 
+TEST_F(Formations, ANameItsLineCouldNotBeReadBackWithIsRefused)
+{
+    // Under a key without a blank after it, "1" makes the two-character line "K1", which reading skips.
+    COobNode* b = tree.InsertLast(nullptr, MakeFormation(false, "Guard"), 0);
+    b->Item()->key = AddKey(catalogue, 8, "K", 5);
+    CEditStructureDlg d(port, catalogue, workspace, *b->Item(), tree, b);
+    d.Open();
+    d.Name = "1";
+    d.Focus = CEditStructureDlg::NameField;
+    port.ExpectError("\"1\" cannot be read back as the name of a formation. Please enter another name.");
+    d.OnAccept();
+    EXPECT_TRUE(port.Done());
+    EXPECT_FALSE(d.IsClosed());
+    d.Name = "12";
+    d.OnAccept();
+    ASSERT_EQ(d.Result(), DialogOk);
+    EXPECT_EQ(d.Edited->name, "12");
+}
+
 TEST_F(Formations, SummaryComparesTheCostPerLeaderWithTheBasePrice)
 {
     // Three leaders of 10 each in an army that costs nothing itself; the leader class (price 8) is fourth.
