@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 
 #include <memory>
@@ -136,14 +137,14 @@ private slots:
         QtOobTreeView* tree = s.window->TreeView();
         const QModelIndex index = s.window->TreeModel()->IndexOf(s.Node("Horse Brigade"));
         QTest::keyClick(tree, Qt::Key_F2);
-        auto* editor = tree->viewport()->findChild<QLineEdit*>();
+        QPointer<QLineEdit> editor = tree->viewport()->findChild<QLineEdit*>();
         QVERIFY(editor);
         editor->selectAll();
         QTest::keyClick(editor, Qt::Key_Delete);
         QTest::keyClicks(editor, QStringLiteral("  "));
         QTest::keyClick(editor, Qt::Key_Return);
-        // The editor hands its text over before it closes.
-        QTRY_VERIFY(!editor->isVisible());
+        // The editor hands its text over before it closes (and is deleted later).
+        QTRY_VERIFY(!editor || !editor->isVisible());
         QCoreApplication::processEvents();
         COobNode* node = s.Node("Horse Brigade");
         QVERIFY(node);
