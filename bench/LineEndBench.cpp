@@ -2,7 +2,7 @@
 // every form must read within 1.2x of "\n". Two kinds of content: order-of-battle lines, and lines that are
 // nothing but their end (where the cost per line end shows most). The files are written to a temporary folder;
 // each form gets as many lines as the "\n" file, so the ratio compares the same work per line.
-// Prints Google Benchmark's table, then each form's ratio against "\n" (fastest of five repetitions each). Run a
+// Prints Google Benchmark's table, then each form's ratio against "\n" (fastest of nine repetitions each). Run a
 // Release build.
 #include "foundation/LineReader.h"
 
@@ -38,6 +38,7 @@ struct CContent
 const CContent contents[] = {{"oob", "\t\t\tU 10 3 LI MK 0 0 1 1st Foot of the Line"}, {"empty", ""}};
 
 constexpr std::size_t FileSize = 16u << 20;
+constexpr int Repetitions = 9;
 
 std::string WriteFile(const std::filesystem::path& folder, const CContent& content, const CForm& form)
 {
@@ -108,12 +109,18 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark(BenchName(content, form).c_str(),
                                          [path](benchmark::State& state) { ReadAll(state, path); })
                 ->Unit(benchmark::kMillisecond)
-                ->MinTime(0.3)
-                ->Repetitions(5)
+                ->MinTime(0.2)
+                ->Repetitions(Repetitions)
                 ->ComputeStatistics("fastest", &Fastest)
                 ->DisplayAggregatesOnly(true);
         }
-    benchmark::Initialize(&argc, argv);
+    // The repetitions of all the forms are run in a shuffled order, so a busy moment of the machine does not fall
+    // on one form only (a later flag on the command line can switch that off).
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -99,13 +99,17 @@ std::size_t CLineReader::FindEnd(std::size_t from) const
 
 std::size_t CLineReader::EndLength(std::size_t at) const
 {
-    if (text[offset + at] == '\n')
+    const char* end = text.data() + offset + at;
+    if (*end == '\n')
         return 1;
     // "\r": two more characters tell "\r\n" and "\r\r\n" from a lone "\r".
-    while (Unread() < at + 3 && Fill()) {
+    std::size_t left = Unread() - at;
+    if (left < 3) [[unlikely]] {
+        while (Unread() < at + 3 && Fill()) {
+        }
+        end = text.data() + offset + at;
+        left = Unread() - at;
     }
-    const char* end = text.data() + offset + at;
-    const std::size_t left = Unread() - at;
     if (left >= 2 && end[1] == '\n')
         return 2;
     if (left >= 3 && end[1] == '\r' && end[2] == '\n')
