@@ -1,6 +1,8 @@
 #include "model/Item.h"
 
 #include "catalogue/Catalogue.h"
+#include "foundation/DisplayText.h"
+#include "foundation/FieldParser.h"
 #include "model/ItemParser.h"
 #include "model/KeyIndex.h"
 #include "model/ParsePrompts.h"
@@ -153,4 +155,18 @@ CTypeEntry* CItem::AddType(std::uint8_t classCode, std::string_view typeKey, std
     created->costModifier = 0;
     created->name = std::move(typeName);
     return catalogue->types.InsertFirst(std::move(created))->data.get();
+}
+
+bool TakesName(const CItem& item, const std::string& name)
+{
+    if (!item.IsFormation())
+        return true;
+    const std::string kept = LineName(name);
+    if (kept.empty())
+        return false;
+    // The line as reading sees it once tidied.
+    CFieldParser parser(' ');
+    parser.SetLine(item.KeyText() + kept);
+    const std::string& line = parser.Line();
+    return line.size() > 2 && line != "Begin" && line != "End" && line != "</T>";
 }

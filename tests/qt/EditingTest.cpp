@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 
 #include <memory>
@@ -127,6 +128,30 @@ private slots:
         QCOMPARE(node->Label(), std::string("First Foot"));
         QCOMPARE(s.window->OobStatus()->text(), QStringLiteral("*"));
         QCOMPARE(s.window->Menu().Find(QStringLiteral("Edit/Undo"))->text(), QStringLiteral("&Undo Rename \"1st Foot\""));
+    }
+
+    void renameInPlaceToBlankLeavesAFormationsLabel()
+    {
+        Shown s;
+        s.Select("Horse Brigade");
+        QtOobTreeView* tree = s.window->TreeView();
+        const QModelIndex index = s.window->TreeModel()->IndexOf(s.Node("Horse Brigade"));
+        QTest::keyClick(tree, Qt::Key_F2);
+        QPointer<QLineEdit> editor = tree->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, QStringLiteral("  "));
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The editor hands its text over before it closes (and is deleted later).
+        QTRY_VERIFY(!editor || !editor->isVisible());
+        QCoreApplication::processEvents();
+        COobNode* node = s.Node("Horse Brigade");
+        QVERIFY(node);
+        QCOMPARE(node->Item()->name, std::string("Horse Brigade"));
+        QCOMPARE(index.data(Qt::DisplayRole).toString(), QStringLiteral("Horse Brigade"));
+        QCOMPARE(s.window->OobStatus()->text(), QStringLiteral(" "));
+        QVERIFY(!s.main->Session().CanUndo());
     }
 
     void keysReachTheirCommands()

@@ -370,6 +370,29 @@ private slots:
         QVERIFY(summarised);
         QCOMPARE(dlg.Edited->name, std::string("Crimson Brigade"));
     }
+
+    void structureEditorRefusesABlankNameAndStaysOpen()
+    {
+        CSampleGame game;
+        CScriptedQtPort port;
+        COobNode* brigade = game.Find("Horse Brigade");
+        QVERIFY(brigade);
+        CEditStructureDlg dlg(port, game.catalogue, game.workspace, *brigade->Item(), game.tree, brigade);
+        WhenModal(QStringLiteral("EditStructure"), [&](QtDialogView& v) {
+            auto* name = v.findChild<QLineEdit*>(QStringLiteral("Name"));
+            Retype(name, QStringLiteral("  "));
+            v.findChild<QPushButton*>(QStringLiteral("Accept"))->click();
+            QVERIFY(v.isVisible());
+            QCOMPARE(port.messages.size(), std::size_t(1));
+            QCOMPARE(port.messages[0].text, std::string("Please enter a name."));
+            QCOMPARE(port.messages[0].caption, std::string("Error"));
+            QCOMPARE(port.messages[0].icon, MessageIcon::Exclamation);
+            Retype(name, QStringLiteral("Light Horse"));
+            v.findChild<QPushButton*>(QStringLiteral("Accept"))->click();
+        });
+        QCOMPARE(port.RunModal(dlg), DialogOk);
+        QCOMPARE(dlg.Edited->name, std::string("Light Horse"));
+    }
 };
 
 QTEST_MAIN(EditorViewsTest)
