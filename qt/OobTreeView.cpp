@@ -4,10 +4,12 @@
 #include "qt/OobTreeModel.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QStyleFactory>
 
 #include <algorithm>
+#include <vector>
 
 QtOobTreeView::QtOobTreeView(QtOobTreeModel* m, QWidget* parent) : QTreeView(parent), treeModel(m)
 {
@@ -98,6 +100,47 @@ void QtOobTreeView::FitColumn()
         header()->resizeSection(0, width);
 }
 
+void QtOobTreeView::FitColumnLater()
+{
+    if (fitPending)
+        return;
+    fitPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            fitPending = false;
+            FitColumn();
+        },
+        Qt::QueuedConnection);
+}
+
+void QtOobTreeView::ExpandSubtree(const QModelIndex& index)
+{
+    // While a layout is pending, expanding only records the state: the rows are laid out once, afterwards. Only
+    // nodes with children are opened, so the view keeps no state for the leaves.
+    scheduleDelayedItemsLayout();
+    std::vector<const COobNode*> pending{treeModel->NodeAt(index)};
+    while (!pending.empty()) {
+        const COobNode* node = pending.back();
+        pending.pop_back();
+        if (!node->FirstChild())
+            continue;
+        if (!node->IsRoot())
+            setExpanded(treeModel->IndexOf(node), true);
+        for (const COobNode* child = node->FirstChild(); child; child = child->NextSibling())
+            pending.push_back(child);
+    }
+}
+
+void QtOobTreeView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Asterisk && currentIndex().isValid()) {
+        ExpandSubtree(currentIndex());
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
 void QtOobTreeView::updateGeometries()
 {
     FitColumn();
@@ -114,5 +157,6 @@ void QtOobTreeView::scrollContentsBy(int dx, int dy)
 void QtOobTreeView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
 {
     QTreeView::dataChanged(topLeft, bottomRight, roles);
-    FitColumn();
+    // Measuring now would lay out the rows in the middle of a run of changes (every node "*" opens is one).
+    FitColumnLater();
 }

@@ -17,7 +17,11 @@ public:
     // Where the row's label is drawn, in the viewport's coordinates; the row's cell spans the whole column.
     QRect LabelRect(const QModelIndex& index) const;
 
+    // Opens node and every formation below it with one layout of the view (the "*" key).
+    void ExpandSubtree(const QModelIndex& index);
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -25,7 +29,10 @@ protected:
 
 private:
     void FitColumn();
+    // Fits the column once the events in hand are done, so a run of changes measures the rows once.
+    void FitColumnLater();
     void ShowExpandedChildren(const QModelIndex& parent);
 
     QtOobTreeModel* treeModel;
+    bool fitPending = false;
 };
