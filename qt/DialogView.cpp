@@ -1,6 +1,7 @@
 #include "qt/DialogView.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 
 #include <cmath>
 
@@ -31,4 +32,27 @@ void QtDialogView::closeEvent(QCloseEvent* event)
     }
     event->ignore();
     logic.OnClose();
+}
+
+void QtDialogView::showEvent(QShowEvent* event)
+{
+    // A wheel turned to scroll past a drop-down list must not change its choice: it reaches only a list that has
+    // the focus, and a list takes the focus only from a click or the keyboard.
+    for (QComboBox* list : findChildren<QComboBox*>()) {
+        list->setFocusPolicy(Qt::StrongFocus);
+        list->installEventFilter(this);
+    }
+    QDialog::showEvent(event);
+}
+
+bool QtDialogView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        auto* list = qobject_cast<QComboBox*>(watched);
+        if (list && !list->hasFocus()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
