@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <cmath>
 
@@ -34,6 +35,23 @@ void QtDialogView::closeEvent(QCloseEvent* event)
     logic.OnClose();
 }
 
+namespace
+{
+// A field that only shows a value has the window's background, as read-only boxes do, and never takes the focus.
+void ShowAsReadOnly(QLineEdit* field)
+{
+    if (field->isReadOnly()) {
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        field->setPalette(palette);
+        field->setFocusPolicy(Qt::NoFocus);
+    } else {
+        field->setPalette(QPalette());
+        field->setFocusPolicy(Qt::StrongFocus);
+    }
+}
+} // namespace
+
 void QtDialogView::showEvent(QShowEvent* event)
 {
     // A wheel turned to scroll past a drop-down list must not change its choice: it reaches only a list that has
@@ -42,17 +60,37 @@ void QtDialogView::showEvent(QShowEvent* event)
         list->setFocusPolicy(Qt::StrongFocus);
         list->installEventFilter(this);
     }
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
+        // A drop-down list's own line edit is part of the list.
+        if (qobject_cast<QComboBox*>(field->parentWidget()))
+            continue;
+        ShowAsReadOnly(field);
+        field->installEventFilter(this);
+    }
     QDialog::showEvent(event);
 }
 
 bool QtDialogView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Wheel) {
-        auto* list = qobject_cast<QComboBox*>(watched);
-        if (list && !list->hasFocus()) {
+    switch (event->type()) {
+    case QEvent::Wheel:
+        if (auto* list = qobject_cast<QComboBox*>(watched); list && !list->hasFocus()) {
             event->ignore();
             return true;
         }
+        break;
+    case QEvent::ReadOnlyChange:
+        if (auto* field = qobject_cast<QLineEdit*>(watched))
+            ShowAsReadOnly(field);
+        break;
+    case QEvent::MouseButtonPress:
+        // A click on a value that cannot be typed into leaves no field waiting for the keys that follow.
+        if (auto* field = qobject_cast<QLineEdit*>(watched); field && field->isReadOnly())
+            if (QWidget* focused = focusWidget(); focused && focused != field)
+                focused->clearFocus();
+        break;
+    default:
+        break;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -171,6 +171,34 @@ private slots:
         port.RunModal(dlg);
     }
 
+    void readOnlyFieldsLookItAndAClickOnOneSendsNoKeysElsewhere()
+    {
+        CSampleGame game;
+        CScriptedQtPort port;
+        COobNode* brigade = game.Find("Red Brigade");
+        CEditStructureDlg dlg(port, game.catalogue, game.workspace, *brigade->Item(), game.tree, brigade);
+        WhenModal(QStringLiteral("EditStructure"), [&](QtDialogView& v) {
+            QVERIFY(QTest::qWaitForWindowActive(&v));
+            QCOMPARE(FocusName(), QStringLiteral("Name"));
+            auto* name = v.findChild<QLineEdit*>(QStringLiteral("Name"));
+            for (const char* shown : {"Type", "Cost", "TotalCost", "InfantryCount", "SupplyCost"}) {
+                auto* field = v.findChild<QLineEdit*>(QString::fromLatin1(shown));
+                QVERIFY2(field, shown);
+                QCOMPARE(field->focusPolicy(), Qt::NoFocus);
+                QCOMPARE(field->palette().color(QPalette::Base), field->palette().color(QPalette::Window));
+            }
+            QVERIFY(name->palette().color(QPalette::Base) != name->palette().color(QPalette::Window));
+            const QString before = name->text();
+            auto* total = v.findChild<QLineEdit*>(QStringLiteral("TotalCost"));
+            QTest::mouseClick(total, Qt::LeftButton);
+            QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : &v, QStringLiteral("999"));
+            QCOMPARE(name->text(), before);
+            QCOMPARE(total->text(), QString::fromStdString(dlg.TotalCost));
+            dlg.OnCancel();
+        });
+        port.RunModal(dlg);
+    }
+
     void unitTabFollowsTheScreenOrder()
     {
         CSampleGame game;
