@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -139,6 +140,30 @@ void QtOobTreeView::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTreeView::keyPressEvent(event);
+}
+
+void QtOobTreeView::focusInEvent(QFocusEvent* event)
+{
+    // A click into the tree or into the window gives the focus first and is then handled as a press: that press
+    // did not find the tree focused.
+    focusArriving = true;
+    QMetaObject::invokeMethod(this, [this] { focusArriving = false; }, Qt::QueuedConnection);
+    QTreeView::focusInEvent(event);
+}
+
+void QtOobTreeView::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    pressOnSelected = hasFocus() && !focusArriving && pressed.isValid() && pressed == currentIndex();
+    QTreeView::mousePressEvent(event);
+}
+
+bool QtOobTreeView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // A click that only brought the focus to the window or the tree is not the start of a rename.
+    if (trigger == SelectedClicked && !pressOnSelected)
+        return false;
+    return QTreeView::edit(index, trigger, event);
 }
 
 void QtOobTreeView::updateGeometries()

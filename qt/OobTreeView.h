@@ -22,6 +22,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -35,4 +38,8 @@ private:
 
     QtOobTreeModel* treeModel;
     bool fitPending = false;
+    // The focus has just come to the tree (the events in hand may be the click that brought it).
+    bool focusArriving = false;
+    // The last press came while the tree had the focus and hit the node already selected.
+    bool pressOnSelected = false;
 };

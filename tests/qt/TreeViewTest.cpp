@@ -5,6 +5,8 @@
 #include "qt/OobTreeModel.h"
 #include "qt/OobTreeView.h"
 
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <functional>
@@ -118,6 +120,40 @@ private slots:
             QVERIFY(n->Expanded());
         QCOMPARE(Mismatches(s.tree, s.model, s.view), 0);
         QTRY_VERIFY(s.view.viewport()->rect().contains(s.view.visualRect(s.model.IndexOf(unit)).center()));
+    }
+
+    void aClickRenamesOnlyWhenTheTreeHadTheFocusAndTheNodeWasSelected()
+    {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* elsewhere = new QLineEdit(&window);
+        layout->addWidget(elsewhere);
+        COobTree tree;
+        Build(tree);
+        QtOobTreeModel model(tree);
+        auto* view = new QtOobTreeView(&model, &window);
+        layout->addWidget(view);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QModelIndex army = model.IndexOf(tree.Root()->FirstChild());
+        tree.Select(tree.Root()->FirstChild());
+        elsewhere->setFocus();
+        const auto editing = [view] { return view->viewport()->findChild<QLineEdit*>() != nullptr; };
+
+        // The first click only brings the focus to the tree.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->LabelRect(army).center());
+        QVERIFY(view->hasFocus());
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QVERIFY(!editing());
+
+        // A click on another node selects it; only a further click on it renames.
+        const QModelIndex second = model.IndexOf(tree.Root()->ChildAt(1));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->LabelRect(second).center());
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QVERIFY(!editing());
+        QCOMPARE(tree.Selected(), tree.Root()->ChildAt(1));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->LabelRect(second).center());
+        QTRY_VERIFY(editing());
     }
 
     void coreChangesOfTheExpandedStateShowInTheView()
