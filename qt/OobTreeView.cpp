@@ -60,6 +60,10 @@ QtOobTreeView::QtOobTreeView(QtOobTreeModel* m, QWidget* parent) : QTreeView(par
             setCurrentIndex(QModelIndex());
         }
     });
+    connect(treeModel, &QtOobTreeModel::Sought, this, [this](const QModelIndex& i) {
+        if (i.isValid())
+            scrollTo(i, PositionAtCenter);
+    });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this, &core](const QModelIndex& current) {
         core.Select(current.isValid() ? treeModel->NodeAt(current) : nullptr);
     });

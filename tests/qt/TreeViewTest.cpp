@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <cstdlib>
 #include <functional>
 
 class TreeViewTest : public QObject
@@ -154,6 +155,19 @@ private slots:
         QCOMPARE(tree.Selected(), tree.Root()->ChildAt(1));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->LabelRect(second).center());
         QTRY_VERIFY(editing());
+    }
+
+    void aSoughtNodeComesToTheMiddleOfTheView()
+    {
+        Shown s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+        s.view.ExpandSubtree(QModelIndex());
+        COobNode* unit = s.tree.Root()->ChildAt(0)->ChildAt(1)->ChildAt(1)->ChildAt(0)->ChildAt(2);
+        s.tree.SelectSought(unit);
+        const QModelIndex index = s.model.IndexOf(unit);
+        QCOMPARE(s.view.currentIndex(), index);
+        QTRY_VERIFY(std::abs(s.view.visualRect(index).center().y() - s.view.viewport()->height() / 2) <=
+                    s.view.visualRect(index).height());
     }
 
     void coreChangesOfTheExpandedStateShowInTheView()
