@@ -107,9 +107,11 @@ bool CLineReader::ReadLineView(std::string_view& line)
         if (searched > MaxLine)
             break;
         if (!Fill()) {
-            line = std::string_view(text.data() + offset, Unread());
+            // A line cut short by a read error is not the file's line: nothing may act on it (ask about it).
+            if (!ReadFailed())
+                line = std::string_view(text.data() + offset, Unread());
             offset = text.size();
-            return true;
+            return !ReadFailed();
         }
     }
     // A long line: keep its first MaxLine characters and drop the rest block by block as it is read.
@@ -126,6 +128,8 @@ bool CLineReader::ReadLineView(std::string_view& line)
         }
         offset = text.size();
     }
+    if (ReadFailed())
+        return false;
     line = cut;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/ReadableFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <dirent.h>
@@ -149,7 +150,59 @@ bool SyncFolder(const std::string& folder)
     return ok;
 }
 
+CWriter ThisProcess()
+{
+    CWriter writer{static_cast<unsigned>(::geteuid()), {static_cast<unsigned>(::getegid())}};
+    const int count = ::getgroups(0, nullptr);
+    if (count > 0) {
+        std::vector<gid_t> groups(static_cast<std::size_t>(count));
+        const int n = ::getgroups(count, groups.data());
+        for (int i = 0; i < n; ++i)
+            writer.groups.push_back(static_cast<unsigned>(groups[static_cast<std::size_t>(i)]));
+    }
+    return writer;
+}
+
+bool LetsWrite(const std::string& path, const CWriter& writer, bool folder)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || (folder && !S_ISDIR(st.st_mode)))
+        return true; // the save itself fails and tells why
+    return ModeLetsWrite({st.st_mode, st.st_uid, st.st_gid}, writer, folder);
+}
+
 } // namespace
+
+bool ModeLetsWrite(const CModeOwner& file, const CWriter& writer, bool folder)
+{
+    if (writer.user == 0)
+        return (file.mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    int shift = 0;
+    if (writer.user == file.owner)
+        shift = 6;
+    else if (std::find(writer.groups.begin(), writer.groups.end(), file.group) != writer.groups.end())
+        shift = 3;
+    const unsigned wanted = folder ? (S_IWOTH | S_IXOTH) : S_IWOTH;
+    return ((file.mode >> shift) & wanted) == wanted;
+}
+
+SaveRefusal SaveRefusalOf(const std::string& path, std::string* folderOut)
+{
+    if (SaveTargetIsNotRegular(path))
+        return SaveRefusal::NotRegular;
+    std::string target = path;
+    if (!FollowLinks(target))
+        return SaveRefusal::None;
+    const std::string folder = FolderOf(target);
+    if (folderOut)
+        *folderOut = folder.empty() ? "./" : folder;
+    const CWriter writer = ThisProcess();
+    if (!LetsWrite(target, writer, false))
+        return SaveRefusal::WriteProtected;
+    if (!LetsWrite(folder.empty() ? "." : folder, writer, true))
+        return SaveRefusal::FolderNotWritable;
+    return SaveRefusal::None;
+}
 
 bool SaveFileSafely(const std::string& path, const std::string& content)
 {
@@ -157,8 +210,15 @@ bool SaveFileSafely(const std::string& path, const std::string& content)
         errno = ENOENT;
         return false;
     }
-    if (SaveTargetIsNotRegular(path)) {
+    switch (SaveRefusalOf(path)) {
+    case SaveRefusal::None:
+        break;
+    case SaveRefusal::NotRegular:
         errno = EINVAL;
+        return false;
+    case SaveRefusal::WriteProtected:
+    case SaveRefusal::FolderNotWritable:
+        errno = EACCES;
         return false;
     }
     std::string target = path;

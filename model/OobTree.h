@@ -109,6 +109,9 @@ public:
     COobNode* Attach(COobNode* parent, int row, std::unique_ptr<COobNode> subtree);
     void DeleteChildren(COobNode* node);
     void Clear();
+    // Takes every node of other (read there while this tree still held its content) and its selection, in one
+    // bulk change; this tree's own nodes go, other is left empty. The listeners stay where they were.
+    void TakeContent(COobTree& other);
 
     void SetLabel(COobNode* node, std::string label);
     void SetImage(COobNode* node, int image);

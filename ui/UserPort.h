@@ -101,7 +101,8 @@ public:
     void Inform(const std::string& text, const std::string& caption);
     // Refused input, missing files: exclamation icon and OK; caption "Error" unless another is given.
     void ShowError(const std::string& text, const std::string& caption = "Error");
-    // "Error while saving the file <path>!" for a file that could not be created or written.
+    // "Error while saving the file <path>!" for a file that could not be created or written (or may not be
+    // written); a second line says when its folder is not writable.
     void ReportWriteError(const std::string& path);
     // "Error during the process!", caption "Warning", stop icon: the target file's load error.
     void ReportCatalogueError();

@@ -1,5 +1,6 @@
 // Options > Get data on the sample game with its scenario file.
 #include "AppFixture.h"
+#include "../core/FailingReads.h"
 
 #include "model/OrderOfBattle.h"
 #include "reports/GetData.h"
@@ -91,6 +92,30 @@ TEST_F(GetDataCommand, ADataFileThatCannotBeReadChangesNothing)
     ASSERT_TRUE(port.Done());
     EXPECT_EQ(TreeText(), before);
     EXPECT_EQ(main->OobStatus(), " ");
+}
+
+TEST_F(GetDataCommand, ADataFileThatFailsPartWayChangesNothingInEitherOutput)
+{
+    // Records cut off by the error would count every item after them as not found.
+    const std::string own = main->Workspace()->OobFile;
+    const std::string ownText = ReadWholeFile(own);
+    const std::string before = TreeText();
+    ASSERT_GT(ReadWholeFile(scenario).size(), 100u);
+    main->Session().SetMarker(main->Tree().FirstRoot(), MarkMode::Copy);
+    for (const int output : {CGetDataDlg::ThisOob, CGetDataDlg::OtherOob}) {
+        ExpectOptions(scenario, output, own);
+        port.ExpectError("Error while opening the file " + scenario + "!");
+        {
+            CFailingReads failing(100);
+            main->Run(*FindCommand("Options/Get data"));
+        }
+        ASSERT_TRUE(port.Done()) << output;
+        EXPECT_EQ(TreeText(), before) << output;
+        EXPECT_EQ(ReadWholeFile(own), ownText) << output;
+        EXPECT_EQ(main->OobStatus(), " ") << output;
+        EXPECT_EQ(main->MarkMode(), MarkMode::Copy) << output << ": the marker stays";
+        EXPECT_FALSE(main->Session().CanUndo()) << output;
+    }
 }
 
 TEST_F(GetDataCommand, IntoOtherOobFileTheTreeStaysAsItWasWithoutTheChanges)

@@ -1,5 +1,6 @@
 // Start-up, the recent menu, tool tips, Exit and About of the main window.
 #include "AppFixture.h"
+#include "../core/FailingReads.h"
 #include "shell/AboutDlg.h"
 #include "shell/EditorApp.h"
 
@@ -114,6 +115,22 @@ TEST_F(MainStart, ExitAnsweredYesWritesRecentListAndCloses)
     EXPECT_TRUE(m.IsClosed());
     EXPECT_EQ(view.ends, 1);
     EXPECT_EQ(ReadWholeFile(Data("recent.inf")), "</R>\n") << "written even when no workspace was opened";
+}
+
+TEST_F(MainStart, ARecentListThatCouldNotBeReadWholeIsNotWrittenOverAtExit)
+{
+    // Written back, the list read as empty would drop every entry the file holds.
+    const std::string recent = "East|/home/u/east.txt|\nWest|/home/u/west.txt|\n</R>\n";
+    WriteWholeFile(Data("recent.inf"), recent);
+    {
+        CFailingReads failing(recent.size() / 2);
+        StartMain();
+    }
+    EXPECT_EQ(main->RecentMenuText(0), "...") << "a list that fails part way adds nothing";
+    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    EXPECT_TRUE(main->ExitProgram());
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(ReadWholeFile(Data("recent.inf")), recent);
 }
 
 TEST_F(MainStart, ExitWithoutDataFolderSaysNothing)

@@ -168,4 +168,39 @@ TEST(LineEnds, AReadErrorPartWayIsReportedNotTakenAsTheEnd)
     EXPECT_TRUE(content.empty());
 }
 
+// A line the error cut short is not handed out: a reader would act on it (an OOB line would ask about a type
+// that is only the first letters of one) before the load is found to have failed.
+TEST(LineEnds, ALineAReadErrorCutShortIsNeverHandedOut)
+{
+    CTempFolder folder;
+    const std::string longLine(300, 'x');
+    const std::string text = "first\nsecond line\n" + longLine + "\nlast\n";
+    WriteFileText(folder / "f", text);
+    struct CCase
+    {
+        std::size_t budget;
+        std::vector<std::string> lines;
+    };
+    const CCase cases[] = {
+        {3, {}},
+        {6, {"first"}},
+        {10, {"first"}},
+        {19, {"first", "second line"}},
+        {19 + 100, {"first", "second line"}},
+        {19 + 280, {"first", "second line"}},
+        {19 + 301, {"first", "second line", longLine.substr(0, CLineReader::MaxLine)}},
+    };
+    for (const CCase& c : cases) {
+        CFailingReads failing(c.budget);
+        CLineReader in;
+        ASSERT_TRUE(in.Open(folder / "f"));
+        std::vector<std::string> lines;
+        std::string line;
+        while (in.ReadLine(line))
+            lines.push_back(line);
+        EXPECT_EQ(lines, c.lines) << c.budget;
+        EXPECT_TRUE(in.ReadFailed()) << c.budget;
+    }
+}
+
 } // namespace

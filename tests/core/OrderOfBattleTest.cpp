@@ -225,7 +225,7 @@ TEST_F(OrderOfBattleTest, HeaderEmptyAndShortLinesAreSkipped)
     oob.LoadFromList(tree, nullptr, CInsertPosition::LastChild(), {"3", "", "  ", "QQ", "\tQQ ", "QQ Army"});
     // The name starts right after the key text, so it keeps the blank.
     EXPECT_EQ(Dump(tree), "1| Army|0|QQ Army\n");
-    EXPECT_EQ(oob.skippedLines, 0u);
+    EXPECT_EQ(oob.skippedLines, 2u) << "short lines are lines lost; the header's number and blank lines are not";
 }
 
 TEST_F(OrderOfBattleTest, LinesOfNoKindAreSkippedAndCounted)

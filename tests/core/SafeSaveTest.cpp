@@ -157,4 +157,86 @@ TEST(SafeSave, FailuresLeaveTheOldFileAndNoTemporary)
     EXPECT_TRUE(folder.Names().empty());
 }
 
+TEST(SafeSave, WriteAccessFollowsTheModeBitsForRootToo)
+{
+    const unsigned me = 1000, mine = 100, other = 2000, theirs = 200;
+    const CWriter user{me, {mine, 300}};
+    const CWriter root{0, {0}};
+    struct CCase
+    {
+        const char* what;
+        CModeOwner file;
+        const CWriter& writer;
+        bool folder;
+        bool lets;
+    };
+    const CCase cases[] = {
+        {"own file 0644", {0644, me, mine}, user, false, true},
+        {"own file 0444", {0444, me, mine}, user, false, false},
+        {"own file 0466: the owner's bits count, not the others'", {0466, me, mine}, user, false, false},
+        {"a group's file 0664 in a supplementary group", {0664, other, 300}, user, false, true},
+        {"a group's file 0646: the group's bits count", {0646, other, mine}, user, false, false},
+        {"another's file 0644", {0644, other, theirs}, user, false, false},
+        {"another's file 0666", {0666, other, theirs}, user, false, true},
+        {"own folder 0755", {0755, me, mine}, user, true, true},
+        {"own folder 0555", {0555, me, mine}, user, true, false},
+        {"own folder 0655: no search bit", {0655, me, mine}, user, true, false},
+        {"root: no write bit for anyone", {0444, other, theirs}, root, false, false},
+        {"root: another's file 0600", {0600, other, theirs}, root, false, true},
+        {"root: folder 0555", {0555, 0, 0}, root, true, false},
+        {"root: folder 0755", {0755, other, theirs}, root, true, true},
+    };
+    for (const CCase& c : cases)
+        EXPECT_EQ(ModeLetsWrite(c.file, c.writer, c.folder), c.lets) << c.what;
+}
+
+// A folder made unwritable for one test, writable again at its end so it can be removed.
+struct CLockedFolder
+{
+    std::string path;
+    explicit CLockedFolder(std::string p) : path(std::move(p)) { ::chmod(path.c_str(), 0555); }
+    ~CLockedFolder() { ::chmod(path.c_str(), 0755); }
+};
+
+TEST(SafeSave, AWriteProtectedFileOrAFolderThatIsNotWritableIsRefusedAndKept)
+{
+    CTempFolder folder;
+    ::mkdir((folder / "locked").c_str(), 0755);
+    WriteFileText(folder / "protected", "old\n");
+    ::chmod((folder / "protected").c_str(), 0444);
+    ::symlink("protected", (folder / "link").c_str());
+    WriteFileText(folder / "locked/file", "old\n");
+    CLockedFolder locked(folder / "locked");
+    struct CCase
+    {
+        std::string path;
+        SaveRefusal refusal;
+        std::string folder;
+        bool existed;
+    };
+    const CCase cases[] = {
+        {folder / "protected", SaveRefusal::WriteProtected, folder.path, true},
+        {folder / "link", SaveRefusal::WriteProtected, folder.path, true},
+        {folder / "locked/file", SaveRefusal::FolderNotWritable, folder / "locked/", true},
+        {folder / "locked/new", SaveRefusal::FolderNotWritable, folder / "locked/", false},
+    };
+    for (const CCase& c : cases) {
+        std::string shown;
+        EXPECT_EQ(SaveRefusalOf(c.path, &shown), c.refusal) << c.path;
+        EXPECT_EQ(shown, c.folder) << c.path;
+        errno = 0;
+        EXPECT_FALSE(SaveFileSafely(c.path, "new\n")) << c.path;
+        EXPECT_EQ(errno, EACCES) << c.path;
+        EXPECT_EQ(ReadFileText(c.path), c.existed ? "old\n" : "") << c.path;
+    }
+    struct stat st;
+    ASSERT_EQ(::stat((folder / "protected").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"link", "locked", "protected"}));
+    ::chmod((folder / "locked").c_str(), 0755);
+    EXPECT_EQ(CTempFolder::NamesIn(folder / "locked"), (std::vector<std::string>{"file"}));
+    EXPECT_EQ(SaveRefusalOf(folder / "locked/file"), SaveRefusal::None);
+    EXPECT_TRUE(SaveFileSafely(folder / "locked/file", "new\n"));
+}
+
 } // namespace

@@ -27,10 +27,12 @@ struct CTempFolder
     }
     std::string operator/(const std::string& name) const { return path + name; }
 
-    std::vector<std::string> Names() const
+    std::vector<std::string> Names() const { return NamesIn(path); }
+
+    static std::vector<std::string> NamesIn(const std::string& folder)
     {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(path))
+        for (const auto& e : std::filesystem::directory_iterator(folder))
             names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
