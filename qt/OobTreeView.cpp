@@ -48,7 +48,15 @@ QtOobTreeView::QtOobTreeView(QtOobTreeModel* m, QWidget* parent) : QTreeView(par
         core.SetExpanded(treeModel->NodeAt(i), true);
         ShowExpandedChildren(i);
     });
-    connect(treeModel, &QAbstractItemModel::modelReset, this, [this] { ShowExpandedChildren(QModelIndex()); });
+    // A bulk change (a load, Get data, a restore) resets the model, which forgets the current row: the tree's own
+    // selection is shown again.
+    connect(treeModel, &QAbstractItemModel::modelReset, this, [this, &core] {
+        ShowExpandedChildren(QModelIndex());
+        if (const QModelIndex selected = treeModel->IndexOf(core.Selected()); selected.isValid()) {
+            setCurrentIndex(selected);
+            scrollTo(selected);
+        }
+    });
     connect(this, &QTreeView::collapsed, this,
             [this, &core](const QModelIndex& i) { core.SetExpanded(treeModel->NodeAt(i), false); });
     connect(treeModel, &QtOobTreeModel::CoreSelectionChanged, this, [this](const QModelIndex& i) {

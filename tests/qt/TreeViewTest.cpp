@@ -170,6 +170,19 @@ private slots:
                     s.view.visualRect(index).height());
     }
 
+    void aBulkChangeKeepsTheSelectionShown()
+    {
+        Shown s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+        COobNode* second = s.tree.Root()->ChildAt(1);
+        s.tree.Select(second);
+        {
+            CBulkChange bulk(s.tree);
+            s.tree.SetLabel(second, "Renamed");
+        }
+        QCOMPARE(s.view.currentIndex(), s.model.IndexOf(second));
+    }
+
     void coreChangesOfTheExpandedStateShowInTheView()
     {
         Shown s;
