@@ -43,8 +43,12 @@ bool CItemEditorDlg::ReadField(const std::string& text, CNumberRange range, long
 
 bool CItemEditorDlg::OnLeave(int control)
 {
-    if (!ReadFields())
+    if (!ReadFields()) {
+        // Back to the refused text, so it is put right before anything else reads it (and refuses it again).
+        MoveFocusTo = control;
+        ShowFields();
         return false;
+    }
     if (control == NameField) {
         // A name is the rest of its item's line in the file: a pasted line break would split that line.
         std::string line = LineName(Name);

@@ -51,7 +51,7 @@ public:
 
     // --- Events --------------------------------------------------------------------------------------------------
     // An edit field lost the focus: every numeric field is read with its range check, then the field's value is
-    // taken over. False when a text was refused (its message was shown).
+    // taken over. False when a text was refused (its message was shown); the focus then goes back to the field.
     bool OnLeave(int control);
     // Enter: takes the focused field over and moves the focus to "Accept"; with the focus on "Accept", presses it.
     void OnDefaultButton();

@@ -540,6 +540,13 @@ void COobTree::Select(COobNode* node)
     Notify([node](COobTreeListener& l) { l.SelectionChanged(node); });
 }
 
+void COobTree::SelectSought(COobNode* node)
+{
+    Select(node);
+    if (selected)
+        Notify([node](COobTreeListener& l) { l.NodeSought(node); });
+}
+
 void COobTree::AddListener(COobTreeListener* listener)
 {
     if (listener && std::find(listeners.begin(), listeners.end(), listener) == listeners.end())

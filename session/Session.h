@@ -191,6 +191,7 @@ public:
 
     // --- View state (no change of content) -------------------------------------------------------------------
     void Select(COobNode* node) { tree.Select(node); }
+    void SelectSought(COobNode* node) { tree.SelectSought(node); }
     // Inside a step the state is part of the step (a delete expands the parent it selects).
     void SetExpanded(COobNode* node, bool expanded);
     // Every leader's running number in tree order; not part of any line, so the files stay as they are (and

@@ -45,9 +45,23 @@ protected:
     std::string scenario;
 };
 
+// A function of the fixture's tree: the node of that label.
+COobNode* Labelled(const COobTree& tree, const std::string& label)
+{
+    COobNode* found = nullptr;
+    WalkSubtree(tree.Root(), [&](COobNode* n, int) {
+        if (!found && n->Label() == label)
+            found = n;
+    });
+    return found;
+}
+
 TEST_F(GetDataCommand, IntoThisOobFileTheTreeChangesAndIsMarked)
 {
     main->Session().SetMarker(main->Tree().FirstRoot(), MarkMode::Copy);
+    // Selected, and gone with the data: the selection goes to a node still there.
+    main->Session().Select(Labelled(main->Tree(), "Red Battery"));
+    ASSERT_NE(main->Tree().Selected(), nullptr);
     ExpectOptions(scenario, CGetDataDlg::ThisOob);
     port.ExpectNote("Data was read from file : " + scenario, "Get Data");
     main->Run(*FindCommand("Options/Get data"));
@@ -58,6 +72,7 @@ TEST_F(GetDataCommand, IntoThisOobFileTheTreeChangesAndIsMarked)
     EXPECT_EQ(main->BackupStatus(), "*");
     EXPECT_EQ(main->MarkMode(), MarkMode::None);
     EXPECT_EQ(main->MarkedItem(), nullptr);
+    EXPECT_NE(main->Tree().Selected(), nullptr);
 }
 
 TEST_F(GetDataCommand, IntoThisOobFileIsOneStepToUndoAndRedo)

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -106,6 +107,20 @@ private slots:
         QTRY_VERIFY(edit->isVisible());
         QCOMPARE(edit->pos(), expected);
         QCOMPARE(s.main->Tree().Selected(), s.Node("Marshal Oren Vask"));
+        edit->hide();
+    }
+
+    void theMenuKeyOpensTheEditMenuWhereverTheFocusIs()
+    {
+        Shown s;
+        s.Select("Marshal Oren Vask");
+        const QPoint expected = s.window->ContextMenuPoint().value();
+        s.window->setFocus(); // the window itself, not the tree
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), s.window->mapToGlobal(QPoint()));
+        QApplication::sendEvent(s.window.get(), &key);
+        QMenu* edit = s.window->Menu().EditMenu();
+        QTRY_VERIFY(edit->isVisible());
+        QCOMPARE(edit->pos(), expected);
         edit->hide();
     }
 
