@@ -89,11 +89,16 @@ CFileDialogRequest CMainDlg::WorkspaceFileRequest(bool save) const
     return {FileFilters::Workspace, "txt", DataFolder(), save};
 }
 
-bool CMainDlg::SaveFiles()
+bool CMainDlg::SaveFiles(bool mayCancel)
 {
     if (session.OobState() != FileState::Changed)
         return true;
-    if (!port.Ask("Do you want to save your files?", "Save"))
+    const MessageAnswer answer =
+        port.ShowMessage({"Do you want to save your files?", "Save", MessageIcon::Question,
+                          mayCancel ? MessageButtons::YesNoCancel : MessageButtons::YesNo, MessageAnswer::Yes});
+    if (answer == MessageAnswer::Cancel)
+        return false;
+    if (answer != MessageAnswer::Yes)
         return true;
     if (session.SkippedLines() > 0) {
         const std::string question = std::to_string(session.SkippedLines()) + " lines of " + session.SkippedFrom() +
@@ -359,7 +364,8 @@ void CMainDlg::WorkspaceProperties()
 
 bool CMainDlg::ExitProgram()
 {
-    if (!port.Ask("Do you want to quit?", "Exit"))
+    // No is the default: Escape closes a menu, and the Enter that may follow must not end the program.
+    if (!port.Ask("Do you want to quit?", "Exit", MessageAnswer::No))
         return false;
     // A save that failed keeps the program running, so the changes are not lost.
     if (!SessionEnding(true))
@@ -370,7 +376,8 @@ bool CMainDlg::ExitProgram()
 
 bool CMainDlg::SessionEnding(bool mayAsk)
 {
-    if (mayAsk && !SaveFiles())
+    // Cancel goes back to the editor, as a save that failed does.
+    if (mayAsk && !SaveFiles(true))
         return false;
     if (!keepRecentFile)
         Recent.SaveFile(DataFolder() + "recent.inf");

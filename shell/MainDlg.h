@@ -114,7 +114,8 @@ public:
     void RefreshShipCommands();
     // Offers to save when the OOB file has changes. False when a file could not be written (it was reported), or
     // the user would not let the save leave out lines the last load could not read: the changes are then kept.
-    bool SaveFiles();
+    // mayCancel adds Cancel to the offer (the program is ending); Cancel also gives false.
+    bool SaveFiles(bool mayCancel = false);
     void LoadWorkspaceFrom(const std::string& path);
 
     // The executable's folder, ending in '/'.

@@ -2,9 +2,9 @@
 
 #include "foundation/SafeSave.h"
 
-bool CUserPort::Ask(const std::string& text, const std::string& caption)
+bool CUserPort::Ask(const std::string& text, const std::string& caption, MessageAnswer defaultButton)
 {
-    return ShowMessage({text, caption, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes}) ==
+    return ShowMessage({text, caption, MessageIcon::Question, MessageButtons::YesNo, defaultButton}) ==
            MessageAnswer::Yes;
 }
 

@@ -95,8 +95,9 @@ public:
     virtual std::optional<CBitmap> LoadBitmap(const std::string& path) = 0;
 
     // Shorthands for the program's usual boxes.
-    // A question with Yes and No (Yes the default) and the question icon; true only for Yes.
-    bool Ask(const std::string& text, const std::string& caption);
+    // A question with Yes and No (Yes the default unless another is given) and the question icon; true only for
+    // Yes.
+    bool Ask(const std::string& text, const std::string& caption, MessageAnswer defaultButton = MessageAnswer::Yes);
     // A note with the information icon and OK.
     void Inform(const std::string& text, const std::string& caption);
     // Refused input, missing files: exclamation icon and OK; caption "Error" unless another is given.

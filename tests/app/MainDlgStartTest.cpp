@@ -89,7 +89,7 @@ TEST_F(MainStart, ToolTipsOfTheButtonsAndNoneForOtherControls)
 TEST_F(MainStart, ExitAnsweredNoKeepsRunningAndWritesNothing)
 {
     CMainDlg& m = StartMain();
-    port.ExpectQuestion("Do you want to quit?", "Exit", false);
+    port.ExpectQuestion("Do you want to quit?", "Exit", false, MessageAnswer::No);
     EXPECT_FALSE(m.ExitProgram());
     EXPECT_FALSE(m.IsClosed());
     EXPECT_EQ(view.ends, 0);
@@ -99,10 +99,10 @@ TEST_F(MainStart, ExitAnsweredNoKeepsRunningAndWritesNothing)
 TEST_F(MainStart, EscapeAndTheCloseBoxAskLikeExit)
 {
     CMainDlg& m = StartMain();
-    port.ExpectQuestion("Do you want to quit?", "Exit", false);
+    port.ExpectQuestion("Do you want to quit?", "Exit", false, MessageAnswer::No);
     m.OnClose();
     EXPECT_FALSE(m.IsClosed());
-    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
     m.OnClose();
     EXPECT_TRUE(m.IsClosed());
 }
@@ -110,7 +110,7 @@ TEST_F(MainStart, EscapeAndTheCloseBoxAskLikeExit)
 TEST_F(MainStart, ExitAnsweredYesWritesRecentListAndCloses)
 {
     CMainDlg& m = StartMain();
-    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
     EXPECT_TRUE(m.ExitProgram());
     EXPECT_TRUE(m.IsClosed());
     EXPECT_EQ(view.ends, 1);
@@ -127,7 +127,7 @@ TEST_F(MainStart, ARecentListThatCouldNotBeReadWholeIsNotWrittenOverAtExit)
         StartMain();
     }
     EXPECT_EQ(main->RecentMenuText(0), "...") << "a list that fails part way adds nothing";
-    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
     EXPECT_TRUE(main->ExitProgram());
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(Data("recent.inf")), recent);
@@ -137,7 +137,7 @@ TEST_F(MainStart, ExitWithoutDataFolderSaysNothing)
 {
     std::filesystem::remove_all(data);
     CMainDlg& m = StartMain();
-    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
     EXPECT_TRUE(m.ExitProgram());
     EXPECT_FALSE(Exists(Data("recent.inf")));
     EXPECT_FALSE(Exists(data)) << "the program does not create DATA/";
@@ -175,7 +175,7 @@ TEST_F(MainStart, EditorAppRunsTheMainWindowUntilItCloses)
     port.ExpectDialog<CMainDlg>("Main", [this](CMainDlg& m) {
         EXPECT_EQ(m.ProgramFolder, folder);
         EXPECT_EQ(m.RecentMenuText(0), "old.txt");
-        port.ExpectQuestion("Do you want to quit?", "Exit", true);
+        port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
         m.ExitProgram();
     });
     CEditorApp app(port, folder + "brondel");

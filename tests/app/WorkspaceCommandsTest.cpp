@@ -103,6 +103,13 @@ protected:
     }
 
     void ExpectSaveFilesQuestion(bool yes) { port.ExpectQuestion("Do you want to save your files?", "Save", yes); }
+    // At the end of the program the offer has a Cancel button too.
+    void ExpectSaveFilesAtExit(MessageAnswer answer)
+    {
+        port.ExpectMessage({"Do you want to save your files?", "Save", MessageIcon::Question,
+                            MessageButtons::YesNoCancel, MessageAnswer::Yes},
+                           answer);
+    }
 
     void ExpectNoWorkspace()
     {
@@ -237,7 +244,7 @@ TEST_F(WorkspaceCommands, OpeningOneWorkspaceThreeTimesGivesThreeRecentEntries)
         EXPECT_EQ(main->Recent.EntryAt(p)->Path, Data("varnet.txt"));
         EXPECT_EQ(main->RecentMenuText(static_cast<int>(p)), "varnet.txt");
     }
-    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
     EXPECT_TRUE(main->ExitProgram());
     const std::string line = "Sorrow Hills campaign|" + Data("varnet.txt") + "|\n";
     EXPECT_EQ(ReadWholeFile(Data("recent.inf")), line + line + line + "</R>\n");
@@ -447,7 +454,7 @@ TEST_F(WorkspaceCommands, TargetLoadErrorLeavesNoWorkspaceAndTheProgramGoesOn)
 
     // Commands that need a workspace do nothing now; Exit writes recent.inf as usual.
     main->SaveWorkspace();
-    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
     EXPECT_TRUE(main->ExitProgram());
     EXPECT_NE(ReadWholeFile(Data("recent.inf")).find("Broken game|" + Data("broken.txt") + "|\n"), std::string::npos);
 }
@@ -509,8 +516,8 @@ TEST_F(SkippedLines, TheFirstSaveAsksBeforeLeavingThemOut)
 
 TEST_F(SkippedLines, ASaveOfferThatWouldLeaveThemOutCanHoldTheCommandBack)
 {
-    port.ExpectQuestion("Do you want to quit?", "Exit", true);
-    ExpectSaveFilesQuestion(true);
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
+    ExpectSaveFilesAtExit(MessageAnswer::Yes);
     ExpectLeaveOutQuestion(false);
     EXPECT_FALSE(main->ExitProgram()) << "the changes are still there";
     EXPECT_TRUE(port.Done());
@@ -518,8 +525,8 @@ TEST_F(SkippedLines, ASaveOfferThatWouldLeaveThemOutCanHoldTheCommandBack)
     EXPECT_EQ(ReadWholeFile(Data("lossy.oob")), lossy);
 
     // Answering No to the usual question goes on without writing, as ever.
-    port.ExpectQuestion("Do you want to quit?", "Exit", true);
-    ExpectSaveFilesQuestion(false);
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
+    ExpectSaveFilesAtExit(MessageAnswer::No);
     EXPECT_TRUE(main->ExitProgram());
     EXPECT_EQ(ReadWholeFile(Data("lossy.oob")), lossy);
 }
@@ -1190,8 +1197,8 @@ TEST_F(WorkspaceCommands, ExitWithUnsavedChangesOffersToSave)
         LoadSample();
         WriteWholeFile(Data("varnet.oob"), "3\n");
         main->Session().MarkChanged();
-        port.ExpectQuestion("Do you want to quit?", "Exit", true);
-        ExpectSaveFilesQuestion(save);
+        port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
+        ExpectSaveFilesAtExit(save ? MessageAnswer::Yes : MessageAnswer::No);
         EXPECT_TRUE(main->ExitProgram());
         EXPECT_EQ(ReadWholeFile(Data("varnet.oob")) == SampleOob(), save);
         EXPECT_TRUE(Exists(Data("recent.inf")));
@@ -1201,18 +1208,33 @@ TEST_F(WorkspaceCommands, ExitWithUnsavedChangesOffersToSave)
     }
 }
 
+TEST_F(WorkspaceCommands, CancelInTheSaveOfferAtExitGoesBackToTheEditor)
+{
+    LoadSample();
+    main->Session().MarkChanged();
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
+    ExpectSaveFilesAtExit(MessageAnswer::Cancel);
+    EXPECT_FALSE(main->ExitProgram());
+    EXPECT_TRUE(port.Done());
+    EXPECT_FALSE(main->IsClosed());
+    EXPECT_EQ(main->OobStatus(), "*");
+    EXPECT_FALSE(Exists(Data("recent.inf")));
+    ExpectSaveFilesAtExit(MessageAnswer::Cancel);
+    EXPECT_FALSE(main->SessionEnding(true)) << "the desktop session is held back";
+}
+
 TEST_F(WorkspaceCommands, ExitWithSavedStateAsksOnlyTheQuitQuestion)
 {
     LoadSample();
-    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
     EXPECT_TRUE(main->ExitProgram());
 }
 
 TEST_F(WorkspaceCommands, ExitWhoseSaveFailsKeepsTheProgramRunning)
 {
     LoadFromVanishingFolder();
-    port.ExpectQuestion("Do you want to quit?", "Exit", true);
-    ExpectSaveFilesQuestion(true);
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
+    ExpectSaveFilesAtExit(MessageAnswer::Yes);
     port.ExpectError("Error while saving the file " + Data("work/varnet.oob") + "!");
     port.ExpectError("Error while saving the file " + Data("work/ws.txt") + "!");
     EXPECT_FALSE(main->ExitProgram());
@@ -1233,13 +1255,13 @@ TEST_F(WorkspaceCommands, TheEndOfTheDesktopSessionOffersToSaveWhenItMayAsk)
     EXPECT_EQ(main->OobStatus(), "*");
     EXPECT_TRUE(Exists(Data("recent.inf")));
 
-    ExpectSaveFilesQuestion(true);
+    ExpectSaveFilesAtExit(MessageAnswer::Yes);
     EXPECT_TRUE(main->SessionEnding(true));
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
     EXPECT_EQ(main->OobStatus(), " ");
 
     LoadFromVanishingFolder();
-    ExpectSaveFilesQuestion(true);
+    ExpectSaveFilesAtExit(MessageAnswer::Yes);
     port.ExpectError("Error while saving the file " + Data("work/varnet.oob") + "!");
     port.ExpectError("Error while saving the file " + Data("work/ws.txt") + "!");
     EXPECT_FALSE(main->SessionEnding(true));
