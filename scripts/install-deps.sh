@@ -15,8 +15,10 @@ packages=(
 )
 packages+=("$@")
 missing=()
+# The status is read whole before it is looked at: no pipeline whose early end could count a package as missing.
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
