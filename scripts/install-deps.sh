@@ -12,6 +12,8 @@ packages=(
   desktop-file-utils                           # desktop-file-validate, for the installed menu entry
   locales                                      # locale sources, for the tests that write numbers under a comma locale
   chromium                                     # a headless browser, for the test that folds the DHTML report
+  dpkg-dev lintian                             # the Debian package: dpkg-shlibdeps for its dependencies, lintian
+  man-db groff-base bash-completion            # the manual pages' and the completion's tests
 )
 packages+=("$@")
 missing=()
