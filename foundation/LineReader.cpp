@@ -1,14 +1,14 @@
 #include "foundation/LineReader.h"
 
 #include "foundation/BlockRead.h"
+#include "foundation/Platform.h"
 
 #include <cstring>
-#include <unistd.h>
 
 void CLineReader::Close() const
 {
     if (fd >= 0)
-        ::close(fd);
+        CloseDescriptor(fd);
     fd = -1;
 }
 
