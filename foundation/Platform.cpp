@@ -82,15 +82,17 @@ int DescriptorOf(HANDLE h, int flags)
 
 bool StatusOfHandle(HANDLE h, CFileStatus& status)
 {
+    status = CFileStatus{};
+    // A console, a pipe or a device opened by its name is no disk file, and tells nothing more.
+    if (::GetFileType(h) != FILE_TYPE_DISK)
+        return true;
     BY_HANDLE_FILE_INFORMATION info;
     if (!::GetFileInformationByHandle(h, &info)) {
         SetErrnoFromLastError();
         return false;
     }
-    status = CFileStatus{};
     status.folder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    // A console, a pipe or a device opened by its name is no disk file.
-    status.regular = !status.folder && ::GetFileType(h) == FILE_TYPE_DISK;
+    status.regular = !status.folder;
     status.device = info.dwVolumeSerialNumber;
     status.number = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
     status.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;

@@ -1,5 +1,6 @@
 // Start-up, the recent menu, tool tips, Exit and About of the main window.
 #include "AppFixture.h"
+#include "foundation/FilePaths.h"
 #include "shell/AboutDlg.h"
 #include "shell/EditorApp.h"
 
@@ -170,7 +171,7 @@ TEST_F(MainStart, RunningExecutablePathIsAbsolute)
 {
     std::string path = CEditorApp::RunningExecutablePath("app_tests");
     ASSERT_FALSE(path.empty());
-    EXPECT_EQ(path.front(), '/');
+    EXPECT_TRUE(IsAbsolutePath(path)) << path;
     EXPECT_TRUE(Exists(path));
 }
 
