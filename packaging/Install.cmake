@@ -1,5 +1,6 @@
 # Install rules and packages, included by the top-level CMakeLists.txt.
 include(GNUInstallDirs)
+set(brondel_version 4.2.3)
 
 # The manual pages, compressed as Debian's policy has them (no name or time stamp in the gzip header).
 set(brondel_man_pages brondel brondel-cli)
@@ -60,9 +61,29 @@ add_custom_command(OUTPUT ${brondel_changelog_gz}
 add_custom_target(brondel_changelog ALL DEPENDS ${brondel_changelog_gz})
 install(FILES ${brondel_changelog_gz} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brondel ${system})
 
+# Built for Windows: brondel-cli-<version>-windows-x64.zip with the (statically linked) brondel-cli.exe, the sample
+# game and a README.
+if(WIN32)
+  set(zip_folder ${CMAKE_BINARY_DIR}/brondel-cli-zip)
+  set(zip ${CMAKE_BINARY_DIR}/brondel-cli-${brondel_version}-windows-x64.zip)
+  file(GLOB zip_samples CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/samples/*)
+  list(FILTER zip_samples EXCLUDE REGEX "\\.md$")
+  add_custom_command(OUTPUT ${zip}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${zip_folder}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${zip_folder}/samples
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:brondel-cli> ${zip_folder}/
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/README-windows.txt ${zip_folder}/README.txt
+    COMMAND ${CMAKE_COMMAND} -E copy ${zip_samples} ${zip_folder}/samples/
+    COMMAND ${CMAKE_COMMAND} -E chdir ${zip_folder} ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip
+            brondel-cli.exe README.txt samples
+    DEPENDS brondel-cli ${CMAKE_SOURCE_DIR}/packaging/README-windows.txt ${zip_samples}
+    VERBATIM)
+  add_custom_target(brondel-cli-zip ALL DEPENDS ${zip})
+endif()
+
 set(CPACK_PACKAGE_NAME Brondel)
 set(CPACK_PACKAGE_VENDOR Brondel)
-set(CPACK_PACKAGE_VERSION 4.2.3)
+set(CPACK_PACKAGE_VERSION ${brondel_version})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "order of battle editor for a historical wargame")
 set(CPACK_PACKAGE_CONTACT "Brondel developers <maintainers@example.org>")
 set(CPACK_GENERATOR TGZ)

@@ -13,7 +13,7 @@ rm -rf "$work"; mkdir -p "$work"
 fail() { echo "check-package: $*" >&2; exit 1; }
 
 BRONDEL_PACKAGE_BUILT=1 bash "$src/scripts/package.sh" "$build" "$work/deb" >"$work/package.log" 2>&1 || { cat "$work/package.log"; fail "package.sh failed"; }
-deb=$work/deb/brondel_$(sed -n 's/^set(CPACK_PACKAGE_VERSION \(.*\))$/\1/p' "$src/packaging/Install.cmake")_amd64.deb
+deb=$work/deb/brondel_$(sed -n 's/^set(brondel_version \(.*\))$/\1/p' "$src/packaging/Install.cmake")_amd64.deb
 [ -f "$deb" ] || fail "no $deb"
 grep -q "^E: " "$work/package.log" && { cat "$work/package.log"; fail "lintian reports errors"; }
 
