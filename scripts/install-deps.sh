@@ -18,9 +18,13 @@ packages=(
 packages+=("$@")
 missing=()
 # The status is read whole before it is looked at: no pipeline whose early end could count a package as missing.
+# A package whose triggers wait for another installation to finish (man-db, desktop-file-utils) is installed.
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [ "$status" = "install ok installed" ] || missing+=("$p")
+  case $status in
+    "install ok installed" | "install ok triggers-pending" | "install ok triggers-awaited") ;;
+    *) missing+=("$p") ;;
+  esac
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
@@ -34,5 +38,8 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq </dev/null
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+# Another installation running at the same time is waited for, not taken for a failure.
+wait_lock=(-o DPkg::Lock::Timeout=600)
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait_lock[@]}" update -qq </dev/null
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait_lock[@]}" install -y -qq --no-install-recommends \
+  "${missing[@]}" </dev/null
