@@ -190,6 +190,12 @@ bool StatusOfDescriptor(int fd, CFileStatus& status)
     return StatusOfHandle(HandleOf(fd), status);
 }
 
+bool MayWriteFile(const std::string& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
+}
+
 int ReadSymbolicLink(const std::string&, std::string&)
 {
     // Links on Windows are followed by the system itself when a file is opened.
@@ -386,6 +392,11 @@ bool StatusOfDescriptor(int fd, CFileStatus& status)
         return false;
     Fill(st, status);
     return true;
+}
+
+bool MayWriteFile(const std::string& path)
+{
+    return !path.empty() && ::access(path.c_str(), W_OK) == 0;
 }
 
 int ReadSymbolicLink(const std::string& path, std::string& target)

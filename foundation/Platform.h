@@ -40,6 +40,8 @@ struct CFileStatus
 // The file path leads to (links followed); false with errno (ENOENT, ENOTDIR when nothing is there).
 bool StatusOfPath(const std::string& path, CFileStatus& status);
 bool StatusOfDescriptor(int fd, CFileStatus& status);
+// This process may write the existing file at path (its permissions, or Windows' read-only attribute, allow it).
+bool MayWriteFile(const std::string& path);
 // The symbolic link at path: 1 with its text in target, 0 when path is no link (or nothing, or cannot be looked
 // at), -1 when it is a link whose text cannot be read.
 int ReadSymbolicLink(const std::string& path, std::string& target);
