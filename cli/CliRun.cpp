@@ -6,6 +6,7 @@
 #include "cli/CliText.h"
 #include "foundation/FilePaths.h"
 #include "reports/GetData.h"
+#include "foundation/Platform.h"
 #include "foundation/ReadableFile.h"
 #include "foundation/SafeSave.h"
 #include "session/Session.h"
@@ -14,7 +15,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -38,7 +38,7 @@ bool CheckReadable(std::FILE* err, const std::string& what, const std::string& p
         Fail(err, "cannot open the " + what, path, ReadFailureText(why));
         return false;
     }
-    ::close(fd);
+    CloseDescriptor(fd);
     return true;
 }
 

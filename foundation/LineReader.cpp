@@ -1,9 +1,9 @@
 #include "foundation/LineReader.h"
 
 #include "foundation/BlockRead.h"
+#include "foundation/Platform.h"
 
 #include <bit>
-#include <unistd.h>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -38,7 +38,7 @@ const char* FirstLineEnd(const char* p, const char* end)
 void CLineReader::Close() const
 {
     if (fd >= 0)
-        ::close(fd);
+        CloseDescriptor(fd);
     fd = -1;
 }
 

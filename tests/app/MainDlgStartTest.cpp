@@ -1,6 +1,7 @@
 // Start-up, the recent menu, tool tips, Exit and About of the main window.
 #include "AppFixture.h"
 #include "../core/FailingReads.h"
+#include "foundation/FilePaths.h"
 #include "shell/AboutDlg.h"
 #include "shell/EditorApp.h"
 
@@ -187,7 +188,7 @@ TEST_F(MainStart, RunningExecutablePathIsAbsolute)
 {
     std::string path = CEditorApp::RunningExecutablePath("app_tests");
     ASSERT_FALSE(path.empty());
-    EXPECT_EQ(path.front(), '/');
+    EXPECT_TRUE(IsAbsolutePath(path)) << path;
     EXPECT_TRUE(Exists(path));
 }
 

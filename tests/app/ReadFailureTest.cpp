@@ -28,7 +28,9 @@ TEST(ReadFailure, AWorkspaceFileThatFailsKeepsTheWorkspacesValues)
     written.Title = "Campaign";
     written.OobFile = "campaign.oob";
     ASSERT_TRUE(written.SaveFile(folder / "w.txt"));
+#ifndef _WIN32 // a FIFO, on a system that has them
     ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+#endif
 
     CWorkspace w;
     w.Title = "kept";
@@ -38,7 +40,7 @@ TEST(ReadFailure, AWorkspaceFileThatFailsKeepsTheWorkspacesValues)
     }
     EXPECT_EQ(w.Title, "kept");
     EXPECT_EQ(w.OobFile, "");
-    EXPECT_FALSE(w.LoadFile(folder / "fifo"));
+    EXPECT_FALSE(w.LoadFile(folder / "fifo")); // or a missing file
     EXPECT_EQ(w.Title, "kept");
     ASSERT_TRUE(w.LoadFile(folder / "w.txt"));
     EXPECT_EQ(w.Title, "Campaign");
@@ -52,7 +54,9 @@ TEST(ReadFailure, ARecentListThatFailsAddsNothing)
     for (int i = 0; i < 2000; ++i)
         text += "Workspace " + std::to_string(i) + "|/home/w" + std::to_string(i) + ".txt|\n";
     WriteFileText(folder / "recent.inf", text + "</R>\n");
+#ifndef _WIN32 // a FIFO, on a system that has them
     ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+#endif
 
     CRecentList list;
     list.AddFirst("kept", "/kept.txt");
@@ -61,7 +65,7 @@ TEST(ReadFailure, ARecentListThatFailsAddsNothing)
         EXPECT_EQ(list.LoadFile(folder / "recent.inf"), 1);
     }
     EXPECT_EQ(list.Entries.Count(), 1u);
-    EXPECT_EQ(list.LoadFile(folder / "fifo"), 1);
+    EXPECT_EQ(list.LoadFile(folder / "fifo"), 1); // or a missing file
     EXPECT_EQ(list.Entries.Count(), 1u);
     EXPECT_EQ(list.LoadFile(folder / "recent.inf"), 0);
     EXPECT_EQ(list.Entries.Count(), 2001u);

@@ -1032,6 +1032,7 @@ TEST_F(WorkspaceCommands, SaveAsThatCannotWriteIsReported)
     main->SaveWorkspaceAs();
 }
 
+#ifndef _WIN32 // no FIFOs
 TEST_F(WorkspaceCommands, SaveAsOntoAFifoIsReportedAndReplacesNothing)
 {
     LoadSample();
@@ -1045,6 +1046,7 @@ TEST_F(WorkspaceCommands, SaveAsOntoAFifoIsReportedAndReplacesNothing)
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
+#endif
 
 TEST_F(WorkspaceCommands, SaveAsNeverWritesOverAFileTheWorkspaceNames)
 {

@@ -6,19 +6,23 @@
 #include "cli/CliText.h"
 
 #include <filesystem>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#endif
 
 namespace {
 
 const std::string target() { return Samples() + "/varnet.inf"; }
-const std::string oob() { return Samples() + "/varnet.oob"; }
+[[maybe_unused]] const std::string oob() { return Samples() + "/varnet.oob"; }
 
-bool Mentions(const CCliResult& r, const std::string& text)
+[[maybe_unused]] bool Mentions(const CCliResult& r, const std::string& text)
 {
     return r.err.find(text) != std::string::npos;
 }
 
+// FIFOs, devices, symbolic links and /dev/full are POSIX matters.
+#ifndef _WIN32
 TEST(CliReliability, InputsThatAreNotRegularFilesAreRefusedAtOnce)
 {
     CTempFolder folder;
@@ -202,6 +206,7 @@ TEST(CliReliability, AFullStandardOutputFailsTheRun)
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(Mentions(r, "brondel-cli: cannot write to standard output (No space left on device)")) << r.err;
 }
+#endif
 
 TEST(CliReliability, ControlCharactersInNamesArePrintedEscaped)
 {

@@ -10,8 +10,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -165,11 +168,16 @@ long EndlessLine(int, void* buffer, std::size_t size)
     return static_cast<long>(size);
 }
 
+// The process's peak memory so far; 0 where it is not measured (Windows).
 long PeakKilobytes()
 {
+#ifdef _WIN32
+    return 0;
+#else
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+#endif
 }
 
 TEST(LineEnds, AnEndlessLineIsReadInBoundedMemory)
@@ -195,22 +203,28 @@ TEST(LineEnds, AnEndlessLineIsReadInBoundedMemory)
 TEST(LineEnds, OnlyRegularFilesAreOpenedAndNoneBlocks)
 {
     CTempFolder folder;
-    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
-    ::mkdir((folder / "folder").c_str(), 0700);
+    std::filesystem::create_directory(folder / "folder");
     WriteFileText(folder / "file", "a\n");
-    ::symlink("fifo", (folder / "link-to-fifo").c_str());
-    ::symlink("file", (folder / "link-to-file").c_str());
     struct CCase
     {
         std::string path;
         ReadFailure failure;
     };
-    const CCase cases[] = {
-        {folder / "fifo", ReadFailure::NotRegular},   {folder / "folder", ReadFailure::NotRegular},
-        {"/dev/null", ReadFailure::NotRegular},       {folder / "link-to-fifo", ReadFailure::NotRegular},
-        {folder / "missing", ReadFailure::Missing},   {"", ReadFailure::Missing},
-        {folder / "link-to-file", ReadFailure::None}, {folder / "file", ReadFailure::None},
+    std::vector<CCase> cases = {
+        {folder / "folder", ReadFailure::NotRegular}, {folder / "missing", ReadFailure::Missing},
+        {"", ReadFailure::Missing},                   {folder / "file", ReadFailure::None},
     };
+#ifdef _WIN32
+    cases.push_back({"NUL", ReadFailure::NotRegular}); // a device by its name
+#else
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    ::symlink("fifo", (folder / "link-to-fifo").c_str());
+    ::symlink("file", (folder / "link-to-file").c_str());
+    cases.insert(cases.end(), {{folder / "fifo", ReadFailure::NotRegular},
+                               {"/dev/null", ReadFailure::NotRegular},
+                               {folder / "link-to-fifo", ReadFailure::NotRegular},
+                               {folder / "link-to-file", ReadFailure::None}});
+#endif
     for (const CCase& c : cases) {
         CLineReader in;
         EXPECT_EQ(in.Open(c.path), c.failure == ReadFailure::None) << c.path;

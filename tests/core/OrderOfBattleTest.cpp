@@ -5,6 +5,7 @@
 #include "model/Item.h"
 #include "model/Leader.h"
 #include "model/OobTree.h"
+#include "foundation/Platform.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -33,7 +33,7 @@ struct TempFile
 {
     std::string path;
     explicit TempFile(const std::string& base)
-        : path(::testing::TempDir() + "oob-" + std::to_string(::getpid()) + "-" + base)
+        : path(::testing::TempDir() + "oob-" + std::to_string(CurrentProcessId()) + "-" + base)
     {
     }
     ~TempFile() { std::remove(path.c_str()); }

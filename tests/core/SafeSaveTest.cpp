@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/Platform.h"
+
 #include <cerrno>
+#include <filesystem>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -21,13 +28,52 @@ struct CRefusedTarget
 };
 
 const CRefusedTarget refusedTargets[] = {
+    {"folder", [](const std::string& p) { return std::filesystem::create_directory(p); }},
+#ifndef _WIN32
     {"FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
-    {"folder", [](const std::string& p) { return ::mkdir(p.c_str(), 0700) == 0; }},
     // A copy of /dev/null's node, so a save that got through would replace only the copy.
     {"character device", [](const std::string& p) { return ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; }},
     {"symlink to a FIFO", [](const std::string& p) {
          return ::mkfifo((p + "-fifo").c_str(), 0600) == 0 && ::symlink((p + "-fifo").c_str(), p.c_str()) == 0;
      }},
+#endif
+};
+
+// Holds the file open as a running save holds its temporary.
+class CHeldLikeASave
+{
+public:
+    explicit CHeldLikeASave(const std::string& path)
+    {
+#ifdef _WIN32
+        handle = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        held = handle != INVALID_HANDLE_VALUE;
+#else
+        fd = ::open(path.c_str(), O_RDONLY);
+        held = fd >= 0 && ::flock(fd, LOCK_EX) == 0;
+#endif
+    }
+    ~CHeldLikeASave() { Release(); }
+    void Release()
+    {
+#ifdef _WIN32
+        if (handle != INVALID_HANDLE_VALUE)
+            CloseHandle(handle);
+        handle = INVALID_HANDLE_VALUE;
+#else
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+#endif
+    }
+    bool held = false;
+
+private:
+#ifdef _WIN32
+    HANDLE handle = INVALID_HANDLE_VALUE;
+#else
+    int fd = -1;
+#endif
 };
 
 TEST(SafeSave, RefusesATargetThatIsNotARegularFile)
@@ -37,21 +83,24 @@ TEST(SafeSave, RefusesATargetThatIsNotARegularFile)
         const std::string target = folder / "target";
         if (!c.make(target))
             continue; // mknod needs root
-        struct stat before;
-        ASSERT_EQ(::stat(target.c_str(), &before), 0) << c.what;
+        CFileStatus before;
+        ASSERT_TRUE(StatusOfPath(target, before)) << c.what;
         errno = 0;
         EXPECT_FALSE(SaveFileSafely(target, "text\n")) << c.what;
         EXPECT_EQ(errno, EINVAL) << c.what;
         EXPECT_TRUE(SaveTargetIsNotRegular(target)) << c.what;
-        struct stat after;
-        ASSERT_EQ(::stat(target.c_str(), &after), 0) << c.what;
-        EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
-        EXPECT_EQ(after.st_mode, before.st_mode) << c.what;
+        CFileStatus after;
+        ASSERT_TRUE(StatusOfPath(target, after)) << c.what;
+        EXPECT_EQ(after.number, before.number) << c.what;
+        EXPECT_EQ(after.mode, before.mode) << c.what;
+        EXPECT_EQ(after.folder, before.folder) << c.what;
         for (const std::string& name : folder.Names())
             EXPECT_EQ(name.find(SaveTemporaryTag), std::string::npos) << c.what << ": " << name;
     }
 }
 
+// Links, permissions, owners and the umask are POSIX matters.
+#ifndef _WIN32
 TEST(SafeSave, ASymlinkIsFollowedAndStaysALink)
 {
     struct CCase
@@ -125,6 +174,8 @@ TEST(SafeSave, ANewFileTakesTheUmaskWhichStaysAsItWas)
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+#endif
+
 TEST(SafeSave, StaleTemporariesGoOnTheNextSaveHeldOnesStay)
 {
     CTempFolder folder;
@@ -134,14 +185,13 @@ TEST(SafeSave, StaleTemporariesGoOnTheNextSaveHeldOnesStay)
     WriteFileText(file + tag + "held01", "a save running now");
     WriteFileText(folder / ("other.oob" + tag + "AbCd12"), "another file's");
     WriteFileText(file + tag + "toolong7", "not a name a save makes");
-    const int held = ::open((file + tag + "held01").c_str(), O_RDONLY);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    CHeldLikeASave held(file + tag + "held01");
+    ASSERT_TRUE(held.held);
 
     ASSERT_TRUE(SaveFileSafely(file, "new\n"));
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"game.oob", "game.oob" + tag + "held01",
                                                          "game.oob" + tag + "toolong7", "other.oob" + tag + "AbCd12"}));
-    ::close(held);
+    held.Release();
     ASSERT_TRUE(SaveFileSafely(file, "newer\n"));
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"game.oob", "game.oob" + tag + "toolong7",
                                                          "other.oob" + tag + "AbCd12"}));

@@ -1,5 +1,7 @@
 #pragma once
 // A fresh folder in the temporary folder for one test, removed with everything in it.
+#include "../support/TestPlatform.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,9 +17,7 @@ struct CTempFolder
     std::string path;
     CTempFolder()
     {
-        std::string pattern = ::testing::TempDir() + "brondel-XXXXXX";
-        if (::mkdtemp(pattern.data()))
-            path = pattern + "/";
+        path = MakeTemporaryFolder("brondel-");
         EXPECT_FALSE(path.empty());
     }
     ~CTempFolder()
