@@ -130,6 +130,8 @@ TEST_F(Templates, FailedLibraryOrTargetWritesAreReportedAndLeaveNoEntry)
     EXPECT_EQ(TreeState(*main), before);
 }
 
+#ifndef _WIN32
+// FIFOs, devices and symbolic links are POSIX's.
 TEST_F(Templates, ALibraryThatCannotBeReadWholeStopsSavingAndAddingTemplates)
 {
     // Saving writes the library back whole with the new section: a part of it would pass for all of it.
@@ -186,6 +188,7 @@ TEST_F(Templates, ALibraryThatCannotBeReadWholeStopsSavingAndAddingTemplates)
         WriteWholeFile(libraryPath, library);
     }
 }
+#endif
 
 TEST_F(Templates, CancelSavesNothing)
 {

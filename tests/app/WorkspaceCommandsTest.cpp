@@ -293,6 +293,8 @@ std::vector<CUnreadable> UnreadableKinds(const std::string& sample)
     return {
         {"missing", [](const std::string&) {}},
         {"a folder", [](const std::string& p) { fs::create_directory(p); }},
+#ifndef _WIN32
+        // FIFOs, devices, links and modes are POSIX's.
         {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
         {"/dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
         {"a symlink loop",
@@ -305,6 +307,7 @@ std::vector<CUnreadable> UnreadableKinds(const std::string& sample)
              WriteWholeFile(p, ReadWholeFile(sample));
              fs::permissions(p, fs::perms::none);
          }},
+#endif
         {"a read error part way", [sample](const std::string& p) { WriteWholeFile(p, ReadWholeFile(sample)); },
          true},
     };

@@ -240,6 +240,8 @@ TEST(SafeSave, WriteAccessFollowsTheModeBitsForRootToo)
         EXPECT_EQ(ModeLetsWrite(c.file, c.writer, c.folder), c.lets) << c.what;
 }
 
+#ifndef _WIN32
+// Modes and links are POSIX's; Windows has only the read-only attribute (see the Platform tests).
 // A folder made unwritable for one test, writable again at its end so it can be removed.
 struct CLockedFolder
 {
@@ -288,5 +290,7 @@ TEST(SafeSave, AWriteProtectedFileOrAFolderThatIsNotWritableIsRefusedAndKept)
     EXPECT_EQ(SaveRefusalOf(folder / "locked/file"), SaveRefusal::None);
     EXPECT_TRUE(SaveFileSafely(folder / "locked/file", "new\n"));
 }
+
+#endif
 
 } // namespace
