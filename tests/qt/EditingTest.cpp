@@ -221,6 +221,21 @@ private slots:
         QVERIFY(!tree->dragEnabled());
     }
 
+    void anAddedItemsEditorOpensOverAWindowThatShowsTheChange()
+    {
+        Shown s;
+        s.Select("1st Foot");
+        QCOMPARE(s.window->OobStatus()->text(), QStringLiteral(" "));
+        QString statusUnderTheEditor;
+        WhenModal(QStringLiteral("AddList"), [](QtDialogView& view) { Control<QPushButton>(view, "Accept")->click(); });
+        WhenModal(QStringLiteral("EditUnit"), [&](QtDialogView& view) {
+            statusUnderTheEditor = s.window->OobStatus()->text();
+            Control<QPushButton>(view, "Cancel")->click();
+        });
+        s.window->Menu().Find(QStringLiteral("Edit/Add next/Unit"))->trigger();
+        QCOMPARE(statusUnderTheEditor, QStringLiteral("*"));
+    }
+
     void addListViewReturnsTheClickedRow()
     {
         CStagedSample sample;
