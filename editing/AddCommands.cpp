@@ -175,16 +175,27 @@ std::unique_ptr<CItem> CreateNewItem(CCatalogue& catalogue, NewItemKind kind, CT
     return item;
 }
 
+bool CanAddNext(const CSession& session)
+{
+    // A top-level army has no parent to go under.
+    const COobNode* node = SelectedNode(session);
+    return node && RealParent(node);
+}
+
+bool CanAddChild(const CSession& session)
+{
+    const COobNode* node = SelectedNode(session);
+    return node && node->Item()->IsFormation();
+}
+
 void AddNext(CSession& session, CUserPort& port, NewItemKind kind)
 {
-    COobNode* node = SelectedNode(session);
-    if (node)
-        Add(session, port, kind, node, false);
+    if (CanAddNext(session))
+        Add(session, port, kind, SelectedNode(session), false);
 }
 
 void AddChild(CSession& session, CUserPort& port, NewItemKind kind)
 {
-    COobNode* node = SelectedNode(session);
-    if (node && node->Item()->IsFormation())
-        Add(session, port, kind, node, true);
+    if (CanAddChild(session))
+        Add(session, port, kind, SelectedNode(session), true);
 }

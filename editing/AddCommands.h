@@ -21,6 +21,9 @@ enum class NewItemKind : std::uint8_t
 
 // Edit > Add next > ...: after the selected node, which must not be a top-level one.
 void AddNext(CSession& session, CUserPort& port, NewItemKind kind);
+// Whether the two commands would act on the selection (the menu greys them otherwise).
+bool CanAddNext(const CSession& session);
+bool CanAddChild(const CSession& session);
 // Edit > Add child > ...: as the first child of the selected army or structure.
 void AddChild(CSession& session, CUserPort& port, NewItemKind kind);
 

@@ -28,20 +28,32 @@ bool ToggleFormation(CSession& session, COobNode* node)
     return true;
 }
 
+bool CanMoveUp(const CSession& session)
+{
+    const COobNode* node = SelectedNode(session);
+    return node && node->PrevSibling();
+}
+
+bool CanMoveDown(const CSession& session)
+{
+    const COobNode* node = SelectedNode(session);
+    return node && node->NextSibling();
+}
+
 void MoveUp(CSession& session)
 {
-    COobNode* node = SelectedNode(session);
-    if (!node || !node->PrevSibling())
+    if (!CanMoveUp(session))
         return;
+    COobNode* node = SelectedNode(session);
     CSessionStep step(session, "Move up " + Quoted(node->Item()->name));
     session.Move(node, node->Parent(), node->Row() - 1);
 }
 
 void MoveDown(CSession& session)
 {
-    COobNode* node = SelectedNode(session);
-    if (!node || !node->NextSibling())
+    if (!CanMoveDown(session))
         return;
+    COobNode* node = SelectedNode(session);
     CSessionStep step(session, "Move down " + Quoted(node->Item()->name));
     session.Move(node, node->Parent(), node->Row() + 1);
 }

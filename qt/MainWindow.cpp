@@ -211,6 +211,8 @@ void QtMainWindow::ConnectTree()
             main.UpdateControls();
     });
     connect(tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowContextMenu(at); });
+    // Which Edit entries would act depends on the selected node.
+    connect(model, &QtOobTreeModel::CoreSelectionChanged, this, [this] { ShowFields(); });
 }
 
 std::optional<QPoint> QtMainWindow::ContextMenuPoint() const

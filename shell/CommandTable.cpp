@@ -45,6 +45,63 @@ std::string RedoText(const M& m)
     return m.Session().RedoText();
 }
 
+bool Markable(const M& m)
+{
+    return CanMark(m.Session());
+}
+
+template <bool AsChild>
+bool Pastable(const M& m)
+{
+    return CanPaste(m.Session(), AsChild);
+}
+
+bool NextAddable(const M& m)
+{
+    return CanAddNext(m.Session());
+}
+
+bool ChildAddable(const M& m)
+{
+    return CanAddChild(m.Session());
+}
+
+bool ShipNextAddable(const M& m)
+{
+    return Ships(m) && NextAddable(m);
+}
+
+bool ShipChildAddable(const M& m)
+{
+    return Ships(m) && ChildAddable(m);
+}
+
+template <bool AsChild>
+bool TemplateAddable(const M& m)
+{
+    return CanAddTemplate(m.Session(), AsChild);
+}
+
+bool TemplateSavable(const M& m)
+{
+    return CanSaveAsTemplate(m.Session());
+}
+
+bool Editable(const M& m)
+{
+    return CanEditProperties(m.Session());
+}
+
+bool UpMovable(const M& m)
+{
+    return CanMoveUp(m.Session());
+}
+
+bool DownMovable(const M& m)
+{
+    return CanMoveDown(m.Session());
+}
+
 template <NewItemKind Kind>
 void AddNextOf(M& m)
 {
@@ -92,36 +149,36 @@ const CCommand Commands[] = {
     {"&Edit/&Undo", [](M& m) { m.Session().Undo(); }, CanUndo, -1, nullptr, "Ctrl+Z", false, -1, UndoText},
     {"&Edit/&Redo", [](M& m) { m.Session().Redo(); }, CanRedo, -1, nullptr, "Ctrl+Shift+Z;Ctrl+Y", false, -1,
      RedoText},
-    {"&Edit/&Properties", [](M& m) { EditProperties(m.Session(), m.Port()); }, nullptr, ToolEdit,
+    {"&Edit/&Properties", [](M& m) { EditProperties(m.Session(), m.Port()); }, Editable, ToolEdit,
      "Edit -> Properties", nullptr, true},
-    {"&Edit/&Copy", [](M& m) { CopyItem(m.Session()); }, nullptr, ToolCopy, "Edit -> Copy", "Ctrl+C", true},
-    {"&Edit/Cu&t", [](M& m) { CutItem(m.Session()); }, nullptr, ToolCut, "Edit -> Cut", "Ctrl+X"},
-    {"&Edit/Add &next/&Unit", AddNextOf<NewItemKind::Unit>, nullptr, -1, nullptr, nullptr, true},
-    {"&Edit/Add &next/&Leader", AddNextOf<NewItemKind::Leader>},
-    {"&Edit/Add &next/&Supply", AddNextOf<NewItemKind::Supply>},
-    {"&Edit/Add &next/St&ructure", AddNextOf<NewItemKind::Structure>},
-    {"&Edit/Add &next/S&hip", AddNextOf<NewItemKind::Ship>, Ships},
-    {"&Edit/Add &next/&Paste", [](M& m) { PasteNext(m.Session()); }, nullptr, ToolPaste, "Edit -> Add next -> Paste",
+    {"&Edit/&Copy", [](M& m) { CopyItem(m.Session()); }, Markable, ToolCopy, "Edit -> Copy", "Ctrl+C", true},
+    {"&Edit/Cu&t", [](M& m) { CutItem(m.Session()); }, Markable, ToolCut, "Edit -> Cut", "Ctrl+X"},
+    {"&Edit/Add &next/&Unit", AddNextOf<NewItemKind::Unit>, NextAddable, -1, nullptr, nullptr, true},
+    {"&Edit/Add &next/&Leader", AddNextOf<NewItemKind::Leader>, NextAddable},
+    {"&Edit/Add &next/&Supply", AddNextOf<NewItemKind::Supply>, NextAddable},
+    {"&Edit/Add &next/St&ructure", AddNextOf<NewItemKind::Structure>, NextAddable},
+    {"&Edit/Add &next/S&hip", AddNextOf<NewItemKind::Ship>, ShipNextAddable},
+    {"&Edit/Add &next/&Paste", [](M& m) { PasteNext(m.Session()); }, Pastable<false>, ToolPaste, "Edit -> Add next -> Paste",
      "Ctrl+V", true},
-    {"&Edit/Add &next/&Template", [](M& m) { AddTemplateNext(m.Session(), m.Port()); }, nullptr, -1, nullptr,
+    {"&Edit/Add &next/&Template", [](M& m) { AddTemplateNext(m.Session(), m.Port()); }, TemplateAddable<false>, -1, nullptr,
      nullptr, true},
-    {"&Edit/Add &child/&Unit", AddChildOf<NewItemKind::Unit>},
-    {"&Edit/Add &child/&Leader", AddChildOf<NewItemKind::Leader>},
-    {"&Edit/Add &child/&Supply", AddChildOf<NewItemKind::Supply>},
-    {"&Edit/Add &child/St&ructure", AddChildOf<NewItemKind::Structure>},
-    {"&Edit/Add &child/S&hip", AddChildOf<NewItemKind::Ship>, Ships},
-    {"&Edit/Add &child/&Paste", [](M& m) { PasteChild(m.Session()); }, nullptr, ToolPasteChild,
+    {"&Edit/Add &child/&Unit", AddChildOf<NewItemKind::Unit>, ChildAddable},
+    {"&Edit/Add &child/&Leader", AddChildOf<NewItemKind::Leader>, ChildAddable},
+    {"&Edit/Add &child/&Supply", AddChildOf<NewItemKind::Supply>, ChildAddable},
+    {"&Edit/Add &child/St&ructure", AddChildOf<NewItemKind::Structure>, ChildAddable},
+    {"&Edit/Add &child/S&hip", AddChildOf<NewItemKind::Ship>, ShipChildAddable},
+    {"&Edit/Add &child/&Paste", [](M& m) { PasteChild(m.Session()); }, Pastable<true>, ToolPasteChild,
      "Edit -> Add child -> Paste", "Ctrl+Shift+V", true},
-    {"&Edit/Add &child/&Template", [](M& m) { AddTemplateChild(m.Session(), m.Port()); }, nullptr, -1, nullptr,
+    {"&Edit/Add &child/&Template", [](M& m) { AddTemplateChild(m.Session(), m.Port()); }, TemplateAddable<true>, -1, nullptr,
      nullptr, true},
     {"&Edit/&Delete/This &item", [](M& m) { DeleteThisItem(m.Session(), m.Port()); }, nullptr, ToolDelete,
      "Edit -> Delete -> This item", "Del", true},
     {"&Edit/&Delete/&Child items", [](M& m) { DeleteChildItems(m.Session(), m.Port()); }},
     {"&Edit/&Save to file", [](M& m) { SaveItemToFile(m.Session(), m.Port()); }, nullptr, -1, nullptr, nullptr,
      true},
-    {"&Edit/Save as template", [](M& m) { SaveAsTemplate(m.Session(), m.Port()); }},
-    {"&Edit/&Move up", [](M& m) { MoveUp(m.Session()); }, nullptr, -1, nullptr, "Alt+Up", true},
-    {"&Edit/Move do&wn", [](M& m) { MoveDown(m.Session()); }, nullptr, -1, nullptr, "Alt+Down"},
+    {"&Edit/Save as template", [](M& m) { SaveAsTemplate(m.Session(), m.Port()); }, TemplateSavable},
+    {"&Edit/&Move up", [](M& m) { MoveUp(m.Session()); }, UpMovable, -1, nullptr, "Alt+Up", true},
+    {"&Edit/Move do&wn", [](M& m) { MoveDown(m.Session()); }, DownMovable, -1, nullptr, "Alt+Down"},
 
     {"&Options/Armies &summary", [](M& m) { ArmiesSummary(m.Session(), m.Port()); }},
     {"&Options/&Find item", [](M& m) { FindItem(m.Session(), m.Port()); }, nullptr, ToolFind, "Options -> Find item",
