@@ -146,3 +146,25 @@ bool CCatalogue::LoadFile(const std::string& filePath)
     }
     return false;
 }
+
+CTypeEntry* CCatalogue::InsertCreatedType(std::unique_ptr<CTypeEntry> type)
+{
+    if (openRuns == 0)
+        return types.InsertFirst(std::move(type))->data.get();
+    typesUnnumbered = true;
+    return types.InsertFirstUnnumbered(std::move(type))->data.get();
+}
+
+CCatalogue::CCreationRun::CCreationRun(CCatalogue* c) : catalogue(c)
+{
+    if (catalogue)
+        ++catalogue->openRuns;
+}
+
+CCatalogue::CCreationRun::~CCreationRun()
+{
+    if (!catalogue || --catalogue->openRuns > 0 || !catalogue->typesUnnumbered)
+        return;
+    catalogue->types.Renumber();
+    catalogue->typesUnnumbered = false;
+}

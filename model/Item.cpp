@@ -152,5 +152,8 @@ CTypeEntry* CItem::AddType(std::uint8_t classCode, std::string_view typeKey, std
     created->key = typeKey;
     created->costModifier = 0;
     created->name = std::move(typeName);
-    return catalogue->types.InsertFirst(std::move(created))->data.get();
+    const std::uint64_t before = catalogue->types.Version();
+    CTypeEntry* made = catalogue->InsertCreatedType(std::move(created));
+    CTypeKeyIndex::NoteInsertedFirst(*catalogue, *made, before);
+    return made;
 }

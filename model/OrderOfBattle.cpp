@@ -131,6 +131,7 @@ int COrderOfBattle::LoadFile(const std::string& path, COobTree& tree)
     if (!in.Open(path))
         return CannotOpen;
     CBulkChange bulk(tree);
+    CCatalogue::CCreationRun run(catalogue);
     CTreeReadState state(tree, nullptr, CInsertPosition::LastChild());
     COobNode* lastBefore = tree.Root()->LastChild();
     // "</T>" does not stop it: every section of the file is loaded, one after the other.
@@ -159,6 +160,7 @@ int COrderOfBattle::LoadSection(const std::string& path, COobTree& tree, COobNod
         if (IsText(raw, "</T>"))
             ++seen;
     }
+    CCatalogue::CCreationRun run(catalogue);
     CTreeReadState state(tree, parent, at);
     COobNode* under = state.parents[0];
     std::vector<COobNode*> before;
@@ -186,6 +188,7 @@ int COrderOfBattle::LoadSection(const std::string& path, COobTree& tree, COobNod
 void COrderOfBattle::LoadFromList(COobTree& tree, COobNode* parent, CInsertPosition at,
                                   const std::vector<std::string>& lines)
 {
+    CCatalogue::CCreationRun run(catalogue);
     CTreeReadState state(tree, parent, at);
     for (const std::string& line : lines)
         ParseTreeLine(line, tree, state);

@@ -25,10 +25,7 @@ std::size_t Hash(std::string_view text)
 
 CTypeKeyIndex::CTypeKeyIndex(const CCursorList<CTypeEntry>& types) : list(&types), version(types.Version())
 {
-    std::size_t size = 8;
-    while (size < 2 * static_cast<std::size_t>(types.Count()))
-        size *= 2;
-    slots.assign(size, Empty);
+    FillSlots(types.Count());
     for (auto* e = types.First(); e; e = e->next) {
         CTypeEntry* type = e->data.get();
         const std::size_t slot = SlotOf(type->key);
@@ -38,6 +35,42 @@ CTypeKeyIndex::CTypeKeyIndex(const CCursorList<CTypeEntry>& types) : list(&types
         }
         groups[slots[slot]].types.emplace_back(type->classCode, type);
     }
+}
+
+void CTypeKeyIndex::FillSlots(std::size_t groupsToHold)
+{
+    std::size_t size = 8;
+    while (size < 2 * groupsToHold)
+        size *= 2;
+    slots.assign(size, Empty);
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        slots[SlotOf(groups[g].key)] = static_cast<std::uint32_t>(g);
+}
+
+void CTypeKeyIndex::NoteInsertedFirst(const CCatalogue& catalogue, CTypeEntry& type, std::uint64_t versionBefore)
+{
+    CTypeKeyIndex* index = catalogue.typeIndex.get();
+    if (!index || index->list != &catalogue.types || index->version != versionBefore ||
+        catalogue.types.First()->data.get() != &type)
+        return;
+    index->AddFirst(type);
+    index->version = catalogue.types.Version();
+}
+
+void CTypeKeyIndex::AddFirst(CTypeEntry& type)
+{
+    std::size_t slot = SlotOf(type.key);
+    if (slots[slot] != Empty) {
+        auto& same = groups[slots[slot]].types;
+        same.insert(same.begin(), {type.classCode, &type});
+        return;
+    }
+    if (2 * (groups.size() + 1) > slots.size()) {
+        FillSlots(groups.size() + 1);
+        slot = SlotOf(type.key);
+    }
+    slots[slot] = static_cast<std::uint32_t>(groups.size());
+    groups.push_back({type.key, {{type.classCode, &type}}});
 }
 
 bool CTypeKeyIndex::Fits(const CCursorList<CTypeEntry>& types) const
@@ -55,11 +88,11 @@ CTypeEntry* CTypeKeyIndex::Find(const CCatalogue& catalogue, std::string_view te
         return nullptr;
     }
     if (!catalogue.typeIndex || !catalogue.typeIndex->Fits(types))
-        catalogue.typeIndex = std::make_shared<const CTypeKeyIndex>(types);
+        catalogue.typeIndex = std::make_shared<CTypeKeyIndex>(types);
     CTypeEntry* found = catalogue.typeIndex->Lookup(text, code);
     // An answer that no longer fits its entry shows a type edited in place without an invalidation.
     if (found && !(found->key == text && Accepts(code, found->classCode))) {
-        catalogue.typeIndex = std::make_shared<const CTypeKeyIndex>(types);
+        catalogue.typeIndex = std::make_shared<CTypeKeyIndex>(types);
         found = catalogue.typeIndex->Lookup(text, code);
     }
     return found;

@@ -3,6 +3,8 @@
 #include "foundation/FieldParser.h"
 #include "model/KeyIndex.h"
 #include "model/Leader.h"
+#include "model/OobTree.h"
+#include "model/OrderOfBattle.h"
 #include "model/Unit.h"
 
 #include <gtest/gtest.h>
@@ -294,6 +296,45 @@ TEST(KeyResolutionTest, FindTypeFollowsTypesAddedWhileReading)
     EXPECT_EQ(probe.FindType("LINE", 1), BruteForceType(c, "LINE", 1));
     c.types.Remove(c.types.First());
     EXPECT_EQ(probe.FindType("LINE", 2), nullptr);
+}
+
+TEST(KeyResolutionTest, TypesCreatedByALoadAreFoundAsTheyComeAndNumberedAfterIt)
+{
+    CCatalogue c;
+    FillCatalogue(c);
+    const std::uint32_t before = c.types.Count();
+    // Enough new types that lookups go through the index and it has to grow while the load adds to it; the
+    // same key as a unit, a leader and an Indian leader type gives three types, each found for its own kind.
+    std::vector<std::string> lines;
+    for (int i = 0; i < 200; ++i)
+        lines.push_back("U10 3 T" + std::to_string(i % 150) + " W 0 0 unit");
+    lines.push_back("U1 1 NEW W 0 0 unit");
+    lines.push_back("L NEW 4 0 leader");
+    lines.push_back("I NEW 4 0 chief");
+    lines.push_back("L NEW 5 0 second leader");
+    CScriptedPrompts prompts;
+    COrderOfBattle oob;
+    oob.catalogue = &c;
+    oob.prompts = &prompts;
+    COobTree tree;
+    oob.LoadFromList(tree, nullptr, CInsertPosition::LastChild(), lines);
+
+    EXPECT_EQ(prompts.questions.size(), 151u) << "one question for each new unit type, none for a repeat";
+    ASSERT_EQ(c.types.Count(), before + 153);
+    std::int32_t position = 0;
+    for (auto* e = c.types.First(); e; e = e->next)
+        ASSERT_EQ(e->index, position++) << "every type numbered by its place once the load is over";
+    EXPECT_EQ(c.types.First()->data->key, "NEW") << "the newest type comes first";
+    CItem probe;
+    probe.catalogue = &c;
+    for (std::uint8_t code : {0, 1, 4, 5})
+        for (const char* text : {"NEW", "T0", "T149", "LINE", "4"})
+            EXPECT_EQ(probe.FindType(text, code), BruteForceType(c, text, code)) << text << " " << int(code);
+    const COobNode* n = tree.FirstRoot();
+    for (int i = 0; i < 203; ++i)
+        n = n->NextSibling();
+    EXPECT_EQ(n->Item()->type, BruteForceType(c, "NEW", 4)) << "the second leader finds the leader type";
+    EXPECT_EQ(n->Item()->type->classCode, 4);
 }
 
 } // namespace
