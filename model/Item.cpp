@@ -1,6 +1,9 @@
 #include "model/Item.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/ReadBack.h"
+#include "foundation/DisplayText.h"
+#include "foundation/LineReader.h"
 #include "model/ItemParser.h"
 #include "model/KeyIndex.h"
 #include "model/ParsePrompts.h"
@@ -130,6 +133,33 @@ void CItem::StartFields(CFieldParser& parser, CKeyEntry& resolved)
     parser.SetPosition(resolved.key.size());
 }
 
+namespace {
+
+// Fits a new entry to the target file: a name that would make its line longer than a reader takes loses its
+// end (a name is only shown; a UTF-8 character is not cut in two). False when the entry still would not read
+// back as itself.
+template <class Entry>
+bool FitToFile(Entry& entry, std::uint8_t indentation)
+{
+    if (ReadsBackUnchanged(entry, indentation))
+        return true;
+    std::string line;
+    entry.WriteRecord(line, indentation);
+    const std::size_t length = line.find('\n');
+    if (length == std::string::npos || length <= CLineReader::MaxLine)
+        return false;
+    const std::size_t excess = length - CLineReader::MaxLine;
+    if (excess >= entry.name.size())
+        return false;
+    const bool wasUtf8 = IsValidUtf8(entry.name);
+    entry.name.resize(entry.name.size() - excess);
+    while (wasUtf8 && !entry.name.empty() && !IsValidUtf8(entry.name))
+        entry.name.pop_back();
+    return ReadsBackUnchanged(entry, indentation);
+}
+
+} // namespace
+
 CWeaponEntry* CItem::AddWeapon(std::string_view weaponKey)
 {
     if (!type)
@@ -139,10 +169,13 @@ CWeaponEntry* CItem::AddWeapon(std::string_view weaponKey)
     created->key = weaponKey;
     created->costModifier = 0;
     created->name = "Weapon type " + std::string(weaponKey);
+    // Weapon lines stand two tabs deep in the target file.
+    if (!FitToFile(*created, 2))
+        return nullptr;
     return type->weapons.InsertFirst(std::move(created))->data.get();
 }
 
-CTypeEntry* CItem::AddType(std::uint8_t classCode, std::string_view typeKey, std::string typeName)
+std::unique_ptr<CTypeEntry> CItem::NewType(std::uint8_t classCode, std::string_view typeKey, std::string typeName) const
 {
     if (!catalogue)
         return nullptr;
@@ -152,6 +185,13 @@ CTypeEntry* CItem::AddType(std::uint8_t classCode, std::string_view typeKey, std
     created->key = typeKey;
     created->costModifier = 0;
     created->name = std::move(typeName);
+    if (!FitToFile(*created, 1))
+        return nullptr;
+    return created;
+}
+
+CTypeEntry* CItem::AddType(std::unique_ptr<CTypeEntry> created)
+{
     const std::uint64_t before = catalogue->types.Version();
     CTypeEntry* made = catalogue->InsertCreatedType(std::move(created));
     CTypeKeyIndex::NoteInsertedFirst(*catalogue, *made, before);
