@@ -5,6 +5,7 @@
 #include "foundation/SafeSave.h"
 #include "foundation/TextFormat.h"
 #include "model/Item.h"
+#include "model/KeyIndex.h"
 #include "model/Leader.h"
 #include "model/OobTree.h"
 
@@ -294,6 +295,10 @@ int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree&
     item->catalogue = catalogue;
     // The line is already tidy and its key known: the item reads it from here.
     item->ParseResolved(lineParser, *key, *prompts);
+    if (!WritesBackUnderItsKey(*item)) {
+        ++skippedLines;
+        return OtherLine;
+    }
 
     // Blocks nested deeper than the format allows keep their items at the deepest level, after the last item
     // read there, so no line is lost and the text written back is valid.
@@ -328,6 +333,17 @@ int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree&
     if (depth == 1)
         state.position = CInsertPosition::After(node);
     return OtherLine;
+}
+
+bool COrderOfBattle::WritesBackUnderItsKey(const CItem& item)
+{
+    // Only a key that an earlier one extends can lose the line: any other key that the written line agrees
+    // with, the line read agreed with too.
+    if (!CKeyIndex::HasEarlierExtension(*catalogue, *item.key))
+        return true;
+    std::string written;
+    item.FormatLine(written);
+    return probe.MatchKey(written) == item.key;
 }
 
 void COrderOfBattle::NumberLeaders(COobTree& tree)

@@ -109,11 +109,14 @@ public:
     CCatalogue* catalogue = nullptr;
     // Asked about types and weapons the catalogue lacks; never null (silent unless the owner sets one).
     CParsePrompts* prompts = &silentPrompts;
-    // Item lines skipped since construction because no key matched or the key's kind creates no item.
+    // Item lines skipped since construction because no key matched, the key's kind creates no item, or the line
+    // the item would be written as resolves to another key (so that the next load would not read it back).
     std::size_t skippedLines = 0;
 
 private:
     int ApplyLine(std::string_view raw, bool sectionsMark, COobTree& tree, CTreeReadState& state);
+    // Whether the item's line as written resolves to the item's key again.
+    bool WritesBackUnderItsKey(const CItem& item);
     template <class Sink>
     void EmitTree(const COobTree& tree, const COobNode* start, Sink&& sink) const;
     void AppendHeader(std::string& out) const;
