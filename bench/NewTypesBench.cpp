@@ -1,8 +1,9 @@
 // Loading orders of battle that name many unit and leader types the catalogue lacks: every such line warns, asks
 // for the new type's class (answered as the command line answers it: each warning formatted on one line and
-// written out) and creates the type and its weapon. Prints the load time per new type and its ratio to the
-// smallest size; creating the entries must keep the load linear. Run a Release build.
-// Usage: NewTypesBench [TYPES...]   (default 1000 10000 100000)
+// written out) and creates the type and its weapon; and orders of battle whose units give one known type many
+// weapons it lacks. Prints the load time per new entry and its ratio to the smallest size; creating the entries
+// must keep the load linear. Run a Release build.
+// Usage: NewTypesBench [COUNT...]   (default 1000 10000 100000)
 #include "OobBenchData.h"
 
 #include "model/OobTree.h"
@@ -46,8 +47,9 @@ private:
     std::FILE* out;
 };
 
-// One army of `types` lines, each naming a type of its own: three units for every leader.
-void WriteOob(const std::string& path, unsigned types)
+// One army of `types` lines, each naming a type of its own (three units for every leader), or with
+// `weaponsOnly` units of one known type, each naming a weapon of its own.
+void WriteOob(const std::string& path, unsigned types, bool weaponsOnly)
 {
     std::FILE* f = std::fopen(path.c_str(), "w");
     if (!f) {
@@ -60,7 +62,9 @@ void WriteOob(const std::string& path, unsigned types)
     w.Line(1, "Begin");
     for (unsigned i = 0; i < types; ++i) {
         const std::string n = std::to_string(i);
-        if (i % 4 == 3)
+        if (weaponsOnly)
+            w.Line(1, "U 10 3 LI W" + n + " 0 0 0 Unit " + n);
+        else if (i % 4 == 3)
             w.Line(1, "L N" + n + " 4 0 Leader " + n);
         else
             w.Line(1, "U 10 3 N" + n + " W" + n + " 0 0 0 Unit " + n);
@@ -116,19 +120,22 @@ int main(int argc, char** argv)
     if (!sink)
         return 1;
 
-    std::printf("%10s %12s %16s %10s\n", "new types", "load (s)", "per type (us)", "ratio");
-    double first = 0;
-    for (unsigned n : sizes) {
-        const std::string path = folder + "/types-" + std::to_string(n) + ".oob";
-        WriteOob(path, n);
-        const CResult r = Measure(path, n >= 100000 ? 2 : 5, sink);
-        const double perType = r.seconds / n * 1e6;
-        if (first == 0)
-            first = perType;
-        std::printf("%10u %12.4f %16.3f %10.2f   (%zu items, %zu class questions)\n", n, r.seconds, perType,
-                    perType / first, r.items, r.questions);
-        std::fflush(stdout);
-        std::remove(path.c_str());
+    for (bool weaponsOnly : {false, true}) {
+        std::printf("%s\n%10s %12s %16s %10s\n", weaponsOnly ? "weapons of one type" : "types and their weapons",
+                    "count", "load (s)", "per entry (us)", "ratio");
+        double first = 0;
+        for (unsigned n : sizes) {
+            const std::string path = folder + "/new-" + std::to_string(n) + ".oob";
+            WriteOob(path, n, weaponsOnly);
+            const CResult r = Measure(path, n >= 100000 ? 2 : 5, sink);
+            const double perEntry = r.seconds / n * 1e6;
+            if (first == 0)
+                first = perEntry;
+            std::printf("%10u %12.4f %16.3f %10.2f   (%zu items, %zu class questions)\n", n, r.seconds, perEntry,
+                        perEntry / first, r.items, r.questions);
+            std::fflush(stdout);
+            std::remove(path.c_str());
+        }
     }
     std::fclose(sink);
     ::rmdir(folder.c_str());

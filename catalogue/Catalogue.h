@@ -13,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // Raised when the key section runs past its limit; the entries read so far stay in the catalogue.
 class CCatalogueLoadError : public std::runtime_error
@@ -67,8 +68,12 @@ public:
     // A type made for a text an OOB line names but the catalogue lacks, put at the front of the type list.
     CTypeEntry* InsertCreatedType(std::unique_ptr<CTypeEntry> type);
 
-    // Held by a load that may create many types: while one is open, InsertCreatedType leaves the list's element
-    // indexes to be renumbered once when the last one ends, so a load that creates n types stays linear in n.
+    // A weapon made for a text an OOB line names but the type lacks, put at the front of the type's weapons.
+    CWeaponEntry* InsertCreatedWeapon(CTypeEntry& type, std::unique_ptr<CWeaponEntry> weapon);
+
+    // Held by a load that may create many entries: while one is open, InsertCreatedType and InsertCreatedWeapon
+    // leave the lists' element indexes to be renumbered once when the last one ends, so a load that creates n
+    // entries stays linear in n.
     class CCreationRun
     {
     public:
@@ -95,4 +100,5 @@ public:
 private:
     unsigned openRuns = 0;
     bool typesUnnumbered = false;
+    std::vector<CTypeEntry*> weaponsUnnumbered; // types whose weapon lists wait for the renumbering
 };

@@ -8,6 +8,7 @@
 #include "model/KeyIndex.h"
 #include "model/ParsePrompts.h"
 #include "model/TypeKeyIndex.h"
+#include "model/WeaponKeyIndex.h"
 
 namespace {
 
@@ -85,10 +86,7 @@ CWeaponEntry* CItem::FindWeapon(std::string_view text, const CTypeEntry* t) cons
 {
     if (!t)
         return nullptr;
-    for (auto* e = t->weapons.First(); e; e = e->next)
-        if (e->data->key == text)
-            return e->data.get();
-    return nullptr;
+    return CWeaponKeyIndex::Find(*t, text);
 }
 
 CKeyEntry* CItem::MatchKey(const std::string& line) const
@@ -172,7 +170,11 @@ CWeaponEntry* CItem::AddWeapon(std::string_view weaponKey)
     // Weapon lines stand two tabs deep in the target file.
     if (!FitToFile(*created, 2))
         return nullptr;
-    return type->weapons.InsertFirst(std::move(created))->data.get();
+    const std::uint64_t before = type->weapons.Version();
+    CWeaponEntry* made = catalogue ? catalogue->InsertCreatedWeapon(*type, std::move(created))
+                                   : type->weapons.InsertFirst(std::move(created))->data.get();
+    CWeaponKeyIndex::NoteInsertedFirst(*type, *made, before);
+    return made;
 }
 
 std::unique_ptr<CTypeEntry> CItem::NewType(std::uint8_t classCode, std::string_view typeKey, std::string typeName) const

@@ -285,7 +285,7 @@ TEST_F(AttachDialogs, CopyThatCannotBeWrittenIsReportedAndNotAdded)
 TEST_F(AttachDialogs, ACopyNameTheTargetFileCannotHoldIsRefused)
 {
     // The library's line would read back as another file name: "my" named by "army.oob", or cut short.
-    for (const std::string name : {std::string("my|army.oob"), std::string(240, 'a') + ".oob"}) {
+    for (const std::string& name : {std::string("my|army.oob"), std::string(240, 'a') + ".oob"}) {
         SCOPED_TRACE(name);
         auto& d = Open();
         ChooseAndStartAdding(d, source);

@@ -337,4 +337,50 @@ TEST(KeyResolutionTest, TypesCreatedByALoadAreFoundAsTheyComeAndNumberedAfterIt)
     EXPECT_EQ(n->Item()->type->classCode, 4);
 }
 
+TEST(KeyResolutionTest, WeaponsCreatedByALoadAreFoundAsTheyComeAndNumberedAfterIt)
+{
+    CCatalogue c;
+    FillCatalogue(c);
+    CItem probe;
+    probe.catalogue = &c;
+    CTypeEntry* line = probe.FindType("LINE", 1);
+    CTypeEntry* hussar = probe.FindType("HUSSAR", 2);
+    const std::uint32_t lineBefore = line->weapons.Count();
+    // Two types given new weapons by turns, past the length up to which a list is walked; every weapon named
+    // twice, the second time found without a warning.
+    std::vector<std::string> lines;
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 60; ++i) {
+            lines.push_back("U10 3 LINE W" + std::to_string(i) + " 0 0 line");
+            lines.push_back("U10 3 HUSSAR W" + std::to_string(i) + " 0 0 horse");
+        }
+    lines.push_back("U10 3 LINE MUSKET 0 0 known");
+    CScriptedPrompts prompts;
+    COrderOfBattle oob;
+    oob.catalogue = &c;
+    oob.prompts = &prompts;
+    COobTree tree;
+    oob.LoadFromList(tree, nullptr, CInsertPosition::LastChild(), lines);
+
+    EXPECT_EQ(prompts.warnings.size(), 120u) << "one warning for each new weapon, none for a repeat";
+    ASSERT_EQ(line->weapons.Count(), lineBefore + 60);
+    for (CTypeEntry* type : {line, hussar}) {
+        std::int32_t position = 0;
+        for (auto* e = type->weapons.First(); e; e = e->next)
+            ASSERT_EQ(e->index, position++) << "every weapon numbered by its place once the load is over";
+        EXPECT_EQ(type->weapons.First()->data->key, "W59") << "the newest weapon comes first";
+    }
+    std::size_t i = 0;
+    for (const COobNode* n = tree.FirstRoot(); n; n = n->NextSibling(), ++i) {
+        const CItem& unit = *n->Item();
+        ASSERT_NE(unit.weapon, nullptr);
+        EXPECT_EQ(unit.weapon->key, i + 1 == lines.size() ? "MUSKET" : "W" + std::to_string(i / 2 % 60));
+        bool inItsType = false;
+        for (auto* e = unit.type->weapons.First(); e; e = e->next)
+            inItsType = inItsType || e->data.get() == unit.weapon;
+        EXPECT_TRUE(inItsType) << "weapons belong to their type";
+    }
+    EXPECT_EQ(i, lines.size());
+}
+
 } // namespace
