@@ -14,6 +14,29 @@ namespace {
 
 const std::string emptyText;
 
+// Fits a new entry to the target file: a name that would make its line longer than a reader takes loses its
+// end (a name is only shown; a UTF-8 character is not cut in two). False when the entry still would not read
+// back as itself.
+template <class Entry>
+bool FitToFile(Entry& entry, std::uint8_t indentation)
+{
+    if (ReadsBackUnchanged(entry, indentation))
+        return true;
+    std::string line;
+    entry.WriteRecord(line, indentation);
+    const std::size_t length = line.find('\n');
+    if (length == std::string::npos || length <= CLineReader::MaxLine)
+        return false;
+    const std::size_t excess = length - CLineReader::MaxLine;
+    if (excess >= entry.name.size())
+        return false;
+    const bool wasUtf8 = IsValidUtf8(entry.name);
+    entry.name.resize(entry.name.size() - excess);
+    while (wasUtf8 && !entry.name.empty() && !IsValidUtf8(entry.name))
+        entry.name.pop_back();
+    return ReadsBackUnchanged(entry, indentation);
+}
+
 } // namespace
 
 void CItem::ParseLine(const std::string& line, CParsePrompts& prompts)
@@ -130,33 +153,6 @@ void CItem::StartFields(CFieldParser& parser, CKeyEntry& resolved)
     key = &resolved;
     parser.SetPosition(resolved.key.size());
 }
-
-namespace {
-
-// Fits a new entry to the target file: a name that would make its line longer than a reader takes loses its
-// end (a name is only shown; a UTF-8 character is not cut in two). False when the entry still would not read
-// back as itself.
-template <class Entry>
-bool FitToFile(Entry& entry, std::uint8_t indentation)
-{
-    if (ReadsBackUnchanged(entry, indentation))
-        return true;
-    std::string line;
-    entry.WriteRecord(line, indentation);
-    const std::size_t length = line.find('\n');
-    if (length == std::string::npos || length <= CLineReader::MaxLine)
-        return false;
-    const std::size_t excess = length - CLineReader::MaxLine;
-    if (excess >= entry.name.size())
-        return false;
-    const bool wasUtf8 = IsValidUtf8(entry.name);
-    entry.name.resize(entry.name.size() - excess);
-    while (wasUtf8 && !entry.name.empty() && !IsValidUtf8(entry.name))
-        entry.name.pop_back();
-    return ReadsBackUnchanged(entry, indentation);
-}
-
-} // namespace
 
 CWeaponEntry* CItem::AddWeapon(std::string_view weaponKey)
 {

@@ -3,8 +3,6 @@
 #include "foundation/FieldParser.h"
 #include "model/KeyIndex.h"
 #include "model/Leader.h"
-#include "model/OobTree.h"
-#include "model/OrderOfBattle.h"
 #include "model/Unit.h"
 
 #include <gtest/gtest.h>
@@ -313,11 +311,8 @@ TEST(KeyResolutionTest, TypesCreatedByALoadAreFoundAsTheyComeAndNumberedAfterIt)
     lines.push_back("I NEW 4 0 chief");
     lines.push_back("L NEW 5 0 second leader");
     CScriptedPrompts prompts;
-    COrderOfBattle oob;
-    oob.catalogue = &c;
-    oob.prompts = &prompts;
     COobTree tree;
-    oob.LoadFromList(tree, nullptr, CInsertPosition::LastChild(), lines);
+    LoadLines(c, lines, tree, prompts);
 
     EXPECT_EQ(prompts.questions.size(), 151u) << "one question for each new unit type, none for a repeat";
     ASSERT_EQ(c.types.Count(), before + 153);
@@ -356,11 +351,8 @@ TEST(KeyResolutionTest, WeaponsCreatedByALoadAreFoundAsTheyComeAndNumberedAfterI
         }
     lines.push_back("U10 3 LINE MUSKET 0 0 known");
     CScriptedPrompts prompts;
-    COrderOfBattle oob;
-    oob.catalogue = &c;
-    oob.prompts = &prompts;
     COobTree tree;
-    oob.LoadFromList(tree, nullptr, CInsertPosition::LastChild(), lines);
+    LoadLines(c, lines, tree, prompts);
 
     EXPECT_EQ(prompts.warnings.size(), 120u) << "one warning for each new weapon, none for a repeat";
     ASSERT_EQ(line->weapons.Count(), lineBefore + 60);

@@ -3,8 +3,6 @@
 #include "foundation/DisplayText.h"
 #include "foundation/LineReader.h"
 #include "model/Gunboat.h"
-#include "model/OobTree.h"
-#include "model/OrderOfBattle.h"
 #include "model/Leader.h"
 #include "model/Ship.h"
 #include "model/Unit.h"
@@ -248,14 +246,11 @@ CSaved LoadAndSave(const std::string& targetText, const std::vector<std::string>
     in.SetText(targetText);
     catalogue.ReadRecord(in);
     CScriptedPrompts prompts;
-    COrderOfBattle oob;
-    oob.catalogue = &catalogue;
-    oob.prompts = &prompts;
     COobTree tree;
-    oob.LoadFromList(tree, nullptr, CInsertPosition::LastChild(), lines);
+    LoadLines(catalogue, lines, tree, prompts);
     CSaved saved;
     catalogue.WriteRecord(saved.target, 0);
-    oob.WriteTree(saved.oob, tree, nullptr);
+    COrderOfBattle().WriteTree(saved.oob, tree, nullptr);
     saved.types = catalogue.types.Count();
     for (auto* t = catalogue.types.First(); t; t = t->next)
         saved.weapons += t->data->weapons.Count();
