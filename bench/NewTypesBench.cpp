@@ -28,8 +28,12 @@ public:
     void Warning(const std::string& text) override
     {
         std::string line;
-        for (char c : text)
-            line += c == '\n' ? std::string(" / ") : std::string(1, c);
+        for (char c : text) {
+            if (c == '\n')
+                line += " / ";
+            else
+                line += c;
+        }
         line += '\n';
         std::fwrite(line.data(), 1, line.size(), out);
         ++warnings;
@@ -90,6 +94,10 @@ CResult Measure(const std::string& path, int runs, std::FILE* warningsTo)
         COrderOfBattle oob;
         oob.catalogue = catalogue.get();
         oob.prompts = &prompts;
+        // The trees and catalogues of earlier runs leave many small free blocks, which the allocator would sort
+        // inside the clock at the next large allocation (see OobBench).
+        void* volatile block = std::malloc(1 << 16);
+        std::free(block);
         const auto start = std::chrono::steady_clock::now();
         oob.LoadFile(path, *tree);
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

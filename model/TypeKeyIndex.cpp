@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/TypeEntry.h"
+#include "model/TextHash.h"
 
 #include <memory>
 
@@ -10,15 +11,6 @@ namespace {
 bool Accepts(std::uint8_t wanted, std::uint8_t code)
 {
     return wanted == 0 || code == wanted;
-}
-
-// FNV-1a: type keys are a few characters, for which this loop is cheaper than the library's hash.
-std::size_t Hash(std::string_view text)
-{
-    std::uint64_t h = 14695981039346656037ULL;
-    for (char c : text)
-        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    return static_cast<std::size_t>(h);
 }
 
 } // namespace
@@ -101,7 +93,7 @@ CTypeEntry* CTypeKeyIndex::Find(const CCatalogue& catalogue, std::string_view te
 std::size_t CTypeKeyIndex::SlotOf(std::string_view text) const
 {
     const std::size_t mask = slots.size() - 1;
-    std::size_t slot = Hash(text) & mask;
+    std::size_t slot = HashKeyText(text) & mask;
     while (slots[slot] != Empty && groups[slots[slot]].key != text)
         slot = (slot + 1) & mask;
     return slot;

@@ -2,14 +2,20 @@
 
 #include "catalogue/TypeEntry.h"
 #include "catalogue/WeaponEntry.h"
+#include "model/TextHash.h"
 
 #include <memory>
 
 CWeaponKeyIndex::CWeaponKeyIndex(const CCursorList<CWeaponEntry>& weapons) : list(&weapons), version(weapons.Version())
 {
-    first.reserve(weapons.Count());
-    for (auto* e = weapons.First(); e; e = e->next)
-        first.emplace(e->data->key, e->data.get()); // an earlier weapon with the same key stays
+    FillSlots(weapons.Count());
+    for (auto* e = weapons.First(); e; e = e->next) {
+        const std::size_t slot = SlotOf(e->data->key);
+        if (slots[slot] != Empty)
+            continue; // an earlier weapon with the same key stays first
+        slots[slot] = static_cast<std::uint32_t>(keys.size());
+        keys.emplace_back(e->data->key, e->data.get());
+    }
 }
 
 bool CWeaponKeyIndex::Fits(const CCursorList<CWeaponEntry>& weapons) const
@@ -28,13 +34,11 @@ CWeaponEntry* CWeaponKeyIndex::Find(const CTypeEntry& type, std::string_view tex
     }
     if (!type.weaponIndex || !type.weaponIndex->Fits(weapons))
         type.weaponIndex = std::make_shared<CWeaponKeyIndex>(weapons);
-    auto it = type.weaponIndex->first.find(std::string(text));
-    CWeaponEntry* found = it == type.weaponIndex->first.end() ? nullptr : it->second;
+    CWeaponEntry* found = type.weaponIndex->Lookup(text);
     // An answer that no longer fits its entry shows a key edited in place.
     if (found && found->key != text) {
         type.weaponIndex = std::make_shared<CWeaponKeyIndex>(weapons);
-        it = type.weaponIndex->first.find(std::string(text));
-        found = it == type.weaponIndex->first.end() ? nullptr : it->second;
+        found = type.weaponIndex->Lookup(text);
     }
     return found;
 }
@@ -45,6 +49,41 @@ void CWeaponKeyIndex::NoteInsertedFirst(const CTypeEntry& type, CWeaponEntry& we
     if (!index || index->list != &type.weapons || index->version != versionBefore ||
         type.weapons.First()->data.get() != &weapon)
         return;
-    index->first[weapon.key] = &weapon;
     index->version = type.weapons.Version();
+    std::size_t slot = index->SlotOf(weapon.key);
+    if (index->slots[slot] != Empty) {
+        index->keys[index->slots[slot]].second = &weapon; // the new weapon comes first
+        return;
+    }
+    if (2 * (index->keys.size() + 1) > index->slots.size()) {
+        index->FillSlots(index->keys.size() + 1);
+        slot = index->SlotOf(weapon.key);
+    }
+    index->slots[slot] = static_cast<std::uint32_t>(index->keys.size());
+    index->keys.emplace_back(weapon.key, &weapon);
+}
+
+CWeaponEntry* CWeaponKeyIndex::Lookup(std::string_view text) const
+{
+    const std::uint32_t k = slots[SlotOf(text)];
+    return k == Empty ? nullptr : keys[k].second;
+}
+
+std::size_t CWeaponKeyIndex::SlotOf(std::string_view text) const
+{
+    const std::size_t mask = slots.size() - 1;
+    std::size_t slot = HashKeyText(text) & mask;
+    while (slots[slot] != Empty && keys[slots[slot]].first != text)
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+void CWeaponKeyIndex::FillSlots(std::size_t keysToHold)
+{
+    std::size_t size = 8;
+    while (size < 2 * keysToHold)
+        size *= 2;
+    slots.assign(size, Empty);
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        slots[SlotOf(keys[k].first)] = static_cast<std::uint32_t>(k);
 }

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 class CTypeEntry;
 class CWeaponEntry;
@@ -25,9 +26,20 @@ public:
     static void NoteInsertedFirst(const CTypeEntry& type, CWeaponEntry& weapon, std::uint64_t versionBefore);
 
 private:
-    bool Fits(const CCursorList<CWeaponEntry>& weapons) const;
+    static constexpr std::uint32_t Empty = 0xFFFFFFFFu;
 
-    std::unordered_map<std::string, CWeaponEntry*> first; // the first weapon with each key text
+    bool Fits(const CCursorList<CWeaponEntry>& weapons) const;
+    CWeaponEntry* Lookup(std::string_view text) const;
+    // The slot of that key, or the empty slot where it would go.
+    std::size_t SlotOf(std::string_view text) const;
+    // A table of at least twice as many slots as keys, filled from the keys.
+    void FillSlots(std::size_t keysToHold);
+
+    // Each key text with the first weapon that has it; an open-addressed table of their numbers, a power of two
+    // long and never more than half full (as in CTypeKeyIndex).
+    std::vector<std::pair<std::string, CWeaponEntry*>> keys;
+    std::vector<std::uint32_t> slots;
+
     const CCursorList<CWeaponEntry>* list = nullptr;
     std::uint64_t version = 0;
 };
