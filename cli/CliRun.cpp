@@ -6,6 +6,7 @@
 #include "cli/CliText.h"
 #include "foundation/FilePaths.h"
 #include "reports/GetData.h"
+#include "foundation/Platform.h"
 #include "foundation/ReadableFile.h"
 #include "foundation/SafeSave.h"
 #include "session/Session.h"
@@ -14,7 +15,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -38,7 +38,7 @@ bool CheckReadable(std::FILE* err, const std::string& what, const std::string& p
         Fail(err, "cannot open the " + what, path, ReadFailureText(why));
         return false;
     }
-    ::close(fd);
+    CloseDescriptor(fd);
     return true;
 }
 
@@ -51,8 +51,71 @@ void FailRead(std::FILE* err, const std::string& what, const std::string& path)
 void FailWrite(std::FILE* err, const std::string& what, const std::string& path)
 {
     const int error = errno;
-    Fail(err, "cannot write " + what, path,
-         SaveTargetIsNotRegular(path) ? "is not a regular file" : std::strerror(error));
+    std::string folder;
+    std::string why;
+    switch (SaveRefusalOf(path, &folder)) {
+    case SaveRefusal::NotRegular:
+        why = "is not a regular file";
+        break;
+    case SaveRefusal::WriteProtected:
+        why = "is write-protected";
+        break;
+    case SaveRefusal::FolderNotWritable:
+        why = "the folder " + EscapeControls(folder) + " is not writable";
+        break;
+    case SaveRefusal::None:
+        why = std::strerror(error);
+        break;
+    }
+    Fail(err, "cannot write " + what, path, why);
+}
+
+// What a file written by the run holds; each may go over the input that holds the same.
+enum class Output
+{
+    OrderOfBattle,
+    Report,
+    Catalogue,
+};
+
+// path is a file the run reads or its workspace names, which an output of that kind would destroy: deploy and
+// getdata may write the order of battle over its own file (or the backup), --save-target the catalogue over the
+// target file; nothing goes over the workspace file, a bitmap or the data file.
+bool WritesOverAnInput(const CCliArguments& args, const CWorkspace& w, const std::string& path, Output output)
+{
+    if (SameFile(path, args.workspace) || SameFile(path, args.dataFile))
+        return true;
+    for (const std::string& bitmap : w.BitmapFiles)
+        if (bitmap != "empty" && SameFile(path, bitmap))
+            return true;
+    if (SameFile(path, w.TargetFile))
+        return output != Output::Catalogue;
+    if (SameFile(path, w.OobFile) || SameFile(path, w.BackupFile))
+        return output != Output::OrderOfBattle;
+    return false;
+}
+
+// Checked before anything is written, so a refused output leaves every file as it was.
+bool CheckOutputs(std::FILE* err, const CCliArguments& args, const CWorkspace& w)
+{
+    struct COutputFile
+    {
+        std::string path;
+        Output output;
+        const char* what;
+    };
+    const bool report = args.command == CCliArguments::Command::Report;
+    const COutputFile files[] = {
+        {args.out, report ? Output::Report : Output::OrderOfBattle, report ? "the report" : "the OOB file"},
+        {args.saveTarget, Output::Catalogue, "the target file"},
+    };
+    for (const COutputFile& f : files)
+        if (!f.path.empty() && WritesOverAnInput(args, w, f.path, f.output)) {
+            Fail(err, std::string("cannot write ") + f.what, f.path,
+                 "is one of the files the command reads or its workspace names");
+            return false;
+        }
+    return true;
 }
 
 // The process ends as soon as the command is done, so freeing a large tree item by item (a third of the time of a
@@ -102,6 +165,8 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
     const std::string oobPath = workspace->OobFile;
     if (!CheckReadable(err, "target file", targetPath) || !CheckReadable(err, "OOB file", oobPath))
         return CliExit::CannotOpen;
+    if (!CheckOutputs(err, args, *workspace))
+        return CliExit::CannotOpen;
     CCliPrompts prompts(err, args.unitClass);
     auto session = std::make_unique<CSession>(std::string(), prompts);
     COpenResult opened;
@@ -115,12 +180,16 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
         return CliExit::TargetLoadError;
     }
     // Both could be opened a moment ago: a load that fails now failed part way.
-    if (!opened.targetRead) {
-        FailRead(err, "target file", targetPath);
+    if (!opened.opened) {
+        if (opened.targetRead)
+            FailRead(err, "OOB file", opened.failedFile);
+        else
+            FailRead(err, "target file", opened.failedFile);
         return CliExit::CannotOpen;
     }
     if (opened.oobLoad != COrderOfBattle::Loaded) {
-        FailRead(err, "OOB file", oobPath);
+        // Taken away since the check: its tree would be empty.
+        Fail(err, "cannot open the OOB file", oobPath, ReadFailureText(ReadFailure::Missing));
         return CliExit::CannotOpen;
     }
 
@@ -143,6 +212,9 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
     } else if (!oob.SaveFile(args.out, tree)) {
         FailWrite(err, "the OOB file", args.out);
         status = CliExit::CannotOpen;
+    } else {
+        // The lines written without: as `check` counts them.
+        Print(out, CliSkippedLines(oob));
     }
     if (!args.saveTarget.empty() && !session->Catalogue()->SaveFile(args.saveTarget)) {
         FailWrite(err, "the target file", args.saveTarget);

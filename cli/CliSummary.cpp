@@ -89,9 +89,7 @@ std::string CliSummary(const COobTree& tree, const COrderOfBattle& oob)
         AppendInt(out, static_cast<long long>(counts[k]));
         out += '\n';
     }
-    out += "Lines skipped (no key matched): ";
-    AppendInt(out, static_cast<long long>(oob.skippedLines));
-    out += '\n';
+    out += CliSkippedLines(oob);
 
     for (const CArmyTotals& army : armies) {
         // The name goes in as text, never as a format.
@@ -110,5 +108,13 @@ std::string CliSummary(const COobTree& tree, const COrderOfBattle& oob)
         }
         out += '\n';
     }
+    return out;
+}
+
+std::string CliSkippedLines(const COrderOfBattle& oob)
+{
+    std::string out = "Lines skipped (no key matched): ";
+    AppendInt(out, static_cast<long long>(oob.skippedLines));
+    out += '\n';
     return out;
 }

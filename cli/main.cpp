@@ -2,6 +2,7 @@
 #include "cli/CliArguments.h"
 #include "cli/CliRun.h"
 #include "cli/CliText.h"
+#include "foundation/Platform.h"
 #include "foundation/Version.h"
 
 #include <cerrno>
@@ -28,7 +29,8 @@ int CheckOutputs(int status)
 
 int Run(int argc, char** argv)
 {
-    std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+    UseBinaryStandardOutput();
+    std::vector<std::string> words = CommandLineArguments(argc, argv);
     CCliArguments args;
     const std::string error = ParseCliArguments(words, args);
     if (args.command == CCliArguments::Command::Help) {

@@ -1,6 +1,7 @@
 #include "editing/SaveToFile.h"
 
 #include "foundation/SafeSave.h"
+#include "session/OwnFiles.h"
 #include "session/Session.h"
 #include "ui/UserPort.h"
 
@@ -14,6 +15,10 @@ void SaveItemToFile(CSession& session, CUserPort& port)
         port.ChooseSaveFile({"Text Files (*.txt)|*.txt|", "txt", session.DataFolder(), true});
     if (!path)
         return;
+    if (IsOwnFile(session, *path)) {
+        port.ReportWriteError(*path);
+        return;
+    }
     std::string text;
     session.Oob()->WriteTree(text, session.Tree(), session.Tree().Selected());
     if (!SaveFileSafely(*path, text))

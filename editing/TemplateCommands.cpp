@@ -5,32 +5,30 @@
 #include "editing/SaveTemplateDlg.h"
 #include "editing/SelectTemplateDlg.h"
 #include "foundation/FilePaths.h"
+#include "foundation/ReadableFile.h"
 #include "foundation/SafeSave.h"
 #include "model/Item.h"
+#include "model/OrderOfBattle.h"
+#include "session/OwnFiles.h"
 #include "session/Session.h"
 #include "ui/UserPort.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace {
 
-// The file's bytes; none when it exists and cannot be read. A missing file reads as empty.
+// The library's bytes; none when something is there that cannot be read to its end (part of it would be
+// written back as the whole). Nothing at the path reads as empty.
 std::optional<std::string> ReadLibrary(const std::string& path)
 {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
+    if (!PathTaken(path))
         return std::string();
-    if (!std::filesystem::is_regular_file(path, ec))
+    std::string text;
+    ReadFailure why;
+    if (!ReadWholeFile(path, text, why))
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return text;
 }
 
 // Puts the library back as it was before a template was appended.
@@ -65,19 +63,20 @@ void AddTemplate(CSession& session, CUserPort& port, bool asChild)
         return;
     COobNode* selected = session.Tree().Selected();
     CSessionStep step(session, "Add template " + Quoted(chosen->name));
-    session.LoadSection(path, parent, asChild ? CInsertPosition::FirstChild() : CInsertPosition::After(node),
-                        static_cast<int>(chosen->index));
+    const int loaded = session.LoadSection(
+        path, parent, asChild ? CInsertPosition::FirstChild() : CInsertPosition::After(node),
+        static_cast<int>(chosen->index));
     session.Select(selected);
+    // A missing library adds nothing, as it always has; one that is there and cannot be read is a fault to tell.
+    if (loaded == COrderOfBattle::CannotOpen && PathTaken(path))
+        port.ShowError("Error while opening the file " + path + "!");
 }
 
 } // namespace
 
 std::string TemplateLibraryPath(const CSession& session)
 {
-    const CCatalogue* catalogue = session.Catalogue();
-    if (!catalogue || !IsBareFileName(catalogue->templateFile))
-        return {};
-    return session.DataFolder() + catalogue->templateFile;
+    return TemplateLibraryFile(session);
 }
 
 void SaveAsTemplate(CSession& session, CUserPort& port)

@@ -8,9 +8,10 @@ class CUserPort;
 // The template library's path inside DATA/; empty when the catalogue names none, or names it with a folder part.
 std::string TemplateLibraryPath(const CSession& session);
 // Keeps the selected subtree as a new template: the library section is written first, then the entry is added and
-// the target file written. A failed write is reported and leaves the catalogue and the library as they were.
+// the target file written. A failed write is reported and leaves the catalogue and the library as they were; so
+// does a library that is there and cannot be read to its end, and then nothing is written.
 void SaveAsTemplate(CSession& session, CUserPort& port);
 // Inserts a chosen template's items after the selected node, or as the selected formation's first children. One
-// undo step.
+// undo step. A library that is there and cannot be read to its end inserts nothing and is reported.
 void AddTemplateNext(CSession& session, CUserPort& port);
 void AddTemplateChild(CSession& session, CUserPort& port);

@@ -7,8 +7,11 @@
 
 void RenameItem(CSession& session, COobNode* node, const std::string& typed)
 {
-    const std::string text = OneLine(typed);
+    const std::string text = LineName(typed);
     if (!session.IsOpen() || !node || node->IsRoot() || !node->Item())
+        return;
+    // Its line would not read back: the old name stays, as a file manager keeps a file's name.
+    if (!TakesName(*node->Item(), text))
         return;
     if (text == node->Item()->name && text == node->Label())
         return;

@@ -6,8 +6,8 @@
 class COobNode;
 class CSession;
 
-// The item's name becomes text (a line break in it a blank), and so does the label; one undo step, and the tree
-// counts as changed.
+// The item's name becomes text (a line break in it a blank, a text of only blanks empty), and so does the label;
+// one undo step, and the tree counts as changed. An army or structure keeps its name instead of a blank one.
 void RenameItem(CSession& session, COobNode* node, const std::string& text);
 // A double click on an army or structure opens or closes it; true when it did (other kinds are for the item's
 // property editor).

@@ -87,6 +87,9 @@ CTypeEntry* CEditUnitDlg::FirstTypeOf(int classCode) const
 void CEditUnitDlg::OnBaseTypeChanged()
 {
     CClassEntry* chosen = EntryOfRow(baseTypeEntries, BaseTypeSelected);
+    // A list reports the choice already shown too; only a new one starts again from its first type and weapon.
+    if (chosen && chosen == work->classEntry)
+        return;
     CTypeEntry* type = chosen ? FirstTypeOf(chosen->classCode) : nullptr;
     CWeaponEntry* weapon = type && type->weapons.First() ? type->weapons.First()->data.get() : nullptr;
     if (!chosen || !type || !weapon) {
@@ -115,6 +118,8 @@ void CEditUnitDlg::OnBaseTypeChanged()
 void CEditUnitDlg::OnTypeChanged()
 {
     CTypeEntry* type = EntryOfRow(typeEntries, TypeSelected);
+    if (type && type == work->type)
+        return;
     CWeaponEntry* weapon = type && type->weapons.First() ? type->weapons.First()->data.get() : nullptr;
     if (!type || !weapon) {
         if (type)

@@ -43,11 +43,15 @@ bool CItemEditorDlg::ReadField(const std::string& text, CNumberRange range, long
 
 bool CItemEditorDlg::OnLeave(int control)
 {
-    if (!ReadFields())
+    if (!ReadFields()) {
+        // Back to the refused text, so it is put right before anything else reads it (and refuses it again).
+        MoveFocusTo = control;
+        ShowFields();
         return false;
+    }
     if (control == NameField) {
         // A name is the rest of its item's line in the file: a pasted line break would split that line.
-        std::string line = OneLine(Name);
+        std::string line = LineName(Name);
         if (line != Name) {
             Name = line;
             ShowFields();
@@ -74,6 +78,12 @@ void CItemEditorDlg::OnAccept()
 {
     if (IsEditField(Focus) ? !OnLeave(Focus) : !ReadFields())
         return;
+    if (!TakesName(*work, work->name)) {
+        port.ShowError(LineName(work->name).empty() ? std::string(NameMissingText) : UnreadableNameText(work->name));
+        Focus = MoveFocusTo = NameField;
+        ShowFields();
+        return;
+    }
     Edited = item.Clone();
     Edited->name = work->name;
     CopyOwnFields(*Edited);
@@ -90,4 +100,9 @@ std::optional<long> CItemEditorDlg::ChooseFor(const CPictureButton& button, long
         return std::nullopt;
     }
     return *chosen;
+}
+
+std::string CItemEditorDlg::UnreadableNameText(const std::string& name)
+{
+    return "\"" + name + "\" cannot be read back as the name of a formation. Please enter another name.";
 }

@@ -32,6 +32,10 @@ public:
     };
 
     static constexpr int NameLength = 50;
+    // Accept with a blank "Name" for an army or structure, which takes no such name.
+    static constexpr const char* NameMissingText = "Please enter a name.";
+    // Accept with a formation name that its line could not be read back with ("1" after the key "B").
+    static std::string UnreadableNameText(const std::string& name);
 
     ~CItemEditorDlg() override;
     virtual const char* Caption() const = 0;
@@ -47,11 +51,12 @@ public:
 
     // --- Events --------------------------------------------------------------------------------------------------
     // An edit field lost the focus: every numeric field is read with its range check, then the field's value is
-    // taken over. False when a text was refused (its message was shown).
+    // taken over. False when a text was refused (its message was shown); the focus then goes back to the field.
     bool OnLeave(int control);
     // Enter: takes the focused field over and moves the focus to "Accept"; with the focus on "Accept", presses it.
     void OnDefaultButton();
-    // "Accept": takes over the focused field, then leaves the result in Edited and closes with DialogOk.
+    // "Accept": takes over the focused field, then leaves the result in Edited and closes with DialogOk. A name the
+    // item cannot take is refused with a message; the editor stays open with the focus on "Name".
     void OnAccept();
     // "Reset": the working copy and every field again from the unchanged item.
     void OnReset();

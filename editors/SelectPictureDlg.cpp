@@ -57,8 +57,11 @@ bool CSelectPictureDlg::OnNumberLeft()
     if (!hasPictures)
         return true;
     auto value = ReadNumber(port, NumberText, {0, MaxNumber});
-    if (!value)
+    if (!value) {
+        MoveFocusTo = NumberField;
+        ShowFields();
         return false;
+    }
     ShowIndex(static_cast<long long>(First) + *value);
     return true;
 }

@@ -1,13 +1,14 @@
 #include "foundation/BlockRead.h"
 
+#include "foundation/Platform.h"
+
 #include <cerrno>
-#include <unistd.h>
 
 namespace {
 
 long SystemRead(int fd, void* buffer, std::size_t size)
 {
-    return static_cast<long>(::read(fd, buffer, size));
+    return ReadDescriptor(fd, buffer, size);
 }
 
 BlockReadFunction blockRead = &SystemRead;

@@ -157,6 +157,14 @@ std::string OneLine(const std::string& text)
     return Blanked(text, "\r\n");
 }
 
+std::string LineName(const std::string& text)
+{
+    std::string line = OneLine(text);
+    if (line.find_first_not_of(" \t") == std::string::npos)
+        line.clear();
+    return line;
+}
+
 std::string OneField(const std::string& text)
 {
     return Blanked(text, "\r\n\t|");

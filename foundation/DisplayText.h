@@ -24,5 +24,8 @@ std::string FirstCharacters(const std::string& text, std::size_t characters);
 // The text with each run of line breaks (CR or LF) turned into one blank. A name is one field of one line in its
 // file; a break inside it would split that line, and the part after it would be read as lines of its own.
 std::string OneLine(const std::string& text);
+// OneLine for a name at the end of an item's line: one of nothing but blanks and tabs is empty, as it reads back
+// (reading drops the blanks at the end of a line).
+std::string LineName(const std::string& text);
 // The same for a field of a '|'-separated line, where a '|' or a tab would end the field early.
 std::string OneField(const std::string& text);

@@ -1,14 +1,44 @@
 #include "foundation/LineReader.h"
 
 #include "foundation/BlockRead.h"
+#include "foundation/Platform.h"
 
-#include <cstring>
-#include <unistd.h>
+#include <bit>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define BRONDEL_LINE_END_SSE2 1
+#else
+#define BRONDEL_LINE_END_SSE2 0
+#endif
+
+namespace
+{
+// The first "\n" or "\r" in [p, end), or end. One pass for both characters: a search for one of them alone
+// would run on past the line to wherever the other is (through the whole buffer in a file of lone "\r" ends).
+const char* FirstLineEnd(const char* p, const char* end)
+{
+#if BRONDEL_LINE_END_SSE2
+    const __m128i newline = _mm_set1_epi8('\n');
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    for (; end - p >= 16; p += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(chunk, newline), _mm_cmpeq_epi8(chunk, carriageReturn));
+        if (const int mask = _mm_movemask_epi8(ends))
+            return p + std::countr_zero(static_cast<unsigned>(mask));
+    }
+#endif
+    for (; p != end; ++p)
+        if (*p == '\n' || *p == '\r')
+            return p;
+    return end;
+}
+} // namespace
 
 void CLineReader::Close() const
 {
     if (fd >= 0)
-        ::close(fd);
+        CloseDescriptor(fd);
     fd = -1;
 }
 
@@ -63,23 +93,23 @@ std::size_t CLineReader::FindEnd(std::size_t from) const
     const std::size_t size = Unread();
     if (from >= size)
         return std::string::npos;
-    const void* nl = std::memchr(base + from, '\n', size - from);
-    const std::size_t limit = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - base) : size;
-    const void* cr = std::memchr(base + from, '\r', limit - from);
-    if (cr)
-        return static_cast<std::size_t>(static_cast<const char*>(cr) - base);
-    return nl ? limit : std::string::npos;
+    const char* end = FirstLineEnd(base + from, base + size);
+    return end == base + size ? std::string::npos : static_cast<std::size_t>(end - base);
 }
 
 std::size_t CLineReader::EndLength(std::size_t at) const
 {
-    if (text[offset + at] == '\n')
+    const char* end = text.data() + offset + at;
+    if (*end == '\n')
         return 1;
     // "\r": two more characters tell "\r\n" and "\r\r\n" from a lone "\r".
-    while (Unread() < at + 3 && Fill()) {
+    std::size_t left = Unread() - at;
+    if (left < 3) [[unlikely]] {
+        while (Unread() < at + 3 && Fill()) {
+        }
+        end = text.data() + offset + at;
+        left = Unread() - at;
     }
-    const char* end = text.data() + offset + at;
-    const std::size_t left = Unread() - at;
     if (left >= 2 && end[1] == '\n')
         return 2;
     if (left >= 3 && end[1] == '\r' && end[2] == '\n')
@@ -107,9 +137,11 @@ bool CLineReader::ReadLineView(std::string_view& line)
         if (searched > MaxLine)
             break;
         if (!Fill()) {
-            line = std::string_view(text.data() + offset, Unread());
+            // A line cut short by a read error is not the file's line: nothing may act on it (ask about it).
+            if (!ReadFailed())
+                line = std::string_view(text.data() + offset, Unread());
             offset = text.size();
-            return true;
+            return !ReadFailed();
         }
     }
     // A long line: keep its first MaxLine characters and drop the rest block by block as it is read.
@@ -126,6 +158,8 @@ bool CLineReader::ReadLineView(std::string_view& line)
         }
         offset = text.size();
     }
+    if (ReadFailed())
+        return false;
     line = cut;
     return true;
 }

@@ -27,7 +27,8 @@ public:
     void SetText(std::string text);
 
     bool IsOpen() const { return opened; }
-    // The next line without its line end; false at the end of the file (or at a read error).
+    // The next line without its line end; false at the end of the file, or at a read error (a line the error cut
+    // short is not handed out).
     bool ReadLine(std::string& line)
     {
         std::string_view view;

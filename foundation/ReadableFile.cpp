@@ -1,33 +1,29 @@
 #include "foundation/ReadableFile.h"
 
 #include "foundation/BlockRead.h"
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "foundation/Platform.h"
 
 int OpenRegularFile(const std::string& path, ReadFailure& why)
 {
     why = ReadFailure::None;
-    struct stat st;
+    CFileStatus st;
     // Looked at before opening: opening a device can already act on it.
-    if (path.empty() || ::stat(path.c_str(), &st) != 0) {
+    if (path.empty() || !StatusOfPath(path, st)) {
         why = ReadFailure::Missing;
         return -1;
     }
-    if (!S_ISREG(st.st_mode)) {
+    if (!st.regular) {
         why = ReadFailure::NotRegular;
         return -1;
     }
-    // Non-blocking, in case the path was swapped for a FIFO since: its open must not wait for a writer.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Opened so that a FIFO swapped in since cannot block; looked at again once open.
+    int fd = OpenForReading(path);
     if (fd < 0) {
         why = ReadFailure::Missing;
         return -1;
     }
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (!StatusOfDescriptor(fd, st) || !st.regular) {
+        CloseDescriptor(fd);
         why = ReadFailure::NotRegular;
         return -1;
     }
@@ -40,7 +36,7 @@ bool IsReadableRegularFile(const std::string& path)
     int fd = OpenRegularFile(path, why);
     if (fd < 0)
         return false;
-    ::close(fd);
+    CloseDescriptor(fd);
     return true;
 }
 
@@ -62,7 +58,7 @@ bool ReadWholeFile(const std::string& path, std::string& content, ReadFailure& w
             break;
         content.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(fd);
+    CloseDescriptor(fd);
     return why == ReadFailure::None;
 }
 

@@ -1,16 +1,14 @@
 #include "foundation/SafeSave.h"
 
+#include "foundation/Platform.h"
 #include "foundation/ReadableFile.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <dirent.h>
-#include <fcntl.h>
-#include <memory>
+#include <filesystem>
+#include <optional>
 #include <random>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <system_error>
 
 namespace {
 
@@ -19,7 +17,7 @@ constexpr std::size_t RandomPartLength = 6;
 
 std::string FolderOf(const std::string& path)
 {
-    std::size_t cut = path.rfind('/');
+    std::size_t cut = path.find_last_of(PathSeparators);
     return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
 }
 
@@ -27,14 +25,10 @@ std::string FolderOf(const std::string& path)
 bool FollowLinks(std::string& path)
 {
     for (int hop = 0; hop < MaxLinkHops; ++hop) {
-        struct stat st;
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return true;
-        std::string target(PATH_MAX, '\0');
-        ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-        if (n <= 0 || static_cast<std::size_t>(n) >= target.size())
-            return false;
-        target.resize(static_cast<std::size_t>(n));
+        std::string target;
+        const int link = ReadSymbolicLink(path, target);
+        if (link <= 0)
+            return link == 0;
         path = target[0] == '/' ? target : FolderOf(path) + target;
     }
     errno = ELOOP;
@@ -45,111 +39,105 @@ bool FollowLinks(std::string& path)
 std::string TemporaryPrefix(const std::string& name)
 {
     const std::size_t tag = std::char_traits<char>::length(SaveTemporaryTag);
-    const std::size_t room = NAME_MAX - tag - RandomPartLength;
+    const std::size_t room = LongestFileName - tag - RandomPartLength;
     return (name.size() > room ? name.substr(0, room) : name) + SaveTemporaryTag;
 }
 
-bool IsTemporaryOf(const char* entry, const std::string& prefix)
+bool IsTemporaryOf(const std::string& entry, const std::string& prefix)
 {
-    const std::string e = entry;
-    return e.size() == prefix.size() + RandomPartLength && e.compare(0, prefix.size(), prefix) == 0;
+    return entry.size() == prefix.size() + RandomPartLength && entry.compare(0, prefix.size(), prefix) == 0;
 }
 
-// A running save holds a lock on its temporary until it is renamed; one that nobody holds was left by a save
-// that was killed.
+// Temporaries that no running save holds were left by a save that was killed.
 void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix)
 {
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.empty() ? "." : folder.c_str()), &::closedir);
-    if (!dir)
-        return;
-    const int dirFd = ::dirfd(dir.get());
-    while (const dirent* entry = ::readdir(dir.get())) {
-        if (!IsTemporaryOf(entry->d_name, prefix))
-            continue;
-        int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat st;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlinkat(dirFd, entry->d_name, 0);
-        ::close(fd);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (IsTemporaryOf(name, prefix))
+            RemoveUnlockedTemporary(folder + name);
     }
 }
 
 std::string RandomPart()
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    static std::mt19937_64 random{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid()) << 32};
+    static std::mt19937_64 random{std::random_device{}() ^ static_cast<std::uint64_t>(CurrentProcessId()) << 32};
     std::string part;
     for (std::size_t i = 0; i < RandomPartLength; ++i)
         part += letters[random() % (sizeof letters - 1)];
     return part;
 }
 
-// Creates and locks a new temporary; the kernel applies the umask to the mode, so the process's own is never
-// changed. -1 with errno set when none can be made.
+// Creates and locks a new temporary; -1 with errno set when none can be made.
 int CreateTemporary(const std::string& folder, const std::string& prefix, std::string& temp)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = folder + prefix + RandomPart();
-        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            return -1;
-        }
-        // Another save's clean-up may have taken the new file for a stale one before it was locked.
-        struct stat mine, named;
-        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &mine) == 0 && ::stat(temp.c_str(), &named) == 0 &&
-            mine.st_ino == named.st_ino && mine.st_dev == named.st_dev)
+        int fd = CreateLockedTemporary(temp);
+        if (fd >= 0)
             return fd;
-        ::close(fd);
+        if (errno != EEXIST)
+            return -1;
     }
     errno = EEXIST;
     return -1;
 }
 
-bool WriteAll(int fd, const std::string& content)
+// This process as the mode bits see it; none where the system has no such ids (Windows).
+std::optional<CWriter> ThisProcess()
 {
-    const char* p = content.data();
-    std::size_t left = content.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
+    CWriter writer{0, {}};
+    if (!CurrentUserAndGroups(writer.user, writer.groups))
+        return std::nullopt;
+    return writer;
 }
 
-// The old file's owner and group where the process may give them (root, or a group it belongs to), then its
-// mode, which a change of owner may have cut.
-bool KeepAttributes(int fd, const struct stat& old)
+bool LetsWrite(const std::string& path, const std::optional<CWriter>& writer, bool folder)
 {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-    }
-    return ::fchmod(fd, old.st_mode & 07777) == 0;
-}
-
-bool SyncFolder(const std::string& folder)
-{
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
-    int saved = errno;
-    ::close(fd);
-    errno = saved;
-    return ok;
+    CFileStatus st;
+    if (!StatusOfPath(path, st) || (folder && !st.folder))
+        return true; // the save itself fails and tells why
+    if (!writer)
+        return folder || MayWriteFile(path);
+    return ModeLetsWrite({st.mode, st.owner, st.group}, *writer, folder);
 }
 
 } // namespace
+
+bool ModeLetsWrite(const CModeOwner& file, const CWriter& writer, bool folder)
+{
+    // The POSIX bits by their values, so the rule is the same on every system: write 0222, search 0111.
+    constexpr unsigned AnyWrite = 0222, OtherWrite = 02, OtherSearch = 01;
+    if (writer.user == 0)
+        return (file.mode & AnyWrite) != 0;
+    int shift = 0;
+    if (writer.user == file.owner)
+        shift = 6;
+    else if (std::find(writer.groups.begin(), writer.groups.end(), file.group) != writer.groups.end())
+        shift = 3;
+    const unsigned wanted = folder ? (OtherWrite | OtherSearch) : OtherWrite;
+    return ((file.mode >> shift) & wanted) == wanted;
+}
+
+SaveRefusal SaveRefusalOf(const std::string& path, std::string* folderOut)
+{
+    if (SaveTargetIsNotRegular(path))
+        return SaveRefusal::NotRegular;
+    std::string target = path;
+    if (!FollowLinks(target))
+        return SaveRefusal::None;
+    const std::string folder = FolderOf(target);
+    if (folderOut)
+        *folderOut = folder.empty() ? "./" : folder;
+    const std::optional<CWriter> writer = ThisProcess();
+    if (!LetsWrite(target, writer, false))
+        return SaveRefusal::WriteProtected;
+    if (!LetsWrite(folder.empty() ? "." : folder, writer, true))
+        return SaveRefusal::FolderNotWritable;
+    return SaveRefusal::None;
+}
 
 bool SaveFileSafely(const std::string& path, const std::string& content)
 {
@@ -157,15 +145,22 @@ bool SaveFileSafely(const std::string& path, const std::string& content)
         errno = ENOENT;
         return false;
     }
-    if (SaveTargetIsNotRegular(path)) {
+    switch (SaveRefusalOf(path)) {
+    case SaveRefusal::None:
+        break;
+    case SaveRefusal::NotRegular:
         errno = EINVAL;
+        return false;
+    case SaveRefusal::WriteProtected:
+    case SaveRefusal::FolderNotWritable:
+        errno = EACCES;
         return false;
     }
     std::string target = path;
     if (!FollowLinks(target))
         return false;
-    struct stat old;
-    const bool exists = ::stat(target.c_str(), &old) == 0;
+    CFileStatus old;
+    const bool exists = StatusOfPath(target, old);
     const std::string folder = FolderOf(target);
     const std::string prefix = TemporaryPrefix(target.substr(folder.size()));
     RemoveStaleTemporaries(folder, prefix);
@@ -174,21 +169,10 @@ bool SaveFileSafely(const std::string& path, const std::string& content)
     int fd = CreateTemporary(folder, prefix, temp);
     if (fd < 0)
         return false;
-    bool ok = (!exists || KeepAttributes(fd, old)) && WriteAll(fd, content) && ::fsync(fd) == 0 &&
-              ::rename(temp.c_str(), target.c_str()) == 0;
-    int saved = errno;
-    // The lock is held until the rename is done, so no other save takes the temporary for a stale one.
-    if (!ok)
-        ::unlink(temp.c_str());
-    if (::close(fd) != 0 && ok) {
-        saved = errno;
+    bool ok = (!exists || KeepAttributes(fd, old)) && WriteAllTo(fd, content) && FlushToDisk(fd);
+    ok = FinishTemporary(fd, temp, target, ok);
+    if (ok && !FlushFolder(folder))
         ok = false;
-    }
-    if (ok && !SyncFolder(folder)) {
-        saved = errno;
-        ok = false;
-    }
-    errno = saved;
     return ok;
 }
 
@@ -196,13 +180,13 @@ bool SaveTargetIsNotRegular(const std::string& path)
 {
     // What the path opens (the system follows links such as /dev/stdout to the open file itself) must be the
     // regular file the links' texts lead to; a pipe or a terminal behind such a link is refused.
-    struct stat opened, named;
-    if (::stat(path.c_str(), &opened) != 0)
+    CFileStatus opened, named;
+    if (!StatusOfPath(path, opened))
         return false;
     std::string target = path;
-    if (!S_ISREG(opened.st_mode) || !FollowLinks(target) || ::stat(target.c_str(), &named) != 0)
+    if (!opened.regular || !FollowLinks(target) || !StatusOfPath(target, named))
         return true;
-    return named.st_ino != opened.st_ino || named.st_dev != opened.st_dev;
+    return named.number != opened.number || named.device != opened.device;
 }
 
 bool FileExists(const std::string& path)
@@ -212,6 +196,6 @@ bool FileExists(const std::string& path)
 
 bool PathTaken(const std::string& path)
 {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
+    CFileStatus status;
+    return StatusOfPath(path, status) || (errno != ENOENT && errno != ENOTDIR);
 }

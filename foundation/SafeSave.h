@@ -1,14 +1,43 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // Writes content to path through a temporary file beside it that is renamed over the old file only when every
 // byte is written and flushed to the disk, then flushes the folder, so a failed or interrupted save never leaves
 // a damaged file and a save reported done survives a power loss. A symlink is followed: the file it names is
 // replaced, not the link. A path that exists and is not a regular file (a device, a FIFO, a folder) is refused.
 // The old file's mode is kept, and its owner and group where the process may set them; a new file gets the
-// mode the umask gives. Temporaries left by a killed save of the same file are removed. True when the file was
-// written completely; otherwise errno tells why (EINVAL for a target that is not a regular file).
+// mode the umask gives. Temporaries left by a killed save of the same file are removed. A save that
+// SaveRefusalOf refuses writes nothing. True when the file was written completely; otherwise errno tells why
+// (EINVAL for a target that is not a regular file, EACCES for a refused file or folder).
 bool SaveFileSafely(const std::string& path, const std::string& content);
+
+// Why a save to path is refused before anything is written.
+enum class SaveRefusal
+{
+    None,
+    NotRegular,        // the path (its links followed) is a folder, a device, a FIFO
+    WriteProtected,    // the file exists and its mode does not let this user write it
+    FolderNotWritable, // the file could only be replaced in place, which a failed save would leave damaged
+};
+// folder, when given, receives the folder the save writes in (that of the file the links lead to).
+SaveRefusal SaveRefusalOf(const std::string& path, std::string* folder = nullptr);
+
+// Decided from the mode bits, never from the process's privileges, so root keeps away from a file that nobody
+// may write as everyone else does. Root may write what has any write bit; another user needs the bit of the one
+// class it falls in: owner, else one of its groups, else other. A folder also needs the search bit.
+struct CModeOwner
+{
+    unsigned mode;
+    unsigned owner;
+    unsigned group;
+};
+struct CWriter
+{
+    unsigned user;
+    std::vector<unsigned> groups; // the effective group and the supplementary ones
+};
+bool ModeLetsWrite(const CModeOwner& file, const CWriter& writer, bool folder);
 
 // True when path (its symlinks followed) exists and is not a regular file: a save to it is refused.
 bool SaveTargetIsNotRegular(const std::string& path);

@@ -1,29 +1,18 @@
 #include "foundation/TextFormat.h"
 
+#include "foundation/Platform.h"
+
 #include <charconv>
-#include <clocale>
 #include <cstdarg>
 #include <cstdio>
-#include <locale.h>
 #include <string_view>
-
-namespace {
-
-locale_t CLocale()
-{
-    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
-}
-
-} // namespace
 
 std::string FormatC(const char* format, ...)
 {
-    locale_t previous = uselocale(CLocale());
     char small[256];
     va_list args;
     va_start(args, format);
-    int n = std::vsnprintf(small, sizeof small, format, args);
+    int n = FormatInCLocale(small, sizeof small, format, args);
     va_end(args);
     std::string result;
     if (n < 0) {
@@ -33,11 +22,10 @@ std::string FormatC(const char* format, ...)
     } else {
         result.resize(static_cast<std::size_t>(n) + 1);
         va_start(args, format);
-        std::vsnprintf(result.data(), result.size(), format, args);
+        FormatInCLocale(result.data(), result.size(), format, args);
         va_end(args);
         result.resize(static_cast<std::size_t>(n));
     }
-    uselocale(previous);
     return result;
 }
 

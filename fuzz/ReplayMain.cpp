@@ -1,26 +1,33 @@
 // Without libFuzzer: runs a target over seed files (a folder stands for the files in it) and over seeded random
 // mutations of them, so the sanitizer build of the test suite exercises the targets on every run.
+#include "foundation/ReadableFile.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
-std::string ReadAll(const char* path)
+// A seed that cannot be read whole fails the run: replaying part of it, or nothing, would pass for a run over it.
+bool ReadSeed(const char* program, const char* path, std::vector<std::string>& seeds)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string content;
+    ReadFailure why;
+    if (!ReadWholeFile(path, content, why)) {
+        std::fprintf(stderr, "%s: the seed file %s %s\n", program, path, ReadFailureText(why));
+        return false;
+    }
+    seeds.push_back(std::move(content));
+    return true;
 }
 
 // The input being run is kept in a file named by BRONDEL_FUZZ_LAST, to reproduce a failure.
@@ -71,7 +78,8 @@ int main(int argc, char** argv)
     std::vector<std::string> seeds;
     for (int i = 2; i < argc; ++i) {
         if (!std::filesystem::is_directory(argv[i])) {
-            seeds.push_back(ReadAll(argv[i]));
+            if (!ReadSeed(argv[0], argv[i], seeds))
+                return 2;
             continue;
         }
         std::vector<std::filesystem::path> files;
@@ -84,7 +92,8 @@ int main(int argc, char** argv)
         }
         std::sort(files.begin(), files.end());
         for (const auto& f : files)
-            seeds.push_back(ReadAll(f.c_str()));
+            if (!ReadSeed(argv[0], f.c_str(), seeds))
+                return 2;
     }
     seeds.push_back(std::string());
     std::mt19937 random(12345);

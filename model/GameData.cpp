@@ -2,6 +2,7 @@
 
 #include "foundation/FieldParser.h"
 #include "foundation/LineReader.h"
+#include "foundation/ReadableFile.h"
 #include "model/Item.h"
 #include "model/OobTree.h"
 #include "model/SupplyItem.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -160,9 +162,20 @@ COobNode* FindByOutline(std::string_view outline, const COobTree& tree)
 
 bool ApplyGameData(const std::string& path, COobTree& tree, unsigned options, CTreeEdits* edits)
 {
-    CLineReader in;
-    if (!in.Open(path))
+    // Read whole before anything changes: records cut off by a read error would pass for the end of the file,
+    // and every item after them would count as not found.
+    std::string text;
+    ReadFailure why;
+    if (!ReadWholeFile(path, text, why))
         return false;
+    ApplyGameDataText(std::move(text), tree, options, edits);
+    return true;
+}
+
+void ApplyGameDataText(std::string text, COobTree& tree, unsigned options, CTreeEdits* edits)
+{
+    CLineReader in;
+    in.SetText(std::move(text));
     CDirectEdits direct(tree);
     CTreeEdits& change = edits ? *edits : direct;
     CBulkChange bulk(tree);
@@ -196,5 +209,4 @@ bool ApplyGameData(const std::string& path, COobTree& tree, unsigned options, CT
         RemoveNotNamed(tree, options, change);
     if (options & RemoveEmptyStructures)
         RemoveEmpty(tree, change);
-    return true;
 }

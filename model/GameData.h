@@ -30,6 +30,9 @@ COobNode* FindByOutline(std::string_view outline, const COobTree& tree);
 
 // Reads the data file and updates the tree: the value (strength or supply points) of every unit, supply and ship
 // it names is set to the sum of its records, the leaders it names are marked, and the options decide what
-// happens to what it does not name. False, with the tree unchanged, when the file cannot be read.
+// happens to what it does not name. False, with the tree unchanged, when the file cannot be read to its end.
 // Without edits, nodes are deleted from the tree and items changed as they are.
 bool ApplyGameData(const std::string& path, COobTree& tree, unsigned options, CTreeEdits* edits = nullptr);
+// The same for the data file's whole text, read by a caller that must know it was read before it prepares the
+// change.
+void ApplyGameDataText(std::string text, COobTree& tree, unsigned options, CTreeEdits* edits = nullptr);

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/ReadBack.h"
 #include "foundation/DisplayText.h"
+#include "foundation/FieldParser.h"
 #include "foundation/LineReader.h"
 #include "model/ItemParser.h"
 #include "model/KeyIndex.h"
@@ -194,4 +195,18 @@ CTypeEntry* CItem::AddType(std::unique_ptr<CTypeEntry> created)
     CTypeEntry* made = catalogue->InsertCreatedType(std::move(created));
     CTypeKeyIndex::NoteInsertedFirst(*catalogue, *made, before);
     return made;
+}
+
+bool TakesName(const CItem& item, const std::string& name)
+{
+    if (!item.IsFormation())
+        return true;
+    const std::string kept = LineName(name);
+    if (kept.empty())
+        return false;
+    // The line as reading sees it once tidied.
+    CFieldParser parser(' ');
+    parser.SetLine(item.KeyText() + kept);
+    const std::string& line = parser.Line();
+    return line.size() > 2 && line != "Begin" && line != "End" && line != "</T>";
 }

@@ -106,6 +106,11 @@ protected:
     CTypeEntry* AddType(std::unique_ptr<CTypeEntry> created);
 };
 
+// Whether the item may be named so. An army's or structure's line is its key and name alone: with a blank name, or
+// one that leaves the line at most two characters long or makes it read "Begin", "End" or "</T>", it would not be
+// read back as an item, and everything below it would move up into the formation above. Other kinds take any name.
+bool TakesName(const CItem& item, const std::string& name);
+
 // The item that an OOB line of this item kind creates (units, leaders, Indian leaders, supplies, ships,
 // structures, armies, supply variants, gunboats), or none for any other kind.
 std::unique_ptr<CItem> CreateItem(std::uint8_t itemKind);

@@ -475,6 +475,23 @@ void COobTree::Clear()
     EndBulkChange();
 }
 
+void COobTree::TakeContent(COobTree& other)
+{
+    if (&other == this)
+        return;
+    BeginBulkChange();
+    Clear();
+    std::swap(root, other.root);
+    selected = other.selected;
+    if (selected)
+        selectionChangedInBulk = true;
+    nodeCount = other.nodeCount;
+    nodeCountKnown = other.nodeCountKnown;
+    other.selected = nullptr;
+    other.Clear();
+    EndBulkChange();
+}
+
 void COobTree::SetLabel(COobNode* node, std::string label)
 {
     if (!node || node->IsRoot())
@@ -521,6 +538,13 @@ void COobTree::Select(COobNode* node)
     if (bulkDepth > 0)
         selectionChangedInBulk = true;
     Notify([node](COobTreeListener& l) { l.SelectionChanged(node); });
+}
+
+void COobTree::SelectSought(COobNode* node)
+{
+    Select(node);
+    if (selected)
+        Notify([node](COobTreeListener& l) { l.NodeSought(node); });
 }
 
 void COobTree::AddListener(COobTreeListener* listener)

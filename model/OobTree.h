@@ -20,6 +20,8 @@ public:
     // Label, picture or expanded state changed.
     virtual void NodeChanged(COobNode* /*node*/) {}
     virtual void SelectionChanged(COobNode* /*node*/) {}
+    // Someone looked for node (Find item's Goto): a view brings it to its middle.
+    virtual void NodeSought(COobNode* /*node*/) {}
     // Around a bulk change (a whole file loaded, the tree cleared): no per-node notifications in between.
     virtual void TreeAboutToBeReset() {}
     virtual void TreeReset() {}
@@ -107,6 +109,9 @@ public:
     COobNode* Attach(COobNode* parent, int row, std::unique_ptr<COobNode> subtree);
     void DeleteChildren(COobNode* node);
     void Clear();
+    // Takes every node of other (read there while this tree still held its content) and its selection, in one
+    // bulk change; this tree's own nodes go, other is left empty. The listeners stay where they were.
+    void TakeContent(COobTree& other);
 
     void SetLabel(COobNode* node, std::string label);
     void SetImage(COobNode* node, int image);
@@ -116,6 +121,8 @@ public:
 
     COobNode* Selected() const { return selected; }
     void Select(COobNode* node);
+    // Selects node, the one the user looked for, and tells the views so (NodeSought).
+    void SelectSought(COobNode* node);
 
     // Counted again after a subtree was taken out or put in, so moving a large subtree does not walk it.
     std::size_t NodeCount() const;

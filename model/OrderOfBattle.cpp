@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,6 +22,12 @@ template <std::size_t N>
 bool IsText(const std::string& line, const char (&text)[N])
 {
     return line.size() == N - 1 && line.compare(0, N - 1, text, N - 1) == 0;
+}
+
+// The header line: the catalogue's header value in decimal.
+bool AllDigits(const std::string& line)
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace
@@ -151,9 +158,13 @@ int COrderOfBattle::LoadFile(const std::string& path, COobTree& tree)
 int COrderOfBattle::LoadSection(const std::string& path, COobTree& tree, COobNode* parent, CInsertPosition at,
                                 int n)
 {
-    CLineReader in;
-    if (!in.Open(path))
+    // Read whole first: a library that fails part way asks no questions about its lines and inserts nothing.
+    std::string text;
+    ReadFailure why;
+    if (!ReadWholeFile(path, text, why))
         return CannotOpen;
+    CLineReader in;
+    in.SetText(std::move(text));
     std::string raw;
     for (int seen = 0; seen < n;) {
         if (!in.ReadLine(raw))
@@ -163,25 +174,10 @@ int COrderOfBattle::LoadSection(const std::string& path, COobTree& tree, COobNod
     }
     CCatalogue::CCreationRun run(catalogue);
     CTreeReadState state(tree, parent, at);
-    COobNode* under = state.parents[0];
-    std::vector<COobNode*> before;
-    for (COobNode* c = under->FirstChild(); c; c = c->NextSibling())
-        before.push_back(c);
     for (;;) {
         int result = ReadTreeLine(in, tree, state);
         if (result == EndOfText || result == SectionEnd)
             break;
-    }
-    if (in.ReadFailed()) {
-        // A file that fails part way loads nothing, as if it were missing.
-        std::sort(before.begin(), before.end());
-        for (COobNode* c = under->FirstChild(); c;) {
-            COobNode* next = c->NextSibling();
-            if (!std::binary_search(before.begin(), before.end(), c))
-                tree.Delete(c);
-            c = next;
-        }
-        return CannotOpen;
     }
     return Loaded;
 }
@@ -282,14 +278,19 @@ int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree&
     }
     if (sectionsMark && IsText(line, "</T>"))
         return SectionEnd;
-    if (line.size() <= 2)
+    if (line.size() <= 2) {
+        // Too short for an item; a line lost all the same unless it is blank or the header's number.
+        if (!line.empty() && !AllDigits(line))
+            ++skippedLines;
         return OtherLine;
+    }
 
     probe.catalogue = catalogue;
     CKeyEntry* key = probe.MatchNormalisedKey(line);
     std::unique_ptr<CItem> item = key ? CreateItem(key->itemKind) : nullptr;
     if (!item) {
-        ++skippedLines;
+        if (!AllDigits(line)) // a header value of three digits
+            ++skippedLines;
         return OtherLine;
     }
     item->catalogue = catalogue;

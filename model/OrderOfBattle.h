@@ -77,7 +77,8 @@ public:
     // Loaded, or CannotOpen with the tree unchanged. The tree is not emptied first.
     virtual int LoadFile(const std::string& path, COobTree& tree);
     // Reads section n (the one after the n-th "</T>" line) under parent, the first item at `at`.
-    // Loaded, CannotOpen, or SectionMissing. The selection is not changed.
+    // Loaded, CannotOpen (also for a file not read to its end: nothing is inserted and nothing asked), or
+    // SectionMissing. The selection is not changed.
     virtual int LoadSection(const std::string& path, COobTree& tree, COobNode* parent, CInsertPosition at,
                             int n);
     // Builds items from lines (as ListTree gives them) under parent, the first at `at`.
@@ -109,8 +110,9 @@ public:
     CCatalogue* catalogue = nullptr;
     // Asked about types and weapons the catalogue lacks; never null (silent unless the owner sets one).
     CParsePrompts* prompts = &silentPrompts;
-    // Item lines skipped since construction because no key matched, the key's kind creates no item, or the line
-    // the item would be written as resolves to another key (so that the next load would not read it back).
+    // Item lines skipped since construction: no key matched, the key's kind creates no item, the line is too
+    // short for an item, or the line the item would be written as resolves to another key (so that the next load
+    // would not read it back). Blank lines, "Begin", "End", "</T>" and the header's number are not item lines.
     std::size_t skippedLines = 0;
 
 private:

@@ -1,6 +1,8 @@
 #include "qt/DialogView.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 
 #include <cmath>
 
@@ -31,4 +33,64 @@ void QtDialogView::closeEvent(QCloseEvent* event)
     }
     event->ignore();
     logic.OnClose();
+}
+
+namespace
+{
+// A field that only shows a value has the window's background, as read-only boxes do, and never takes the focus.
+void ShowAsReadOnly(QLineEdit* field)
+{
+    if (field->isReadOnly()) {
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        field->setPalette(palette);
+        field->setFocusPolicy(Qt::NoFocus);
+    } else {
+        field->setPalette(QPalette());
+        field->setFocusPolicy(Qt::StrongFocus);
+    }
+}
+} // namespace
+
+void QtDialogView::showEvent(QShowEvent* event)
+{
+    // A wheel turned to scroll past a drop-down list must not change its choice: it reaches only a list that has
+    // the focus, and a list takes the focus only from a click or the keyboard.
+    for (QComboBox* list : findChildren<QComboBox*>()) {
+        list->setFocusPolicy(Qt::StrongFocus);
+        list->installEventFilter(this);
+    }
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
+        // A drop-down list's own line edit is part of the list.
+        if (qobject_cast<QComboBox*>(field->parentWidget()))
+            continue;
+        ShowAsReadOnly(field);
+        field->installEventFilter(this);
+    }
+    QDialog::showEvent(event);
+}
+
+bool QtDialogView::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Wheel:
+        if (auto* list = qobject_cast<QComboBox*>(watched); list && !list->hasFocus()) {
+            event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::ReadOnlyChange:
+        if (auto* field = qobject_cast<QLineEdit*>(watched))
+            ShowAsReadOnly(field);
+        break;
+    case QEvent::MouseButtonPress:
+        // A click on a value that cannot be typed into leaves no field waiting for the keys that follow.
+        if (auto* field = qobject_cast<QLineEdit*>(watched); field && field->isReadOnly())
+            if (QWidget* focused = focusWidget(); focused && focused != field)
+                focused->clearFocus();
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
 }

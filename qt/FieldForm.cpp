@@ -51,6 +51,16 @@ void QtFieldForm::ShowEdits()
     if (target == hooks.noControl)
         return;
     *hooks.moveFocusTo = hooks.noControl;
+    if (leaving) {
+        // Asked while the focus is on its way to another control: moved once it has arrived there.
+        QMetaObject::invokeMethod(this, [this, target] { MoveFocus(target); }, Qt::QueuedConnection);
+        return;
+    }
+    MoveFocus(target);
+}
+
+void QtFieldForm::MoveFocus(int target)
+{
     for (auto& [widget, control] : controls)
         if (control == target) {
             // The logic has taken the field over already: leaving it now is not a second take-over.
@@ -58,6 +68,9 @@ void QtFieldForm::ShowEdits()
             widget->setFocus(Qt::OtherFocusReason);
             moving = false;
             *hooks.focus = target;
+            // A field the focus is sent back to holds a refused text: typing replaces it.
+            if (auto e = edits.find(target); e != edits.end())
+                e->second.edit->selectAll();
             break;
         }
 }
@@ -71,8 +84,11 @@ bool QtFieldForm::eventFilter(QObject* watched, QEvent* event)
         } else if (event->type() == QEvent::FocusOut && !moving && edits.count(it->second)) {
             // A message box or a menu taking the focus for a moment is not leaving the field.
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !Logic().IsClosed())
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !Logic().IsClosed()) {
+                leaving = true;
                 hooks.leave(it->second);
+                leaving = false;
+            }
         }
     }
     return QtDialogView::eventFilter(watched, event);

@@ -45,6 +45,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void MoveFocus(int control);
+
     struct CEdit
     {
         QLineEdit* edit;
@@ -57,4 +59,5 @@ private:
     QPushButton* plus = nullptr;
     QPushButton* accept = nullptr;
     bool moving = false;
+    bool leaving = false;
 };

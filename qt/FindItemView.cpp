@@ -5,6 +5,8 @@
 #include "tools/FindItemDlg.h"
 
 #include <QAbstractListModel>
+#include <QCheckBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLineEdit>
@@ -24,15 +26,24 @@ public:
 
     int rowCount(const QModelIndex& parent) const override
     {
-        return parent.isValid() ? 0 : static_cast<int>(dlg.Rows.size());
+        if (parent.isValid())
+            return 0;
+        return dlg.ShowsNothingFound() ? 1 : static_cast<int>(dlg.Rows.size());
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        // "Nothing found" is a note, not a choice.
+        return dlg.ShowsNothingFound() ? Qt::NoItemFlags : QAbstractListModel::flags(index);
     }
     QVariant data(const QModelIndex& index, int role) const override
     {
+        if (dlg.ShowsNothingFound())
+            return role == Qt::DisplayRole ? QVariant(QString::fromLatin1(CFindItemDlg::NothingFound)) : QVariant();
         if (!index.isValid() || index.row() >= static_cast<int>(dlg.Rows.size()))
             return {};
         const CFindItemDlg::CRow& row = dlg.Rows[static_cast<std::size_t>(index.row())];
         if (role == Qt::DisplayRole)
-            return QtText::Shown(row.label);
+            return QtText::Shown(CFindItemDlg::RowText(row));
         if (role == Qt::DecorationRole)
             return Icon(row.image);
         return {};
@@ -76,6 +87,12 @@ QtFindItemView::QtFindItemView(CFindItemDlg& d, QWidget* parent) : QtDialogView(
                     dlg.Selected = current.isValid() ? current.row() : -1;
             });
     connect(list, &QListView::doubleClicked, this, [this](const QModelIndex&) { dlg.OnGoto(); });
+    // Enter on a result is Goto; in the search field it searches.
+    list->installEventFilter(this);
+
+    matchCase = new QCheckBox(QStringLiteral("Match case"), this);
+    matchCase->setObjectName(QStringLiteral("MatchCase"));
+    connect(matchCase, &QCheckBox::toggled, this, [this](bool on) { dlg.MatchCase = on; });
 
     search = new QLineEdit(this);
     search->setObjectName(QStringLiteral("Search"));
@@ -103,6 +120,7 @@ QtFindItemView::QtFindItemView(CFindItemDlg& d, QWidget* parent) : QtDialogView(
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list);
     layout->addWidget(search);
+    layout->addWidget(matchCase);
     layout->addLayout(buttons);
     // What the user types on opening goes into the search text, and Enter searches.
     search->setFocus(Qt::OtherFocusReason);
@@ -113,8 +131,21 @@ void QtFindItemView::ShowFields()
     showing = true;
     if (search->text() != QtText::Shown(dlg.Search))
         search->setText(QtText::Shown(dlg.Search));
+    matchCase->setChecked(dlg.MatchCase);
     rows->Reset();
-    list->setCurrentIndex(rows->index(dlg.Selected, 0));
+    list->setCurrentIndex(dlg.Selected >= 0 ? rows->index(dlg.Selected, 0) : QModelIndex());
     gotoButton->setEnabled(dlg.GotoEnabled());
     showing = false;
+}
+
+bool QtFindItemView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && dlg.GotoEnabled()) {
+            dlg.OnGoto();
+            return true;
+        }
+    }
+    return QtDialogView::eventFilter(watched, event);
 }

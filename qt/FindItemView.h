@@ -3,6 +3,7 @@
 #include "qt/DialogView.h"
 
 class CFindItemDlg;
+class QCheckBox;
 class QLineEdit;
 class QListView;
 class QtFoundRowsModel;
@@ -21,12 +22,17 @@ public:
     QPushButton* CancelButton() const { return cancel; }
     QPushButton* SearchButton() const { return searchButton; }
     QPushButton* GotoButton() const { return gotoButton; }
+    QCheckBox* MatchCaseBox() const { return matchCase; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CFindItemDlg& dlg;
     QtFoundRowsModel* rows = nullptr;
     QListView* list = nullptr;
     QLineEdit* search = nullptr;
+    QCheckBox* matchCase = nullptr;
     QPushButton* cancel = nullptr;
     QPushButton* searchButton = nullptr;
     QPushButton* gotoButton = nullptr;

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -239,6 +240,17 @@ void QtMainWindow::RunCommand(const CCommand& command)
         run(command);
     else
         main.Run(command);
+    // The tree is where the next key goes, also after a dialog or a reload took the focus away.
+    if (!focusWidget())
+        tree->setFocus(Qt::OtherFocusReason);
+}
+
+void QtMainWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The Menu key anywhere in the window opens the Edit menu beside the selected label (a dialog's own menu
+    // would offer only "What's This?").
+    ShowContextMenu(tree->viewport()->mapFromGlobal(event->globalPos()));
+    event->accept();
 }
 
 namespace

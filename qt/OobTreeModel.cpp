@@ -129,6 +129,11 @@ void QtOobTreeModel::SelectionChanged(COobNode* node)
     emit CoreSelectionChanged(IndexOf(node));
 }
 
+void QtOobTreeModel::NodeSought(COobNode* node)
+{
+    emit Sought(IndexOf(node));
+}
+
 void QtOobTreeModel::TreeAboutToBeReset()
 {
     beginResetModel();

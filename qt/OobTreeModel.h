@@ -35,6 +35,8 @@ signals:
     void ExpandedChanged(const QModelIndex& index, bool expanded);
     // The core tree's selection moved (none gives an invalid index).
     void CoreSelectionChanged(const QModelIndex& index);
+    // The user looked for this node (Find item's Goto).
+    void Sought(const QModelIndex& index);
     // The user ended editing a label in place with this text.
     void LabelEdited(COobNode* node, const QString& text);
 
@@ -45,6 +47,7 @@ private:
     void NodeRemoved(COobNode* parent, int row) override;
     void NodeChanged(COobNode* node) override;
     void SelectionChanged(COobNode* node) override;
+    void NodeSought(COobNode* node) override;
     void TreeAboutToBeReset() override;
     void TreeReset() override;
 

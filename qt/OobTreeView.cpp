@@ -4,10 +4,13 @@
 #include "qt/OobTreeModel.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleFactory>
 
 #include <algorithm>
+#include <vector>
 
 QtOobTreeView::QtOobTreeView(QtOobTreeModel* m, QWidget* parent) : QTreeView(parent), treeModel(m)
 {
@@ -45,7 +48,15 @@ QtOobTreeView::QtOobTreeView(QtOobTreeModel* m, QWidget* parent) : QTreeView(par
         core.SetExpanded(treeModel->NodeAt(i), true);
         ShowExpandedChildren(i);
     });
-    connect(treeModel, &QAbstractItemModel::modelReset, this, [this] { ShowExpandedChildren(QModelIndex()); });
+    // A bulk change (a load, Get data, a restore) resets the model, which forgets the current row: the tree's own
+    // selection is shown again.
+    connect(treeModel, &QAbstractItemModel::modelReset, this, [this, &core] {
+        ShowExpandedChildren(QModelIndex());
+        if (const QModelIndex selected = treeModel->IndexOf(core.Selected()); selected.isValid()) {
+            setCurrentIndex(selected);
+            scrollTo(selected);
+        }
+    });
     connect(this, &QTreeView::collapsed, this,
             [this, &core](const QModelIndex& i) { core.SetExpanded(treeModel->NodeAt(i), false); });
     connect(treeModel, &QtOobTreeModel::CoreSelectionChanged, this, [this](const QModelIndex& i) {
@@ -56,6 +67,10 @@ QtOobTreeView::QtOobTreeView(QtOobTreeModel* m, QWidget* parent) : QTreeView(par
             clearSelection();
             setCurrentIndex(QModelIndex());
         }
+    });
+    connect(treeModel, &QtOobTreeModel::Sought, this, [this](const QModelIndex& i) {
+        if (i.isValid())
+            scrollTo(i, PositionAtCenter);
     });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this, &core](const QModelIndex& current) {
         core.Select(current.isValid() ? treeModel->NodeAt(current) : nullptr);
@@ -98,6 +113,71 @@ void QtOobTreeView::FitColumn()
         header()->resizeSection(0, width);
 }
 
+void QtOobTreeView::FitColumnLater()
+{
+    if (fitPending)
+        return;
+    fitPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            fitPending = false;
+            FitColumn();
+        },
+        Qt::QueuedConnection);
+}
+
+void QtOobTreeView::ExpandSubtree(const QModelIndex& index)
+{
+    // While a layout is pending, expanding only records the state: the rows are laid out once, afterwards. Only
+    // nodes with children are opened, so the view keeps no state for the leaves.
+    scheduleDelayedItemsLayout();
+    std::vector<const COobNode*> pending{treeModel->NodeAt(index)};
+    while (!pending.empty()) {
+        const COobNode* node = pending.back();
+        pending.pop_back();
+        if (!node->FirstChild())
+            continue;
+        if (!node->IsRoot())
+            setExpanded(treeModel->IndexOf(node), true);
+        for (const COobNode* child = node->FirstChild(); child; child = child->NextSibling())
+            pending.push_back(child);
+    }
+}
+
+void QtOobTreeView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Asterisk && currentIndex().isValid()) {
+        ExpandSubtree(currentIndex());
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+void QtOobTreeView::focusInEvent(QFocusEvent* event)
+{
+    // A click into the tree or into the window gives the focus first and is then handled as a press: that press
+    // did not find the tree focused.
+    focusArriving = true;
+    QMetaObject::invokeMethod(this, [this] { focusArriving = false; }, Qt::QueuedConnection);
+    QTreeView::focusInEvent(event);
+}
+
+void QtOobTreeView::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    pressOnSelected = hasFocus() && !focusArriving && pressed.isValid() && pressed == currentIndex();
+    QTreeView::mousePressEvent(event);
+}
+
+bool QtOobTreeView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // A click that only brought the focus to the window or the tree is not the start of a rename.
+    if (trigger == SelectedClicked && !pressOnSelected)
+        return false;
+    return QTreeView::edit(index, trigger, event);
+}
+
 void QtOobTreeView::updateGeometries()
 {
     FitColumn();
@@ -114,5 +194,6 @@ void QtOobTreeView::scrollContentsBy(int dx, int dy)
 void QtOobTreeView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
 {
     QTreeView::dataChanged(topLeft, bottomRight, roles);
-    FitColumn();
+    // Measuring now would lay out the rows in the middle of a run of changes (every node "*" opens is one).
+    FitColumnLater();
 }

@@ -17,7 +17,14 @@ public:
     // Where the row's label is drawn, in the viewport's coordinates; the row's cell spans the whole column.
     QRect LabelRect(const QModelIndex& index) const;
 
+    // Opens node and every formation below it with one layout of the view (the "*" key).
+    void ExpandSubtree(const QModelIndex& index);
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -25,7 +32,14 @@ protected:
 
 private:
     void FitColumn();
+    // Fits the column once the events in hand are done, so a run of changes measures the rows once.
+    void FitColumnLater();
     void ShowExpandedChildren(const QModelIndex& parent);
 
     QtOobTreeModel* treeModel;
+    bool fitPending = false;
+    // The focus has just come to the tree (the events in hand may be the click that brought it).
+    bool focusArriving = false;
+    // The last press came while the tree had the focus and hit the node already selected.
+    bool pressOnSelected = false;
 };

@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "model/OrderOfBattle.h"
+#include "session/OwnFiles.h"
 #include "session/Session.h"
 #include "ui/UserPort.h"
 
@@ -22,6 +23,10 @@ void DeployOob(CSession& session, CUserPort& port)
     auto path = port.ChooseSaveFile({DeployFilter, "oob", session.DataFolder(), true});
     if (!path)
         return;
+    if (IsOwnFile(session, *path)) {
+        port.ReportWriteError(*path);
+        return;
+    }
     const bool written = oob.SaveFile(*path, session.Tree());
     oob.name = session.Workspace()->OobFile;
     if (!written)

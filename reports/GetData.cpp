@@ -1,27 +1,42 @@
 #include "reports/GetData.h"
 
 #include "foundation/FilePaths.h"
-#include "foundation/SafeSave.h"
+#include "foundation/ReadableFile.h"
+#include "model/GameData.h"
 #include "model/OrderOfBattle.h"
 #include "reports/GetDataDlg.h"
+#include "session/OwnFiles.h"
 #include "session/Session.h"
 #include "ui/UserPort.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
 constexpr const char* Caption = "Get Data";
 
+// The order of battle and its backup may take an order of battle; the workspace's other files may not.
+bool WritesOverAnotherOwnFile(const CSession& session, const std::string& path)
+{
+    const CWorkspace& w = *session.Workspace();
+    return IsOwnFile(session, path) && !SameFile(path, session.Oob()->name) && !SameFile(path, w.OobFile) &&
+           !SameFile(path, w.BackupFile);
+}
+
 } // namespace
 
 bool ApplyGameDataFile(CSession& session, const std::string& data, unsigned options)
 {
-    if (!session.IsOpen() || !FileExists(data))
+    // Read whole first: a file that fails part way must not even clear the marker.
+    std::string text;
+    ReadFailure why;
+    if (!session.IsOpen() || !ReadWholeFile(data, text, why))
         return false;
     // One step to undo, holding the items it changed and the subtrees it removed.
     return session.ChangeWhole("Get data", [&](COobTree& tree, CTreeEdits& edits) {
-        return session.Oob()->GetData(data, tree, options, &edits);
+        ApplyGameDataText(std::move(text), tree, options, &edits);
+        return true;
     });
 }
 
@@ -32,6 +47,10 @@ void GetData(CSession& session, CUserPort& port)
     CGetDataDlg dlg(port, session.DataFolder()); // where its file dialogs start
     if (port.RunModal(dlg) != DialogOk)
         return;
+    if (dlg.Output == CGetDataDlg::OtherOob && WritesOverAnotherOwnFile(session, dlg.OtherFile)) {
+        port.ReportWriteError(dlg.OtherFile);
+        return;
+    }
     const std::string data = dlg.DataFile;
     const unsigned options = dlg.Options();
     COrderOfBattle& oob = *session.Oob();

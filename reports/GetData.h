@@ -12,6 +12,6 @@ bool ApplyGameDataFile(CSession& session, const std::string& data, unsigned opti
 // Into "This OOB file" the tree changes in one step and both files are marked changed. Into "Other OOB file" the
 // updated order of battle is written there and the open tree stays as it was, edits not yet saved included;
 // when that file is the document's own, the tree keeps the changes and is marked saved; either way a new undo
-// history starts. A data file that cannot be read is reported and changes nothing. Nothing happens without an
-// open workspace.
+// history starts. A data file that cannot be read, or another file of the workspace's own (OwnFiles) chosen as
+// the other file, is reported and changes nothing. Nothing happens without an open workspace.
 void GetData(CSession& session, CUserPort& port);

@@ -2,6 +2,7 @@
 
 #include "model/HtmlText.h"
 #include "model/OrderOfBattle.h"
+#include "session/OwnFiles.h"
 #include "session/Session.h"
 #include "ui/UserPort.h"
 
@@ -49,6 +50,10 @@ void CreateReport(ReportKind kind, const CSession& session, CUserPort& port)
     auto path = port.ChooseSaveFile({html ? HtmlFilter : TextFilter, html ? "html" : "txt", session.DataFolder(), true});
     if (!path)
         return;
+    if (IsOwnFile(session, *path)) {
+        port.ReportWriteError(*path);
+        return;
+    }
     bool written = false;
     if (html) {
         unsigned options = 0;

@@ -17,7 +17,7 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(expected brondel-cli brondel.png brondel.desktop README DATA/recent.inf DATA/varnet.txt DATA/varnet.inf
-             DATA/varnet.oob)
+             DATA/varnet.oob man/man1/brondel.1 man/man1/brondel-cli.1)
 if(EXISTS "${BUILD}/qt/brondel")
   list(APPEND expected brondel)
 endif()

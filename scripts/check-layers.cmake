@@ -1,5 +1,7 @@
 # Fails when a source file includes a project header from a folder its folder may not use (see layers.txt), when
-# Qt is included outside the Qt front end, or when a benchmark includes test code.
+# Qt is included outside the Qt front end, when a benchmark includes test code, or when the operating system's
+# own headers are included anywhere but in foundation/Platform.cpp (and the tests, benchmarks and fuzz targets), so
+# that the program builds for POSIX systems and Windows alike.
 #   cmake -DROOT=<source tree> -P scripts/check-layers.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
@@ -31,6 +33,11 @@ foreach(folder IN LISTS folders)
           message(SEND_ERROR "${rel}: ${folder}/ may not include ${target}/: ${inc}")
           math(EXPR faults "${faults} + 1")
         endif()
+      endif()
+      if(inc MATCHES "#[ \t]*include[ \t]*<(unistd|fcntl|pwd|dirent|spawn|windows|io|shellapi|locale|sys/[a-z]+)\\.h>"
+         AND NOT rel MATCHES "^(foundation/Platform\\.cpp$|tests/|bench/|fuzz/)")
+        message(SEND_ERROR "${rel}: only foundation/Platform.cpp calls the system: ${inc}")
+        math(EXPR faults "${faults} + 1")
       endif()
       if(inc MATCHES "#[ \t]*include[ \t]*<Q[A-Za-z]*(/|>)" AND NOT rel MATCHES "^(qt|tests/qt|bench/qt)/")
         message(SEND_ERROR "${rel}: only the Qt front end includes Qt: ${inc}")

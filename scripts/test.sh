@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds Brondel twice and runs the whole test suite on each build:
-#   build/release   the normal build (with the benchmarks, which are built but not run here)
+# Builds Brondel three times and runs the whole test suite on each build:
+#   build/release   the normal build (with the benchmarks, which are built but not run here), the Debian package
+#                   among its tests
 #   build/sanitize  AddressSanitizer + UndefinedBehaviorSanitizer, leak detection on; any report fails the run
+#   build/windows   brondel-cli.exe and the toolkit-free suites for Windows, run under Wine (scripts/windows.sh)
 # Installs the Debian packages it needs first (as root, or through sudo).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,3 +48,6 @@ run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build (ASan + UBSan) =="
 run_sanitized_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
   -DBRONDEL_SANITIZE=ON -DBRONDEL_WITH_BENCH=OFF
+
+echo "== Windows build of brondel-cli and the toolkit-free suites, under Wine =="
+bash scripts/windows.sh build/release

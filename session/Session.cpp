@@ -1,5 +1,6 @@
 #include "session/Session.h"
 
+#include "foundation/SafeSave.h"
 #include "model/Item.h"
 #include "model/ParsePrompts.h"
 
@@ -30,35 +31,59 @@ CSession::~CSession()
 
 COpenResult CSession::Open(COpenRequest request)
 {
+    COpenResult result;
+    std::unique_ptr<CCatalogue> read = request.catalogue ? std::move(request.catalogue) : nullptr;
+    CWorkspace& w = *request.workspace;
+    if (!read) {
+        read = std::make_unique<CCatalogue>();
+        read->programFolder = programFolder;
+        try {
+            result.targetRead = read->LoadFile(w.TargetFile);
+        } catch (...) {
+            Close();
+            throw;
+        }
+        if (!result.targetRead) {
+            // Every line would fail to resolve against an empty catalogue: the tree would come up empty, and the
+            // next save would write that over the order of battle.
+            result.opened = false;
+            result.failedFile = w.TargetFile;
+            return result;
+        }
+    }
+    auto document = std::make_unique<COrderOfBattle>();
+    document->catalogue = read.get();
+    document->prompts = &prompts;
+    // Read beside the open tree, which stays as it is until the new one is whole.
+    COobTree loaded;
+    if (request.writeNewOob)
+        result.newOobWritten = document->WriteNewOob(w.OobFile);
+    const std::string source = request.oobSource.empty() ? w.OobFile : request.oobSource;
+    if (result.newOobWritten) {
+        result.oobLoad = document->LoadFile(source, loaded);
+        if (result.oobLoad != COrderOfBattle::Loaded && PathTaken(source)) {
+            // There but not read whole: an empty tree, once saved, would take its place.
+            result.opened = false;
+            result.failedFile = source;
+            return result;
+        }
+        result.skippedLines = document->skippedLines;
+    } else {
+        // Not an empty tree (nor an older file of that name): the next Save writes the starting order of battle
+        // once the folder is writable.
+        document->LoadNewOob(loaded);
+    }
+    // Saving writes the workspace's own file, whatever the tree was read from.
+    document->name = w.OobFile;
+
     CBulkChange bulk(tree);
     Close();
-    COpenResult result;
-    const bool readTarget = !request.catalogue;
-    catalogue = readTarget ? std::make_unique<CCatalogue>() : std::move(request.catalogue);
-    oob = std::make_unique<COrderOfBattle>();
+    catalogue = std::move(read);
+    oob = std::move(document);
     workspace = std::move(request.workspace);
-    oob->catalogue = catalogue.get();
-    oob->prompts = &prompts;
-    try {
-        if (readTarget) {
-            catalogue->programFolder = programFolder;
-            result.targetRead = catalogue->LoadFile(workspace->TargetFile);
-        }
-        if (request.writeNewOob)
-            result.newOobWritten = oob->WriteNewOob(workspace->OobFile);
-        const std::string source = request.oobSource.empty() ? workspace->OobFile : request.oobSource;
-        if (result.newOobWritten)
-            result.oobLoad = oob->LoadFile(source, tree);
-        else
-            // Not an empty tree (nor an older file of that name): the next Save writes the starting order of
-            // battle once the folder is writable.
-            oob->LoadNewOob(tree);
-        // Saving writes the workspace's own file, whatever the tree was read from.
-        oob->name = workspace->OobFile;
-    } catch (...) {
-        Close();
-        throw;
-    }
+    tree.TakeContent(loaded);
+    skippedLines = result.skippedLines;
+    skippedFrom = source;
     revision = NewRevision();
     savedRevision = revision;
     backupRevision = NoRevision;
@@ -74,19 +99,30 @@ void CSession::Close()
     oob.reset();
     workspace.reset();
     catalogue.reset();
+    skippedLines = 0;
+    skippedFrom.clear();
 }
 
 int CSession::Reload(const std::string& path)
 {
+    if (!oob)
+        return COrderOfBattle::CannotOpen;
+    COobTree loaded;
+    const std::size_t skippedBefore = oob->skippedLines;
+    const int read = oob->LoadFile(path, loaded);
+    if (workspace)
+        oob->name = workspace->OobFile;
+    if (read != COrderOfBattle::Loaded)
+        return read;
+    // Read into a tree of its own first: a failed read keeps the tree.
     CBulkChange bulk(tree);
     ClearMarker();
     history.Clear();
-    tree.Clear();
-    int loaded = oob ? oob->LoadFile(path, tree) : COrderOfBattle::CannotOpen;
-    if (oob && workspace)
-        oob->name = workspace->OobFile;
+    tree.TakeContent(loaded);
+    skippedLines = oob->skippedLines - skippedBefore;
+    skippedFrom = path;
     MarkChanged();
-    return loaded;
+    return read;
 }
 
 FileState CSession::OobState() const

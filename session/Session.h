@@ -53,12 +53,19 @@ struct COpenRequest
 
 struct COpenResult
 {
-    // The target file could be opened (always true for a catalogue given in the request).
+    // False when nothing was opened: the target file is missing or could not be read whole, or the order of
+    // battle is there but could not be read whole (failedFile names the file). Whatever was open stays open.
+    bool opened = true;
+    std::string failedFile;
+    // The target file could be read whole (always true for a catalogue given in the request).
     bool targetRead = true;
     // writeNewOob only: the starting order of battle was written.
     bool newOobWritten = true;
-    // COrderOfBattle::LoadFile's result for the tree's source.
+    // COrderOfBattle::LoadFile's result for the tree's source (CannotOpen also for a missing file, which opens an
+    // empty tree).
     int oobLoad = COrderOfBattle::Loaded;
+    // Item lines of the tree's source that the load skipped: they are not in the tree.
+    std::size_t skippedLines = 0;
 };
 
 class CSession
@@ -83,13 +90,21 @@ public:
     std::string DataFolder() const { return programFolder + "DATA/"; }
 
     // --- Opening and closing ---------------------------------------------------------------------------------
-    // Replaces whatever was open: reads the catalogue, wires the document to it and the prompts, loads the tree.
-    // Afterwards the OOB file is Saved and the backup Changed (none written yet), the marker clear. The target
-    // file's load error closes everything and is thrown on (CCatalogueLoadError).
+    // Reads the catalogue and the tree first, then replaces whatever was open with them and wires the document
+    // to the catalogue and the prompts. Afterwards the OOB file is Saved and the backup Changed (none written yet),
+    // the marker clear. A target file or order of battle that cannot be read opens nothing (see COpenResult) and
+    // leaves the open workspace as it was. The target file's load error closes everything and is thrown on
+    // (CCatalogueLoadError).
     COpenResult Open(COpenRequest request);
     void Close();
-    // Empties the tree and reads it again from path (a restored backup); the marker is cleared.
+    // Replaces the tree with what path holds (a restored backup); the marker and the history are cleared. A file
+    // that cannot be read to its end changes nothing (COrderOfBattle::LoadFile's result).
     int Reload(const std::string& path);
+    // Item lines that the last Open or Reload skipped, and the file they were in: the tree lacks them, so the
+    // next save of the OOB file would leave them out. Forgotten once the user let a save leave them out.
+    std::size_t SkippedLines() const { return skippedLines; }
+    const std::string& SkippedFrom() const { return skippedFrom; }
+    void ForgetSkippedLines() { skippedLines = 0; }
 
     // --- File states -----------------------------------------------------------------------------------------
     FileState OobState() const;
@@ -176,6 +191,7 @@ public:
 
     // --- View state (no change of content) -------------------------------------------------------------------
     void Select(COobNode* node) { tree.Select(node); }
+    void SelectSought(COobNode* node) { tree.SelectSought(node); }
     // Inside a step the state is part of the step (a delete expands the parent it selects).
     void SetExpanded(COobNode* node, bool expanded);
     // Every leader's running number in tree order; not part of any line, so the files stay as they are (and
@@ -209,6 +225,9 @@ private:
     std::uint64_t revision = 0;
     std::uint64_t savedRevision = 0;
     std::uint64_t backupRevision = NoRevision;
+
+    std::size_t skippedLines = 0;
+    std::string skippedFrom;
 
     MarkMode markMode = MarkMode::None;
     COobNode* markedItem = nullptr;

@@ -7,6 +7,8 @@
 #include "foundation/RecordFile.h"
 #include "foundation/TextFormat.h"
 
+#include <iterator>
+
 // Files beside the workspace file are written by their bare names and read back from beside it, so a folder that
 // is moved or copied whole (an installed program's DATA/) still finds its files.
 void CWorkspace::WriteRecord(std::string& out, std::uint8_t) const
@@ -72,4 +74,45 @@ bool CWorkspace::NamesFile(const std::string& path) const
         if (file != "empty" && SameFile(file, path))
             return true;
     return false;
+}
+
+namespace {
+
+std::string RefusalOf(const std::string& path, std::size_t linePrefix)
+{
+    const char* held = path.find('|') != std::string::npos        ? "\"|\""
+                       : path.find('\t') != std::string::npos     ? "a tab"
+                       : path.find_first_of("\r\n") != std::string::npos ? "a line end"
+                                                                    : nullptr;
+    if (held)
+        return "The path " + path + " holds " + held + ", which a workspace file cannot hold.";
+    return "The path " + path + " is longer than the " + std::to_string(CLineReader::MaxLine - linePrefix) +
+           " characters a workspace file can hold.";
+}
+
+} // namespace
+
+std::string CWorkspace::PathRefusal() const
+{
+    // Written and read back as the next load would read it.
+    std::string text;
+    WriteRecord(text, 0);
+    CLineReader in;
+    in.SetText(std::move(text));
+    CWorkspace back;
+    back.name = name;
+    back.ReadRecord(in);
+    const std::string folder = FolderPart(name);
+    const std::string* kept[] = {&OobFile, &BackupFile, &TargetFile};
+    const std::string* read[] = {&back.OobFile, &back.BackupFile, &back.TargetFile};
+    for (std::size_t i = 0; i < std::size(kept); ++i)
+        if (PathFrom(folder, *kept[i]) != *read[i])
+            return RefusalOf(*kept[i], 0);
+    for (int s = 0; s < BitmapCount; ++s)
+        if (PathFrom(folder, BitmapFiles[s]) != back.BitmapFiles[s]) {
+            std::string flag;
+            AppendBarNumber(flag, BitmapFlags[s]);
+            return RefusalOf(BitmapFiles[s], flag.size());
+        }
+    return {};
 }

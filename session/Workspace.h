@@ -21,6 +21,10 @@ public:
     virtual bool LoadFile(const std::string& path);
     // path is one of the files the workspace names (order of battle, backup, target file, a chosen bitmap).
     bool NamesFile(const std::string& path) const;
+    // Why the workspace file (at name) could not hold one of its paths: a message naming the first path it
+    // would read back otherwise (cut at the line limit, or split at a "|", a tab or a line end); empty when every
+    // path reads back as it stands.
+    std::string PathRefusal() const;
 
     std::string Title;
     std::string OobFile;

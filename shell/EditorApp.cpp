@@ -1,23 +1,25 @@
 #include "shell/EditorApp.h"
 
+#include "foundation/FilePaths.h"
+#include "foundation/Platform.h"
 #include "shell/MainDlg.h"
+#include "shell/WorkingFolder.h"
 #include "ui/UserPort.h"
 
-#include <climits>
-#include <unistd.h>
+CEditorApp::CEditorApp(CUserPort& p, std::string executable)
+    : port(p), executablePath(std::move(executable)), workingFolder(PrepareWorkingFolder(FolderPart(executablePath)))
+{
+}
 
 int CEditorApp::Run()
 {
-    CMainDlg window(port, executablePath);
+    // The window takes its folder from the path it is given: the working folder's DATA/ is its DATA/.
+    CMainDlg window(port, workingFolder + FileNamePart(executablePath));
     port.RunModal(window);
     return 0;
 }
 
 std::string CEditorApp::RunningExecutablePath(const char* argv0)
 {
-    char buffer[PATH_MAX];
-    ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer);
-    if (n > 0 && static_cast<std::size_t>(n) < sizeof buffer)
-        return std::string(buffer, static_cast<std::size_t>(n));
-    return argv0 ? std::string(argv0) : std::string();
+    return ::RunningExecutablePath(argv0);
 }

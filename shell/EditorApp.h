@@ -1,6 +1,7 @@
 #pragma once
-// The application object: creates the main window with the executable's path and runs it modally through the
-// port; the program ends when the window closes. main() (qt/) builds the port and calls Run.
+// The application object: chooses the working folder (see WorkingFolder.h), creates the main window over it and
+// runs it modally through the port; the program ends when the window closes. main() (qt/) builds the port and
+// calls Run.
 #include <string>
 
 class CUserPort;
@@ -8,15 +9,21 @@ class CUserPort;
 class CEditorApp
 {
 public:
-    CEditorApp(CUserPort& port, std::string executablePath) : port(port), executablePath(std::move(executablePath)) {}
+    // Prepares the working folder at once (an installed editor's first start fills it), so the front end can keep
+    // its own settings there before the window opens.
+    CEditorApp(CUserPort& port, std::string executablePath);
+
+    // The folder whose DATA/ holds the working files, ending in '/'.
+    const std::string& WorkingFolder() const { return workingFolder; }
 
     // Runs the main window until it closes; returns the process's exit code (0).
     int Run();
 
-    // The full path of the running executable (/proc/self/exe), or argv0 when that cannot be read.
+    // The full path of the running executable, or argv0 when the system cannot tell.
     static std::string RunningExecutablePath(const char* argv0);
 
 private:
     CUserPort& port;
     std::string executablePath;
+    std::string workingFolder;
 };

@@ -7,6 +7,7 @@
 #include "ui/FileFilters.h"
 #include "foundation/FilePaths.h"
 #include "foundation/SafeSave.h"
+#include "session/OwnFiles.h"
 #include "shell/WorkspacePropsDlg.h"
 #include "tools/AttachOobDlg.h"
 
@@ -38,7 +39,8 @@ std::string CMainDlg::DataFolder() const
 void CMainDlg::OnOpen()
 {
     Recent.Entries.Clear();
-    Recent.LoadFile(DataFolder() + "recent.inf");
+    const std::string recent = DataFolder() + "recent.inf";
+    keepRecentFile = Recent.LoadFile(recent) != 0 && PathTaken(recent);
     RefreshRecentMenu();
     session.Close();
     UpdateControls();
@@ -87,19 +89,39 @@ CFileDialogRequest CMainDlg::WorkspaceFileRequest(bool save) const
     return {FileFilters::Workspace, "txt", DataFolder(), save};
 }
 
-bool CMainDlg::SaveFiles()
+bool CMainDlg::SaveFiles(bool mayCancel)
 {
     if (session.OobState() != FileState::Changed)
         return true;
-    if (!port.Ask("Do you want to save your files?", "Save"))
+    const MessageAnswer answer =
+        port.ShowMessage({"Do you want to save your files?", "Save", MessageIcon::Question,
+                          mayCancel ? MessageButtons::YesNoCancel : MessageButtons::YesNo, MessageAnswer::Yes});
+    if (answer == MessageAnswer::Cancel)
+        return false;
+    if (answer != MessageAnswer::Yes)
         return true;
+    if (session.SkippedLines() > 0) {
+        const std::string question = std::to_string(session.SkippedLines()) + " lines of " + session.SkippedFrom() +
+                                     " could not be read. Save without them?";
+        if (port.ShowMessage({question, "Save", MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No}) !=
+            MessageAnswer::Yes)
+            return false;
+    }
     bool saved = true;
     const std::string oobPath = Oob()->name;
-    if (!Oob()->SaveFile(oobPath, Tree())) {
+    if (Oob()->SaveFile(oobPath, Tree())) {
+        session.ForgetSkippedLines();
+    } else {
         port.ReportWriteError(oobPath);
         saved = false;
     }
-    if (!Workspace()->SaveFile(Workspace()->name)) {
+    // A path the workspace file would read back otherwise opens the wrong files next time; the file keeps what it
+    // held.
+    const std::string refusal = Workspace()->PathRefusal();
+    if (!refusal.empty()) {
+        port.ShowError(refusal);
+        saved = false;
+    } else if (!Workspace()->SaveFile(Workspace()->name)) {
         port.ReportWriteError(Workspace()->name);
         saved = false;
     }
@@ -109,35 +131,55 @@ bool CMainDlg::SaveFiles()
     return saved;
 }
 
-bool CMainDlg::OpenWorkspace(std::unique_ptr<CWorkspace> w, bool writeNewOob, bool workspaceWriteFailed)
+CMainDlg::OpenOutcome CMainDlg::OpenWorkspace(COpenRequest request, bool markUnsaved)
 {
-    const std::string oobFile = w->OobFile;
+    const std::string oobFile = request.workspace->OobFile;
+    COpenResult result;
     try {
-        COpenRequest request;
-        request.workspace = std::move(w);
-        request.writeNewOob = writeNewOob;
-        COpenResult result = session.Open(std::move(request));
-        if (result.oobLoad != COrderOfBattle::Loaded && PathTaken(oobFile)) {
-            // The file is there but cannot be read whole: the empty tree, once saved, would take its place.
-            session.Close();
-            port.ShowError("Bad or missing " + oobFile + " file!");
-            RefreshTitle();
-            return false;
-        }
-        if (!result.newOobWritten) {
-            port.ReportWriteError(oobFile);
-            session.MarkUnsaved();
-        }
+        result = session.Open(std::move(request));
     } catch (const CCatalogueLoadError&) {
         // The program goes on, with no workspace open.
         port.ReportCatalogueError();
         RefreshTitle();
-        return false;
+        return OpenOutcome::LoadError;
     }
-    if (workspaceWriteFailed)
+    if (!result.opened) {
+        // Opened, an empty catalogue or tree would be saved over the real files.
+        port.ShowError("Bad or missing " + result.failedFile + " file!");
+        return OpenOutcome::NotRead;
+    }
+    if (!result.newOobWritten) {
+        port.ReportWriteError(oobFile);
+        session.MarkUnsaved();
+    }
+    if (markUnsaved)
         session.MarkUnsaved();
     RefreshTitle();
-    return true;
+    ReportSkippedLines();
+    return OpenOutcome::Opened;
+}
+
+void CMainDlg::OpenAsRecent(std::unique_ptr<CWorkspace> w, bool writeNewOob, bool markUnsaved)
+{
+    const std::string title = w->Title;
+    const std::string path = w->name;
+    COpenRequest request;
+    request.workspace = std::move(w);
+    request.writeNewOob = writeNewOob;
+    // After the target file's load error too: the command's remaining steps still run.
+    if (OpenWorkspace(std::move(request), markUnsaved) == OpenOutcome::NotRead)
+        return;
+    Recent.AddFirst(title, path);
+    RefreshRecentMenu();
+    RefreshShipCommands();
+}
+
+void CMainDlg::ReportSkippedLines()
+{
+    if (session.SkippedLines() > 0)
+        port.ShowError(std::to_string(session.SkippedLines()) + " lines of " + session.SkippedFrom() +
+                           " could not be read and are not in the tree. Saving will leave them out.",
+                       "Warning");
 }
 
 bool CMainDlg::BeginReplacing(const char* question, const char* questionCaption)
@@ -184,12 +226,7 @@ void CMainDlg::NewWorkspace(bool existing)
     dialog.ExistingOob = existing;
     if (port.RunModal(dialog) != DialogOk)
         return;
-    const std::string title = w->Title;
-    const std::string path = w->name;
-    OpenWorkspace(std::move(w), !existing, dialog.WorkspaceWriteFailed);
-    Recent.AddFirst(title, path);
-    RefreshRecentMenu();
-    RefreshShipCommands();
+    OpenAsRecent(std::move(w), !existing, dialog.WorkspaceWriteFailed);
 }
 
 void CMainDlg::NewAttachedOob()
@@ -227,10 +264,9 @@ void CMainDlg::NewAttachedOob()
     // order-of-battle file.
     if (copied == CopyResult::WriteFailed)
         request.oobSource = source;
-    session.Open(std::move(request));
-    if (copied == CopyResult::WriteFailed || dialog.WorkspaceWriteFailed)
-        session.MarkUnsaved();
-    RefreshTitle();
+    if (OpenWorkspace(std::move(request), copied == CopyResult::WriteFailed || dialog.WorkspaceWriteFailed) !=
+        OpenOutcome::Opened)
+        return;
     Recent.AddFirst(Workspace()->Title, Workspace()->name);
     RefreshShipCommands();
     RefreshRecentMenu();
@@ -250,12 +286,7 @@ void CMainDlg::LoadWorkspace()
     dialog.LockFiles = true;
     if (port.RunModal(dialog) != DialogOk)
         return;
-    const std::string title = w->Title;
-    const std::string path = w->name;
-    OpenWorkspace(std::move(w), false, dialog.WorkspaceWriteFailed);
-    Recent.AddFirst(title, path);
-    RefreshRecentMenu();
-    RefreshShipCommands();
+    OpenAsRecent(std::move(w), false, dialog.WorkspaceWriteFailed);
 }
 
 void CMainDlg::LoadWorkspaceFrom(const std::string& path)
@@ -269,7 +300,9 @@ void CMainDlg::LoadWorkspaceFrom(const std::string& path)
     dialog.LockFiles = true;
     if (port.RunModal(dialog) != DialogOk)
         return;
-    OpenWorkspace(std::move(w), false, dialog.WorkspaceWriteFailed);
+    COpenRequest request;
+    request.workspace = std::move(w);
+    OpenWorkspace(std::move(request), dialog.WorkspaceWriteFailed);
     RefreshShipCommands();
 }
 
@@ -300,10 +333,18 @@ void CMainDlg::SaveWorkspaceAs()
     auto chosen = port.ChooseSaveFile(WorkspaceFileRequest(true));
     if (!chosen)
         return;
-    // Written over the order of battle, its backup or the target file, the workspace would take that file's
-    // place while the status texts still say it holds the tree.
-    if (Workspace()->NamesFile(*chosen)) {
+    // Written over the order of battle, its backup, the target file, the template library or recent.inf, the
+    // workspace would take that file's place (while the status texts still say the first two hold the tree).
+    if (IsOwnFile(session, *chosen) && !SameFile(*chosen, Workspace()->name)) {
         port.ReportWriteError(*chosen);
+        return;
+    }
+    // Files beside the old workspace file are named by full paths from the new one, which may not fit a line.
+    CWorkspace renamed = *Workspace();
+    renamed.name = *chosen;
+    const std::string refusal = renamed.PathRefusal();
+    if (!refusal.empty()) {
+        port.ShowError(refusal);
         return;
     }
     Workspace()->name = *chosen;
@@ -323,7 +364,8 @@ void CMainDlg::WorkspaceProperties()
 
 bool CMainDlg::ExitProgram()
 {
-    if (!port.Ask("Do you want to quit?", "Exit"))
+    // No is the default: Escape closes a menu, and the Enter that may follow must not end the program.
+    if (!port.Ask("Do you want to quit?", "Exit", MessageAnswer::No))
         return false;
     // A save that failed keeps the program running, so the changes are not lost.
     if (!SessionEnding(true))
@@ -334,9 +376,11 @@ bool CMainDlg::ExitProgram()
 
 bool CMainDlg::SessionEnding(bool mayAsk)
 {
-    if (mayAsk && !SaveFiles())
+    // Cancel goes back to the editor, as a save that failed does.
+    if (mayAsk && !SaveFiles(true))
         return false;
-    Recent.SaveFile(DataFolder() + "recent.inf");
+    if (!keepRecentFile)
+        Recent.SaveFile(DataFolder() + "recent.inf");
     return true;
 }
 
@@ -404,9 +448,15 @@ void CMainDlg::RestoreBackup()
     case CopyResult::Copied:
         break;
     }
-    session.Reload(oobFile);
+    if (session.Reload(oobFile) != COrderOfBattle::Loaded) {
+        // The tree stays as it was; the file no longer holds it.
+        port.ShowError("Bad or missing " + oobFile + " file!");
+        session.MarkChanged();
+        return;
+    }
     session.MarkSaved();
     session.MarkBackedUp();
+    ReportSkippedLines();
 }
 
 void CMainDlg::AttachOob()

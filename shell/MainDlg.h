@@ -112,8 +112,10 @@ public:
     void RefreshTitle();
     void RefreshRecentMenu();
     void RefreshShipCommands();
-    // Offers to save when the OOB file has changes. False when a file could not be written (it was reported).
-    bool SaveFiles();
+    // Offers to save when the OOB file has changes. False when a file could not be written (it was reported), or
+    // the user would not let the save leave out lines the last load could not read: the changes are then kept.
+    // mayCancel adds Cancel to the offer (the program is ending); Cancel also gives false.
+    bool SaveFiles(bool mayCancel = false);
     void LoadWorkspaceFrom(const std::string& path);
 
     // The executable's folder, ending in '/'.
@@ -127,9 +129,21 @@ protected:
     void OnOpen() override;
 
 private:
-    // Opens w through the session and reports what failed; false after the target file's load error, which
-    // leaves no workspace open. The OOB file is marked changed when a file could not be written.
-    bool OpenWorkspace(std::unique_ptr<CWorkspace> w, bool writeNewOob, bool workspaceWriteFailed);
+    enum class OpenOutcome : std::uint8_t
+    {
+        Opened,
+        // A file could not be read ("Bad or missing ... file!"); the open workspace stays as it was.
+        NotRead,
+        // The target file's load error: no workspace is open.
+        LoadError,
+    };
+    // Opens the request through the session and reports what failed, then the lines the load skipped. The OOB
+    // file is marked changed when a file could not be written (markUnsaved: one written before).
+    OpenOutcome OpenWorkspace(COpenRequest request, bool markUnsaved);
+    // OpenWorkspace, then w goes to the front of the recent list unless a file could not be read.
+    void OpenAsRecent(std::unique_ptr<CWorkspace> w, bool writeNewOob, bool markUnsaved);
+    // Once after a load that skipped item lines: they are not in the tree, and a save would leave them out.
+    void ReportSkippedLines();
     void NewWorkspace(bool existing);
     // The first question of a command that replaces the workspace, then the offer to save; false to stop.
     bool BeginReplacing(const char* question, const char* questionCaption);
@@ -145,4 +159,6 @@ private:
     std::array<std::string, RecentMenuEntries> recentText{"...", "...", "..."};
     std::array<bool, RecentMenuEntries> recentEnabled{};
     bool shipCommands = true;
+    // recent.inf is there but could not be read whole at start: writing the list back would drop its entries.
+    bool keepRecentFile = false;
 };

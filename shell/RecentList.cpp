@@ -7,8 +7,10 @@
 
 void CRecentList::WriteRecord(std::string& out, std::uint8_t) const
 {
+    // An entry that would read back cut or split would open another file (or none) next time.
     for (auto* e = Entries.First(); e; e = e->next)
-        e->data->WriteRecord(out, 0);
+        if (e->data->ReadsBack())
+            e->data->WriteRecord(out, 0);
     out += "</R>\n";
 }
 
@@ -19,7 +21,8 @@ void CRecentList::ReadRecord(CLineReader& in)
         entry->ReadRecord(in);
         if (entry->IsEndOfList())
             return;
-        Entries.Append(std::move(entry));
+        if (!entry->ReadWrong())
+            Entries.Append(std::move(entry));
     }
 }
 

@@ -127,6 +127,14 @@ void CWorkspacePropsDlg::OnAccept()
         port.ReportWriteError(workspace.name);
         return;
     }
+    // A path the workspace file would read back cut or split opens the wrong files next time.
+    chosen.name = workspace.name;
+    chosen.BitmapFlags = BitmapFlags;
+    const std::string refusal = chosen.PathRefusal();
+    if (!refusal.empty()) {
+        port.ShowError(refusal);
+        return;
+    }
     workspace.Title = OneLine(Title);
     workspace.OobFile = OobFile;
     workspace.BackupFile = BackupFile;
@@ -139,7 +147,11 @@ void CWorkspacePropsDlg::OnAccept()
         auto catalogue = std::make_unique<CCatalogue>();
         catalogue->programFolder = programFolder;
         try {
-            catalogue->LoadFile(workspace.TargetFile);
+            if (!catalogue->LoadFile(workspace.TargetFile)) {
+                // An empty library to choose from, and a workspace that could not read its lines.
+                port.ShowError("Bad or missing " + workspace.TargetFile + " file!");
+                return;
+            }
         } catch (const CCatalogueLoadError&) {
             port.ReportCatalogueError();
             return;

@@ -15,5 +15,5 @@ void FindItem(CSession& session, CUserPort& port)
     COobNode* node = dlg.Chosen();
     for (COobNode* p = node->Parent(); p && !p->IsRoot(); p = p->Parent())
         session.SetExpanded(p, true);
-    session.Select(node);
+    session.SelectSought(node);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// "Find item": lists the tree's nodes whose label holds the search text, in tree order, and returns the one the
-// user picks with "Goto".
+// "Find item": lists the tree's nodes whose label holds the search text, in tree order, each with the formations
+// it sits in, and returns the one the user picks with "Goto".
 #include "ui/Dialog.h"
 
 #include <string>
@@ -16,6 +16,7 @@ public:
     static constexpr const char* ColumnTitle = "Possible choices";
     static constexpr int ColumnWidth = 360;
     static constexpr int MaxSearch = 50; // characters that may be typed
+    static constexpr const char* NothingFound = "Nothing found";
 
     struct CRow
     {
@@ -29,10 +30,17 @@ public:
 
     // --- Fields --------------------------------------------------------------------------------------------------
     std::string Search;
+    // "Match case": off, letters A to Z match in either case.
+    bool MatchCase = true;
     std::vector<CRow> Rows;
     // The row holding the selection mark, -1 for none.
     int Selected = -1;
     bool GotoEnabled() const { return !Rows.empty(); }
+    // The list says "Nothing found" (a row that cannot be chosen) after a search that found nothing.
+    bool ShowsNothingFound() const { return searched && Rows.empty(); }
+    // What a row shows: the label and, for a node inside formations, where it sits ("2nd Foot  (First Army >
+    // I Corps)"). Made when the row is drawn, so a search that finds most of a large tree builds no such texts.
+    static std::string RowText(const CRow& row);
 
     // --- Events --------------------------------------------------------------------------------------------------
     // "Search" (the default button, so also Enter in the search field).
@@ -49,4 +57,5 @@ protected:
 private:
     const COobTree& tree;
     COobNode* chosen = nullptr;
+    bool searched = false;
 };

@@ -1,8 +1,10 @@
 #include "ui/UserPort.h"
 
-bool CUserPort::Ask(const std::string& text, const std::string& caption)
+#include "foundation/SafeSave.h"
+
+bool CUserPort::Ask(const std::string& text, const std::string& caption, MessageAnswer defaultButton)
 {
-    return ShowMessage({text, caption, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes}) ==
+    return ShowMessage({text, caption, MessageIcon::Question, MessageButtons::YesNo, defaultButton}) ==
            MessageAnswer::Yes;
 }
 
@@ -18,7 +20,12 @@ void CUserPort::ShowError(const std::string& text, const std::string& caption)
 
 void CUserPort::ReportWriteError(const std::string& path)
 {
-    ShowError("Error while saving the file " + path + "!");
+    std::string text = "Error while saving the file " + path + "!";
+    // Without a new file beside it the old one could only be overwritten in place, which a failed save damages.
+    std::string folder;
+    if (SaveRefusalOf(path, &folder) == SaveRefusal::FolderNotWritable)
+        text += "\nThe folder " + folder + " is not writable.";
+    ShowError(text);
 }
 
 void CUserPort::ReportCatalogueError()

@@ -95,13 +95,15 @@ public:
     virtual std::optional<CBitmap> LoadBitmap(const std::string& path) = 0;
 
     // Shorthands for the program's usual boxes.
-    // A question with Yes and No (Yes the default) and the question icon; true only for Yes.
-    bool Ask(const std::string& text, const std::string& caption);
+    // A question with Yes and No (Yes the default unless another is given) and the question icon; true only for
+    // Yes.
+    bool Ask(const std::string& text, const std::string& caption, MessageAnswer defaultButton = MessageAnswer::Yes);
     // A note with the information icon and OK.
     void Inform(const std::string& text, const std::string& caption);
     // Refused input, missing files: exclamation icon and OK; caption "Error" unless another is given.
     void ShowError(const std::string& text, const std::string& caption = "Error");
-    // "Error while saving the file <path>!" for a file that could not be created or written.
+    // "Error while saving the file <path>!" for a file that could not be created or written (or may not be
+    // written); a second line says when its folder is not writable.
     void ReportWriteError(const std::string& path);
     // "Error during the process!", caption "Warning", stop icon: the target file's load error.
     void ReportCatalogueError();

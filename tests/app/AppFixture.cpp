@@ -1,5 +1,7 @@
 #include "AppFixture.h"
 
+#include "../support/TestPlatform.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,9 +30,8 @@ bool Exists(const std::string& path)
 
 void CAppTest::SetUp()
 {
-    std::string pattern = (fs::temp_directory_path() / "brondel-app-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder = pattern + "/";
+    folder = MakeTemporaryFolder("brondel-app-");
+    ASSERT_FALSE(folder.empty());
     data = folder + "DATA/";
     fs::create_directory(data);
     // Relative names (such as the placeholder "empty") then land in the test's own folder.

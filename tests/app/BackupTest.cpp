@@ -1,5 +1,6 @@
 // Options > Backup > Save OOB and Restore OOB.
 #include "AppFixture.h"
+#include "../core/FailingReads.h"
 #include "model/OrderOfBattle.h"
 
 #include <filesystem>
@@ -157,6 +158,33 @@ TEST_F(Backup, RestoreThatCannotWriteTheOobFileKeepsTheTree)
     EXPECT_EQ(main->OobStatus(), "*");
 }
 
+TEST_F(Backup, RestoreWhoseReloadFailsKeepsTheTreeAndSaysSo)
+{
+    // The backup is copied whole; reading the copied file back then fails part way. An empty tree marked saved
+    // would be written over both files by the next Save or Backup.
+    const std::string backupText = ReadWholeFile(Data("reserve.oob"));
+    WriteWholeFile(Data("r.oob"), backupText);
+    LoadWithBackup(Data("r.oob"));
+    ASSERT_NE(ReadWholeFile(Data("varnet.oob")), backupText);
+    const COobNode* first = main->Tree().FirstRoot();
+    const std::size_t nodes = main->Tree().NodeCount();
+    main->Session().SetMarker(main->Tree().FirstRoot(), MarkMode::Copy);
+    port.ExpectQuestion(RestoreQuestion, "Backup", true);
+    port.ExpectError("Bad or missing " + Data("varnet.oob") + " file!");
+    {
+        CFailingReads failing(backupText.size() + 100);
+        main->RestoreBackup();
+    }
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), backupText) << "the copy was made";
+    EXPECT_EQ(main->Tree().FirstRoot(), first);
+    EXPECT_EQ(main->Tree().NodeCount(), nodes);
+    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->OobStatus(), "*") << "the tree is no longer what the file holds";
+    EXPECT_EQ(main->BackupStatus(), "*");
+    EXPECT_EQ(main->MarkMode(), MarkMode::Copy);
+}
+
 TEST_F(Backup, RestoredFileIsAnExactCopy)
 {
     // Bytes a text copy must keep: a carriage return, a line over 254 characters and no final line end.
@@ -164,7 +192,12 @@ TEST_F(Backup, RestoredFileIsAnExactCopy)
     WriteWholeFile(Data("odd.oob"), odd);
     LoadWithBackup(Data("odd.oob"));
     port.ExpectQuestion(RestoreQuestion, "Backup", true);
+    // The long line is no item of the sample game.
+    port.ExpectError("1 lines of " + Data("varnet.oob") +
+                         " could not be read and are not in the tree. Saving will leave them out.",
+                     "Warning");
     main->RestoreBackup();
+    EXPECT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), odd);
 }
 

@@ -332,4 +332,64 @@ TEST_F(Edit, RenameTakesTheTextAsTheNameAndKeepsTheLineWhole)
     }
 }
 
+TEST_F(Edit, AnArmyOrStructureRenamedBlankKeepsItsNameOtherKindsTakeAnEmptyOne)
+{
+    // A formation's line is its key and name alone: "B " would be skipped when read back and its units would
+    // move up into the division. Other kinds keep their lines whole with an empty name. (The sample's keys end
+    // in a blank, so a one-character name still makes a line that reads back.)
+    struct Case
+    {
+        const char* label;
+        bool formation;
+    };
+    const Case cases[] = {
+        {"First Army of Aldmark", true}, {"I Corps", true},         {"2nd Division", true},
+        {"Horse Brigade", true},         {"Reserve Brigade", true}, {"Blue Dragoons", false},
+        {"Colonel Ada Finch", false},    {"Old Maun", false},       {"Mule train", false},
+        {"Aldmark Depot", false},        {"Swift", false},          {"Heron", false},
+    };
+    for (const Case& c : cases) {
+        for (const std::string text : {"", " ", " \t ", "\r\n", "1"}) {
+            SCOPED_TRACE(std::string(c.label) + " renamed \"" + text + "\"");
+            const bool blank = text != "1";
+            COobNode* node = Node(c.label);
+            ASSERT_NE(node, nullptr);
+            const std::string before = TreeState(*main);
+            RenameItem(main->Session(), node, text);
+            if (c.formation && blank) {
+                EXPECT_EQ(TreeState(*main), before);
+                EXPECT_EQ(node->Item()->name, c.label);
+                EXPECT_FALSE(main->Session().CanUndo()) << "no step was taken";
+                EXPECT_EQ(main->OobStatus(), " ");
+                continue;
+            }
+            const std::string name = blank ? "" : text; // a name of blanks reads back empty
+            EXPECT_EQ(node->Item()->name, name);
+            EXPECT_EQ(node->Label(), name);
+            main->Session().Undo();
+            EXPECT_EQ(TreeState(*main), before);
+        }
+    }
+}
+
+TEST_F(Edit, EveryKindRenamedBlankSurvivesSaveAndLoad)
+{
+    const char* labels[] = {"First Army of Aldmark", "Hill Corps",  "2nd Division",   "Horse Brigade",
+                            "Reserve Brigade",       "Red Battery", "Brigadier Pell Anhorn", "Tarn of the High Passes",
+                            "Grey brigade train",    "Thessary Depot", "Swift",       "Mudskipper"};
+    for (const char* blank : {"", " \t "}) {
+        StageSamples();
+        LoadSample();
+        for (const char* label : labels)
+            RenameItem(main->Session(), Node(label), blank);
+        const std::string renamed = TreeState(*main);
+        port.ExpectQuestion("Do you want to save your files?", "Save", true);
+        Run("File/Save");
+        LoadSample();
+        EXPECT_EQ(TreeState(*main), renamed) << "renamed \"" << blank << "\"";
+        const std::string saved = ReadWholeFile(Data("varnet.oob"));
+        EXPECT_EQ("3\n" + Text(), saved) << "a second save would write the same";
+    }
+}
+
 } // namespace

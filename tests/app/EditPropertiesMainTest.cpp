@@ -142,6 +142,37 @@ TEST_F(EditPropertiesMain, AnArmyIsRenamedThroughTheStructureEditor)
     EXPECT_EQ(army->Item()->name, "Grand Army");
 }
 
+TEST_F(EditPropertiesMain, AnArmyKeepsItsNameAUnitTakesAnEmptyOne)
+{
+    LoadSample();
+    COobNode* army = main->Tree().FirstRoot();
+    main->Session().Select(army);
+    port.ExpectDialog<CEditStructureDlg>("EditStructure", [this](CEditStructureDlg& d) {
+        d.Name = "  ";
+        d.Focus = CEditStructureDlg::NameField;
+        port.ExpectError("Please enter a name.");
+        d.OnAccept();
+        EXPECT_FALSE(d.IsClosed());
+        d.OnCancel();
+    });
+    Run("Edit/Properties");
+    EXPECT_EQ(army->Item()->name, "First Army of Aldmark");
+    EXPECT_EQ(army->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->OobStatus(), " ");
+
+    COobNode* unit = Find("1st Foot");
+    main->Session().Select(unit);
+    port.ExpectDialog<CEditUnitDlg>("EditUnit", [](CEditUnitDlg& d) {
+        d.Name = " \t ";
+        d.Focus = CEditUnitDlg::NameField;
+        d.OnAccept();
+    });
+    Run("Edit/Properties");
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(unit->Item()->name, "") << "as its line reads back";
+    EXPECT_EQ(unit->Label(), "");
+}
+
 TEST_F(EditPropertiesMain, ArmiesSummaryStartsOnTheFirstArmy)
 {
     LoadSample();

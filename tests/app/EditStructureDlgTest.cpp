@@ -135,6 +135,58 @@ TEST_F(Formations, AFormationOfMillionsCanStillBeRenamed)
     EXPECT_EQ(d.Edited->name, "Great Horde");
 }
 
+TEST_F(Formations, ABlankNameIsRefusedAndTheEditorStaysOpen)
+{
+    // Saved, "B " would be skipped when read back, and the formation's contents would move up a level.
+    COobNode* b = Brigade();
+    CEditStructureDlg d(port, catalogue, workspace, *b->Item(), tree, b);
+    d.Open();
+    for (const char* blank : {"", " ", "\t \t", "\r\n"}) {
+        SCOPED_TRACE(std::string("\"") + blank + "\"");
+        d.Name = blank;
+        d.Focus = CEditStructureDlg::NameField;
+        port.ExpectError("Please enter a name.");
+        d.OnAccept();
+        EXPECT_TRUE(port.Done());
+        EXPECT_FALSE(d.IsClosed());
+        EXPECT_EQ(d.Edited, nullptr);
+        EXPECT_EQ(d.MoveFocusTo, CEditStructureDlg::NameField) << "back to the field to fill in";
+    }
+    // Enter in the field, then Enter on "Accept": refused the same way.
+    d.Name = " ";
+    d.Focus = CEditStructureDlg::NameField;
+    d.OnDefaultButton();
+    d.Focus = d.MoveFocusTo;
+    port.ExpectError("Please enter a name.");
+    d.OnDefaultButton();
+    EXPECT_FALSE(d.IsClosed());
+    d.Name = "Iron Brigade";
+    d.Focus = CEditStructureDlg::NameField;
+    d.OnAccept();
+    ASSERT_EQ(d.Result(), DialogOk);
+    EXPECT_EQ(d.Edited->name, "Iron Brigade");
+    EXPECT_EQ(b->Item()->name, "1st Brigade") << "the item changes only where the editor's result is put";
+}
+
+TEST_F(Formations, ANameItsLineCouldNotBeReadBackWithIsRefused)
+{
+    // Under a key without a blank after it, "1" makes the two-character line "K1", which reading skips.
+    COobNode* b = tree.InsertLast(nullptr, MakeFormation(false, "Guard"), 0);
+    b->Item()->key = AddKey(catalogue, 8, "K", 5);
+    CEditStructureDlg d(port, catalogue, workspace, *b->Item(), tree, b);
+    d.Open();
+    d.Name = "1";
+    d.Focus = CEditStructureDlg::NameField;
+    port.ExpectError("\"1\" cannot be read back as the name of a formation. Please enter another name.");
+    d.OnAccept();
+    EXPECT_TRUE(port.Done());
+    EXPECT_FALSE(d.IsClosed());
+    d.Name = "12";
+    d.OnAccept();
+    ASSERT_EQ(d.Result(), DialogOk);
+    EXPECT_EQ(d.Edited->name, "12");
+}
+
 TEST_F(Formations, SummaryComparesTheCostPerLeaderWithTheBasePrice)
 {
     // Three leaders of 10 each in an army that costs nothing itself; the leader class (price 8) is fourth.

@@ -178,12 +178,13 @@ TEST_F(EditUnit, QualityZeroCannotCarryTheFanaticMark)
     EXPECT_EQ(d.Cost, "2325 ");
 }
 
-TEST_F(EditUnit, QualityAboveTenIsRefused)
+TEST_F(EditUnit, QualityAboveTenIsRefusedAndTheFocusGoesBackToIt)
 {
     CEditUnitDlg& d = Open();
     port.ExpectError("Please enter a number from 0 to 10.");
     EXPECT_FALSE(Enter(CEditUnitDlg::QualityField, d.Quality, "11"));
     EXPECT_EQ(Work().quality, 3);
+    EXPECT_EQ(d.MoveFocusTo, CEditUnitDlg::QualityField);
 }
 
 TEST_F(EditUnit, BaseTypeTakesItsFirstTypeAndWeaponAndCutsTheStrength)
@@ -220,6 +221,26 @@ TEST_F(EditUnit, TypeAndWeaponChangesKeepTheStrength)
     EXPECT_EQ(Work().weapon->key, "RIFLE");
     // (3 - 2) x 0.1 + 0.5 + 0.5 + 1
     EXPECT_EQ(d.CostModifier, "2.1 ");
+}
+
+TEST_F(EditUnit, ChoosingTheEntryAlreadyChosenChangesNothing)
+{
+    CEditUnitDlg& d = Open(MakeUnit("LINE", "RIFLE", 30, 3));
+    d.WeaponSelected = 1;
+    d.OnWeaponChanged();
+    ASSERT_EQ(Work().weapon->key, "RIFLE");
+    const std::string cost = d.Cost;
+    // A drop-down list reports a choice even when it is the one shown.
+    d.TypeSelected = 0;
+    d.OnTypeChanged();
+    EXPECT_EQ(Work().weapon->key, "RIFLE");
+    d.BaseTypeSelected = 0;
+    d.OnBaseTypeChanged();
+    EXPECT_EQ(Work().type, Type("LINE", 1));
+    EXPECT_EQ(Work().weapon->key, "RIFLE");
+    EXPECT_EQ(Work().strength, 30);
+    EXPECT_EQ(d.WeaponSelected, 1);
+    EXPECT_EQ(d.Cost, cost);
 }
 
 TEST_F(EditUnit, ABaseTypeWithoutTypesIsRefusedAndTheCopyStaysWhole)

@@ -116,6 +116,40 @@ TEST_F(FindItem, TextBeyondAsciiMatchesLabelsOfEitherEncodingAsTheyShow)
     EXPECT_TRUE(Labels().empty()) << "still case-sensitive";
 }
 
+TEST_F(FindItem, WithoutMatchCaseLettersMatchInEitherCase)
+{
+    EXPECT_TRUE(dlg->MatchCase);
+    dlg->MatchCase = false;
+    dlg->Search = "BRIGADE TRAIN";
+    dlg->OnSearch();
+    EXPECT_EQ(Labels(), std::vector<std::string>({"Grey brigade train"}));
+    main->Session().SetLabel(main->Tree().FirstRoot(), "M\xC3\xBCller's Foot");
+    dlg->Search = "m\xC3\xBCLLER";
+    dlg->OnSearch();
+    EXPECT_EQ(Labels(), std::vector<std::string>({"M\xC3\xBCller's Foot"}));
+}
+
+TEST_F(FindItem, RowsSayWhereTheirItemSitsAndAnEmptyResultSaysNothingFound)
+{
+    EXPECT_FALSE(dlg->ShowsNothingFound());
+    dlg->Search = "Grey Rifles";
+    dlg->OnSearch();
+    ASSERT_EQ(dlg->Rows.size(), 1u);
+    std::string place;
+    for (const COobNode* p = dlg->Rows[0].node->Parent(); !p->IsRoot(); p = p->Parent())
+        place = p->Label() + (place.empty() ? "" : " > " + place);
+    EXPECT_EQ(CFindItemDlg::RowText(dlg->Rows[0]), "Grey Rifles  (" + place + ")");
+    EXPECT_NE(place.find(" > "), std::string::npos);
+    dlg->Search = "Host of";
+    dlg->OnSearch();
+    ASSERT_EQ(dlg->Rows.size(), 1u);
+    EXPECT_EQ(CFindItemDlg::RowText(dlg->Rows[0]), "Host of Thessary") << "a top-level army sits nowhere";
+    EXPECT_FALSE(dlg->ShowsNothingFound());
+    dlg->Search = "Zeppelin";
+    dlg->OnSearch();
+    EXPECT_TRUE(dlg->ShowsNothingFound());
+}
+
 TEST_F(FindItem, EmptyTreeListsNothing)
 {
     main->Session().DeleteChildren(main->Tree().Root());

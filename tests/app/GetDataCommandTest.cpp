@@ -1,5 +1,6 @@
 // Options > Get data on the sample game with its scenario file.
 #include "AppFixture.h"
+#include "../core/FailingReads.h"
 
 #include "model/OrderOfBattle.h"
 #include "reports/GetData.h"
@@ -44,9 +45,23 @@ protected:
     std::string scenario;
 };
 
+// A function of the fixture's tree: the node of that label.
+COobNode* Labelled(const COobTree& tree, const std::string& label)
+{
+    COobNode* found = nullptr;
+    WalkSubtree(tree.Root(), [&](COobNode* n, int) {
+        if (!found && n->Label() == label)
+            found = n;
+    });
+    return found;
+}
+
 TEST_F(GetDataCommand, IntoThisOobFileTheTreeChangesAndIsMarked)
 {
     main->Session().SetMarker(main->Tree().FirstRoot(), MarkMode::Copy);
+    // Selected, and gone with the data: the selection goes to a node still there.
+    main->Session().Select(Labelled(main->Tree(), "Red Battery"));
+    ASSERT_NE(main->Tree().Selected(), nullptr);
     ExpectOptions(scenario, CGetDataDlg::ThisOob);
     port.ExpectNote("Data was read from file : " + scenario, "Get Data");
     main->Run(*FindCommand("Options/Get data"));
@@ -57,6 +72,7 @@ TEST_F(GetDataCommand, IntoThisOobFileTheTreeChangesAndIsMarked)
     EXPECT_EQ(main->BackupStatus(), "*");
     EXPECT_EQ(main->MarkMode(), MarkMode::None);
     EXPECT_EQ(main->MarkedItem(), nullptr);
+    EXPECT_NE(main->Tree().Selected(), nullptr);
 }
 
 TEST_F(GetDataCommand, IntoThisOobFileIsOneStepToUndoAndRedo)
@@ -91,6 +107,30 @@ TEST_F(GetDataCommand, ADataFileThatCannotBeReadChangesNothing)
     ASSERT_TRUE(port.Done());
     EXPECT_EQ(TreeText(), before);
     EXPECT_EQ(main->OobStatus(), " ");
+}
+
+TEST_F(GetDataCommand, ADataFileThatFailsPartWayChangesNothingInEitherOutput)
+{
+    // Records cut off by the error would count every item after them as not found.
+    const std::string own = main->Workspace()->OobFile;
+    const std::string ownText = ReadWholeFile(own);
+    const std::string before = TreeText();
+    ASSERT_GT(ReadWholeFile(scenario).size(), 100u);
+    main->Session().SetMarker(main->Tree().FirstRoot(), MarkMode::Copy);
+    for (const int output : {CGetDataDlg::ThisOob, CGetDataDlg::OtherOob}) {
+        ExpectOptions(scenario, output, own);
+        port.ExpectError("Error while opening the file " + scenario + "!");
+        {
+            CFailingReads failing(100);
+            main->Run(*FindCommand("Options/Get data"));
+        }
+        ASSERT_TRUE(port.Done()) << output;
+        EXPECT_EQ(TreeText(), before) << output;
+        EXPECT_EQ(ReadWholeFile(own), ownText) << output;
+        EXPECT_EQ(main->OobStatus(), " ") << output;
+        EXPECT_EQ(main->MarkMode(), MarkMode::Copy) << output << ": the marker stays";
+        EXPECT_FALSE(main->Session().CanUndo()) << output;
+    }
 }
 
 TEST_F(GetDataCommand, IntoOtherOobFileTheTreeStaysAsItWasWithoutTheChanges)

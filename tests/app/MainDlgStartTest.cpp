@@ -1,5 +1,7 @@
 // Start-up, the recent menu, tool tips, Exit and About of the main window.
 #include "AppFixture.h"
+#include "../core/FailingReads.h"
+#include "foundation/FilePaths.h"
 #include "shell/AboutDlg.h"
 #include "shell/EditorApp.h"
 
@@ -88,7 +90,7 @@ TEST_F(MainStart, ToolTipsOfTheButtonsAndNoneForOtherControls)
 TEST_F(MainStart, ExitAnsweredNoKeepsRunningAndWritesNothing)
 {
     CMainDlg& m = StartMain();
-    port.ExpectQuestion("Do you want to quit?", "Exit", false);
+    port.ExpectQuestion("Do you want to quit?", "Exit", false, MessageAnswer::No);
     EXPECT_FALSE(m.ExitProgram());
     EXPECT_FALSE(m.IsClosed());
     EXPECT_EQ(view.ends, 0);
@@ -98,10 +100,10 @@ TEST_F(MainStart, ExitAnsweredNoKeepsRunningAndWritesNothing)
 TEST_F(MainStart, EscapeAndTheCloseBoxAskLikeExit)
 {
     CMainDlg& m = StartMain();
-    port.ExpectQuestion("Do you want to quit?", "Exit", false);
+    port.ExpectQuestion("Do you want to quit?", "Exit", false, MessageAnswer::No);
     m.OnClose();
     EXPECT_FALSE(m.IsClosed());
-    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
     m.OnClose();
     EXPECT_TRUE(m.IsClosed());
 }
@@ -109,18 +111,34 @@ TEST_F(MainStart, EscapeAndTheCloseBoxAskLikeExit)
 TEST_F(MainStart, ExitAnsweredYesWritesRecentListAndCloses)
 {
     CMainDlg& m = StartMain();
-    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
     EXPECT_TRUE(m.ExitProgram());
     EXPECT_TRUE(m.IsClosed());
     EXPECT_EQ(view.ends, 1);
     EXPECT_EQ(ReadWholeFile(Data("recent.inf")), "</R>\n") << "written even when no workspace was opened";
 }
 
+TEST_F(MainStart, ARecentListThatCouldNotBeReadWholeIsNotWrittenOverAtExit)
+{
+    // Written back, the list read as empty would drop every entry the file holds.
+    const std::string recent = "East|/home/u/east.txt|\nWest|/home/u/west.txt|\n</R>\n";
+    WriteWholeFile(Data("recent.inf"), recent);
+    {
+        CFailingReads failing(recent.size() / 2);
+        StartMain();
+    }
+    EXPECT_EQ(main->RecentMenuText(0), "...") << "a list that fails part way adds nothing";
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
+    EXPECT_TRUE(main->ExitProgram());
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(ReadWholeFile(Data("recent.inf")), recent);
+}
+
 TEST_F(MainStart, ExitWithoutDataFolderSaysNothing)
 {
     std::filesystem::remove_all(data);
     CMainDlg& m = StartMain();
-    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
     EXPECT_TRUE(m.ExitProgram());
     EXPECT_FALSE(Exists(Data("recent.inf")));
     EXPECT_FALSE(Exists(data)) << "the program does not create DATA/";
@@ -158,7 +176,7 @@ TEST_F(MainStart, EditorAppRunsTheMainWindowUntilItCloses)
     port.ExpectDialog<CMainDlg>("Main", [this](CMainDlg& m) {
         EXPECT_EQ(m.ProgramFolder, folder);
         EXPECT_EQ(m.RecentMenuText(0), "old.txt");
-        port.ExpectQuestion("Do you want to quit?", "Exit", true);
+        port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
         m.ExitProgram();
     });
     CEditorApp app(port, folder + "brondel");
@@ -170,7 +188,7 @@ TEST_F(MainStart, RunningExecutablePathIsAbsolute)
 {
     std::string path = CEditorApp::RunningExecutablePath("app_tests");
     ASSERT_FALSE(path.empty());
-    EXPECT_EQ(path.front(), '/');
+    EXPECT_TRUE(IsAbsolutePath(path)) << path;
     EXPECT_TRUE(Exists(path));
 }
 

@@ -77,7 +77,8 @@ TEST(RecentList, ReadingStopsAtTerminatorOrEndOfFile)
         std::vector<std::string> titles;
     };
     for (const Case& c : {Case{"A|/a|\nB|/b|\n</R>\nC|/c|\n", {"A", "B"}}, Case{"A|/a|\r\nB|/b|", {"A", "B"}},
-                          Case{"East|West|/p|\n</R>\n", {"East"}}}) {
+                          // A "|" in the title moved the path: the entry would open the wrong file.
+                          Case{"East|West|/p|\nB|/b|\n</R>\n", {"B"}}}) {
         CLineReader in;
         in.SetText(c.text);
         CRecentList list;
@@ -100,6 +101,33 @@ TEST(RecentList, SaveAndLoadFiles)
     CRecentList missing;
     EXPECT_EQ(missing.LoadFile("/nonexistent/brondel/recent.inf"), 1);
     EXPECT_EQ(missing.Entries.Count(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// Read back cut or split, an entry would open another workspace file, or none.
+TEST(RecentList, EntriesThatWouldNotReadBackAreLeftOut)
+{
+    // With "T|" and "|", 255 characters: the cut at 254 takes only the last bar.
+    const std::string longest = "/w/" + std::string(245, 'l') + ".txt";
+    CRecentList list;
+    list.AddFirst("T", longest);
+    list.AddFirst("T", longest + "x");
+    list.AddFirst("Bar", "/w/a|b.txt");
+    list.AddFirst("Tab", "/w/a\tb.txt");
+    list.AddFirst("Kept", "/w/kept.txt");
+    std::string out;
+    list.WriteRecord(out, 0);
+    EXPECT_EQ(out, "Kept|/w/kept.txt|\nT|" + longest + "|\n</R>\n");
+    CLineReader in;
+    in.SetText(out);
+    CRecentList back;
+    back.ReadRecord(in);
+    ASSERT_EQ(back.Entries.Count(), 2u);
+    EXPECT_EQ(back.EntryAt(1)->Path, longest);
+    EXPECT_EQ(list.Entries.Count(), 5u) << "the menu still has them while the program runs";
 }
 
 } // namespace

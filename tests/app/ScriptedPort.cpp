@@ -75,9 +75,10 @@ void CScriptedPort::ExpectMessage(const CMessage& message, MessageAnswer answer)
     Add(Step{Kind::Message, message, answer, {}, {}, {}, {}});
 }
 
-void CScriptedPort::ExpectQuestion(const std::string& text, const std::string& caption, bool yes)
+void CScriptedPort::ExpectQuestion(const std::string& text, const std::string& caption, bool yes,
+                                   MessageAnswer defaultButton)
 {
-    ExpectMessage({text, caption, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes},
+    ExpectMessage({text, caption, MessageIcon::Question, MessageButtons::YesNo, defaultButton},
                   yes ? MessageAnswer::Yes : MessageAnswer::No);
 }
 

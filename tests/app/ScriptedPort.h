@@ -20,8 +20,9 @@ public:
 
     // --- Steps, played in the order they are added ---------------------------------------------------------------
     void ExpectMessage(const CMessage& message, MessageAnswer answer);
-    // A question with Yes and No (Yes the default) and the question icon.
-    void ExpectQuestion(const std::string& text, const std::string& caption, bool yes);
+    // A question with Yes and No (Yes the default unless another is given) and the question icon.
+    void ExpectQuestion(const std::string& text, const std::string& caption, bool yes,
+                        MessageAnswer defaultButton = MessageAnswer::Yes);
     // An exclamation box with OK; caption "Error" unless given.
     void ExpectError(const std::string& text, const std::string& caption = "Error");
     // An information box with OK.

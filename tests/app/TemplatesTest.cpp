@@ -1,5 +1,6 @@
 // Edit > Save as template, Add next / Add child > Template, and Edit > Save to file.
 #include "EditFixture.h"
+#include "../core/FailingReads.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueBuilder.h"
 #include "catalogue/ReadBack.h"
@@ -10,6 +11,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -127,6 +131,66 @@ TEST_F(Templates, FailedLibraryOrTargetWritesAreReportedAndLeaveNoEntry)
     Run("Edit/Add child/Template");
     EXPECT_EQ(TreeState(*main), before);
 }
+
+#ifndef _WIN32
+// FIFOs, devices and symbolic links are POSIX's.
+TEST_F(Templates, ALibraryThatCannotBeReadWholeStopsSavingAndAddingTemplates)
+{
+    // Saving writes the library back whole with the new section: a part of it would pass for all of it.
+    const std::size_t count = main->Catalogue()->templates.Count();
+    const std::string libraryPath = Data("templates.oob");
+    const std::string library = ReadWholeFile(libraryPath);
+    const std::string target = ReadWholeFile(Data("varnet.inf"));
+    ASSERT_GT(library.size(), 60u);
+    struct CCase
+    {
+        const char* kind;
+        std::function<void(const std::string&)> make; // none: the library itself, failing after 60 bytes
+    };
+    const CCase cases[] = {
+        {"read error part way", nullptr},
+        {"FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }},
+        {"link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+        {"symlink loop", [](const std::string& p) { fs::create_symlink(p, p); }},
+    };
+    // The command, with reads failing after 60 bytes when the library is the file itself.
+    const auto runReading = [this](const std::string& command, const CCase& c) {
+        std::optional<CFailingReads> reads;
+        if (!c.make)
+            reads.emplace(60);
+        Run(command);
+    };
+    for (const CCase& c : cases) {
+        if (c.make) {
+            fs::remove(libraryPath);
+            c.make(libraryPath);
+        }
+        Select("1st Foot");
+        port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [](CSaveTemplateDlg& d) { d.OnAccept(); });
+        port.ExpectError("Error while saving the file " + libraryPath + "!");
+        runReading("Edit/Save as template", c);
+        ASSERT_TRUE(port.Done()) << c.kind;
+        EXPECT_EQ(main->Catalogue()->templates.Count(), count) << c.kind;
+        EXPECT_EQ(ReadWholeFile(Data("varnet.inf")), target) << c.kind;
+        if (!c.make) {
+            EXPECT_EQ(ReadWholeFile(libraryPath), library);
+        }
+
+        Select("Red Brigade");
+        const std::string before = TreeState(*main);
+        ExpectTemplate(port, "Thessary dragoon squadron");
+        port.ExpectError("Error while opening the file " + libraryPath + "!");
+        runReading("Edit/Add child/Template", c);
+        ASSERT_TRUE(port.Done()) << c.kind;
+        EXPECT_EQ(TreeState(*main), before) << c.kind;
+        EXPECT_EQ(main->OobStatus(), " ") << c.kind;
+        EXPECT_FALSE(main->Session().CanUndo()) << c.kind;
+
+        fs::remove(libraryPath);
+        WriteWholeFile(libraryPath, library);
+    }
+}
+#endif
 
 TEST_F(Templates, CancelSavesNothing)
 {

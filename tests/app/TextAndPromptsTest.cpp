@@ -100,13 +100,14 @@ TEST(UserPortShorthands, BoxesTheProgramUses)
     port.ExpectQuestion("Q?", "Ask", false);
     port.ExpectNote("N", "Note");
     port.ExpectError("E");
-    port.ExpectError("Error while saving the file /x!");
+    // In a folder that does not exist, so no user finds it not writable.
+    port.ExpectError("Error while saving the file /no-such-folder/x!");
     port.ExpectStop("Error during the process!", "Warning");
     EXPECT_TRUE(port.Ask("Q?", "Ask"));
     EXPECT_FALSE(port.Ask("Q?", "Ask"));
     port.Inform("N", "Note");
     port.ShowError("E");
-    port.ReportWriteError("/x");
+    port.ReportWriteError("/no-such-folder/x");
     port.ReportCatalogueError();
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(port.Shown.front(), "Message Ask: Q?");

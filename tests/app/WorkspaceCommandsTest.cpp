@@ -4,9 +4,14 @@
 #include "model/OrderOfBattle.h"
 #include "tools/AttachedListDlg.h"
 
+#include "../core/FailingReads.h"
+
+#include <cstdint>
+
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -98,6 +103,13 @@ protected:
     }
 
     void ExpectSaveFilesQuestion(bool yes) { port.ExpectQuestion("Do you want to save your files?", "Save", yes); }
+    // At the end of the program the offer has a Cancel button too.
+    void ExpectSaveFilesAtExit(MessageAnswer answer)
+    {
+        port.ExpectMessage({"Do you want to save your files?", "Save", MessageIcon::Question,
+                            MessageButtons::YesNoCancel, MessageAnswer::Yes},
+                           answer);
+    }
 
     void ExpectNoWorkspace()
     {
@@ -232,7 +244,7 @@ TEST_F(WorkspaceCommands, OpeningOneWorkspaceThreeTimesGivesThreeRecentEntries)
         EXPECT_EQ(main->Recent.EntryAt(p)->Path, Data("varnet.txt"));
         EXPECT_EQ(main->RecentMenuText(static_cast<int>(p)), "varnet.txt");
     }
-    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
     EXPECT_TRUE(main->ExitProgram());
     const std::string line = "Sorrow Hills campaign|" + Data("varnet.txt") + "|\n";
     EXPECT_EQ(ReadWholeFile(Data("recent.inf")), line + line + line + "</R>\n");
@@ -255,30 +267,153 @@ TEST_F(WorkspaceCommands, MissingWorkspaceFileCanOnlyBeCancelled)
     EXPECT_FALSE(Exists(Data("gone.txt")));
 }
 
-TEST_F(WorkspaceCommands, MissingTargetAndOobFilesAreNotReported)
+TEST_F(WorkspaceCommands, AMissingOobFileOpensAnEmptyTreeWithoutAWord)
 {
-    WriteWholeFile(Data("bare.txt"), WorkspaceText("Bare", Data("none.oob"), "", Data("none.inf")));
+    // Nothing is lost: the first save creates the file.
+    WriteWholeFile(Data("bare.txt"), WorkspaceText("Bare", Data("none.oob"), "", Data("varnet.inf")));
     ExpectLoadOf(Data("bare.txt"));
     main->LoadWorkspace();
+    EXPECT_TRUE(port.Done());
     EXPECT_TRUE(main->HasWorkspace());
     EXPECT_TRUE(main->Tree().Empty());
-    EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition - Bare for ");
-    EXPECT_FALSE(main->ShipCommandsEnabled()) << "an empty catalogue allows no ships";
+    EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition - Bare for The Varnet Wars");
 }
 
-TEST_F(WorkspaceCommands, AnOobFileThatIsThereButCannotBeReadOpensNoWorkspace)
+// Ways a file can be there, or seem to be, and still not be read whole; each makes path such a file.
+struct CUnreadable
+{
+    const char* what;
+    std::function<void(const std::string& path)> make;
+    // The file reads until a read error part way, which the test injects.
+    bool readErrorPartWay = false;
+};
+
+std::vector<CUnreadable> UnreadableKinds(const std::string& sample)
+{
+    return {
+        {"missing", [](const std::string&) {}},
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }},
+#ifndef _WIN32
+        // FIFOs, devices, links and modes are POSIX's.
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"/dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a symlink loop",
+         [](const std::string& p) {
+             fs::create_symlink(p + ".other", p);
+             fs::create_symlink(p, p + ".other");
+         }},
+        {"no read permission",
+         [sample](const std::string& p) {
+             WriteWholeFile(p, ReadWholeFile(sample));
+             fs::permissions(p, fs::perms::none);
+         }},
+#endif
+        {"a read error part way", [sample](const std::string& p) { WriteWholeFile(p, ReadWholeFile(sample)); },
+         true},
+    };
+}
+
+// Makes path a file of that kind; false when the kind cannot be made here (root reads a file whatever its
+// permission bits say).
+bool MakeUnreadable(const CUnreadable& kind, const std::string& path)
+{
+    std::error_code ec;
+    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add | fs::perm_options::nofollow, ec);
+    fs::remove(path + ".other", ec);
+    fs::remove_all(path, ec);
+    kind.make(path);
+    return std::string(kind.what) != "no read permission" || ::access(path.c_str(), R_OK) != 0;
+}
+
+TEST_F(WorkspaceCommands, ATargetFileThatCannotBeReadOpensNothingAndKeepsTheOpenWorkspace)
+{
+    const std::string target = Data("bad.inf");
+    WriteWholeFile(Data("bad.txt"), WorkspaceText("Bad", Data("varnet.oob"), "", target));
+    for (const CUnreadable& kind : UnreadableKinds(Data("varnet.inf"))) {
+        if (!MakeUnreadable(kind, target))
+            continue;
+        LoadSample();
+        const std::uint32_t recent = main->Recent.Entries.Count();
+        ExpectLoadOf(Data("bad.txt"));
+        port.ExpectError("Bad or missing " + target + " file!");
+        {
+            // After the workspace file, part way into the target file.
+            CFailingReads failing(kind.readErrorPartWay ? ReadWholeFile(Data("bad.txt")).size() + 200 : SIZE_MAX);
+            main->LoadWorkspace();
+        }
+        EXPECT_TRUE(port.Done()) << kind.what;
+        EXPECT_EQ(main->Workspace()->name, Data("varnet.txt")) << kind.what;
+        EXPECT_EQ(main->Caption(), SampleCaption) << kind.what;
+        EXPECT_EQ(main->Tree().NodeCount(), 41u) << kind.what;
+        EXPECT_EQ(main->OobStatus(), " ") << kind.what;
+        EXPECT_EQ(main->Recent.Entries.Count(), recent) << kind.what << ": no recent entry for what did not open";
+        EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob()) << kind.what;
+    }
+}
+
+TEST_F(WorkspaceCommands, NewEmptyOobWithATargetFileThatCannotBeReadWritesNoOrderOfBattle)
+{
+    // The starting order of battle of an empty catalogue is its header line alone.
+    WriteWholeFile(Data("east.oob"), SampleOob());
+    port.ExpectQuestion("Do you want to make a new, empty Order of Battle?", "New", true);
+    port.ExpectSaveFile(Data("east.txt"));
+    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [&](CWorkspacePropsDlg& d) {
+        port.ExpectSaveFile(Data("east.oob"));
+        d.OnBrowseOob();
+        port.ExpectOpenFile(Data("gone.inf"));
+        d.OnBrowseTarget();
+        d.OnAccept();
+    });
+    port.ExpectError("Bad or missing " + Data("gone.inf") + " file!");
+    main->NewEmptyOob();
+    EXPECT_TRUE(port.Done());
+    ExpectNoWorkspace();
+    EXPECT_EQ(ReadWholeFile(Data("east.oob")), SampleOob());
+    EXPECT_EQ(main->Recent.EntryAt(0), nullptr);
+}
+
+TEST_F(WorkspaceCommands, ARecentEntryWhoseTargetFileIsGoneOpensNothing)
+{
+    WriteWholeFile(Data("gone.txt"), WorkspaceText("Gone", Data("varnet.oob"), "", Data("gone.inf")));
+    main->Recent.AddFirst("Gone", Data("gone.txt"));
+    LoadSample();
+    port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
+    ExpectPropsAccept();
+    port.ExpectError("Bad or missing " + Data("gone.inf") + " file!");
+    main->OpenRecent(1);
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
+    EXPECT_EQ(main->Tree().NodeCount(), 41u);
+}
+
+TEST_F(WorkspaceCommands, AnOobFileThatIsThereButCannotBeReadOpensNothingAndKeepsTheOpenWorkspace)
 {
     // An empty tree saved later would take the place of the order of battle that could not be read.
+    const std::string oob = Data("bad.oob");
+    WriteWholeFile(Data("odd.txt"), WorkspaceText("Odd", oob, "", Data("varnet.inf")));
     LoadSample();
-    std::filesystem::create_directory(Data("folder.oob"));
-    WriteWholeFile(Data("odd.txt"), WorkspaceText("Odd", Data("folder.oob"), "", Data("varnet.inf")));
-    ExpectLoadOf(Data("odd.txt"));
-    port.ExpectError("Bad or missing " + Data("folder.oob") + " file!");
-    main->LoadWorkspace();
-    ASSERT_TRUE(port.Done());
-    ExpectNoWorkspace();
-    EXPECT_EQ(main->Caption(), Caption);
-    EXPECT_TRUE(std::filesystem::is_directory(Data("folder.oob")));
+    main->Session().MarkChanged();
+    for (const CUnreadable& kind : UnreadableKinds(Data("varnet.oob"))) {
+        if (std::string(kind.what) == "missing" || !MakeUnreadable(kind, oob))
+            continue; // a missing one opens an empty tree
+        port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
+        ExpectSaveFilesQuestion(false);
+        port.ExpectOpenFile(Data("odd.txt"));
+        ExpectPropsAccept();
+        port.ExpectError("Bad or missing " + oob + " file!");
+        {
+            // After the workspace and target files, part way into the order of battle.
+            const std::size_t before = ReadWholeFile(Data("odd.txt")).size() + ReadWholeFile(Data("varnet.inf")).size();
+            CFailingReads failing(kind.readErrorPartWay ? before + 300 : SIZE_MAX);
+            main->LoadWorkspace();
+        }
+        EXPECT_TRUE(port.Done()) << kind.what;
+        EXPECT_EQ(main->Workspace()->name, Data("varnet.txt")) << kind.what;
+        EXPECT_EQ(main->Caption(), SampleCaption) << kind.what;
+        EXPECT_EQ(main->Tree().NodeCount(), 41u) << kind.what;
+        EXPECT_EQ(main->OobStatus(), "*") << kind.what << ": the unsaved changes are still there";
+    }
+    EXPECT_TRUE(fs::is_regular_file(oob)) << "nothing was written over the last kind";
 }
 
 TEST_F(WorkspaceCommands, EmptyTitleKeepsTheCaptionPrefix)
@@ -322,9 +457,92 @@ TEST_F(WorkspaceCommands, TargetLoadErrorLeavesNoWorkspaceAndTheProgramGoesOn)
 
     // Commands that need a workspace do nothing now; Exit writes recent.inf as usual.
     main->SaveWorkspace();
-    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
     EXPECT_TRUE(main->ExitProgram());
     EXPECT_NE(ReadWholeFile(Data("recent.inf")).find("Broken game|" + Data("broken.txt") + "|\n"), std::string::npos);
+}
+
+// --- Lines a load could not read --------------------------------------------------------------------------------------
+
+class SkippedLines : public WorkspaceCommands
+{
+protected:
+    void SetUp() override
+    {
+        WorkspaceCommands::SetUp();
+        // A line no key of the game matches, and an army's line cut to its key.
+        lossy = SampleOob() + "?? no key matches this line\nA\n";
+        WriteWholeFile(Data("lossy.oob"), lossy);
+        WriteWholeFile(Data("lossy.txt"), WorkspaceText("Lossy", Data("lossy.oob"), "", Data("varnet.inf")));
+        ExpectLoadOf(Data("lossy.txt"));
+        port.ExpectError("2 lines of " + Data("lossy.oob") +
+                             " could not be read and are not in the tree. Saving will leave them out.",
+                         "Warning");
+        main->LoadWorkspace();
+        ASSERT_TRUE(port.Done());
+        ASSERT_EQ(main->Tree().NodeCount(), 41u);
+        main->Session().MarkChanged();
+    }
+
+    void ExpectLeaveOutQuestion(bool yes)
+    {
+        port.ExpectMessage({"2 lines of " + Data("lossy.oob") + " could not be read. Save without them?", "Save",
+                            MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No},
+                           yes ? MessageAnswer::Yes : MessageAnswer::No);
+    }
+
+    std::string lossy;
+};
+
+TEST_F(SkippedLines, TheFirstSaveAsksBeforeLeavingThemOut)
+{
+    ExpectSaveFilesQuestion(true);
+    ExpectLeaveOutQuestion(false);
+    main->SaveWorkspace();
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(ReadWholeFile(Data("lossy.oob")), lossy) << "No writes nothing";
+    EXPECT_EQ(main->OobStatus(), "*");
+
+    ExpectSaveFilesQuestion(true);
+    ExpectLeaveOutQuestion(true);
+    main->SaveWorkspace();
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(ReadWholeFile(Data("lossy.oob")), SampleOob());
+    EXPECT_EQ(main->OobStatus(), " ");
+
+    // Once left out, they are no longer in the file: later saves ask only the usual question.
+    main->Session().MarkChanged();
+    ExpectSaveFilesQuestion(true);
+    main->SaveWorkspace();
+    EXPECT_TRUE(port.Done());
+}
+
+TEST_F(SkippedLines, ASaveOfferThatWouldLeaveThemOutCanHoldTheCommandBack)
+{
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
+    ExpectSaveFilesAtExit(MessageAnswer::Yes);
+    ExpectLeaveOutQuestion(false);
+    EXPECT_FALSE(main->ExitProgram()) << "the changes are still there";
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(main->OobStatus(), "*");
+    EXPECT_EQ(ReadWholeFile(Data("lossy.oob")), lossy);
+
+    // Answering No to the usual question goes on without writing, as ever.
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
+    ExpectSaveFilesAtExit(MessageAnswer::No);
+    EXPECT_TRUE(main->ExitProgram());
+    EXPECT_EQ(ReadWholeFile(Data("lossy.oob")), lossy);
+}
+
+TEST_F(SkippedLines, OpeningAnotherWorkspaceForgetsThem)
+{
+    main->Session().MarkSaved();
+    LoadSample();
+    main->Session().MarkChanged();
+    ExpectSaveFilesQuestion(true);
+    main->SaveWorkspace();
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(ReadWholeFile(Data("lossy.oob")), lossy);
 }
 
 // --- New > Empty OOB and New > Existing OOB ------------------------------------------------------------------------
@@ -817,6 +1035,7 @@ TEST_F(WorkspaceCommands, SaveAsThatCannotWriteIsReported)
     main->SaveWorkspaceAs();
 }
 
+#ifndef _WIN32 // no FIFOs
 TEST_F(WorkspaceCommands, SaveAsOntoAFifoIsReportedAndReplacesNothing)
 {
     LoadSample();
@@ -830,6 +1049,7 @@ TEST_F(WorkspaceCommands, SaveAsOntoAFifoIsReportedAndReplacesNothing)
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
+#endif
 
 TEST_F(WorkspaceCommands, SaveAsNeverWritesOverAFileTheWorkspaceNames)
 {
@@ -837,7 +1057,8 @@ TEST_F(WorkspaceCommands, SaveAsNeverWritesOverAFileTheWorkspaceNames)
     // The backup holds the tree too, so both texts claim their files are up to date.
     main->SaveBackup();
     ASSERT_EQ(main->BackupStatus(), " ");
-    const std::string named[] = {Data("varnet.oob"), Data("varnet_backup.oob"), Data("varnet.inf")};
+    const std::string named[] = {Data("varnet.oob"), Data("varnet_backup.oob"), Data("varnet.inf"),
+                                 Data("templates.oob"), Data("recent.inf")};
     for (const std::string& path : named) {
         const std::string before = ReadWholeFile(path);
         port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
@@ -872,6 +1093,45 @@ TEST_F(WorkspaceCommands, LongChosenPathsAreKeptWhole)
     main->SaveWorkspaceAs();
     EXPECT_EQ(main->Workspace()->name, path);
     EXPECT_TRUE(Exists(path));
+}
+
+// Files beside the workspace file are named by their bare names; from another folder they need their whole paths,
+// which a workspace line may not hold.
+TEST_F(WorkspaceCommands, SaveAsRefusesAPathTheWorkspaceFileCouldNotReadBack)
+{
+    std::string deep = data;
+    while (deep.size() < 250)
+        deep += "a-rather-long-folder-name/";
+    fs::create_directories(deep);
+    fs::copy_file(Data("varnet.oob"), deep + "varnet.oob");
+    fs::copy_file(Data("varnet.inf"), deep + "varnet.inf");
+    WriteWholeFile(deep + "ws.txt", WorkspaceText("Deep", "varnet.oob", "", "varnet.inf"));
+    ExpectLoadOf(deep + "ws.txt");
+    main->LoadWorkspace();
+    ASSERT_TRUE(main->HasWorkspace());
+    port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
+    port.ExpectSaveFile(Data("copy.txt"));
+    port.ExpectError("The path " + deep + "varnet.oob is longer than the 254 characters a workspace file can hold.");
+    main->SaveWorkspaceAs();
+    EXPECT_TRUE(port.Done());
+    EXPECT_FALSE(Exists(Data("copy.txt")));
+    EXPECT_EQ(main->Workspace()->name, deep + "ws.txt") << "later saves still go to the workspace's file";
+}
+
+TEST_F(WorkspaceCommands, SaveWritesTheTreeButNoWorkspaceFileThatCouldNotReadItsPathsBack)
+{
+    LoadSample();
+    const std::string before = ReadWholeFile(Data("varnet.txt"));
+    WriteWholeFile(Data("varnet.oob"), "3\n");
+    main->Workspace()->BackupFile = Data("a|b.oob");
+    main->Session().MarkChanged();
+    ExpectSaveFilesQuestion(true);
+    port.ExpectError("The path " + Data("a|b.oob") + " holds \"|\", which a workspace file cannot hold.");
+    main->SaveWorkspace();
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
+    EXPECT_EQ(ReadWholeFile(Data("varnet.txt")), before);
+    EXPECT_EQ(main->OobStatus(), "*");
 }
 
 TEST_F(WorkspaceCommands, ASaveOfferThatFailsStopsTheCommandAndKeepsTheTree)
@@ -942,8 +1202,8 @@ TEST_F(WorkspaceCommands, ExitWithUnsavedChangesOffersToSave)
         LoadSample();
         WriteWholeFile(Data("varnet.oob"), "3\n");
         main->Session().MarkChanged();
-        port.ExpectQuestion("Do you want to quit?", "Exit", true);
-        ExpectSaveFilesQuestion(save);
+        port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
+        ExpectSaveFilesAtExit(save ? MessageAnswer::Yes : MessageAnswer::No);
         EXPECT_TRUE(main->ExitProgram());
         EXPECT_EQ(ReadWholeFile(Data("varnet.oob")) == SampleOob(), save);
         EXPECT_TRUE(Exists(Data("recent.inf")));
@@ -953,18 +1213,33 @@ TEST_F(WorkspaceCommands, ExitWithUnsavedChangesOffersToSave)
     }
 }
 
+TEST_F(WorkspaceCommands, CancelInTheSaveOfferAtExitGoesBackToTheEditor)
+{
+    LoadSample();
+    main->Session().MarkChanged();
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
+    ExpectSaveFilesAtExit(MessageAnswer::Cancel);
+    EXPECT_FALSE(main->ExitProgram());
+    EXPECT_TRUE(port.Done());
+    EXPECT_FALSE(main->IsClosed());
+    EXPECT_EQ(main->OobStatus(), "*");
+    EXPECT_FALSE(Exists(Data("recent.inf")));
+    ExpectSaveFilesAtExit(MessageAnswer::Cancel);
+    EXPECT_FALSE(main->SessionEnding(true)) << "the desktop session is held back";
+}
+
 TEST_F(WorkspaceCommands, ExitWithSavedStateAsksOnlyTheQuitQuestion)
 {
     LoadSample();
-    port.ExpectQuestion("Do you want to quit?", "Exit", true);
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
     EXPECT_TRUE(main->ExitProgram());
 }
 
 TEST_F(WorkspaceCommands, ExitWhoseSaveFailsKeepsTheProgramRunning)
 {
     LoadFromVanishingFolder();
-    port.ExpectQuestion("Do you want to quit?", "Exit", true);
-    ExpectSaveFilesQuestion(true);
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
+    ExpectSaveFilesAtExit(MessageAnswer::Yes);
     port.ExpectError("Error while saving the file " + Data("work/varnet.oob") + "!");
     port.ExpectError("Error while saving the file " + Data("work/ws.txt") + "!");
     EXPECT_FALSE(main->ExitProgram());
@@ -985,13 +1260,13 @@ TEST_F(WorkspaceCommands, TheEndOfTheDesktopSessionOffersToSaveWhenItMayAsk)
     EXPECT_EQ(main->OobStatus(), "*");
     EXPECT_TRUE(Exists(Data("recent.inf")));
 
-    ExpectSaveFilesQuestion(true);
+    ExpectSaveFilesAtExit(MessageAnswer::Yes);
     EXPECT_TRUE(main->SessionEnding(true));
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
     EXPECT_EQ(main->OobStatus(), " ");
 
     LoadFromVanishingFolder();
-    ExpectSaveFilesQuestion(true);
+    ExpectSaveFilesAtExit(MessageAnswer::Yes);
     port.ExpectError("Error while saving the file " + Data("work/varnet.oob") + "!");
     port.ExpectError("Error while saving the file " + Data("work/ws.txt") + "!");
     EXPECT_FALSE(main->SessionEnding(true));

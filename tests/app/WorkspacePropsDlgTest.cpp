@@ -2,6 +2,12 @@
 #include "AppFixture.h"
 #include "tools/AttachedListDlg.h"
 
+#include "../core/FailingReads.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
 namespace {
 
 const char* const OobFilter = "Order Of Battle Files (*.oob)|*.oob|Text Files (*.txt)|*.txt|";
@@ -319,11 +325,15 @@ TEST_F(WorkspaceProps, AttachedModeChooserCancelledKeepsTheDialogOpen)
 
 TEST_F(WorkspaceProps, AttachedModeWithoutLibraryNeverCloses)
 {
+    std::string target = ReadWholeFile(Data("varnet.inf"));
+    const std::size_t library = target.find("</D>\n") + 5;
+    target.erase(library, target.find("</E>\n") - library);
+    WriteWholeFile(Data("nolibrary.inf"), target);
     auto& d = Open();
     d.Attached = true;
     Start();
     d.OobFile = Data("mine.oob");
-    d.TargetFile = Data("missing.inf");
+    d.TargetFile = Data("nolibrary.inf");
     for (int i = 0; i < 2; ++i) {
         port.ExpectDialog<CAttachedListDlg>("AttachedList", [](CAttachedListDlg& l) {
             EXPECT_TRUE(l.Rows.empty());
@@ -337,6 +347,30 @@ TEST_F(WorkspaceProps, AttachedModeWithoutLibraryNeverCloses)
     EXPECT_TRUE(d.IsClosed());
 }
 
+// A library that is not there to choose from: the chooser does not show, and nothing is written.
+TEST_F(WorkspaceProps, AttachedModeWithATargetFileThatCannotBeReadStaysOpen)
+{
+    std::filesystem::create_directory(Data("folder.inf"));
+    const std::string partWay = Data("long.inf");
+    WriteWholeFile(partWay, ReadWholeFile(Data("varnet.inf")));
+    for (const std::string& target : {Data("missing.inf"), Data("folder.inf"), partWay}) {
+        auto& d = Open();
+        d.Attached = true;
+        Start();
+        d.OobFile = Data("mine.oob");
+        d.TargetFile = target;
+        port.ExpectError("Bad or missing " + target + " file!");
+        {
+            CFailingReads failing(target == partWay ? 100 : SIZE_MAX);
+            d.OnAccept();
+        }
+        EXPECT_TRUE(port.Done()) << target;
+        EXPECT_FALSE(d.IsClosed()) << target;
+        EXPECT_EQ(d.MadeCatalogue, nullptr) << target;
+        EXPECT_FALSE(Exists(Data("w.txt"))) << target;
+    }
+}
+
 TEST_F(WorkspaceProps, WorkspaceFileThatCannotBeWrittenIsReported)
 {
     w.name = folder + "missing-folder/w.txt";
@@ -348,6 +382,46 @@ TEST_F(WorkspaceProps, WorkspaceFileThatCannotBeWrittenIsReported)
     d.OnAccept();
     EXPECT_TRUE(d.IsClosed());
     EXPECT_TRUE(d.WorkspaceWriteFailed);
+}
+
+} // namespace
+
+namespace {
+
+// The workspace file would read such a path back cut or split, and open the wrong files next time.
+TEST_F(WorkspaceProps, AcceptRefusesAPathTheWorkspaceFileCannotHold)
+{
+    const std::string tooLong = "/elsewhere/" + std::string(250, 'p') + ".oob";
+    struct Case
+    {
+        const char* what;
+        std::function<void(CWorkspacePropsDlg&)> choose;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a long order of battle", [&](CWorkspacePropsDlg& d) { d.OobFile = tooLong; },
+         "The path " + tooLong + " is longer than the 254 characters a workspace file can hold."},
+        {"a bar in a bitmap's path",
+         [](CWorkspacePropsDlg& d) {
+             d.BitmapFlags[2] = 1;
+             d.BitmapFiles[2] = "/bmp/a|b.bmp";
+         },
+         "The path /bmp/a|b.bmp holds \"|\", which a workspace file cannot hold."},
+    };
+    for (const Case& c : cases) {
+        w.OobFile = Data("varnet.oob");
+        w.TargetFile = Data("varnet.inf");
+        auto& d = Open();
+        Start();
+        c.choose(d);
+        port.ExpectError(c.message);
+        d.OnAccept();
+        EXPECT_TRUE(port.Done()) << c.what;
+        EXPECT_FALSE(d.IsClosed()) << c.what;
+        EXPECT_EQ(w.OobFile, Data("varnet.oob")) << c.what << ": the workspace keeps its values";
+        EXPECT_EQ(w.BitmapFiles[2], "empty") << c.what;
+        EXPECT_FALSE(Exists(Data("w.txt"))) << c.what;
+    }
 }
 
 } // namespace

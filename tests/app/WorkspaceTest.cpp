@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -144,6 +145,74 @@ TEST(Workspace, FilesBesideTheWorkspaceFileAreNamedRelativeToIt)
     EXPECT_EQ(moved.OobFile, "/copy/DATA/sub/a.oob");
     EXPECT_EQ(moved.TargetFile, "/copy/DATA/varnet.inf");
     EXPECT_EQ(moved.BackupFile, "");
+}
+
+} // namespace
+
+namespace {
+
+// A path of n characters outside the workspace's folder, so it is written as it stands.
+std::string PathOf(std::size_t n)
+{
+    return "/elsewhere/" + std::string(n - 15, 'p') + ".oob";
+}
+
+TEST(Workspace, PathsTheFileCannotReadBackAreRefusedWithTheReason)
+{
+    const std::string folder = "/games/varnet/";
+    struct Case
+    {
+        const char* what;
+        std::function<void(CWorkspace&)> set;
+        std::string refusal; // empty: the workspace keeps every path
+    };
+    const std::string longest = PathOf(254), tooLong = PathOf(255);
+    const std::string beside = folder + std::string(300, 'b') + "/../" + "x.oob";
+    const Case cases[] = {
+        {"a path of 254 characters", [&](CWorkspace& w) { w.OobFile = longest; }, ""},
+        {"one more", [&](CWorkspace& w) { w.TargetFile = tooLong; },
+         "The path " + tooLong + " is longer than the 254 characters a workspace file can hold."},
+        {"a bitmap line holds its flag first", [&](CWorkspace& w) {
+             w.BitmapFlags[5] = 1;
+             w.BitmapFiles[5] = PathOf(253);
+         },
+         "The path " + PathOf(253) + " is longer than the 252 characters a workspace file can hold."},
+        {"a bitmap path that fits", [&](CWorkspace& w) {
+             w.BitmapFlags[5] = 1;
+             w.BitmapFiles[5] = PathOf(252);
+         },
+         ""},
+        {"a long path beside the workspace file is written by its bare name",
+         [&](CWorkspace& w) { w.OobFile = folder + std::string(250, 'n') + ".oob"; }, ""},
+        {"a long path elsewhere is not", [&](CWorkspace& w) { w.BackupFile = beside; },
+         "The path " + beside + " is longer than the 254 characters a workspace file can hold."},
+        {"a bar", [](CWorkspace& w) { w.BackupFile = "/a|b.oob"; },
+         "The path /a|b.oob holds \"|\", which a workspace file cannot hold."},
+        {"a bar at the end", [](CWorkspace& w) { w.BitmapFiles[0] = "/units.bmp|"; },
+         "The path /units.bmp| holds \"|\", which a workspace file cannot hold."},
+        {"a tab", [](CWorkspace& w) { w.TargetFile = "/a\tb.inf"; },
+         "The path /a\tb.inf holds a tab, which a workspace file cannot hold."},
+        {"a line end", [](CWorkspace& w) { w.OobFile = "/a\nb.oob"; },
+         "The path /a\nb.oob holds a line end, which a workspace file cannot hold."},
+        {"blanks in and after a path stay", [](CWorkspace& w) { w.OobFile = "/a b.oob "; }, ""},
+    };
+    for (const Case& c : cases) {
+        CWorkspace w;
+        w.name = folder + "w.txt";
+        w.OobFile = folder + "w.oob";
+        w.TargetFile = folder + "w.inf";
+        c.set(w);
+        EXPECT_EQ(w.PathRefusal(), c.refusal) << c.what;
+        if (!c.refusal.empty())
+            continue;
+        CWorkspace back;
+        back.name = w.name;
+        CLineReader in;
+        in.SetText(Written(w));
+        back.ReadRecord(in);
+        EXPECT_EQ(back.OobFile, w.OobFile) << c.what;
+        EXPECT_EQ(back.BitmapFiles, w.BitmapFiles) << c.what;
+    }
 }
 
 } // namespace

@@ -47,4 +47,20 @@ TEST(CliDeploy, WarningsAreOneLineEachAndNewTypesTakeTheGivenClass)
     EXPECT_EQ(saved.compare(types + 5, 4, "\t2|0"), 0) << "a cavalry type at the front of the type list";
 }
 
+// The lines that are not in the tree, so not in the file written, are counted as `check` counts them.
+TEST(CliDeploy, LinesThatCouldNotBeReadAreCounted)
+{
+    CTempPath oob("lossy.oob"), out("lossy-out.oob");
+    WriteWholeFile(oob.path, "3\nA Army\n\tBegin\n\t?? no key matches this line\n\tEnd\nA\n");
+    for (const char* command : {"deploy", "check"}) {
+        std::vector<std::string> args = {command, "--target", Samples() + "/varnet.inf", "--oob", oob.path};
+        if (command == std::string("deploy"))
+            args.push_back(out.path);
+        CCliResult r = RunCli(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("Lines skipped (no key matched): 2\n"), std::string::npos) << command << ": " << r.out;
+    }
+    EXPECT_EQ(ReadWholeFile(out.path), "3\nA Army\n\tBegin\n\tEnd\n");
+}
+
 } // namespace

@@ -5,19 +5,24 @@
 #include "../core/TempFolder.h"
 #include "cli/CliText.h"
 
+#include <filesystem>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#endif
 
 namespace {
 
 const std::string target() { return Samples() + "/varnet.inf"; }
-const std::string oob() { return Samples() + "/varnet.oob"; }
+[[maybe_unused]] const std::string oob() { return Samples() + "/varnet.oob"; }
 
-bool Mentions(const CCliResult& r, const std::string& text)
+[[maybe_unused]] bool Mentions(const CCliResult& r, const std::string& text)
 {
     return r.err.find(text) != std::string::npos;
 }
 
+// FIFOs, devices, symbolic links and /dev/full are POSIX matters.
+#ifndef _WIN32
 TEST(CliReliability, InputsThatAreNotRegularFilesAreRefusedAtOnce)
 {
     CTempFolder folder;
@@ -50,6 +55,25 @@ TEST(CliReliability, AReadErrorFailsTheRun)
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(Mentions(r, "cannot read the OOB file: /proc/self/mem (could not be read to its end)")) << r.err;
     EXPECT_EQ(r.out, "");
+    // A target file read part way would resolve no line: the deploy would write an empty order of battle.
+    CTempFolder folder;
+    const std::string out = folder.path + "out.oob";
+    r = RunCli({"deploy", "--target", "/proc/self/mem", "--oob", oob(), out});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(Mentions(r, "cannot read the target file: /proc/self/mem (could not be read to its end)")) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST(CliReliability, GetDataWithADataFileThatCannotBeReadWholeFailsAndWritesNothing)
+{
+    // Records cut off by the error would have counted every item after them as not found.
+    CTempFolder folder;
+    const std::string copy = folder.path + "varnet.oob";
+    WriteFileText(copy, ReadFileText(oob()));
+    CCliResult r = RunCli({"getdata", "--target", target(), "--oob", copy, "/proc/self/mem", copy});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(Mentions(r, "cannot read the data file: /proc/self/mem (could not be read to its end)")) << r.err;
+    EXPECT_EQ(ReadFileText(copy), ReadFileText(oob()));
 }
 
 TEST(CliReliability, DeployNeverReplacesWhatIsNotARegularFile)
@@ -75,6 +99,91 @@ TEST(CliReliability, DeployNeverReplacesWhatIsNotARegularFile)
     }
 }
 
+TEST(CliReliability, AWriteProtectedFileOrAFolderThatIsNotWritableFailsTheRunAndIsKept)
+{
+    CTempFolder folder;
+    const std::string protectedFile = folder.path + "protected.oob", locked = folder.path + "locked/";
+    WriteWholeFile(protectedFile, "old\n");
+    ASSERT_EQ(::chmod(protectedFile.c_str(), 0444), 0);
+    ASSERT_EQ(::mkdir(locked.c_str(), 0755), 0);
+    WriteWholeFile(locked + "report.txt", "old\n");
+    ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+    struct CCase
+    {
+        std::vector<std::string> args;
+        std::string file;
+        std::string why;
+    };
+    const CCase cases[] = {
+        {{"deploy", "--target", target(), "--oob", oob(), protectedFile},
+         protectedFile,
+         "cannot write the OOB file: " + protectedFile + " (is write-protected)"},
+        {{"report", "key", "--target", target(), "--oob", oob(), locked + "report.txt"},
+         locked + "report.txt",
+         "cannot write the report: " + locked + "report.txt (the folder " + locked + " is not writable)"},
+        {{"check", "--target", target(), "--oob", oob(), "--save-target", protectedFile},
+         protectedFile,
+         "cannot write the target file: " + protectedFile + " (is write-protected)"},
+    };
+    for (const CCase& c : cases) {
+        CCliResult r = RunCli(c.args);
+        EXPECT_EQ(r.status, 1) << c.why;
+        EXPECT_TRUE(Mentions(r, c.why)) << r.err;
+        EXPECT_EQ(ReadWholeFile(c.file), "old\n") << c.why;
+    }
+    ::chmod(locked.c_str(), 0755);
+}
+
+TEST(CliReliability, NoOutputGoesOverAFileTheRunReadsOrItsWorkspaceNames)
+{
+    CTempFolder folder;
+    for (const char* name : {"varnet.txt", "varnet.inf", "varnet.oob", "sorrow-hills.scn", "units.bmp"})
+        WriteWholeFile(folder.path + name, ReadWholeFile(Samples() + "/" + name));
+    const std::string ws = folder.path + "varnet.txt", inf = folder.path + "varnet.inf",
+                      oob = folder.path + "varnet.oob", scn = folder.path + "sorrow-hills.scn",
+                      bmp = folder.path + "units.bmp", backup = folder.path + "varnet_backup.oob";
+    const std::string reads = " (is one of the files the command reads or its workspace names)";
+    struct CCase
+    {
+        std::vector<std::string> args;
+        std::string said; // empty: the run writes its file
+    };
+    const CCase cases[] = {
+        {{"report", "cost", "--workspace", ws, ws}, "cannot write the report: " + ws + reads},
+        {{"report", "key", "--workspace", ws, folder.path + "./varnet.oob"},
+         "cannot write the report: " + folder.path + "./varnet.oob" + reads},
+        {{"report", "html", "--workspace", ws, backup}, "cannot write the report: " + backup + reads},
+        {{"report", "leader", "--target", inf, "--oob", oob, inf}, "cannot write the report: " + inf + reads},
+        {{"deploy", "--workspace", ws, ws}, "cannot write the OOB file: " + ws + reads},
+        {{"deploy", "--workspace", ws, bmp}, "cannot write the OOB file: " + bmp + reads},
+        {{"deploy", "--target", inf, "--oob", oob, inf}, "cannot write the OOB file: " + inf + reads},
+        {{"getdata", "--target", inf, "--oob", oob, scn, scn}, "cannot write the OOB file: " + scn + reads},
+        {{"check", "--target", inf, "--oob", oob, "--save-target", oob}, "cannot write the target file: " + oob + reads},
+        {{"deploy", "--workspace", ws, "--save-target", ws, folder.path + "out.oob"},
+         "cannot write the target file: " + ws + reads},
+        // Each may replace the input that holds what it writes.
+        {{"deploy", "--target", inf, "--oob", oob, oob}, ""},
+        {{"getdata", "--workspace", ws, scn, backup}, ""},
+        {{"check", "--target", inf, "--oob", oob, "--save-target", inf}, ""},
+    };
+    for (const CCase& c : cases) {
+        const std::string before[] = {ReadWholeFile(ws), ReadWholeFile(inf), ReadWholeFile(oob), ReadWholeFile(scn),
+                                      ReadWholeFile(bmp)};
+        CCliResult r = RunCli(c.args);
+        if (c.said.empty()) {
+            EXPECT_EQ(r.status, 0) << c.args[0] << ": " << r.err;
+            continue;
+        }
+        EXPECT_EQ(r.status, 1) << c.said;
+        EXPECT_TRUE(Mentions(r, c.said)) << r.err;
+        const std::string after[] = {ReadWholeFile(ws), ReadWholeFile(inf), ReadWholeFile(oob), ReadWholeFile(scn),
+                                     ReadWholeFile(bmp)};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(after[i], before[i]) << c.said;
+        EXPECT_FALSE(std::filesystem::exists(backup) || std::filesystem::exists(folder.path + "out.oob")) << c.said;
+    }
+}
+
 TEST(CliReliability, DeployThroughASymlinkReplacesTheFileItNames)
 {
     CTempFolder folder;
@@ -97,6 +206,7 @@ TEST(CliReliability, AFullStandardOutputFailsTheRun)
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(Mentions(r, "brondel-cli: cannot write to standard output (No space left on device)")) << r.err;
 }
+#endif
 
 TEST(CliReliability, ControlCharactersInNamesArePrintedEscaped)
 {

@@ -13,6 +13,9 @@ namespace {
 
 std::string FindBrowser()
 {
+#ifdef _WIN32
+    return {}; // the suite runs under Wine, the browser is the build machine's
+#endif
     if (const char* given = std::getenv("BRONDEL_CHROMIUM"))
         return given;
     for (const char* candidate : {"/usr/bin/chromium", "/usr/bin/chromium-browser", "/usr/bin/google-chrome"})

@@ -2,10 +2,10 @@
 // Makes every read of a file fail with EIO once a number of bytes has been read, for as long as the object
 // lives: a read error part way through a file, which no file on a healthy disk gives.
 #include "foundation/BlockRead.h"
+#include "foundation/Platform.h"
 
 #include <cerrno>
 #include <cstddef>
-#include <unistd.h>
 
 class CFailingReads
 {
@@ -26,7 +26,7 @@ private:
             errno = EIO;
             return -1;
         }
-        long n = static_cast<long>(::read(fd, buffer, size < budget ? size : budget));
+        long n = ReadDescriptor(fd, buffer, size < budget ? size : budget);
         if (n > 0)
             budget -= static_cast<std::size_t>(n);
         return n;

@@ -1,11 +1,11 @@
 #include "foundation/LineReader.h"
+#include "foundation/Platform.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -52,7 +52,7 @@ TEST(LineReader, FilesLargerThanItsBlocksReadLineByLine)
             text += std::string(200000, 'x') + "\n";
     }
     text += "last line without an end";
-    const std::string path = ::testing::TempDir() + "line-reader-" + std::to_string(::getpid());
+    const std::string path = ::testing::TempDir() + "line-reader-" + std::to_string(CurrentProcessId());
     std::ofstream(path, std::ios::binary) << text;
 
     CLineReader in;
@@ -77,7 +77,7 @@ TEST(LineReader, FilesLargerThanItsBlocksReadLineByLine)
 
 TEST(LineReader, EmptyAndMissingFiles)
 {
-    const std::string path = ::testing::TempDir() + "line-reader-empty-" + std::to_string(::getpid());
+    const std::string path = ::testing::TempDir() + "line-reader-empty-" + std::to_string(CurrentProcessId());
     std::ofstream(path, std::ios::binary) << "";
     CLineReader in;
     ASSERT_TRUE(in.Open(path));

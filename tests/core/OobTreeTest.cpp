@@ -289,6 +289,33 @@ TEST(OobTreeListeners, BulkChangesGiveOneReset)
     EXPECT_EQ(r.events, (std::vector<std::string>{"about-reset", "reset", "selected none"}));
 }
 
+// A tree read on the side while the shown one stays as it is, then taken over whole.
+TEST(OobTreeListeners, TakingAnotherTreesContentIsOneReset)
+{
+    COobTree shown;
+    Add(shown, nullptr, "old");
+    shown.Select(shown.FirstRoot());
+    Recorder r, sideListener;
+    shown.AddListener(&r);
+    SmallTree side;
+    side.tree.AddListener(&sideListener);
+    side.tree.Select(side.b1);
+    shown.TakeContent(side.tree);
+    EXPECT_EQ(r.events, (std::vector<std::string>{"about-reset", "reset", "selected B1"}));
+    EXPECT_EQ(ChildLabels(shown.Root()), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(shown.Selected(), side.b1);
+    EXPECT_EQ(shown.NodeCount(), 9u);
+    EXPECT_EQ(side.b1a->Parent()->Parent()->Parent(), shown.Root());
+    EXPECT_TRUE(side.tree.Empty());
+    EXPECT_EQ(side.tree.Selected(), nullptr);
+    EXPECT_EQ(side.tree.NodeCount(), 0u);
+    Add(side.tree, nullptr, "new");
+    EXPECT_EQ(shown.NodeCount(), 9u) << "the trees share nothing after";
+    shown.Delete(side.a);
+    EXPECT_EQ(ChildLabels(shown.Root()), (std::vector<std::string>{"B", "C"}));
+    side.tree.RemoveListener(&sideListener);
+}
+
 // Rows, ChildAt and sibling links of a wide node against a plain list kept in step; the first mismatch fails.
 template <class List>
 void ExpectSameChildren(const COobNode* parent, const List& reference)

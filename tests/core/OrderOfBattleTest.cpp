@@ -5,6 +5,7 @@
 #include "model/Item.h"
 #include "model/Leader.h"
 #include "model/OobTree.h"
+#include "foundation/Platform.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -33,7 +33,7 @@ struct TempFile
 {
     std::string path;
     explicit TempFile(const std::string& base)
-        : path(::testing::TempDir() + "oob-" + std::to_string(::getpid()) + "-" + base)
+        : path(::testing::TempDir() + "oob-" + std::to_string(CurrentProcessId()) + "-" + base)
     {
     }
     ~TempFile() { std::remove(path.c_str()); }
@@ -225,7 +225,48 @@ TEST_F(OrderOfBattleTest, HeaderEmptyAndShortLinesAreSkipped)
     oob.LoadFromList(tree, nullptr, CInsertPosition::LastChild(), {"3", "", "  ", "QQ", "\tQQ ", "QQ Army"});
     // The name starts right after the key text, so it keeps the blank.
     EXPECT_EQ(Dump(tree), "1| Army|0|QQ Army\n");
-    EXPECT_EQ(oob.skippedLines, 0u);
+    EXPECT_EQ(oob.skippedLines, 2u) << "short lines are lines lost; the header's number and blank lines are not";
+}
+
+TEST_F(OrderOfBattleTest, AFormationTakesExactlyTheNamesItsLineReadsBackWith)
+{
+    // A formation's line is its key and name alone. Keys without a blank after them: a structure "K", a
+    // structure "E" ("nd" makes "End") and an army "</" ("T>" makes "</T>"); "A " is the sample's army key.
+    for (auto [kind, text] : {std::pair<std::uint8_t, const char*>{8, "K"}, {8, "E"}, {9, "</"}}) {
+        auto key = std::make_unique<CKeyEntry>();
+        key->itemKind = kind;
+        key->key = text;
+        catalogue.keys.InsertFirst(std::move(key));
+    }
+    const char* names[] = {"", " ", " \t ", "1", "x", "nd", "egin", "T>", "Guard", " Guard"};
+    TempFile file("formation-names.oob");
+    for (const char* keyText : {"K", "E", "</", "A "}) {
+        CKeyEntry* key = nullptr;
+        for (auto* k = catalogue.keys.First(); k && !key; k = k->next)
+            if (k->data->key == keyText)
+                key = k->data.get();
+        ASSERT_NE(key, nullptr) << keyText;
+        for (const char* name : names) {
+            SCOPED_TRACE(std::string("\"") + keyText + "\" + \"" + name + "\"");
+            COobTree written;
+            std::unique_ptr<CItem> formation = CreateItem(key->itemKind);
+            formation->key = key;
+            formation->catalogue = &catalogue;
+            formation->name = name;
+            const bool takes = TakesName(*formation, name);
+            COobNode* node = written.InsertLast(nullptr, std::move(formation), 0);
+            oob.LoadFromList(written, node, CInsertPosition::LastChild(), {"U 10 3 LI MK 0 0 1 Foot"});
+            std::string text = "3\n";
+            oob.WriteTree(text, written, nullptr);
+            std::ofstream(file.path, std::ios::binary) << text;
+            COobTree read;
+            ASSERT_EQ(oob.LoadFile(file.path, read), COrderOfBattle::Loaded);
+            const COobNode* root = read.FirstRoot();
+            const bool readBack = root && root->Item()->Kind() == static_cast<RecordKind>(key->itemKind) &&
+                                  root->FirstChild() && root->FirstChild()->Label() == "Foot";
+            EXPECT_EQ(takes, readBack);
+        }
+    }
 }
 
 TEST_F(OrderOfBattleTest, LinesOfNoKindAreSkippedAndCounted)

@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/Platform.h"
+
 #include <cerrno>
+#include <filesystem>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -21,13 +28,52 @@ struct CRefusedTarget
 };
 
 const CRefusedTarget refusedTargets[] = {
+    {"folder", [](const std::string& p) { return std::filesystem::create_directory(p); }},
+#ifndef _WIN32
     {"FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
-    {"folder", [](const std::string& p) { return ::mkdir(p.c_str(), 0700) == 0; }},
     // A copy of /dev/null's node, so a save that got through would replace only the copy.
     {"character device", [](const std::string& p) { return ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; }},
     {"symlink to a FIFO", [](const std::string& p) {
          return ::mkfifo((p + "-fifo").c_str(), 0600) == 0 && ::symlink((p + "-fifo").c_str(), p.c_str()) == 0;
      }},
+#endif
+};
+
+// Holds the file open as a running save holds its temporary.
+class CHeldLikeASave
+{
+public:
+    explicit CHeldLikeASave(const std::string& path)
+    {
+#ifdef _WIN32
+        handle = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        held = handle != INVALID_HANDLE_VALUE;
+#else
+        fd = ::open(path.c_str(), O_RDONLY);
+        held = fd >= 0 && ::flock(fd, LOCK_EX) == 0;
+#endif
+    }
+    ~CHeldLikeASave() { Release(); }
+    void Release()
+    {
+#ifdef _WIN32
+        if (handle != INVALID_HANDLE_VALUE)
+            CloseHandle(handle);
+        handle = INVALID_HANDLE_VALUE;
+#else
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+#endif
+    }
+    bool held = false;
+
+private:
+#ifdef _WIN32
+    HANDLE handle = INVALID_HANDLE_VALUE;
+#else
+    int fd = -1;
+#endif
 };
 
 TEST(SafeSave, RefusesATargetThatIsNotARegularFile)
@@ -37,21 +83,24 @@ TEST(SafeSave, RefusesATargetThatIsNotARegularFile)
         const std::string target = folder / "target";
         if (!c.make(target))
             continue; // mknod needs root
-        struct stat before;
-        ASSERT_EQ(::stat(target.c_str(), &before), 0) << c.what;
+        CFileStatus before;
+        ASSERT_TRUE(StatusOfPath(target, before)) << c.what;
         errno = 0;
         EXPECT_FALSE(SaveFileSafely(target, "text\n")) << c.what;
         EXPECT_EQ(errno, EINVAL) << c.what;
         EXPECT_TRUE(SaveTargetIsNotRegular(target)) << c.what;
-        struct stat after;
-        ASSERT_EQ(::stat(target.c_str(), &after), 0) << c.what;
-        EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
-        EXPECT_EQ(after.st_mode, before.st_mode) << c.what;
+        CFileStatus after;
+        ASSERT_TRUE(StatusOfPath(target, after)) << c.what;
+        EXPECT_EQ(after.number, before.number) << c.what;
+        EXPECT_EQ(after.mode, before.mode) << c.what;
+        EXPECT_EQ(after.folder, before.folder) << c.what;
         for (const std::string& name : folder.Names())
             EXPECT_EQ(name.find(SaveTemporaryTag), std::string::npos) << c.what << ": " << name;
     }
 }
 
+// Links, permissions, owners and the umask are POSIX matters.
+#ifndef _WIN32
 TEST(SafeSave, ASymlinkIsFollowedAndStaysALink)
 {
     struct CCase
@@ -125,6 +174,8 @@ TEST(SafeSave, ANewFileTakesTheUmaskWhichStaysAsItWas)
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+#endif
+
 TEST(SafeSave, StaleTemporariesGoOnTheNextSaveHeldOnesStay)
 {
     CTempFolder folder;
@@ -134,14 +185,13 @@ TEST(SafeSave, StaleTemporariesGoOnTheNextSaveHeldOnesStay)
     WriteFileText(file + tag + "held01", "a save running now");
     WriteFileText(folder / ("other.oob" + tag + "AbCd12"), "another file's");
     WriteFileText(file + tag + "toolong7", "not a name a save makes");
-    const int held = ::open((file + tag + "held01").c_str(), O_RDONLY);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    CHeldLikeASave held(file + tag + "held01");
+    ASSERT_TRUE(held.held);
 
     ASSERT_TRUE(SaveFileSafely(file, "new\n"));
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"game.oob", "game.oob" + tag + "held01",
                                                          "game.oob" + tag + "toolong7", "other.oob" + tag + "AbCd12"}));
-    ::close(held);
+    held.Release();
     ASSERT_TRUE(SaveFileSafely(file, "newer\n"));
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"game.oob", "game.oob" + tag + "toolong7",
                                                          "other.oob" + tag + "AbCd12"}));
@@ -156,5 +206,91 @@ TEST(SafeSave, FailuresLeaveTheOldFileAndNoTemporary)
     EXPECT_EQ(errno, ENOENT);
     EXPECT_TRUE(folder.Names().empty());
 }
+
+TEST(SafeSave, WriteAccessFollowsTheModeBitsForRootToo)
+{
+    const unsigned me = 1000, mine = 100, other = 2000, theirs = 200;
+    const CWriter user{me, {mine, 300}};
+    const CWriter root{0, {0}};
+    struct CCase
+    {
+        const char* what;
+        CModeOwner file;
+        const CWriter& writer;
+        bool folder;
+        bool lets;
+    };
+    const CCase cases[] = {
+        {"own file 0644", {0644, me, mine}, user, false, true},
+        {"own file 0444", {0444, me, mine}, user, false, false},
+        {"own file 0466: the owner's bits count, not the others'", {0466, me, mine}, user, false, false},
+        {"a group's file 0664 in a supplementary group", {0664, other, 300}, user, false, true},
+        {"a group's file 0646: the group's bits count", {0646, other, mine}, user, false, false},
+        {"another's file 0644", {0644, other, theirs}, user, false, false},
+        {"another's file 0666", {0666, other, theirs}, user, false, true},
+        {"own folder 0755", {0755, me, mine}, user, true, true},
+        {"own folder 0555", {0555, me, mine}, user, true, false},
+        {"own folder 0655: no search bit", {0655, me, mine}, user, true, false},
+        {"root: no write bit for anyone", {0444, other, theirs}, root, false, false},
+        {"root: another's file 0600", {0600, other, theirs}, root, false, true},
+        {"root: folder 0555", {0555, 0, 0}, root, true, false},
+        {"root: folder 0755", {0755, other, theirs}, root, true, true},
+    };
+    for (const CCase& c : cases)
+        EXPECT_EQ(ModeLetsWrite(c.file, c.writer, c.folder), c.lets) << c.what;
+}
+
+#ifndef _WIN32
+// Modes and links are POSIX's; Windows has only the read-only attribute (see the Platform tests).
+// A folder made unwritable for one test, writable again at its end so it can be removed.
+struct CLockedFolder
+{
+    std::string path;
+    explicit CLockedFolder(std::string p) : path(std::move(p)) { ::chmod(path.c_str(), 0555); }
+    ~CLockedFolder() { ::chmod(path.c_str(), 0755); }
+};
+
+TEST(SafeSave, AWriteProtectedFileOrAFolderThatIsNotWritableIsRefusedAndKept)
+{
+    CTempFolder folder;
+    ::mkdir((folder / "locked").c_str(), 0755);
+    WriteFileText(folder / "protected", "old\n");
+    ::chmod((folder / "protected").c_str(), 0444);
+    ::symlink("protected", (folder / "link").c_str());
+    WriteFileText(folder / "locked/file", "old\n");
+    CLockedFolder locked(folder / "locked");
+    struct CCase
+    {
+        std::string path;
+        SaveRefusal refusal;
+        std::string folder;
+        bool existed;
+    };
+    const CCase cases[] = {
+        {folder / "protected", SaveRefusal::WriteProtected, folder.path, true},
+        {folder / "link", SaveRefusal::WriteProtected, folder.path, true},
+        {folder / "locked/file", SaveRefusal::FolderNotWritable, folder / "locked/", true},
+        {folder / "locked/new", SaveRefusal::FolderNotWritable, folder / "locked/", false},
+    };
+    for (const CCase& c : cases) {
+        std::string shown;
+        EXPECT_EQ(SaveRefusalOf(c.path, &shown), c.refusal) << c.path;
+        EXPECT_EQ(shown, c.folder) << c.path;
+        errno = 0;
+        EXPECT_FALSE(SaveFileSafely(c.path, "new\n")) << c.path;
+        EXPECT_EQ(errno, EACCES) << c.path;
+        EXPECT_EQ(ReadFileText(c.path), c.existed ? "old\n" : "") << c.path;
+    }
+    struct stat st;
+    ASSERT_EQ(::stat((folder / "protected").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"link", "locked", "protected"}));
+    ::chmod((folder / "locked").c_str(), 0755);
+    EXPECT_EQ(CTempFolder::NamesIn(folder / "locked"), (std::vector<std::string>{"file"}));
+    EXPECT_EQ(SaveRefusalOf(folder / "locked/file"), SaveRefusal::None);
+    EXPECT_TRUE(SaveFileSafely(folder / "locked/file", "new\n"));
+}
+
+#endif
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 // A fresh folder in the temporary folder for one test, removed with everything in it.
+#include "../support/TestPlatform.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,9 +17,7 @@ struct CTempFolder
     std::string path;
     CTempFolder()
     {
-        std::string pattern = ::testing::TempDir() + "brondel-XXXXXX";
-        if (::mkdtemp(pattern.data()))
-            path = pattern + "/";
+        path = MakeTemporaryFolder("brondel-");
         EXPECT_FALSE(path.empty());
     }
     ~CTempFolder()
@@ -27,10 +27,12 @@ struct CTempFolder
     }
     std::string operator/(const std::string& name) const { return path + name; }
 
-    std::vector<std::string> Names() const
+    std::vector<std::string> Names() const { return NamesIn(path); }
+
+    static std::vector<std::string> NamesIn(const std::string& folder)
     {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(path))
+        for (const auto& e : std::filesystem::directory_iterator(folder))
             names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;

@@ -17,7 +17,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QContextMenuEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 
 #include <memory>
@@ -108,6 +110,20 @@ private slots:
         edit->hide();
     }
 
+    void theMenuKeyOpensTheEditMenuWhereverTheFocusIs()
+    {
+        Shown s;
+        s.Select("Marshal Oren Vask");
+        const QPoint expected = s.window->ContextMenuPoint().value();
+        s.window->setFocus(); // the window itself, not the tree
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), s.window->mapToGlobal(QPoint()));
+        QApplication::sendEvent(s.window.get(), &key);
+        QMenu* edit = s.window->Menu().EditMenu();
+        QTRY_VERIFY(edit->isVisible());
+        QCOMPARE(edit->pos(), expected);
+        edit->hide();
+    }
+
     void renameInPlaceChangesTheItemsNameAsOneStep()
     {
         Shown s;
@@ -127,6 +143,30 @@ private slots:
         QCOMPARE(node->Label(), std::string("First Foot"));
         QCOMPARE(s.window->OobStatus()->text(), QStringLiteral("*"));
         QCOMPARE(s.window->Menu().Find(QStringLiteral("Edit/Undo"))->text(), QStringLiteral("&Undo Rename \"1st Foot\""));
+    }
+
+    void renameInPlaceToBlankLeavesAFormationsLabel()
+    {
+        Shown s;
+        s.Select("Horse Brigade");
+        QtOobTreeView* tree = s.window->TreeView();
+        const QModelIndex index = s.window->TreeModel()->IndexOf(s.Node("Horse Brigade"));
+        QTest::keyClick(tree, Qt::Key_F2);
+        QPointer<QLineEdit> editor = tree->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, QStringLiteral("  "));
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The editor hands its text over before it closes (and is deleted later).
+        QTRY_VERIFY(!editor || !editor->isVisible());
+        QCoreApplication::processEvents();
+        COobNode* node = s.Node("Horse Brigade");
+        QVERIFY(node);
+        QCOMPARE(node->Item()->name, std::string("Horse Brigade"));
+        QCOMPARE(index.data(Qt::DisplayRole).toString(), QStringLiteral("Horse Brigade"));
+        QCOMPARE(s.window->OobStatus()->text(), QStringLiteral(" "));
+        QVERIFY(!s.main->Session().CanUndo());
     }
 
     void keysReachTheirCommands()

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <memory>
@@ -112,6 +113,90 @@ private slots:
         QVERIFY(dlg.Edited);
         QCOMPARE(static_cast<const CUnit&>(*dlg.Edited).strength, std::int16_t(2));
         QCOMPARE(static_cast<const CUnit&>(*dlg.Edited).quality, std::int16_t(4));
+    }
+
+    void aRefusedNumberIsReportedOnceAndTheFocusGoesBackToIt()
+    {
+        CSampleGame game;
+        CScriptedQtPort port;
+        CEditUnitDlg dlg(port, game.catalogue, game.workspace,
+                         static_cast<const CUnit&>(*game.Find("1st Foot")->Item()));
+        WhenModal(QStringLiteral("EditUnit"), [&](QtDialogView& v) {
+            QVERIFY(QTest::qWaitForWindowActive(&v));
+            auto* quality = v.findChild<QLineEdit*>(QStringLiteral("Quality"));
+            Retype(quality, QStringLiteral("11"));
+            QTest::keyClick(quality, Qt::Key_Tab);
+            QTRY_COMPARE(FocusName(), QStringLiteral("Quality"));
+            QCOMPARE(quality->selectedText(), QStringLiteral("11"));
+            QCOMPARE(port.messages.size(), std::size_t(1));
+            QCOMPARE(QString::fromStdString(port.messages[0].text), QStringLiteral("Please enter a number from 0 to 10."));
+            // Typing replaces the refused text, and the field is left as usual.
+            QTest::keyClicks(quality, QStringLiteral("9"));
+            QTest::keyClick(quality, Qt::Key_Tab);
+            QCOMPARE(FocusName(), QStringLiteral("Fanatic"));
+            QCOMPARE(static_cast<const CUnit&>(dlg.Work()).quality, std::int16_t(9));
+            QCOMPARE(port.messages.size(), std::size_t(1));
+            dlg.OnCancel();
+        });
+        port.RunModal(dlg);
+    }
+
+    void theWheelOverADropDownListWithoutTheFocusChangesNothing()
+    {
+        CSampleGame game;
+        CScriptedQtPort port;
+        CEditUnitDlg dlg(port, game.catalogue, game.workspace,
+                         static_cast<const CUnit&>(*game.Find("1st Foot")->Item()));
+        WhenModal(QStringLiteral("EditUnit"), [&](QtDialogView& v) {
+            QVERIFY(QTest::qWaitForWindowActive(&v));
+            auto* type = v.findChild<QComboBox*>(QStringLiteral("Type"));
+            QVERIFY(type->count() > 1);
+            const int before = type->currentIndex();
+            auto turn = [type] {
+                const QPointF at(type->width() / 2.0, type->height() / 2.0);
+                QWheelEvent wheel(at, type->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(type, &wheel);
+            };
+            turn();
+            QCOMPARE(type->currentIndex(), before);
+            QCOMPARE(dlg.TypeSelected, before);
+            QCOMPARE(FocusName(), QStringLiteral("Name"));
+            // With the focus, the wheel chooses as usual.
+            type->setFocus(Qt::MouseFocusReason);
+            turn();
+            QVERIFY(type->currentIndex() != before);
+            dlg.OnCancel();
+        });
+        port.RunModal(dlg);
+    }
+
+    void readOnlyFieldsLookItAndAClickOnOneSendsNoKeysElsewhere()
+    {
+        CSampleGame game;
+        CScriptedQtPort port;
+        COobNode* brigade = game.Find("Red Brigade");
+        CEditStructureDlg dlg(port, game.catalogue, game.workspace, *brigade->Item(), game.tree, brigade);
+        WhenModal(QStringLiteral("EditStructure"), [&](QtDialogView& v) {
+            QVERIFY(QTest::qWaitForWindowActive(&v));
+            QCOMPARE(FocusName(), QStringLiteral("Name"));
+            auto* name = v.findChild<QLineEdit*>(QStringLiteral("Name"));
+            for (const char* shown : {"Type", "Cost", "TotalCost", "InfantryCount", "SupplyCost"}) {
+                auto* field = v.findChild<QLineEdit*>(QString::fromLatin1(shown));
+                QVERIFY2(field, shown);
+                QCOMPARE(field->focusPolicy(), Qt::NoFocus);
+                QCOMPARE(field->palette().color(QPalette::Base), field->palette().color(QPalette::Window));
+            }
+            QVERIFY(name->palette().color(QPalette::Base) != name->palette().color(QPalette::Window));
+            const QString before = name->text();
+            auto* total = v.findChild<QLineEdit*>(QStringLiteral("TotalCost"));
+            QTest::mouseClick(total, Qt::LeftButton);
+            QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : &v, QStringLiteral("999"));
+            QCOMPARE(name->text(), before);
+            QCOMPARE(total->text(), QString::fromStdString(dlg.TotalCost));
+            dlg.OnCancel();
+        });
+        port.RunModal(dlg);
     }
 
     void unitTabFollowsTheScreenOrder()
@@ -369,6 +454,29 @@ private slots:
         QCOMPARE(port.RunModal(dlg), DialogOk);
         QVERIFY(summarised);
         QCOMPARE(dlg.Edited->name, std::string("Crimson Brigade"));
+    }
+
+    void structureEditorRefusesABlankNameAndStaysOpen()
+    {
+        CSampleGame game;
+        CScriptedQtPort port;
+        COobNode* brigade = game.Find("Horse Brigade");
+        QVERIFY(brigade);
+        CEditStructureDlg dlg(port, game.catalogue, game.workspace, *brigade->Item(), game.tree, brigade);
+        WhenModal(QStringLiteral("EditStructure"), [&](QtDialogView& v) {
+            auto* name = v.findChild<QLineEdit*>(QStringLiteral("Name"));
+            Retype(name, QStringLiteral("  "));
+            v.findChild<QPushButton*>(QStringLiteral("Accept"))->click();
+            QVERIFY(v.isVisible());
+            QCOMPARE(port.messages.size(), std::size_t(1));
+            QCOMPARE(port.messages[0].text, std::string("Please enter a name."));
+            QCOMPARE(port.messages[0].caption, std::string("Error"));
+            QCOMPARE(port.messages[0].icon, MessageIcon::Exclamation);
+            Retype(name, QStringLiteral("Light Horse"));
+            v.findChild<QPushButton*>(QStringLiteral("Accept"))->click();
+        });
+        QCOMPARE(port.RunModal(dlg), DialogOk);
+        QCOMPARE(dlg.Edited->name, std::string("Light Horse"));
     }
 };
 

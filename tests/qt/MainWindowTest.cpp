@@ -227,7 +227,7 @@ private slots:
         QApplication::processEvents();
         QTRY_VERIFY(view->columnWidth(0) > view->viewport()->width());
         QVERIFY(view->textElideMode() == Qt::ElideNone);
-        QVERIFY(view->horizontalScrollBar()->maximum() > 0);
+        QTRY_VERIFY(view->horizontalScrollBar()->maximum() > 0);
     }
 
     void treeRowsDrawTheirPictureLabelAndSelection()

@@ -15,6 +15,7 @@
 #include "reports/GetDataDlg.h"
 #include "tools/FindItemDlg.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
@@ -57,7 +58,7 @@ private slots:
             searchButton->click();
             QAbstractItemModel* rows = list->model();
             QCOMPARE(rows->rowCount(), 3);
-            QCOMPARE(rows->index(2, 0).data().toString(), QStringLiteral("3rd Foot"));
+            QVERIFY(rows->index(2, 0).data().toString().startsWith(QStringLiteral("3rd Foot  (First Army of Aldmark > ")));
             QVERIFY(!rows->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
             QCOMPARE(list->currentIndex().row(), 0);
             QVERIFY(gotoButton->isEnabled());
@@ -68,14 +69,23 @@ private slots:
             search->selectAll();
             QTest::keyClicks(search, QStringLiteral("Nobody"));
             searchButton->click();
-            QCOMPARE(rows->rowCount(), 0);
+            QCOMPARE(rows->rowCount(), 1);
+            QCOMPARE(rows->index(0, 0).data().toString(), QStringLiteral("Nothing found"));
+            QCOMPARE(rows->flags(rows->index(0, 0)), Qt::NoItemFlags);
             QCOMPARE(dlg.Selected, -1);
             QVERIFY(!gotoButton->isEnabled());
+            // Without "Match case" (on when the dialog opens) letters match in either case.
+            auto* matchCase = view.findChild<QCheckBox*>(QStringLiteral("MatchCase"));
+            QVERIFY(matchCase && matchCase->isChecked());
+            matchCase->click();
+            QVERIFY(!dlg.MatchCase);
             search->selectAll();
-            QTest::keyClicks(search, QStringLiteral("Foot"));
+            QTest::keyClicks(search, QStringLiteral("fOOT"));
             searchButton->click();
+            QCOMPARE(rows->rowCount(), 3);
+            // Enter on a result is Goto.
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(rows->index(1, 0)).center());
-            gotoButton->click();
+            QTest::keyClick(list, Qt::Key_Return);
         });
         QCOMPARE(port.RunModal(dlg), DialogOk);
         QVERIFY(dlg.Chosen());

@@ -6,22 +6,26 @@
 #include <cstdlib>
 #include <string>
 
+#include "TestPlatform.h"
+
 class CCommaLocale
 {
 public:
     CCommaLocale()
     {
         previous = std::setlocale(LC_ALL, nullptr);
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "German_Germany.1252", "de-DE"})
             if (Activate(name))
                 return;
+#ifndef _WIN32
         const std::string folder = "/tmp/brondel-test-locales";
         std::string command = "mkdir -p " + folder + " && localedef -i de_DE -f UTF-8 " + folder +
                               "/de_DE.UTF-8 >/dev/null 2>&1";
         if (std::system(command.c_str()) == 0) {
-            setenv("LOCPATH", folder.c_str(), 1);
+            SetEnvironment("LOCPATH", folder);
             Activate("de_DE.UTF-8");
         }
+#endif
     }
     ~CCommaLocale() { std::setlocale(LC_ALL, previous.c_str()); }
 

@@ -1,0 +1,548 @@
+#include "foundation/Platform.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef _WIN32
+
+#include <fcntl.h>
+#include <cwchar>
+#include <io.h>
+#include <windows.h>
+
+#include <shellapi.h>
+
+namespace {
+
+std::wstring Wide(const std::string& utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
+    return wide;
+}
+
+std::string Utf8(const wchar_t* wide, std::size_t length)
+{
+    if (length == 0)
+        return {};
+    const int size = static_cast<int>(length);
+    const int n = ::WideCharToMultiByte(CP_UTF8, 0, wide, size, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(n), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide, size, utf8.data(), n, nullptr, nullptr);
+    return utf8;
+}
+
+// errno for the thread's last Win32 error.
+void SetErrnoFromLastError()
+{
+    switch (::GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_NETPATH:
+        errno = ENOENT;
+        break;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        errno = EEXIST;
+        break;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        errno = ENOSPC;
+        break;
+    case ERROR_DIRECTORY:
+        errno = ENOTDIR;
+        break;
+    default:
+        errno = EACCES;
+        break;
+    }
+}
+
+HANDLE HandleOf(int fd)
+{
+    return reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+}
+
+int DescriptorOf(HANDLE h, int flags)
+{
+    if (h == INVALID_HANDLE_VALUE) {
+        SetErrnoFromLastError();
+        return -1;
+    }
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(h), flags | _O_BINARY);
+    if (fd < 0)
+        ::CloseHandle(h);
+    return fd;
+}
+
+bool StatusOfHandle(HANDLE h, CFileStatus& status)
+{
+    status = CFileStatus{};
+    // A console, a pipe or a device opened by its name is no disk file, and tells nothing more.
+    if (::GetFileType(h) != FILE_TYPE_DISK)
+        return true;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!::GetFileInformationByHandle(h, &info)) {
+        SetErrnoFromLastError();
+        return false;
+    }
+    status.folder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    status.regular = !status.folder;
+    status.device = info.dwVolumeSerialNumber;
+    status.number = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    status.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    status.modified = static_cast<std::int64_t>((static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
+                                                info.ftLastWriteTime.dwLowDateTime);
+    status.mode = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ? 0444 : 0666;
+    return true;
+}
+
+} // namespace
+
+std::string RunningExecutablePath(const char* argv0)
+{
+    std::wstring buffer(32768, L'\0');
+    const DWORD n = ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (n > 0 && n < buffer.size())
+        return Utf8(buffer.data(), n);
+    return argv0 ? std::string(argv0) : std::string();
+}
+
+bool IsWritableFolder(const std::string& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
+    if (path.empty() || attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    // Windows tells a folder's write permission only by trying.
+    const std::string probe = path + "/.brondel-write-probe-" + std::to_string(CurrentProcessId());
+    HANDLE h = ::CreateFileW(Wide(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    ::CloseHandle(h);
+    return true;
+}
+
+std::string UserHomeFolder()
+{
+    std::string home;
+    if (const char* h = std::getenv("USERPROFILE"); h && *h)
+        home = h;
+    else if (const char* drive = std::getenv("HOMEDRIVE"), *rest = std::getenv("HOMEPATH"); drive && rest)
+        home = std::string(drive) + rest;
+    while (home.size() > 1 && (home.back() == '/' || home.back() == '\\'))
+        home.pop_back();
+    return home;
+}
+
+unsigned long CurrentProcessId()
+{
+    return ::GetCurrentProcessId();
+}
+
+bool CurrentUserAndGroups(unsigned&, std::vector<unsigned>&)
+{
+    return false;
+}
+
+std::vector<std::string> CommandLineArguments(int argc, char** argv)
+{
+    int n = 0;
+    std::vector<std::string> words;
+    if (wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &n)) {
+        for (int i = 1; i < n; ++i)
+            words.push_back(Utf8(wide[i], std::wcslen(wide[i])));
+        ::LocalFree(wide);
+        return words;
+    }
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+void UseBinaryStandardOutput()
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_setmode(::_fileno(stdout), _O_BINARY);
+    ::_setmode(::_fileno(stderr), _O_BINARY);
+}
+
+bool StatusOfPath(const std::string& path, CFileStatus& status)
+{
+    if (path.empty()) {
+        errno = ENOENT;
+        return false;
+    }
+    // Backup semantics let a folder be opened too; no access is asked for, so nothing is taken from others.
+    HANDLE h = ::CreateFileW(Wide(path).c_str(), FILE_READ_ATTRIBUTES,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                             FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        SetErrnoFromLastError();
+        return false;
+    }
+    const bool ok = StatusOfHandle(h, status);
+    ::CloseHandle(h);
+    return ok;
+}
+
+bool StatusOfDescriptor(int fd, CFileStatus& status)
+{
+    return StatusOfHandle(HandleOf(fd), status);
+}
+
+bool MayWriteFile(const std::string& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
+}
+
+int ReadSymbolicLink(const std::string&, std::string&)
+{
+    // Links on Windows are followed by the system itself when a file is opened.
+    return 0;
+}
+
+int OpenForReading(const std::string& path)
+{
+    return DescriptorOf(::CreateFileW(Wide(path).c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr),
+                        _O_RDONLY);
+}
+
+long ReadDescriptor(int fd, void* buffer, std::size_t size)
+{
+    const unsigned chunk = size > 0x40000000u ? 0x40000000u : static_cast<unsigned>(size);
+    return ::_read(fd, buffer, chunk);
+}
+
+int CloseDescriptor(int fd)
+{
+    return ::_close(fd);
+}
+
+int CreateLockedTemporary(const std::string& path)
+{
+    // Opened without FILE_SHARE_DELETE: no other save can delete it while this one writes it.
+    return DescriptorOf(::CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr),
+                        _O_WRONLY);
+}
+
+void RemoveUnlockedTemporary(const std::string& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+        ::DeleteFileW(Wide(path).c_str()); // refused while a running save has it open
+}
+
+bool WriteAllTo(int fd, const std::string& content)
+{
+    const char* p = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        const unsigned chunk = left > 0x40000000u ? 0x40000000u : static_cast<unsigned>(left);
+        const int n = ::_write(fd, p, chunk);
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool KeepAttributes(int, const CFileStatus&)
+{
+    // A new file takes the folder's permissions; a read-only old file cannot be replaced anyway.
+    return true;
+}
+
+bool FlushToDisk(int fd)
+{
+    if (::FlushFileBuffers(HandleOf(fd)))
+        return true;
+    SetErrnoFromLastError();
+    return false;
+}
+
+bool FinishTemporary(int fd, const std::string& temp, const std::string& target, bool ok)
+{
+    // Windows renames only a closed file.
+    int saved = errno;
+    if (::_close(fd) != 0 && ok) {
+        saved = errno;
+        ok = false;
+    }
+    if (ok && !::MoveFileExW(Wide(temp).c_str(), Wide(target).c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        SetErrnoFromLastError();
+        saved = errno;
+        ok = false;
+    }
+    if (!ok)
+        ::DeleteFileW(Wide(temp).c_str());
+    errno = saved;
+    return ok;
+}
+
+bool FlushFolder(const std::string&)
+{
+    // MOVEFILE_WRITE_THROUGH has already written the rename through.
+    return true;
+}
+
+int FormatInCLocale(char* buffer, std::size_t size, const char* format, std::va_list args)
+{
+    // Nothing on Windows changes the C runtime's locale from "C" (the Qt front end is not built here).
+    return std::vsnprintf(buffer, size, format, args);
+}
+
+#else
+
+#include <climits>
+#include <fcntl.h>
+#include <locale.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void Fill(const struct stat& st, CFileStatus& status)
+{
+    status.regular = S_ISREG(st.st_mode);
+    status.folder = S_ISDIR(st.st_mode);
+    status.device = static_cast<std::uint64_t>(st.st_dev);
+    status.number = static_cast<std::uint64_t>(st.st_ino);
+    status.size = static_cast<std::uint64_t>(st.st_size);
+    status.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    status.mode = static_cast<unsigned>(st.st_mode & 07777);
+    status.owner = static_cast<unsigned>(st.st_uid);
+    status.group = static_cast<unsigned>(st.st_gid);
+}
+
+locale_t CLocale()
+{
+    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+} // namespace
+
+std::string RunningExecutablePath(const char* argv0)
+{
+    char buffer[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer);
+    if (n > 0 && static_cast<std::size_t>(n) < sizeof buffer)
+        return std::string(buffer, static_cast<std::size_t>(n));
+    return argv0 ? std::string(argv0) : std::string();
+}
+
+bool IsWritableFolder(const std::string& path)
+{
+    struct stat st{};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           ::access(path.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string UserHomeFolder()
+{
+    std::string home;
+    if (const char* h = std::getenv("HOME"); h && *h)
+        home = h;
+    else if (const struct passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir)
+        home = pw->pw_dir;
+    while (home.size() > 1 && home.back() == '/')
+        home.pop_back();
+    return home;
+}
+
+unsigned long CurrentProcessId()
+{
+    return static_cast<unsigned long>(::getpid());
+}
+
+bool CurrentUserAndGroups(unsigned& user, std::vector<unsigned>& groups)
+{
+    user = static_cast<unsigned>(::geteuid());
+    groups.assign(1, static_cast<unsigned>(::getegid()));
+    const int count = ::getgroups(0, nullptr);
+    if (count > 0) {
+        std::vector<gid_t> supplementary(static_cast<std::size_t>(count));
+        const int n = ::getgroups(count, supplementary.data());
+        for (int i = 0; i < n; ++i)
+            groups.push_back(static_cast<unsigned>(supplementary[static_cast<std::size_t>(i)]));
+    }
+    return true;
+}
+
+std::vector<std::string> CommandLineArguments(int argc, char** argv)
+{
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+void UseBinaryStandardOutput()
+{
+}
+
+bool StatusOfPath(const std::string& path, CFileStatus& status)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return false;
+    Fill(st, status);
+    return true;
+}
+
+bool StatusOfDescriptor(int fd, CFileStatus& status)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return false;
+    Fill(st, status);
+    return true;
+}
+
+bool MayWriteFile(const std::string& path)
+{
+    return !path.empty() && ::access(path.c_str(), W_OK) == 0;
+}
+
+int ReadSymbolicLink(const std::string& path, std::string& target)
+{
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return 0;
+    target.assign(PATH_MAX, '\0');
+    ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= target.size())
+        return -1;
+    target.resize(static_cast<std::size_t>(n));
+    return 1;
+}
+
+int OpenForReading(const std::string& path)
+{
+    // Non-blocking, in case the path is a FIFO: its open must not wait for a writer.
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+long ReadDescriptor(int fd, void* buffer, std::size_t size)
+{
+    return static_cast<long>(::read(fd, buffer, size));
+}
+
+int CloseDescriptor(int fd)
+{
+    return ::close(fd);
+}
+
+int CreateLockedTemporary(const std::string& path)
+{
+    // The kernel applies the umask to the mode, so the process's own is never changed.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return -1;
+    // Another save's clean-up may have taken the new file for a stale one before it was locked.
+    struct stat mine, named;
+    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &mine) == 0 && ::stat(path.c_str(), &named) == 0 &&
+        mine.st_ino == named.st_ino && mine.st_dev == named.st_dev)
+        return fd;
+    ::close(fd);
+    errno = EEXIST;
+    return -1;
+}
+
+void RemoveUnlockedTemporary(const std::string& path)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat st;
+    // A running save holds a lock on its temporary until it is renamed; one that nobody holds was left by a save
+    // that was killed.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlink(path.c_str());
+    ::close(fd);
+}
+
+bool WriteAllTo(int fd, const std::string& content)
+{
+    const char* p = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool KeepAttributes(int fd, const CFileStatus& old)
+{
+    // The owner and group where the process may give them (root, or a group it belongs to), then the mode,
+    // which a change of owner may have cut.
+    if (::fchown(fd, old.owner, old.group) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.group) != 0) {
+    }
+    return ::fchmod(fd, old.mode) == 0;
+}
+
+bool FlushToDisk(int fd)
+{
+    return ::fsync(fd) == 0;
+}
+
+bool FinishTemporary(int fd, const std::string& temp, const std::string& target, bool ok)
+{
+    // The lock is held until the rename is done, so no other save takes the temporary for a stale one.
+    if (ok)
+        ok = ::rename(temp.c_str(), target.c_str()) == 0;
+    int saved = errno;
+    if (!ok)
+        ::unlink(temp.c_str());
+    if (::close(fd) != 0 && ok) {
+        saved = errno;
+        ok = false;
+    }
+    errno = saved;
+    return ok;
+}
+
+bool FlushFolder(const std::string& folder)
+{
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+    int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return ok;
+}
+
+int FormatInCLocale(char* buffer, std::size_t size, const char* format, std::va_list args)
+{
+    locale_t previous = uselocale(CLocale());
+    const int n = std::vsnprintf(buffer, size, format, args);
+    uselocale(previous);
+    return n;
+}
+
+#endif

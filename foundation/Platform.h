@@ -1,0 +1,85 @@
+#pragma once
+// The operating system's services the program needs beyond the standard library, with a POSIX and a Win32
+// implementation. Nothing else calls the system directly, so everything below the Qt front end builds for both.
+// Paths are UTF-8 (converted to UTF-16 at this boundary on Windows); files are open descriptors of the C runtime.
+// A call that fails sets errno.
+#include <cstdarg>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The full path of the running executable, or argv0 (empty when none) when the system cannot tell.
+std::string RunningExecutablePath(const char* argv0);
+// A folder that exists and that this process may create files in.
+bool IsWritableFolder(const std::string& path);
+// The user's home folder without a trailing separator: HOME (USERPROFILE on Windows), else the system's record of
+// the user; empty when neither is known.
+std::string UserHomeFolder();
+// The running process's number.
+unsigned long CurrentProcessId();
+// The effective user and its groups (the effective one and the supplementary ones), as file modes name them; false
+// where the system has no such ids (Windows).
+bool CurrentUserAndGroups(unsigned& user, std::vector<unsigned>& groups);
+
+// The program's arguments after its name, in UTF-8 (Windows hands main() the ANSI code page's form).
+std::vector<std::string> CommandLineArguments(int argc, char** argv);
+// Standard output and error write bytes as they are (Windows would turn each "\n" into "\r\n").
+void UseBinaryStandardOutput();
+
+// What the system tells of a file. Two paths name one file when device and file number are the same.
+struct CFileStatus
+{
+    bool regular = false;
+    bool folder = false;
+    std::uint64_t device = 0;
+    std::uint64_t number = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0; // in the system's own unit
+    unsigned mode = 0;         // permission bits (POSIX)
+    unsigned owner = 0;
+    unsigned group = 0;
+};
+// The file path leads to (links followed); false with errno (ENOENT, ENOTDIR when nothing is there).
+bool StatusOfPath(const std::string& path, CFileStatus& status);
+bool StatusOfDescriptor(int fd, CFileStatus& status);
+// This process may write the existing file at path (its permissions, or Windows' read-only attribute, allow it).
+bool MayWriteFile(const std::string& path);
+// The symbolic link at path: 1 with its text in target, 0 when path is no link (or nothing, or cannot be looked
+// at), -1 when it is a link whose text cannot be read.
+int ReadSymbolicLink(const std::string& path, std::string& target);
+
+// Opens for reading without blocking on a FIFO and without taking a terminal; -1 on failure.
+int OpenForReading(const std::string& path);
+// Up to size bytes; 0 at the end, -1 on an error.
+long ReadDescriptor(int fd, void* buffer, std::size_t size);
+int CloseDescriptor(int fd);
+
+// A new file for a save, created exclusively (errno EEXIST when the name is taken) and locked against another
+// save's clean-up of stale temporaries until FinishTemporary; -1 on failure.
+int CreateLockedTemporary(const std::string& path);
+// Deletes the file at path unless a running save holds it (a leftover of a killed save); links are not followed.
+void RemoveUnlockedTemporary(const std::string& path);
+// Writes every byte, retrying after interruptions.
+bool WriteAllTo(int fd, const std::string& content);
+// Gives the new file the old one's permissions, and its owner and group where the process may.
+bool KeepAttributes(int fd, const CFileStatus& old);
+// Flushes the file's content to the disk.
+bool FlushToDisk(int fd);
+// Ends a save's temporary: when ok, puts it in place of target (replacing it in one step, written through to the
+// disk); otherwise, or when that fails, deletes it. The descriptor is closed in either case. True when target now
+// holds the temporary's content.
+bool FinishTemporary(int fd, const std::string& temp, const std::string& target, bool ok);
+// Flushes a folder's entries (a rename in it) to the disk; a no-op where the system writes them through.
+bool FlushFolder(const std::string& folder);
+// The characters that end a folder's part of a path.
+#ifdef _WIN32
+inline constexpr const char* PathSeparators = "/\\";
+#else
+inline constexpr const char* PathSeparators = "/";
+#endif
+// The longest file name the file system takes, in bytes of UTF-8 at the most.
+constexpr std::size_t LongestFileName = 255;
+
+// vsnprintf in the C locale, whatever locale the process has set: numbers are written with a point.
+int FormatInCLocale(char* buffer, std::size_t size, const char* format, std::va_list args);

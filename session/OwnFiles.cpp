@@ -1,0 +1,38 @@
+#include "session/OwnFiles.h"
+
+#include "foundation/FilePaths.h"
+#include "session/Session.h"
+
+#include <algorithm>
+
+std::string TemplateLibraryFile(const CSession& session)
+{
+    const CCatalogue* catalogue = session.Catalogue();
+    if (!catalogue || !IsBareFileName(catalogue->templateFile))
+        return {};
+    return session.DataFolder() + catalogue->templateFile;
+}
+
+std::vector<std::string> OwnFiles(const CSession& session)
+{
+    const CWorkspace* w = session.Workspace();
+    if (!w)
+        return {};
+    std::vector<std::string> files = {w->name, w->OobFile, w->BackupFile, w->TargetFile};
+    files.insert(files.end(), w->BitmapFiles.begin(), w->BitmapFiles.end());
+    files.push_back(session.Oob()->name);
+    files.push_back(session.Catalogue()->path);
+    files.push_back(TemplateLibraryFile(session));
+    files.push_back(session.DataFolder() + RecentFileName);
+    // "empty" is the placeholder for a file not chosen.
+    std::erase_if(files, [](const std::string& f) { return f.empty() || f == "empty"; });
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    return files;
+}
+
+bool IsOwnFile(const CSession& session, const std::string& path)
+{
+    const std::vector<std::string> files = OwnFiles(session);
+    return std::any_of(files.begin(), files.end(), [&](const std::string& f) { return SameFile(f, path); });
+}
