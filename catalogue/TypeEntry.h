@@ -1,10 +1,13 @@
 #pragma once
+#include "catalogue/WeaponEntry.h"
+#include "foundation/CursorList.h"
 #include "foundation/Record.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
-#include "catalogue/WeaponEntry.h"
-#include "foundation/CursorList.h"
+
+class CWeaponKeyIndex;
 
 class CTypeEntry : public CRecord
 {
@@ -24,4 +27,8 @@ public:
 
     // Set by ReadRecord when the line read was the section's terminator.
     bool sectionEnd = false;
+
+    // Cache of the index that finds weapons by key in a long list (model/WeaponKeyIndex.h), rebuilt when the
+    // list changes and kept up to date by the weapons the model creates.
+    mutable std::shared_ptr<CWeaponKeyIndex> weaponIndex;
 };

@@ -3,11 +3,13 @@
 #include "../core/FailingReads.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueBuilder.h"
+#include "catalogue/ReadBack.h"
 #include "editing/SaveTemplateDlg.h"
 #include "editing/SelectTemplateDlg.h"
 #include "model/Item.h"
 #include "model/OrderOfBattle.h"
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -336,6 +338,40 @@ TEST(SaveTemplateDlg, WithoutSidesTheTemplateGetsSide255)
     d.OnAccept();
     EXPECT_EQ(d.Result(), DialogOk);
     EXPECT_EQ(d.MakeEntry(0)->cost, 25e6);
+}
+
+TEST(SaveTemplateDlg, TheEntryReadsBackFromTheTargetFileWhateverTheCost)
+{
+    CCatalogue c;
+    CKeyEntry* key = AddKey(c, 0, "U ", 2);
+    COobTree tree;
+    auto item = std::make_unique<CItem>();
+    item->name = "Costly";
+    item->key = key;
+    COobNode* node = tree.InsertLast(nullptr, std::move(item), 0);
+    CSaveTemplateDlg d(c, tree, *node);
+    d.Open();
+    const struct
+    {
+        double cost;
+        double kept;
+    } cases[] = {
+        {1910, 1910},
+        {-2.5, -2.5},
+        {9.99999e15, 9.99999e15},
+        {3e17, 9.99999e15}, // written with an exponent, it would read back as 317
+        {-1e300, -9.99999e15},
+        {HUGE_VAL, 9.99999e15},
+        {1e-25, 0},
+        {std::nan(""), 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.cost);
+        d.Cost = k.cost;
+        auto entry = d.MakeEntry(0);
+        EXPECT_EQ(entry->cost, k.kept);
+        EXPECT_TRUE(ReadsBackUnchanged(*entry, 1));
+    }
 }
 
 TEST(SaveTemplateDlg, TheNameIsCutAtFiftyCharactersNotInsideOne)
