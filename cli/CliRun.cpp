@@ -5,6 +5,7 @@
 #include "cli/CliSummary.h"
 #include "cli/CliText.h"
 #include "foundation/FilePaths.h"
+#include "reports/ExportCommands.h"
 #include "reports/GetData.h"
 #include "foundation/ReadableFile.h"
 #include "foundation/SafeSave.h"
@@ -132,6 +133,12 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
     } else if (args.command == CCliArguments::Command::Report) {
         if (!WriteReport(args, oob, tree)) {
             FailWrite(err, "the report", args.out);
+            status = CliExit::CannotOpen;
+        }
+    } else if (args.command == CCliArguments::Command::Export) {
+        const ExportKind kind = args.format == CCliArguments::Format::Json ? ExportKind::Json : ExportKind::Csv;
+        if (!SaveFileSafely(args.out, ExportText(kind, *session))) {
+            FailWrite(err, "the export", args.out);
             status = CliExit::CannotOpen;
         }
     } else if (args.command == CCliArguments::Command::GetData && !CheckReadable(err, "data file", args.dataFile)) {

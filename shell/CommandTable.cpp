@@ -8,6 +8,7 @@
 #include "editing/TreeCommands.h"
 #include "editors/EditProperties.h"
 #include "reports/DeployCommands.h"
+#include "reports/ExportCommands.h"
 #include "reports/GetData.h"
 #include "reports/ReportCommands.h"
 #include "shell/MainDlg.h"
@@ -140,6 +141,9 @@ const CCommand Commands[] = {
     {"&Reports/&Key", [](M& m) { CreateReport(ReportKind::Key, m.Session(), m.Port()); }},
     {"&Reports/D&eploy OOB", [](M& m) { DeployOob(m.Session(), m.Port()); }, nullptr, ToolDeploy,
      "Reports -> Deploy OOB", nullptr, true},
+    {"&Reports/&Spreadsheet (CSV)...", [](M& m) { ExportFile(ExportKind::Csv, m.Session(), m.Port()); }, nullptr, -1,
+     nullptr, nullptr, true},
+    {"&Reports/Data (&JSON)...", [](M& m) { ExportFile(ExportKind::Json, m.Session(), m.Port()); }},
 
     {"&About", [](M& m) { m.ShowAbout(); }},
 };

@@ -132,7 +132,8 @@ private slots:
                                                 "&Get data", "-", "&Attach OOB", "&Save Target file"}));
         QCOMPARE(Entries(SubMenu(options, "&Backup")), QStringList({"Save OOB", "Restore OOB"}));
         QCOMPARE(Entries(reports),
-                 QStringList({"&DHTML", "&HTML", "-", "&Leader", "&Cost", "&Key", "-", "D&eploy OOB"}));
+                 QStringList({"&DHTML", "&HTML", "-", "&Leader", "&Cost", "&Key", "-", "D&eploy OOB", "-",
+                              "&Spreadsheet (CSV)...", "Data (&JSON)..."}));
     }
 
     void startsWithTheProgramCaptionGreyedRecentEntriesAndEmptyStatus()
