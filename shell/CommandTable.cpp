@@ -10,6 +10,7 @@
 #include "reports/DeployCommands.h"
 #include "reports/ExportCommands.h"
 #include "reports/GetData.h"
+#include "reports/ImportCommands.h"
 #include "reports/ReportCommands.h"
 #include "shell/MainDlg.h"
 #include "tools/FindItem.h"
@@ -130,6 +131,7 @@ const CCommand Commands[] = {
     {"&Options/&Backup/Save OOB", [](M& m) { m.SaveBackup(); }, nullptr, -1, nullptr, nullptr, true},
     {"&Options/&Backup/Restore OOB", [](M& m) { m.RestoreBackup(); }},
     {"&Options/&Get data", [](M& m) { GetData(m.Session(), m.Port()); }, nullptr, -1, nullptr, nullptr, true},
+    {"&Options/&Update from spreadsheet...", [](M& m) { UpdateFromSpreadsheet(m.Session(), m.Port()); }},
     {"&Options/&Attach OOB", [](M& m) { m.AttachOob(); }, nullptr, -1, nullptr, nullptr, true},
     {"&Options/&Save Target file", [](M& m) { SaveTargetFile(m.Session(), m.Port()); }},
 

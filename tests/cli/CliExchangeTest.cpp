@@ -26,6 +26,46 @@ TEST(CliExchange, ExportWritesTheSpreadsheetAndTheData)
     EXPECT_EQ(data["items"][0]["total_cost"], 10905);
 }
 
+TEST(CliExchange, ImportPrintsTheUpdateAndFailsOnSkippedRows)
+{
+    const std::string ws = Samples() + "/varnet.txt";
+    CTempPath csv("import.csv"), oob("import.oob");
+    ASSERT_EQ(RunCli({"export", "csv", "--workspace", ws, csv.path}).status, 0);
+
+    // The unchanged file writes the order of battle as it was.
+    CCliResult r = RunCli({"import", "csv", "--workspace", ws, csv.path, oob.path});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "0 items change, 0 rows skipped\n");
+    EXPECT_EQ(ReadWholeFile(oob.path), ReadWholeFile(Samples() + "/varnet.oob"));
+    std::remove(oob.path.c_str());
+
+    std::string text = ReadWholeFile(csv.path);
+    auto replace = [&](const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace("1.2.2.2.2.,5,unit,U ,1st Foot,LI,MK,10,", "1.2.2.2.2.,5,unit,U ,1st Foot,LI,MK,12,");
+    replace("1.2.2.2.3.,5,unit,U ,2nd Foot,", "1.2.2.2.3.,5,unit,U ,Second Foot,");
+    WriteWholeFile(csv.path, text);
+    const std::string report = "1 items change, 1 rows skipped\n"
+                               "  1.2.2.2.2. 1st Foot: strength 10 -> 12\n"
+                               "Skipped:\n"
+                               "  row 11 (1.2.2.2.3.): name differs (the item is named \"2nd Foot\")\n";
+    r = RunCli({"import", "csv", "--workspace", ws, csv.path, oob.path});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, report);
+    EXPECT_NE(r.err.find("rows were skipped; nothing written"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::ifstream(oob.path).good());
+
+    r = RunCli({"import", "csv", "--skip-bad-rows", "--workspace", ws, csv.path, oob.path});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, report);
+    std::string expected = ReadWholeFile(Samples() + "/varnet.oob");
+    expected.replace(expected.find("U 10 3 LI MK 0 0 1 1st Foot"), 27, "U 12 3 LI MK 0 0 1 1st Foot");
+    EXPECT_EQ(ReadWholeFile(oob.path), expected);
+}
+
 TEST(CliExchange, CommandLineMistakesAndUnwritableFiles)
 {
     const std::string ws = Samples() + "/varnet.txt";

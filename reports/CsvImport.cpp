@@ -1,0 +1,562 @@
+#include "reports/CsvImport.h"
+
+#include "catalogue/Catalogue.h"
+#include "editors/EditLeaderDlg.h"
+#include "editors/EditStructureDlg.h"
+#include "editors/EditSupplyDlg.h"
+#include "editors/EditUnitDlg.h"
+#include "editors/EditVesselDlg.h"
+#include "foundation/CsvText.h"
+#include "foundation/DisplayText.h"
+#include "model/Leader.h"
+#include "model/Ship.h"
+#include "model/SupplyItem.h"
+#include "model/Unit.h"
+#include "reports/ExchangeRow.h"
+#include "session/Session.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+using C = ExchangeColumn;
+
+constexpr const char* NewNameColumn = "new_name";
+
+// The nodes by outline number, in tree order. Rows that follow the tree (an exported file) are found by walking
+// along with them; a row out of order builds the index once.
+class COutlineIndex
+{
+public:
+    explicit COutlineIndex(const COobTree& tree)
+    {
+        std::vector<int> counters;
+        std::vector<std::size_t> lengths;
+        std::string outline;
+        WalkSubtree(tree.Root(), [&](COobNode* node, int depth) {
+            const auto d = static_cast<std::size_t>(depth);
+            if (counters.size() < d) {
+                counters.resize(d, 0);
+                lengths.resize(d, 0);
+            }
+            ++counters[d - 1];
+            for (std::size_t i = d; i < counters.size(); ++i)
+                counters[i] = 0;
+            outline.resize(d > 1 ? lengths[d - 2] : 0);
+            outline += std::to_string(counters[d - 1]);
+            outline += '.';
+            lengths[d - 1] = outline.size();
+            if (node->Item())
+                entries.push_back({outline, node});
+        });
+    }
+
+    COobNode* Find(const std::string& outline)
+    {
+        if (next < entries.size() && entries[next].outline == outline)
+            return entries[next++].node;
+        if (index.empty())
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                index.emplace(entries[i].outline, i);
+        auto found = index.find(outline);
+        if (found == index.end())
+            return nullptr;
+        next = found->second + 1;
+        return entries[found->second].node;
+    }
+
+private:
+    struct CEntry
+    {
+        std::string outline;
+        COobNode* node;
+    };
+    std::vector<CEntry> entries;
+    std::unordered_map<std::string_view, std::size_t> index;
+    std::size_t next = 0;
+};
+
+// A spreadsheet may show "1." as the number 1 and save it so: the point at the end is put back.
+std::string NormalOutline(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    std::string outline(text);
+    if (!outline.empty() && outline.back() != '.')
+        outline += '.';
+    return outline;
+}
+
+// A whole number as a spreadsheet writes it: digits with an optional sign, perhaps as "12.0".
+std::optional<long long> ParseWhole(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    long long whole = 0;
+    const char* end = text.data() + text.size();
+    if (auto r = std::from_chars(text.data(), end, whole); r.ec == std::errc() && r.ptr == end && !text.empty())
+        return whole;
+    double value = 0;
+    if (auto r = std::from_chars(text.data(), end, value);
+        r.ec == std::errc() && r.ptr == end && !text.empty() && value == std::trunc(value) && std::fabs(value) < 1e15)
+        return static_cast<long long>(value);
+    return std::nullopt;
+}
+
+std::optional<bool> ParseFlag(std::string_view text)
+{
+    std::string t;
+    for (char c : text)
+        if (c != ' ')
+            t += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (t == "1" || t == "true" || t == "yes")
+        return true;
+    if (t == "0" || t == "false" || t == "no")
+        return false;
+    return std::nullopt;
+}
+
+std::size_t CharacterCount(const std::string& utf8)
+{
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+struct CRange
+{
+    long long low;
+    long long high;
+};
+
+std::string RangeText(CRange r)
+{
+    return std::to_string(r.low) + " to " + std::to_string(r.high);
+}
+
+// The editable columns of an item's kind.
+std::array<bool, ExchangeColumnCount> EditableColumns(const CItem& item)
+{
+    std::array<bool, ExchangeColumnCount> has{};
+    auto set = [&](std::initializer_list<C> columns) {
+        for (C c : columns)
+            has[static_cast<std::size_t>(c)] = true;
+    };
+    switch (item.Kind()) {
+    case RecordKind::Unit:
+    case RecordKind::Ship:
+        set({C::Strength, C::Men, C::Quality, C::Fanatic, C::Picture, C::Icon});
+        break;
+    case RecordKind::Gunboat:
+        set({C::Strength, C::Men, C::Quality, C::Fanatic, C::Picture});
+        break;
+    case RecordKind::Leader:
+    case RecordKind::IndianLeader:
+        set({C::Quality, C::ThirdValue});
+        break;
+    case RecordKind::Supply:
+    case RecordKind::SupplyEx:
+        set({C::Strength, C::Men, C::Picture});
+        break;
+    default:
+        break;
+    }
+    return has;
+}
+
+class CRowReader
+{
+public:
+    CRowReader(const CSession& s, CSpreadsheetUpdate& u) : session(s), update(u), outlines(s.Tree()) {}
+
+    bool ReadHeader(const std::vector<std::string>& header)
+    {
+        columns.fill(None);
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            const C c = FindExchangeColumn(header[i]);
+            if (c != C::Count && columns[static_cast<std::size_t>(c)] == None)
+                columns[static_cast<std::size_t>(c)] = i;
+            else if (header[i] == NewNameColumn && newNameColumn == None)
+                newNameColumn = i;
+        }
+        for (C c : {C::Outline, C::Name})
+            if (columns[static_cast<std::size_t>(c)] == None) {
+                update.error = std::string("The spreadsheet has no \"") + ExchangeColumnName(c) + "\" column.";
+                return false;
+            }
+        return true;
+    }
+
+    void Read(const std::vector<std::string>& fields, std::size_t record)
+    {
+        if (std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return f.empty(); }))
+            return; // a blank line
+        row = &fields;
+        problem.clear();
+        notes.clear();
+        work.reset();
+        const std::string outline = NormalOutline(*Cell(C::Outline));
+        COobNode* node = outlines.Find(outline);
+        if (node)
+            ReadItem(*node);
+        else
+            problem = "no such outline";
+        if (!problem.empty()) {
+            update.skipped.push_back({record, "row " + std::to_string(record) + " (" + outline + "): " + problem});
+            return;
+        }
+        if (!seen.insert(node).second) {
+            update.skipped.push_back(
+                {record, "row " + std::to_string(record) + " (" + outline + "): the item has a row above already"});
+            return;
+        }
+        if (work && !notes.empty()) {
+            std::string text = outline + " " + DisplayText(node->Item()->name) + ":";
+            const char* separator = " ";
+            for (const std::string& n : notes) {
+                text += separator + n;
+                separator = ", ";
+            }
+            update.changes.push_back({node, std::move(work), std::move(text)});
+        }
+    }
+
+private:
+    static constexpr std::size_t None = static_cast<std::size_t>(-1);
+
+    // The row's text in that column; none when the file has no such column or the row stops before it.
+    const std::string* At(std::size_t index) const
+    {
+        return index != None && index < row->size() ? &(*row)[index] : nullptr;
+    }
+    const std::string* Cell(C c) const
+    {
+        static const std::string empty;
+        const std::string* text = At(columns[static_cast<std::size_t>(c)]);
+        return text ? text : &empty;
+    }
+    bool Given(C c) const { return !Cell(c)->empty(); }
+
+    CItem& Work(const CItem& item)
+    {
+        if (!work)
+            work = item.Clone();
+        return *work;
+    }
+
+    void Note(C c, long long from, long long to)
+    {
+        notes.push_back(std::string(ExchangeColumnName(c)) + " " + std::to_string(from) + " -> " + std::to_string(to));
+    }
+
+    // The number in column c when one is given and differs from current; a bad or out-of-range value sets the
+    // problem.
+    std::optional<long long> Changed(C c, long long current, CRange range)
+    {
+        if (!problem.empty() || !Given(c))
+            return std::nullopt;
+        const std::optional<long long> value = ParseWhole(*Cell(c));
+        if (!value) {
+            problem = std::string("unknown ") + ExchangeColumnName(c) + " value \"" + *Cell(c) + "\"";
+            return std::nullopt;
+        }
+        if (*value == current)
+            return std::nullopt;
+        if (*value < range.low || *value > range.high) {
+            problem = std::string(ExchangeColumnName(c)) + " " + std::to_string(*value) + " out of range " +
+                      RangeText(range);
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    void ReadItem(COobNode& node)
+    {
+        const CItem& item = *node.Item();
+        const std::string shown = DisplayText(item.name);
+        if (*Cell(C::Name) != shown) {
+            problem = "name differs (the item is named \"" + shown + "\")";
+            return;
+        }
+        if (Given(C::Kind) && *Cell(C::Kind) != ExchangeKindName(item)) {
+            problem = "kind differs (the item is a " + std::string(ExchangeKindName(item)) + ")";
+            return;
+        }
+        const auto editable = EditableColumns(item);
+        for (C c : {C::Strength, C::Men, C::Quality, C::Fanatic, C::Picture, C::Icon, C::ThirdValue})
+            if (!editable[static_cast<std::size_t>(c)] && Given(c)) {
+                problem = std::string("a ") + ExchangeKindName(item) + " has no " + ExchangeColumnName(c);
+                return;
+            }
+        ReadName(item);
+        switch (item.Kind()) {
+        case RecordKind::Unit: {
+            const auto& u = static_cast<const CUnit&>(item);
+            ReadTroop(item, u.strength, u.quality, [](CItem& w) -> CTroop {
+                auto& x = static_cast<CUnit&>(w);
+                return {x.strength, x.quality};
+            });
+            if (auto v = Changed(C::Picture, u.picture, {0, CTroopEditorDlg::MaxPicture})) {
+                Note(C::Picture, u.picture, *v);
+                static_cast<CUnit&>(Work(item)).picture = static_cast<std::int32_t>(*v);
+            }
+            if (auto v = Changed(C::Icon, u.icon, {0, CEditUnitDlg::MaxIcon})) {
+                Note(C::Icon, u.icon, *v);
+                static_cast<CUnit&>(Work(item)).icon = static_cast<std::int32_t>(*v);
+            }
+            break;
+        }
+        case RecordKind::Ship:
+        case RecordKind::Gunboat: {
+            const auto& s = static_cast<const CVessel&>(item);
+            ReadTroop(item, s.strength, s.quality, [](CItem& w) -> CTroop {
+                auto& x = static_cast<CVessel&>(w);
+                return {x.strength, x.quality};
+            });
+            if (auto v = Changed(C::Picture, s.picture, {0, CTroopEditorDlg::MaxPicture})) {
+                Note(C::Picture, s.picture, *v);
+                static_cast<CVessel&>(Work(item)).picture = static_cast<std::int16_t>(*v);
+            }
+            if (item.Kind() == RecordKind::Ship) {
+                const auto& ship = static_cast<const CShip&>(item);
+                if (auto v = Changed(C::Icon, ship.icon, {0, CEditVesselDlg::MaxIcon})) {
+                    Note(C::Icon, ship.icon, *v);
+                    static_cast<CShip&>(Work(item)).icon = static_cast<std::int32_t>(*v);
+                }
+            }
+            break;
+        }
+        case RecordKind::Leader:
+        case RecordKind::IndianLeader:
+            ReadLeader(static_cast<const CLeader&>(item));
+            break;
+        case RecordKind::Supply:
+        case RecordKind::SupplyEx:
+            ReadSupply(static_cast<const CSupplyItem&>(item));
+            break;
+        default:
+            break;
+        }
+    }
+
+    void ReadName(const CItem& item)
+    {
+        const std::string* given = At(newNameColumn);
+        if (!given || given->empty())
+            return;
+        // As the editors take a name: one line, within the field's length; a formation's never blank.
+        const std::string name = OneLine(*given);
+        const std::size_t length = item.IsFormation() ? static_cast<std::size_t>(CEditStructureDlg::StructureNameLength)
+                                                      : static_cast<std::size_t>(CItemEditorDlg::NameLength);
+        if (CharacterCount(name) > length) {
+            problem = std::string(NewNameColumn) + " longer than " + std::to_string(length) + " characters";
+            return;
+        }
+        if (item.IsFormation() && name.find_first_not_of(" \t") == std::string::npos) {
+            problem = std::string("a ") + ExchangeKindName(item) + "'s name cannot be blank";
+            return;
+        }
+        const std::string stored = StoredText(name, item.name);
+        if (stored == item.name)
+            return;
+        notes.push_back("name \"" + DisplayText(item.name) + "\" -> \"" + name + "\"");
+        Work(item).name = stored;
+    }
+
+    struct CTroop
+    {
+        std::int16_t& strength;
+        std::int16_t& quality;
+    };
+
+    // Strength in points, or in men when only the men were changed; quality with its clamps as a range and the
+    // fanatic mark as its sign.
+    template <class Fields>
+    void ReadTroop(const CItem& item, std::int16_t strength, std::int16_t quality, Fields fields)
+    {
+        const long maxPoints = item.classEntry ? std::min<long>(CTroopEditorDlg::MaxStrength,
+                                                                item.classEntry->maximumStrength)
+                                               : CTroopEditorDlg::MaxStrength;
+        ReadStrength(item, strength, {0, maxPoints},
+                     [&](long long points) { fields(Work(item)).strength = static_cast<std::int16_t>(points); });
+        if (!problem.empty())
+            return;
+        const CCatalogue& catalogue = *session.Catalogue();
+        const CRange qualities{std::max<long long>(0, catalogue.qualityMinimum),
+                               std::min<long long>(CTroopEditorDlg::MaxQuality, catalogue.qualityMaximum)};
+        const long long magnitude = std::abs(static_cast<int>(quality));
+        long long newMagnitude = magnitude;
+        if (auto v = Changed(C::Quality, magnitude, qualities))
+            newMagnitude = *v;
+        if (!problem.empty())
+            return;
+        bool fanatic = quality < 0;
+        const bool wasFanatic = fanatic;
+        if (Given(C::Fanatic)) {
+            const std::optional<bool> flag = ParseFlag(*Cell(C::Fanatic));
+            if (!flag) {
+                problem = "unknown fanatic value \"" + *Cell(C::Fanatic) + "\" (1 or 0)";
+                return;
+            }
+            fanatic = *flag;
+        }
+        // A quality of 0 cannot carry the mark, as in the editors.
+        const auto newQuality = static_cast<std::int16_t>(fanatic ? -newMagnitude : newMagnitude);
+        if (newQuality == quality)
+            return;
+        if (newMagnitude != magnitude)
+            Note(C::Quality, magnitude, newMagnitude);
+        if (fanatic != wasFanatic && newMagnitude != 0)
+            Note(C::Fanatic, wasFanatic, fanatic);
+        fields(Work(item)).quality = newQuality;
+    }
+
+    template <class Store>
+    void ReadStrength(const CItem& item, std::int16_t strength, CRange points, Store store)
+    {
+        if (auto v = Changed(C::Strength, strength, points)) {
+            Note(C::Strength, strength, *v);
+            store(*v);
+            return;
+        }
+        if (!problem.empty() || !Given(C::Men))
+            return;
+        const long long perPoint = item.classEntry ? item.classEntry->menPerPoint : 0;
+        const long long men = perPoint * strength;
+        const std::optional<long long> given = ParseWhole(*Cell(C::Men));
+        if (!given) {
+            problem = "unknown men value \"" + *Cell(C::Men) + "\"";
+            return;
+        }
+        if (*given == men)
+            return;
+        if (perPoint <= 0) {
+            problem = "men cannot be taken: the class has no men per point";
+            return;
+        }
+        const CRange range{points.low * perPoint, points.high * perPoint + perPoint - 1};
+        if (*given < range.low || *given > range.high) {
+            problem = "men " + std::to_string(*given) + " out of range " + RangeText({range.low, points.high * perPoint});
+            return;
+        }
+        // Men make whole strength points, cut toward zero as the editors cut them.
+        const long long newPoints = *given / perPoint;
+        if (newPoints == strength)
+            return;
+        Note(C::Strength, strength, newPoints);
+        store(newPoints);
+    }
+
+    void ReadLeader(const CLeader& l)
+    {
+        if (auto v = Changed(C::Quality, l.leadership, {CEditLeaderDlg::MinLeadership, CEditLeaderDlg::MaxLeadership})) {
+            Note(C::Quality, l.leadership, *v);
+            static_cast<CLeader&>(Work(l)).leadership = static_cast<std::int16_t>(*v);
+        }
+        if (!problem.empty() || !Given(C::ThirdValue))
+            return;
+        if (session.Catalogue()->leaderThirdValueMode == 0) {
+            // The editor keeps the third value as it is in this mode.
+            const std::optional<long long> v = ParseWhole(*Cell(C::ThirdValue));
+            if (v && *v != l.thirdValue)
+                problem = "third_value cannot be changed (the catalogue's leader third value mode is 0)";
+            else if (!v)
+                problem = "unknown third_value value \"" + *Cell(C::ThirdValue) + "\"";
+            return;
+        }
+        if (auto v = Changed(C::ThirdValue, l.thirdValue, {0, CEditLeaderDlg::MaxThirdValue})) {
+            Note(C::ThirdValue, l.thirdValue, *v);
+            static_cast<CLeader&>(Work(l)).thirdValue = static_cast<std::int16_t>(*v);
+        }
+    }
+
+    void ReadSupply(const CSupplyItem& s)
+    {
+        const long maxPoints = s.classEntry ? std::min<long>(CEditSupplyDlg::MaxSupplyPoints, s.classEntry->maximumStrength)
+                                            : CEditSupplyDlg::MaxSupplyPoints;
+        ReadStrength(s, s.supplyPoints, {CEditSupplyDlg::MinSupplyPoints, maxPoints}, [&](long long points) {
+            static_cast<CSupplyItem&>(Work(s)).supplyPoints = static_cast<std::int16_t>(points);
+        });
+        const long maxPicture =
+            s.Kind() == RecordKind::SupplyEx ? CEditSupplyDlg::MaxWidePicture : CEditSupplyDlg::MaxNarrowPicture;
+        if (auto v = Changed(C::Picture, s.picture, {0, maxPicture})) {
+            Note(C::Picture, s.picture, *v);
+            static_cast<CSupplyItem&>(Work(s)).picture = static_cast<std::int32_t>(*v);
+        }
+    }
+
+    const CSession& session;
+    CSpreadsheetUpdate& update;
+    COutlineIndex outlines;
+    std::array<std::size_t, ExchangeColumnCount> columns{};
+    std::size_t newNameColumn = None;
+    std::unordered_set<const COobNode*> seen;
+    const std::vector<std::string>* row = nullptr;
+    std::string problem;
+    std::vector<std::string> notes;
+    std::unique_ptr<CItem> work;
+};
+
+} // namespace
+
+std::string CSpreadsheetUpdate::Summary() const
+{
+    return std::to_string(changes.size()) + " items change, " + std::to_string(skipped.size()) + " rows skipped";
+}
+
+std::string CSpreadsheetUpdate::Report() const
+{
+    std::string out = Summary() + "\n";
+    for (const CItemUpdate& c : changes)
+        out += "  " + c.text + "\n";
+    if (!skipped.empty())
+        out += "Skipped:\n";
+    for (const CSkippedRow& s : skipped)
+        out += "  " + s.text + "\n";
+    return out;
+}
+
+CSpreadsheetUpdate ReadSpreadsheetUpdate(std::string_view csv, const CSession& session)
+{
+    CSpreadsheetUpdate update;
+    if (!session.IsOpen())
+        return update;
+    CCsvReader reader(csv);
+    std::vector<std::string> fields;
+    if (!reader.Next(fields)) {
+        update.error = "The spreadsheet is empty.";
+        return update;
+    }
+    CRowReader rows(session, update);
+    if (!rows.ReadHeader(fields))
+        return update;
+    while (reader.Next(fields))
+        rows.Read(fields, reader.RecordNumber());
+    return update;
+}
+
+void ApplySpreadsheetUpdate(CSession& session, CSpreadsheetUpdate& update)
+{
+    if (update.changes.empty())
+        return;
+    CSessionStep step(session, "Update from spreadsheet");
+    for (CItemUpdate& c : update.changes) {
+        const bool renamed = c.item->name != c.node->Item()->name;
+        std::string name = c.item->name;
+        session.ReplaceItem(c.node, std::move(c.item));
+        if (renamed)
+            session.SetLabel(c.node, std::move(name));
+    }
+    update.changes.clear();
+}
