@@ -173,7 +173,7 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
         }
     } else if (args.command == CCliArguments::Command::Export) {
         const ExportKind kind = args.format == CCliArguments::Format::Json ? ExportKind::Json : ExportKind::Csv;
-        if (!SaveFileSafely(args.out, ExportText(kind, *session))) {
+        if (!WriteExportFile(kind, *session, args.out)) {
             FailWrite(err, "the export", args.out);
             status = CliExit::CannotOpen;
         }

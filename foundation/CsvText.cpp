@@ -2,7 +2,14 @@
 
 void AppendCsvField(std::string& out, std::string_view field)
 {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    // A plain loop: a search for any of four characters costs a pass over the field for each of them.
+    bool quote = false;
+    for (char c : field)
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') {
+            quote = true;
+            break;
+        }
+    if (!quote) {
         out += field;
         return;
     }
@@ -63,9 +70,11 @@ bool CCsvReader::Next(std::vector<std::string>& fields)
             at += c == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
             break;
         } else {
-            const std::size_t end = text.find_first_of(",\r\n", at);
-            const std::size_t stop = end == std::string_view::npos ? text.size() : end;
-            current->append(text.substr(at, stop - at));
+            // A plain loop: a search for any of three characters costs a call for each byte.
+            std::size_t stop = at;
+            while (stop < text.size() && text[stop] != ',' && text[stop] != '\r' && text[stop] != '\n')
+                ++stop;
+            current->append(text.data() + at, stop - at);
             at = stop;
         }
     }

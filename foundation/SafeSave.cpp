@@ -109,7 +109,7 @@ int CreateTemporary(const std::string& folder, const std::string& prefix, std::s
     return -1;
 }
 
-bool WriteAll(int fd, const std::string& content)
+bool WriteAll(int fd, std::string_view content)
 {
     const char* p = content.data();
     std::size_t left = content.size();
@@ -153,6 +153,11 @@ bool SyncFolder(const std::string& folder)
 
 bool SaveFileSafely(const std::string& path, const std::string& content)
 {
+    return SaveFileInPieces(path, [&content](const CSavePieceSink& write) { return write(content); });
+}
+
+bool SaveFileInPieces(const std::string& path, const std::function<bool(const CSavePieceSink&)>& produce)
+{
     if (path.empty()) {
         errno = ENOENT;
         return false;
@@ -174,7 +179,8 @@ bool SaveFileSafely(const std::string& path, const std::string& content)
     int fd = CreateTemporary(folder, prefix, temp);
     if (fd < 0)
         return false;
-    bool ok = (!exists || KeepAttributes(fd, old)) && WriteAll(fd, content) && ::fsync(fd) == 0 &&
+    bool ok = (!exists || KeepAttributes(fd, old)) &&
+              produce([fd](std::string_view piece) { return WriteAll(fd, piece); }) && ::fsync(fd) == 0 &&
               ::rename(temp.c_str(), target.c_str()) == 0;
     int saved = errno;
     // The lock is held until the rename is done, so no other save takes the temporary for a stale one.

@@ -21,7 +21,6 @@
 #include <cmath>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -29,57 +28,112 @@ using C = ExchangeColumn;
 
 constexpr const char* NewNameColumn = "new_name";
 
-// The nodes by outline number, in tree order. Rows that follow the tree (an exported file) are found by walking
-// along with them; a row out of order builds the index once.
+// The nodes by outline number. Rows that follow the tree (an exported file) are found by walking the tree along
+// with them, one node a row; a row out of order builds an index of every outline number once. Each node has its
+// number in tree order, which tells whether an earlier row named it already.
 class COutlineIndex
 {
 public:
-    explicit COutlineIndex(const COobTree& tree)
-    {
-        std::vector<int> counters;
-        std::vector<std::size_t> lengths;
-        std::string outline;
-        WalkSubtree(tree.Root(), [&](COobNode* node, int depth) {
-            const auto d = static_cast<std::size_t>(depth);
-            if (counters.size() < d) {
-                counters.resize(d, 0);
-                lengths.resize(d, 0);
-            }
-            ++counters[d - 1];
-            for (std::size_t i = d; i < counters.size(); ++i)
-                counters[i] = 0;
-            outline.resize(d > 1 ? lengths[d - 2] : 0);
-            outline += std::to_string(counters[d - 1]);
-            outline += '.';
-            lengths[d - 1] = outline.size();
-            if (node->Item())
-                entries.push_back({outline, node});
-        });
-    }
+    explicit COutlineIndex(const COobTree& t) : tree(t) { Step(); }
 
-    COobNode* Find(const std::string& outline)
+    // The node and its number in tree order; none for an outline number that names no item.
+    COobNode* Find(const std::string& outline, std::size_t& number)
     {
-        if (next < entries.size() && entries[next].outline == outline)
-            return entries[next++].node;
+        if (node && outline == current) {
+            COobNode* found = node;
+            number = position;
+            Step();
+            return found;
+        }
         if (index.empty())
-            for (std::size_t i = 0; i < entries.size(); ++i)
-                index.emplace(entries[i].outline, i);
+            BuildIndex();
         auto found = index.find(outline);
         if (found == index.end())
             return nullptr;
-        next = found->second + 1;
-        return entries[found->second].node;
+        number = found->second.number;
+        return found->second.node;
     }
 
 private:
     struct CEntry
     {
-        std::string outline;
         COobNode* node;
+        std::size_t number;
     };
-    std::vector<CEntry> entries;
-    std::unordered_map<std::string_view, std::size_t> index;
-    std::size_t next = 0;
+
+    // To the next node in tree order, with its outline number.
+    void Step()
+    {
+        if (!started) {
+            started = true;
+            node = tree.Root()->FirstChild();
+            if (node)
+                Enter();
+            position = 0;
+            return;
+        }
+        ++position;
+        if (COobNode* child = node->FirstChild()) {
+            node = child;
+            Enter();
+            return;
+        }
+        while (node && !node->NextSibling()) {
+            node = node->Parent();
+            if (node && node->IsRoot())
+                node = nullptr;
+            if (node)
+                Leave();
+        }
+        if (!node)
+            return;
+        node = node->NextSibling();
+        ++counters.back();
+        current.resize(lengths.size() > 1 ? lengths[lengths.size() - 2] : 0);
+        current += std::to_string(counters.back());
+        current += '.';
+        lengths.back() = current.size();
+    }
+    void Enter()
+    {
+        counters.push_back(1);
+        current += "1.";
+        lengths.push_back(current.size());
+    }
+    void Leave()
+    {
+        counters.pop_back();
+        lengths.pop_back();
+        current.resize(lengths.empty() ? 0 : lengths.back());
+    }
+
+    void BuildIndex()
+    {
+        std::vector<int> numbers;
+        std::string outline;
+        std::vector<std::size_t> ends;
+        std::size_t count = 0;
+        WalkSubtree(tree.Root(), [&](COobNode* n, int depth) {
+            const auto d = static_cast<std::size_t>(depth);
+            numbers.resize(d, 0);
+            ends.resize(d, 0);
+            ++numbers[d - 1];
+            outline.resize(d > 1 ? ends[d - 2] : 0);
+            outline += std::to_string(numbers[d - 1]);
+            outline += '.';
+            ends[d - 1] = outline.size();
+            index.emplace(outline, CEntry{n, count++});
+        });
+    }
+
+    const COobTree& tree;
+    bool started = false;
+    COobNode* node = nullptr;
+    std::size_t position = 0;
+    std::vector<int> counters;
+    std::vector<std::size_t> lengths;
+    std::string current;
+    std::unordered_map<std::string, CEntry> index;
 };
 
 // A spreadsheet may show "1." as the number 1 and save it so: the point at the end is put back.
@@ -126,6 +180,14 @@ std::optional<bool> ParseFlag(std::string_view text)
     if (t == "0" || t == "false" || t == "no")
         return false;
     return std::nullopt;
+}
+
+// Whether text is what the editor shows for the bytes; valid UTF-8 (nearly every name) shows as it is.
+bool SameShown(const std::string& text, const std::string& bytes)
+{
+    const bool ascii =
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii || IsValidUtf8(bytes) ? text == bytes : text == DisplayText(bytes);
 }
 
 std::size_t CharacterCount(const std::string& utf8)
@@ -207,8 +269,9 @@ public:
         notes.clear();
         work.reset();
         const std::string outline = NormalOutline(*Cell(C::Outline));
-        COobNode* node = outlines.Find(outline);
-        if (node)
+        std::size_t number = 0;
+        COobNode* node = outlines.Find(outline, number);
+        if (node && node->Item())
             ReadItem(*node);
         else
             problem = "no such outline";
@@ -216,11 +279,14 @@ public:
             update.skipped.push_back({record, "row " + std::to_string(record) + " (" + outline + "): " + problem});
             return;
         }
-        if (!seen.insert(node).second) {
+        if (seen.size() <= number)
+            seen.resize(std::max(number + 1, seen.size() * 2), false);
+        if (seen[number]) {
             update.skipped.push_back(
                 {record, "row " + std::to_string(record) + " (" + outline + "): the item has a row above already"});
             return;
         }
+        seen[number] = true;
         if (work && !notes.empty()) {
             std::string text = outline + " " + DisplayText(node->Item()->name) + ":";
             const char* separator = " ";
@@ -284,9 +350,8 @@ private:
     void ReadItem(COobNode& node)
     {
         const CItem& item = *node.Item();
-        const std::string shown = DisplayText(item.name);
-        if (*Cell(C::Name) != shown) {
-            problem = "name differs (the item is named \"" + shown + "\")";
+        if (!SameShown(*Cell(C::Name), item.name)) {
+            problem = "name differs (the item is named \"" + DisplayText(item.name) + "\")";
             return;
         }
         if (Given(C::Kind) && *Cell(C::Kind) != ExchangeKindName(item)) {
@@ -501,7 +566,7 @@ private:
     COutlineIndex outlines;
     std::array<std::size_t, ExchangeColumnCount> columns{};
     std::size_t newNameColumn = None;
-    std::unordered_set<const COobNode*> seen;
+    std::vector<bool> seen; // by the node's number in tree order
     const std::vector<std::string>* row = nullptr;
     std::string problem;
     std::vector<std::string> notes;
@@ -553,10 +618,9 @@ void ApplySpreadsheetUpdate(CSession& session, CSpreadsheetUpdate& update)
     CSessionStep step(session, "Update from spreadsheet");
     for (CItemUpdate& c : update.changes) {
         const bool renamed = c.item->name != c.node->Item()->name;
-        std::string name = c.item->name;
         session.ReplaceItem(c.node, std::move(c.item));
         if (renamed)
-            session.SetLabel(c.node, std::move(name));
+            session.SetLabel(c.node, c.node->Item()->name);
     }
     update.changes.clear();
 }

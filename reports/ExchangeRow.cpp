@@ -13,6 +13,7 @@
 #include "model/SupplyItem.h"
 #include "model/Unit.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -28,23 +29,88 @@ constexpr const char* ColumnNames[ExchangeColumnCount] = {
     "total_cost", "leaders", "infantry", "cavalry", "artillery", "supply",
 };
 
+// Fills a row's cells in the order of the columns, a comma before each but the first.
 class CRowFiller
 {
 public:
     explicit CRowFiller(CExchangeRow& r) : row(r) {}
 
-    std::string& Cell(C c)
+    void Clear()
     {
-        const auto i = static_cast<std::size_t>(c);
-        row.present.set(i);
-        return row.cells[i];
+        row.text.clear();
+        row.present.reset();
+        row.needsQuotes = false;
+        next = 0;
     }
-    void Text(C c, const std::string& bytes) { Cell(c) = DisplayText(bytes); }
-    void Number(C c, double value) { AppendExchangeNumber(Cell(c), value); }
-    void Int(C c, long long value) { AppendInt(Cell(c), value); }
+    // The columns after the last filled one stay empty.
+    void Finish() { Skip(ExchangeColumnCount); }
+
+    void Set(C c, std::string_view value)
+    {
+        Begin(c);
+        row.text += value;
+        End(c, true);
+    }
+    // Valid UTF-8 (nearly every name) is copied as it is; only other bytes are converted.
+    void Text(C c, const std::string& bytes)
+    {
+        Begin(c);
+        const bool ascii =
+            std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (ascii || IsValidUtf8(bytes))
+            row.text += bytes;
+        else
+            row.text += DisplayText(bytes);
+        End(c, true);
+    }
+    void Number(C c, double value)
+    {
+        Begin(c);
+        AppendExchangeNumber(row.text, value);
+        End(c, false);
+    }
+    void Int(C c, long long value)
+    {
+        Begin(c);
+        AppendInt(row.text, value);
+        End(c, false);
+    }
 
 private:
+    void Skip(std::size_t to)
+    {
+        for (; next < to; ++next) {
+            if (next > 0)
+                row.text += ',';
+            row.start[next] = row.end[next] = static_cast<std::uint32_t>(row.text.size());
+        }
+    }
+    void Begin(C c)
+    {
+        const auto i = static_cast<std::size_t>(c);
+        Skip(i);
+        if (i > 0)
+            row.text += ',';
+        row.present.set(i);
+        row.start[i] = static_cast<std::uint32_t>(row.text.size());
+    }
+    void End(C c, bool text)
+    {
+        const auto i = static_cast<std::size_t>(c);
+        row.end[i] = static_cast<std::uint32_t>(row.text.size());
+        if (text && !row.needsQuotes)
+            for (std::size_t k = row.start[i]; k < row.end[i]; ++k) {
+                const char ch = row.text[k];
+                if (ch == ',' || ch == '"' || ch == '\r' || ch == '\n') {
+                    row.needsQuotes = true;
+                    break;
+                }
+            }
+        next = i + 1;
+    }
+
     CExchangeRow& row;
+    std::size_t next = 0;
 };
 
 const std::string& TypeText(const CItem& item, const CKeptText& kept)
@@ -178,21 +244,6 @@ const char* ExchangeColumnName(ExchangeColumn column)
     return i < ExchangeColumnCount ? ColumnNames[i] : "";
 }
 
-bool IsTextColumn(ExchangeColumn column)
-{
-    switch (column) {
-    case C::Outline:
-    case C::Kind:
-    case C::Key:
-    case C::Name:
-    case C::Type:
-    case C::Weapon:
-        return true;
-    default:
-        return false;
-    }
-}
-
 ExchangeColumn FindExchangeColumn(std::string_view header)
 {
     for (std::size_t i = 0; i < ExchangeColumnCount; ++i)
@@ -265,12 +316,10 @@ void ForEachExchangeRow(const COobTree& tree, const std::function<void(const CEx
         const CItem* item = node->Item();
         if (!item)
             return;
-        for (std::string& cell : row.cells)
-            cell.clear();
-        row.present.reset();
-        f.Cell(C::Outline) = outline;
+        f.Clear();
+        f.Set(C::Outline, outline);
         f.Int(C::Depth, depth);
-        f.Cell(C::Kind) = ExchangeKindName(*item);
+        f.Set(C::Kind, ExchangeKindName(*item));
         f.Text(C::Key, item->KeyText());
         f.Text(C::Name, item->name);
         FillKindValues(f, *item);
@@ -280,6 +329,7 @@ void ForEachExchangeRow(const COobTree& tree, const std::function<void(const CEx
             for (std::size_t i = 0; i < TotalCount; ++i)
                 f.Number(static_cast<C>(static_cast<std::size_t>(C::TotalCost) + i), t[i]);
         }
+        f.Finish();
         visit(row, *node);
     });
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -45,18 +46,33 @@ constexpr std::size_t ExchangeColumnCount = static_cast<std::size_t>(ExchangeCol
 // The header name of a column ("outline", "third_value", ...).
 const char* ExchangeColumnName(ExchangeColumn column);
 // Columns that hold text (outline, kind, key, name, type, weapon); the others hold numbers, fanatic 1 or 0.
-bool IsTextColumn(ExchangeColumn column);
+constexpr bool IsTextColumn(ExchangeColumn column)
+{
+    return column == ExchangeColumn::Outline || column == ExchangeColumn::Kind || column == ExchangeColumn::Key ||
+           column == ExchangeColumn::Name || column == ExchangeColumn::Type || column == ExchangeColumn::Weapon;
+}
 // The column of a header name, or Count for none.
 ExchangeColumn FindExchangeColumn(std::string_view header);
 
 struct CExchangeRow
 {
-    // Texts as the editor shows them (UTF-8); numbers in the C locale, whole ones without a decimal point.
-    std::array<std::string, ExchangeColumnCount> cells;
+    // Every cell in column order, each after a comma (but the first): texts as the editor shows them (UTF-8),
+    // numbers in the C locale, whole ones without a decimal point; a cell is text[start, end) of its column. One
+    // buffer, so a row costs no string of its own per cell, and unless a text needs quotes it is the row's CSV
+    // record as it stands.
+    std::string text;
+    // A text cell holds a comma, a quote or a line break: a CSV record must quote it.
+    bool needsQuotes = false;
+    std::array<std::uint32_t, ExchangeColumnCount> start{};
+    std::array<std::uint32_t, ExchangeColumnCount> end{};
     // Which columns the item's kind has a value for; the others stay empty.
     std::bitset<ExchangeColumnCount> present;
 
-    const std::string& operator[](ExchangeColumn c) const { return cells[static_cast<std::size_t>(c)]; }
+    std::string_view operator[](ExchangeColumn c) const
+    {
+        const auto i = static_cast<std::size_t>(c);
+        return std::string_view(text.data() + start[i], end[i] - start[i]);
+    }
     bool Has(ExchangeColumn c) const { return present[static_cast<std::size_t>(c)]; }
 };
 

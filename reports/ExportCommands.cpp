@@ -10,13 +10,6 @@ namespace {
 
 constexpr const char* Caption = "Report";
 
-// Every export is written here, so a check of the path (the workspace's own files are not written over) has one
-// place to go.
-bool WriteExport(const CSession&, const std::string& path, const std::string& text)
-{
-    return SaveFileSafely(path, text);
-}
-
 } // namespace
 
 std::string ExportText(ExportKind kind, const CSession& session)
@@ -24,6 +17,14 @@ std::string ExportText(ExportKind kind, const CSession& session)
     if (kind == ExportKind::Csv)
         return CsvExportText(session.Tree());
     return JsonExportText(session.Tree(), *session.Catalogue(), *session.Workspace());
+}
+
+bool WriteExportFile(ExportKind kind, const CSession& session, const std::string& path)
+{
+    // The one place every export writes: a check of the path against the workspace's own files goes here.
+    if (kind == ExportKind::Csv)
+        return SaveFileInPieces(path, [&](const CSavePieceSink& write) { return WriteCsvExport(session.Tree(), write); });
+    return SaveFileSafely(path, ExportText(kind, session));
 }
 
 void ExportFile(ExportKind kind, const CSession& session, CUserPort& port)
@@ -35,7 +36,7 @@ void ExportFile(ExportKind kind, const CSession& session, CUserPort& port)
                                      csv ? "csv" : "json", session.DataFolder(), true});
     if (!path)
         return;
-    if (WriteExport(session, *path, ExportText(kind, session)))
+    if (WriteExportFile(kind, session, *path))
         port.Inform((csv ? "Spreadsheet created in : " : "Data file created in : ") + *path, Caption);
     else
         port.ReportWriteError(*path);

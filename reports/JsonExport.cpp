@@ -15,7 +15,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json NumberValue(const std::string& text)
+Json NumberValue(std::string_view text)
 {
     long long whole = 0;
     const char* end = text.data() + text.size();
@@ -33,11 +33,11 @@ Json ItemObject(const CExchangeRow& row)
         const auto column = static_cast<ExchangeColumn>(c);
         if (!row.Has(column))
             continue;
-        const std::string& cell = row.cells[c];
+        const std::string_view cell = row[column];
         if (column == ExchangeColumn::Fanatic)
             item[ExchangeColumnName(column)] = cell == "1";
         else if (IsTextColumn(column))
-            item[ExchangeColumnName(column)] = cell;
+            item[ExchangeColumnName(column)] = std::string(cell);
         else
             item[ExchangeColumnName(column)] = NumberValue(cell);
     }

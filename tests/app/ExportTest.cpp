@@ -79,6 +79,29 @@ TEST_F(CExchangeTest, CsvOfGeneratedTreesMatchesTheTree)
     }
 }
 
+TEST_F(CExchangeTest, ALargeCsvIsHandedOverInWholeRows)
+{
+    Open(GeneratedOob(5, 30000));
+    std::vector<std::string> pieces;
+    ASSERT_TRUE(WriteCsvExport(Session().Tree(), [&](std::string_view piece) {
+        pieces.emplace_back(piece);
+        return true;
+    }));
+    ASSERT_GT(pieces.size(), 1u);
+    std::string whole;
+    for (const std::string& p : pieces) {
+        EXPECT_EQ(p.substr(p.size() - 2), "\r\n"); // no row is cut between two pieces
+        whole += p;
+    }
+    EXPECT_EQ(whole, CsvExportText(Session().Tree()));
+    ExpectRowsMatchTree(ParseCsvText(whole));
+
+    // A write that fails stops the export.
+    int writes = 0;
+    EXPECT_FALSE(WriteCsvExport(Session().Tree(), [&](std::string_view) { return ++writes > 1 ? true : false; }));
+    EXPECT_EQ(writes, 1);
+}
+
 // The JSON items in tree order, each with its node, checking that the nesting is the tree's.
 void ExpectNestedAsTheTree(const Json& items, const COobNode* parent, std::vector<const Json*>& flat)
 {
