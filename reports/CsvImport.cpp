@@ -13,6 +13,7 @@
 #include "model/SupplyItem.h"
 #include "model/Unit.h"
 #include "reports/ExchangeRow.h"
+#include "reports/OutlineNumbers.h"
 #include "session/Session.h"
 
 #include <algorithm>
@@ -39,9 +40,9 @@ public:
     // The node and its number in tree order; none for an outline number that names no item.
     COobNode* Find(const std::string& outline, std::size_t& number)
     {
-        if (node && outline == current) {
+        if (node && outline == *current) {
             COobNode* found = node;
-            number = position;
+            number = position - 1;
             Step();
             return found;
         }
@@ -67,72 +68,40 @@ private:
         if (!started) {
             started = true;
             node = tree.Root()->FirstChild();
-            if (node)
-                Enter();
-            position = 0;
-            return;
-        }
-        ++position;
-        if (COobNode* child = node->FirstChild()) {
+            depth = 1;
+        } else if (COobNode* child = node->FirstChild()) {
             node = child;
-            Enter();
-            return;
-        }
-        while (node && !node->NextSibling()) {
-            node = node->Parent();
-            if (node && node->IsRoot())
-                node = nullptr;
+            ++depth;
+        } else {
+            while (node && !node->NextSibling()) {
+                node = node->Parent();
+                --depth;
+                if (node && node->IsRoot())
+                    node = nullptr;
+            }
             if (node)
-                Leave();
+                node = node->NextSibling();
         }
-        if (!node)
-            return;
-        node = node->NextSibling();
-        ++counters.back();
-        current.resize(lengths.size() > 1 ? lengths[lengths.size() - 2] : 0);
-        current += std::to_string(counters.back());
-        current += '.';
-        lengths.back() = current.size();
-    }
-    void Enter()
-    {
-        counters.push_back(1);
-        current += "1.";
-        lengths.push_back(current.size());
-    }
-    void Leave()
-    {
-        counters.pop_back();
-        lengths.pop_back();
-        current.resize(lengths.empty() ? 0 : lengths.back());
+        if (node) {
+            current = &numbers.Next(depth);
+            ++position;
+        }
     }
 
     void BuildIndex()
     {
-        std::vector<int> numbers;
-        std::string outline;
-        std::vector<std::size_t> ends;
+        COutlineNumbers all;
         std::size_t count = 0;
-        WalkSubtree(tree.Root(), [&](COobNode* n, int depth) {
-            const auto d = static_cast<std::size_t>(depth);
-            numbers.resize(d, 0);
-            ends.resize(d, 0);
-            ++numbers[d - 1];
-            outline.resize(d > 1 ? ends[d - 2] : 0);
-            outline += std::to_string(numbers[d - 1]);
-            outline += '.';
-            ends[d - 1] = outline.size();
-            index.emplace(outline, CEntry{n, count++});
-        });
+        WalkSubtree(tree.Root(), [&](COobNode* n, int d) { index.emplace(all.Next(d), CEntry{n, count++}); });
     }
 
     const COobTree& tree;
     bool started = false;
     COobNode* node = nullptr;
-    std::size_t position = 0;
-    std::vector<int> counters;
-    std::vector<std::size_t> lengths;
-    std::string current;
+    int depth = 0;
+    std::size_t position = 0; // from 1 once on a node
+    COutlineNumbers numbers;
+    const std::string* current = nullptr; // the node's number, held by numbers
     std::unordered_map<std::string, CEntry> index;
 };
 

@@ -1,5 +1,7 @@
 #include "reports/ExchangeRow.h"
 
+#include "reports/OutlineNumbers.h"
+
 #include "catalogue/ClassEntry.h"
 #include "catalogue/TypeEntry.h"
 #include "catalogue/WeaponEntry.h"
@@ -296,23 +298,9 @@ void ForEachExchangeRow(const COobTree& tree, const std::function<void(const CEx
     std::size_t formation = 0;
     CExchangeRow row;
     CRowFiller f(row);
-    std::vector<int> counters;
-    std::string outline;
-    // outline holds the numbers of the node's ancestors; its length at each depth is kept to cut it back.
-    std::vector<std::size_t> lengths;
+    COutlineNumbers numbers;
     WalkSubtree(tree.Root(), [&](COobNode* node, int depth) {
-        const auto d = static_cast<std::size_t>(depth);
-        if (counters.size() < d) {
-            counters.resize(d, 0);
-            lengths.resize(d, 0);
-        }
-        ++counters[d - 1];
-        for (std::size_t i = d; i < counters.size(); ++i)
-            counters[i] = 0;
-        outline.resize(d > 1 ? lengths[d - 2] : 0);
-        AppendInt(outline, counters[d - 1]);
-        outline += '.';
-        lengths[d - 1] = outline.size();
+        const std::string& outline = numbers.Next(depth);
         const CItem* item = node->Item();
         if (!item)
             return;
