@@ -479,9 +479,9 @@ private:
             problem = "men cannot be taken: the class has no men per point";
             return;
         }
-        const CRange range{points.low * perPoint, points.high * perPoint + perPoint - 1};
+        const CRange range{points.low * perPoint, points.high * perPoint};
         if (*given < range.low || *given > range.high) {
-            problem = "men " + std::to_string(*given) + " out of range " + RangeText({range.low, points.high * perPoint});
+            problem = "men " + std::to_string(*given) + " out of range " + RangeText(range);
             return;
         }
         // Men make whole strength points, cut toward zero as the editors cut them.
