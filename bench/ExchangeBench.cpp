@@ -20,15 +20,34 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
 
-double Seconds(const std::function<void()>& f)
+// The processor time of the process: on a busy machine it varies far less than the clock, but leaves out the time
+// spent waiting for the disk.
+double CpuNow()
 {
-    auto start = std::chrono::steady_clock::now();
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct CTime
+{
+    double wall = 1e300;
+    double cpu = 1e300;
+};
+
+// Runs f and keeps the fastest clock and processor times seen in best.
+void Time(CTime& best, const std::function<void()>& f)
+{
+    const double cpu = CpuNow();
+    const auto start = std::chrono::steady_clock::now();
     f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    best.wall = std::min(best.wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    best.cpu = std::min(best.cpu, CpuNow() - cpu);
 }
 
 std::unique_ptr<CSession> OpenSession(const std::string& oobPath, CParsePrompts& prompts)
@@ -70,8 +89,7 @@ std::string EveryStrengthChanged(std::string csv)
 
 struct CTimes
 {
-    double open = 1e300, csvText = 1e300, exportCsv = 1e300, exportJson = 1e300, updateSame = 1e300,
-           updateChanged = 1e300;
+    CTime open, csvText, exportCsv, exportJson, updateSame, updateChanged, applyChanged;
     std::size_t rows = 0, changed = 0;
 };
 
@@ -85,57 +103,57 @@ CTimes Measure(const std::string& folder, const std::string& oobPath, int runs)
     std::unique_ptr<CSession> session;
     for (int i = 0; i < runs; ++i) {
         session.reset();
-        t.open = std::min(t.open, Seconds([&] { session = OpenSession(oobPath, prompts); }));
+        Time(t.open, [&] { session = OpenSession(oobPath, prompts); });
         // As the command writes it: made piece by piece and written through a temporary flushed to the disk. The
         // text alone is timed too (the rest depends on the disk).
-        t.csvText = std::min(t.csvText, Seconds([&] {
+        Time(t.csvText, [&] {
             std::size_t bytes = 0;
             WriteCsvExport(session->Tree(), [&bytes](std::string_view piece) {
                 bytes += piece.size();
                 return true;
             });
-        }));
-        t.exportCsv = std::min(t.exportCsv, Seconds([&] { WriteExportFile(ExportKind::Csv, *session, csvPath); }));
+        });
+        Time(t.exportCsv, [&] { WriteExportFile(ExportKind::Csv, *session, csvPath); });
     }
     for (int i = 0; i < std::min(runs, 2); ++i)
-        t.exportJson = std::min(t.exportJson, Seconds([&] {
-            WriteExportFile(ExportKind::Json, *session, jsonPath);
-        }));
+        Time(t.exportJson, [&] { WriteExportFile(ExportKind::Json, *session, jsonPath); });
     std::string csv;
     ReadFailure why;
     ReadWholeFile(csvPath, csv, why);
     SaveFileSafely(changedPath, EveryStrengthChanged(csv));
     for (int i = 0; i < runs; ++i) {
-        t.updateSame = std::min(t.updateSame, Seconds([&] {
+        Time(t.updateSame, [&] {
             std::string text;
             ReadWholeFile(csvPath, text, why);
             CSpreadsheetUpdate update = ReadSpreadsheetUpdate(text, *session);
             t.rows = update.changes.size() + update.skipped.size();
             ApplySpreadsheetUpdate(*session, update);
-        }));
+        });
     }
     for (int i = 0; i < runs; ++i) {
         // A fresh tree each time, so every run changes the same items; the open is outside the clock.
         session.reset();
         session = OpenSession(oobPath, prompts);
-        t.updateChanged = std::min(t.updateChanged, Seconds([&] {
+        Time(t.updateChanged, [&] {
             std::string text;
             ReadWholeFile(changedPath, text, why);
             CSpreadsheetUpdate update = ReadSpreadsheetUpdate(text, *session);
             t.changed = update.changes.size();
-            ApplySpreadsheetUpdate(*session, update);
-        }));
+            Time(t.applyChanged, [&] { ApplySpreadsheetUpdate(*session, update); });
+        });
     }
     for (const std::string& p : {csvPath, jsonPath, changedPath})
         std::remove(p.c_str());
     return t;
 }
 
-void Verdict(const char* what, double value, double target, bool& allMet)
+void Verdict(const char* what, const CTime& time, const CTime& load, double target, bool& allMet)
 {
-    const bool met = value <= target;
+    const double ratio = time.wall / load.wall;
+    const bool met = ratio <= target;
     allMet = allMet && met;
-    std::printf("  %-52s %6.2f   (target <= %.2f)  %s\n", what, value, target, met ? "met" : "MISSED");
+    std::printf("  %-40s %6.2f (%.2f)   (target <= %.2f)  %s\n", what, ratio, time.cpu / load.cpu, target,
+                met ? "met" : "MISSED");
 }
 
 } // namespace
@@ -151,22 +169,28 @@ int main(int argc, char** argv)
     const std::string folder = folderTemplate;
     const std::string oob = folder + "/large.oob";
     const std::size_t lines = bench::WriteOobFile(oob, quick ? 200000 : 1000000);
-    const CTimes t = Measure(folder, oob, quick ? 2 : 4);
+    const CTimes t = Measure(folder, oob, quick ? 2 : 6);
     std::remove(oob.c_str());
     ::rmdir(folder.c_str());
 
     std::printf("%zu lines; the unchanged CSV changed or skipped %zu rows, the edited one changed %zu items\n", lines,
                 t.rows, t.changed);
-    std::printf("  open (load)            %8.1f ms\n", t.open * 1e3);
-    std::printf("  export CSV             %8.1f ms (the text alone %.1f ms)\n", t.exportCsv * 1e3, t.csvText * 1e3);
-    std::printf("  export JSON            %8.1f ms\n", t.exportJson * 1e3);
-    std::printf("  update, unchanged CSV  %8.1f ms\n", t.updateSame * 1e3);
-    std::printf("  update, every unit     %8.1f ms\n", t.updateChanged * 1e3);
+    std::printf("%-24s %10s %10s\n", "", "clock", "processor");
+    auto row = [](const char* what, const CTime& time) {
+        std::printf("  %-22s %8.1fms %8.1fms\n", what, time.wall * 1e3, time.cpu * 1e3);
+    };
+    row("open (load)", t.open);
+    row("export CSV", t.exportCsv);
+    row("  its text alone", t.csvText);
+    row("export JSON", t.exportJson);
+    row("update, unchanged CSV", t.updateSame);
+    row("update, every unit", t.updateChanged);
+    row("  its applying alone", t.applyChanged);
     bool allMet = true;
-    std::puts("\nRatios:");
-    Verdict("CSV export / load", t.exportCsv / t.open, 1.5, allMet);
-    Verdict("update from the unchanged CSV / load", t.updateSame / t.open, 2.0, allMet);
-    Verdict("update changing every unit / load", t.updateChanged / t.open, 2.0, allMet);
+    std::puts("\nRatios by the clock (processor time in brackets):");
+    Verdict("CSV export / load", t.exportCsv, t.open, 1.5, allMet);
+    Verdict("update from the unchanged CSV / load", t.updateSame, t.open, 2.0, allMet);
+    Verdict("update changing every unit / load", t.updateChanged, t.open, 2.0, allMet);
     std::puts(allMet ? "\nAll targets met." : "\nSome targets missed.");
     return 0;
 }

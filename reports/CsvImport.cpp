@@ -235,8 +235,8 @@ public:
             return; // a blank line
         row = &fields;
         problem.clear();
-        notes.clear();
         work.reset();
+        change = CItemUpdate{};
         const std::string outline = NormalOutline(*Cell(C::Outline));
         std::size_t number = 0;
         COobNode* node = outlines.Find(outline, number);
@@ -256,14 +256,11 @@ public:
             return;
         }
         seen[number] = true;
-        if (work && !notes.empty()) {
-            std::string text = outline + " " + DisplayText(node->Item()->name) + ":";
-            const char* separator = " ";
-            for (const std::string& n : notes) {
-                text += separator + n;
-                separator = ", ";
-            }
-            update.changes.push_back({node, std::move(work), std::move(text)});
+        if (work && change.valueCount > 0) {
+            change.node = node;
+            change.item = std::move(work);
+            change.outline = outline;
+            update.changes.push_back(std::move(change));
         }
     }
 
@@ -292,7 +289,9 @@ private:
 
     void Note(C c, long long from, long long to)
     {
-        notes.push_back(std::string(ExchangeColumnName(c)) + " " + std::to_string(from) + " -> " + std::to_string(to));
+        // The values checked before fit in 32 bits; a name (C::Name) takes its texts from the items.
+        change.values[change.valueCount++] = {static_cast<std::int32_t>(from), static_cast<std::int32_t>(to),
+                                              static_cast<std::uint8_t>(c)};
     }
 
     // The number in column c when one is given and differs from current; a bad or out-of-range value sets the
@@ -404,7 +403,7 @@ private:
         const std::string stored = StoredText(name, item.name);
         if (stored == item.name)
             return;
-        notes.push_back("name \"" + DisplayText(item.name) + "\" -> \"" + name + "\"");
+        Note(C::Name, 0, 0);
         Work(item).name = stored;
     }
 
@@ -538,11 +537,29 @@ private:
     std::vector<bool> seen; // by the node's number in tree order
     const std::vector<std::string>* row = nullptr;
     std::string problem;
-    std::vector<std::string> notes;
+    CItemUpdate change; // the values noted for the row being read
     std::unique_ptr<CItem> work;
 };
 
 } // namespace
+
+std::string CItemUpdate::Text() const
+{
+    std::string text = outline + " " + DisplayText(node->Item()->name) + ":";
+    const char* separator = " ";
+    for (std::uint8_t i = 0; i < valueCount; ++i) {
+        const CValueChange& v = values[i];
+        const auto column = static_cast<C>(v.column);
+        text += separator;
+        if (column == C::Name)
+            text += "name \"" + DisplayText(node->Item()->name) + "\" -> \"" + DisplayText(item->name) + "\"";
+        else
+            text += std::string(ExchangeColumnName(column)) + " " + std::to_string(v.from) + " -> " +
+                    std::to_string(v.to);
+        separator = ", ";
+    }
+    return text;
+}
 
 std::string CSpreadsheetUpdate::Summary() const
 {
@@ -553,7 +570,7 @@ std::string CSpreadsheetUpdate::Report() const
 {
     std::string out = Summary() + "\n";
     for (const CItemUpdate& c : changes)
-        out += "  " + c.text + "\n";
+        out += "  " + c.Text() + "\n";
     if (!skipped.empty())
         out += "Skipped:\n";
     for (const CSkippedRow& s : skipped)

@@ -14,6 +14,7 @@ public:
     static constexpr const char* Caption = "Update from spreadsheet";
 
     explicit CUpdateSpreadsheetDlg(const CSpreadsheetUpdate& update);
+    CUpdateSpreadsheetDlg(std::string summary, std::vector<std::string> changes, std::vector<std::string> skipped);
     const char* DialogName() const override { return "UpdateSpreadsheet"; }
 
     // --- Fields (shown, not edited) ------------------------------------------------------------------------------

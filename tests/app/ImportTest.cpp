@@ -126,7 +126,7 @@ TEST_F(ImportTest, AnEditedCellChangesExactlyThatItem)
         ASSERT_TRUE(update.skipped.empty()) << update.Report();
         ASSERT_EQ(update.changes.size(), c.change ? 1u : 0u) << update.Report();
         if (c.change) {
-            EXPECT_EQ(update.changes[0].text, c.change);
+            EXPECT_EQ(update.changes[0].Text(), c.change);
         }
         const COobNode* target = FindByOutline(c.outline, Session().Tree());
         ApplySpreadsheetUpdate(Session(), update);

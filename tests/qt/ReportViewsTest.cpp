@@ -13,7 +13,6 @@
 #include "session/Session.h"
 #include "shell/MainDlg.h"
 #include "reports/GetDataDlg.h"
-#include "reports/CsvImport.h"
 #include "reports/UpdateSpreadsheetDlg.h"
 #include "tools/FindItemDlg.h"
 
@@ -176,13 +175,12 @@ private slots:
 
     void updateFromSpreadsheetListsTheUpdateAndAnswers()
     {
-        CSpreadsheetUpdate update;
-        update.changes.push_back({nullptr, nullptr, "1.2. I Corps: name \"I Corps\" -> \"Caf\xc3\xa9 Corps\""});
-        update.skipped.push_back({3, "row 3 (9.): no such outline"});
-        update.skipped.push_back({4, "row 4 (1.1.): name differs (the item is named \"Vask\")"});
+        const std::vector<std::string> changes = {"1.2. I Corps: name \"I Corps\" -> \"Caf\xc3\xa9 Corps\""};
+        const std::vector<std::string> skipped = {"row 3 (9.): no such outline",
+                                                  "row 4 (1.1.): name differs (the item is named \"Vask\")"};
         for (const bool yes : {true, false}) {
             CScriptedQtPort port;
-            CUpdateSpreadsheetDlg dlg(update);
+            CUpdateSpreadsheetDlg dlg("1 items change, 2 rows skipped", changes, skipped);
             WhenModal(QStringLiteral("UpdateSpreadsheet"), [&](QtDialogView& view) {
                 QCOMPARE(view.windowTitle(), QStringLiteral("Update from spreadsheet"));
                 auto* summary = view.findChild<QLabel*>(QStringLiteral("Summary"));
@@ -204,9 +202,8 @@ private slots:
             QCOMPARE(port.RunModal(dlg), yes ? DialogOk : DialogCancel);
         }
         // With nothing to change only Cancel answers.
-        update.changes.clear();
         CScriptedQtPort port;
-        CUpdateSpreadsheetDlg dlg(update);
+        CUpdateSpreadsheetDlg dlg("0 items change, 2 rows skipped", {}, skipped);
         WhenModal(QStringLiteral("UpdateSpreadsheet"), [&](QtDialogView& view) {
             auto* accept = view.findChild<QPushButton*>(QStringLiteral("Accept"));
             QVERIFY(accept && !accept->isEnabled());
