@@ -115,8 +115,6 @@ CTimes Measure(const std::string& folder, const std::string& oobPath, int runs)
         });
         Time(t.exportCsv, [&] { WriteExportFile(ExportKind::Csv, *session, csvPath); });
     }
-    for (int i = 0; i < std::min(runs, 2); ++i)
-        Time(t.exportJson, [&] { WriteExportFile(ExportKind::Json, *session, jsonPath); });
     std::string csv;
     ReadFailure why;
     ReadWholeFile(csvPath, csv, why);
@@ -142,6 +140,10 @@ CTimes Measure(const std::string& folder, const std::string& oobPath, int runs)
             Time(t.applyChanged, [&] { ApplySpreadsheetUpdate(*session, update); });
         });
     }
+    // Last: the data export's document of a whole large tree leaves the heap in pieces, which would slow what
+    // came after it.
+    for (int i = 0; i < std::min(runs, 2); ++i)
+        Time(t.exportJson, [&] { WriteExportFile(ExportKind::Json, *session, jsonPath); });
     for (const std::string& p : {csvPath, jsonPath, changedPath})
         std::remove(p.c_str());
     return t;

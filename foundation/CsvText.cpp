@@ -30,54 +30,92 @@ CCsvReader::CCsvReader(std::string_view t) : text(t)
 
 bool CCsvReader::Next(std::vector<std::string>& fields)
 {
+    std::vector<std::string_view> views;
+    if (!Next(views))
+        return false;
+    fields.resize(views.size());
+    for (std::size_t i = 0; i < views.size(); ++i)
+        fields[i].assign(views[i]);
+    return true;
+}
+
+bool CCsvReader::Next(std::vector<std::string_view>& fields)
+{
     if (at >= text.size())
         return false;
     ++record;
-    std::size_t count = 0;
-    auto field = [&]() -> std::string& {
-        if (count == fields.size())
-            fields.emplace_back();
-        std::string& f = fields[count++];
-        f.clear();
-        return f;
+    fields.clear();
+    unquoted.clear();
+    // A field in the buffer is kept as its place there until the record ends: the buffer may move as it grows.
+    struct CPlace
+    {
+        std::size_t field, start, length;
     };
-    std::string* current = &field();
-    while (at < text.size()) {
-        const char c = text[at];
-        if (c == '"' && current->empty()) {
-            // A quoted field runs to the quote that is not doubled.
-            ++at;
+    std::vector<CPlace> places;
+    while (true) {
+        std::string_view field;
+        if (at < text.size() && text[at] == '"') {
+            // A quoted field runs to the quote that is not doubled; text after it up to the separator is kept.
+            std::size_t start = ++at;
+            bool doubled = false;
+            std::size_t bufferStart = unquoted.size();
             while (at < text.size()) {
                 const std::size_t quote = text.find('"', at);
                 if (quote == std::string_view::npos) {
-                    current->append(text.substr(at));
+                    if (doubled)
+                        unquoted.append(text.data() + at, text.size() - at);
                     at = text.size();
                     break;
                 }
-                current->append(text.substr(at, quote - at));
-                at = quote + 1;
-                if (at < text.size() && text[at] == '"') {
-                    *current += '"';
-                    ++at;
-                } else {
-                    break;
+                if (quote + 1 < text.size() && text[quote + 1] == '"') {
+                    if (!doubled)
+                        unquoted.append(text.data() + start, quote - start);
+                    else
+                        unquoted.append(text.data() + at, quote - at);
+                    unquoted += '"';
+                    doubled = true;
+                    at = quote + 2;
+                    continue;
                 }
+                if (doubled)
+                    unquoted.append(text.data() + at, quote - at);
+                at = quote + 1;
+                break;
             }
-        } else if (c == ',') {
-            ++at;
-            current = &field();
-        } else if (c == '\r' || c == '\n') {
-            at += c == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
-            break;
+            const std::size_t closing = at;
+            std::size_t stop = at;
+            while (stop < text.size() && text[stop] != ',' && text[stop] != '\r' && text[stop] != '\n')
+                ++stop;
+            if (doubled || stop > closing) {
+                // Unquoted into the buffer: a doubled quote, or text after the closing quote.
+                if (!doubled)
+                    unquoted.append(text.data() + start, closing - 1 - start);
+                unquoted.append(text.data() + closing, stop - closing);
+                places.push_back({fields.size(), bufferStart, unquoted.size() - bufferStart});
+            } else {
+                const std::size_t end = closing > start && text[closing - 1] == '"' ? closing - 1 : closing;
+                field = text.substr(start, end - start);
+            }
+            at = stop;
         } else {
             // A plain loop: a search for any of three characters costs a call for each byte.
             std::size_t stop = at;
             while (stop < text.size() && text[stop] != ',' && text[stop] != '\r' && text[stop] != '\n')
                 ++stop;
-            current->append(text.data() + at, stop - at);
+            field = text.substr(at, stop - at);
             at = stop;
         }
+        fields.push_back(field);
+        if (at >= text.size())
+            break;
+        if (text[at] == ',') {
+            ++at;
+            continue;
+        }
+        at += text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+        break;
     }
-    fields.resize(count);
+    for (const CPlace& p : places)
+        fields[p.field] = std::string_view(unquoted).substr(p.start, p.length);
     return true;
 }

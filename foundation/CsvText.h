@@ -17,6 +17,9 @@ public:
     explicit CCsvReader(std::string_view text);
     // The next record's fields into fields (reusing its strings); false at the end of the text.
     bool Next(std::vector<std::string>& fields);
+    // The same as views, valid until the next call: into the text itself, but for a field with a doubled quote,
+    // which is unquoted into a buffer of the reader's own. No field is copied otherwise.
+    bool Next(std::vector<std::string_view>& fields);
     // The number of the record Next gave last, from 1.
     std::size_t RecordNumber() const { return record; }
 
@@ -24,4 +27,5 @@ private:
     std::string_view text;
     std::size_t at = 0;
     std::size_t record = 0;
+    std::string unquoted; // the fields with doubled quotes of the record Next gave last, one after another
 };

@@ -152,7 +152,7 @@ std::optional<bool> ParseFlag(std::string_view text)
 }
 
 // Whether text is what the editor shows for the bytes; valid UTF-8 (nearly every name) shows as it is.
-bool SameShown(const std::string& text, const std::string& bytes)
+bool SameShown(std::string_view text, const std::string& bytes)
 {
     const bool ascii =
         std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -211,7 +211,7 @@ class CRowReader
 public:
     CRowReader(const CSession& s, CSpreadsheetUpdate& u) : session(s), update(u), outlines(s.Tree()) {}
 
-    bool ReadHeader(const std::vector<std::string>& header)
+    bool ReadHeader(const std::vector<std::string_view>& header)
     {
         columns.fill(None);
         for (std::size_t i = 0; i < header.size(); ++i) {
@@ -229,15 +229,15 @@ public:
         return true;
     }
 
-    void Read(const std::vector<std::string>& fields, std::size_t record)
+    void Read(const std::vector<std::string_view>& fields, std::size_t record)
     {
-        if (std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return f.empty(); }))
+        if (std::all_of(fields.begin(), fields.end(), [](std::string_view f) { return f.empty(); }))
             return; // a blank line
         row = &fields;
         problem.clear();
         work.reset();
         change = CItemUpdate{};
-        const std::string outline = NormalOutline(*Cell(C::Outline));
+        const std::string outline = NormalOutline(Cell(C::Outline));
         std::size_t number = 0;
         COobNode* node = outlines.Find(outline, number);
         if (node && node->Item())
@@ -268,17 +268,12 @@ private:
     static constexpr std::size_t None = static_cast<std::size_t>(-1);
 
     // The row's text in that column; none when the file has no such column or the row stops before it.
-    const std::string* At(std::size_t index) const
+    std::string_view At(std::size_t index) const
     {
-        return index != None && index < row->size() ? &(*row)[index] : nullptr;
+        return index != None && index < row->size() ? (*row)[index] : std::string_view();
     }
-    const std::string* Cell(C c) const
-    {
-        static const std::string empty;
-        const std::string* text = At(columns[static_cast<std::size_t>(c)]);
-        return text ? text : &empty;
-    }
-    bool Given(C c) const { return !Cell(c)->empty(); }
+    std::string_view Cell(C c) const { return At(columns[static_cast<std::size_t>(c)]); }
+    bool Given(C c) const { return !Cell(c).empty(); }
 
     CItem& Work(const CItem& item)
     {
@@ -300,9 +295,9 @@ private:
     {
         if (!problem.empty() || !Given(c))
             return std::nullopt;
-        const std::optional<long long> value = ParseWhole(*Cell(c));
+        const std::optional<long long> value = ParseWhole(Cell(c));
         if (!value) {
-            problem = std::string("unknown ") + ExchangeColumnName(c) + " value \"" + *Cell(c) + "\"";
+            problem = std::string("unknown ") + ExchangeColumnName(c) + " value \"" + std::string(Cell(c)) + "\"";
             return std::nullopt;
         }
         if (*value == current)
@@ -318,11 +313,11 @@ private:
     void ReadItem(COobNode& node)
     {
         const CItem& item = *node.Item();
-        if (!SameShown(*Cell(C::Name), item.name)) {
+        if (!SameShown(Cell(C::Name), item.name)) {
             problem = "name differs (the item is named \"" + DisplayText(item.name) + "\")";
             return;
         }
-        if (Given(C::Kind) && *Cell(C::Kind) != ExchangeKindName(item)) {
+        if (Given(C::Kind) && Cell(C::Kind) != ExchangeKindName(item)) {
             problem = "kind differs (the item is a " + std::string(ExchangeKindName(item)) + ")";
             return;
         }
@@ -385,11 +380,11 @@ private:
 
     void ReadName(const CItem& item)
     {
-        const std::string* given = At(newNameColumn);
-        if (!given || given->empty())
+        const std::string_view given = At(newNameColumn);
+        if (given.empty())
             return;
         // As the editors take a name: one line, within the field's length; a formation's never blank.
-        const std::string name = OneLine(*given);
+        const std::string name = OneLine(std::string(given));
         const std::size_t length = item.IsFormation() ? static_cast<std::size_t>(CEditStructureDlg::StructureNameLength)
                                                       : static_cast<std::size_t>(CItemEditorDlg::NameLength);
         if (CharacterCount(name) > length) {
@@ -437,9 +432,9 @@ private:
         bool fanatic = quality < 0;
         const bool wasFanatic = fanatic;
         if (Given(C::Fanatic)) {
-            const std::optional<bool> flag = ParseFlag(*Cell(C::Fanatic));
+            const std::optional<bool> flag = ParseFlag(Cell(C::Fanatic));
             if (!flag) {
-                problem = "unknown fanatic value \"" + *Cell(C::Fanatic) + "\" (1 or 0)";
+                problem = "unknown fanatic value \"" + std::string(Cell(C::Fanatic)) + "\" (1 or 0)";
                 return;
             }
             fanatic = *flag;
@@ -467,9 +462,9 @@ private:
             return;
         const long long perPoint = item.classEntry ? item.classEntry->menPerPoint : 0;
         const long long men = perPoint * strength;
-        const std::optional<long long> given = ParseWhole(*Cell(C::Men));
+        const std::optional<long long> given = ParseWhole(Cell(C::Men));
         if (!given) {
-            problem = "unknown men value \"" + *Cell(C::Men) + "\"";
+            problem = "unknown men value \"" + std::string(Cell(C::Men)) + "\"";
             return;
         }
         if (*given == men)
@@ -501,11 +496,11 @@ private:
             return;
         if (session.Catalogue()->leaderThirdValueMode == 0) {
             // The editor keeps the third value as it is in this mode.
-            const std::optional<long long> v = ParseWhole(*Cell(C::ThirdValue));
+            const std::optional<long long> v = ParseWhole(Cell(C::ThirdValue));
             if (v && *v != l.thirdValue)
                 problem = "third_value cannot be changed (the catalogue's leader third value mode is 0)";
             else if (!v)
-                problem = "unknown third_value value \"" + *Cell(C::ThirdValue) + "\"";
+                problem = "unknown third_value value \"" + std::string(Cell(C::ThirdValue)) + "\"";
             return;
         }
         if (auto v = Changed(C::ThirdValue, l.thirdValue, {0, CEditLeaderDlg::MaxThirdValue})) {
@@ -535,7 +530,7 @@ private:
     std::array<std::size_t, ExchangeColumnCount> columns{};
     std::size_t newNameColumn = None;
     std::vector<bool> seen; // by the node's number in tree order
-    const std::vector<std::string>* row = nullptr;
+    const std::vector<std::string_view>* row = nullptr;
     std::string problem;
     CItemUpdate change; // the values noted for the row being read
     std::unique_ptr<CItem> work;
@@ -584,7 +579,7 @@ CSpreadsheetUpdate ReadSpreadsheetUpdate(std::string_view csv, const CSession& s
     if (!session.IsOpen())
         return update;
     CCsvReader reader(csv);
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;
     if (!reader.Next(fields)) {
         update.error = "The spreadsheet is empty.";
         return update;

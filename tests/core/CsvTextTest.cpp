@@ -61,7 +61,10 @@ TEST(CsvText, RecordsAsSpreadsheetsWriteThem)
         {"line breaks and commas inside quotes", "\"a,\nb\",\"c\r\nd\"\r\n", {{"a,\nb", "c\r\nd"}}},
         {"byte order mark", "\xEF\xBB\xBFouter,name\r\n", {{"outer", "name"}}},
         {"an unclosed quote runs to the end", "\"abc,def", {{"abc,def"}}},
+        {"also after a doubled quote", "\"a\"\"b,c\nd", {{"a\"b,c\nd"}}},
+        {"doubled quotes in several fields", "\"a\"\"\",\"\"\"b\",c\r\n", {{"a\"", "\"b", "c"}}},
         {"text after a closing quote is kept", "\"ab\"c,d", {{"abc", "d"}}},
+        {"an empty quoted field", "\"\",x\r\n", {{"", "x"}}},
         {"an empty line is a record of one empty field", "a\r\n\r\nb\r\n", {{"a"}, {""}, {"b"}}},
         {"UTF-8 stays as it is", "Caf\xc3\xa9,\xe2\x82\xac\r\n", {{"Caf\xc3\xa9", "\xe2\x82\xac"}}},
     };
