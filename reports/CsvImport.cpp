@@ -221,6 +221,11 @@ public:
             else if (header[i] == NewNameColumn && newNameColumn == None)
                 newNameColumn = i;
         }
+        // Spreadsheets set to some languages save with semicolons (or tabs) between the cells.
+        if (header.size() == 1 && header[0].find_first_of(";\t") != std::string_view::npos) {
+            update.error = "The spreadsheet's cells are not separated by commas; save it as CSV with commas.";
+            return false;
+        }
         for (C c : {C::Outline, C::Name})
             if (columns[static_cast<std::size_t>(c)] == None) {
                 update.error = std::string("The spreadsheet has no \"") + ExchangeColumnName(c) + "\" column.";

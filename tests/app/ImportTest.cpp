@@ -219,6 +219,9 @@ TEST_F(ImportTest, ColumnsAreFoundByTheirNamesInAnyOrder)
             << header;
     }
     EXPECT_EQ(ReadSpreadsheetUpdate("", Session()).error, "The spreadsheet is empty.");
+    for (const char* header : {"outline;name;strength\r\n", "outline\tname\tstrength\r\n"})
+        EXPECT_EQ(ReadSpreadsheetUpdate(std::string(header) + "1.;x;1\r\n", Session()).error,
+                  "The spreadsheet's cells are not separated by commas; save it as CSV with commas.");
 }
 
 TEST_F(ImportTest, AcceptIsOneUndoStepAndCancelChangesNothing)
