@@ -22,9 +22,11 @@ std::string ExportText(ExportKind kind, const CSession& session)
 bool WriteExportFile(ExportKind kind, const CSession& session, const std::string& path)
 {
     // The one place every export writes: a check of the path against the workspace's own files goes here.
-    if (kind == ExportKind::Csv)
-        return SaveFileInPieces(path, [&](const CSavePieceSink& write) { return WriteCsvExport(session.Tree(), write); });
-    return SaveFileSafely(path, ExportText(kind, session));
+    return SaveFileInPieces(path, [&](const CSavePieceSink& write) {
+        return kind == ExportKind::Csv
+                   ? WriteCsvExport(session.Tree(), write)
+                   : WriteJsonExport(session.Tree(), *session.Catalogue(), *session.Workspace(), write);
+    });
 }
 
 void ExportFile(ExportKind kind, const CSession& session, CUserPort& port)

@@ -163,4 +163,30 @@ TEST_F(CExchangeTest, JsonNestsTheTreeWithTheSpreadsheetsFields)
     }
 }
 
+TEST_F(CExchangeTest, JsonIsLaidOutAsTheLibraryLaysOutADocument)
+{
+    // Written value by value in pieces, the text is what the library's own printing of the document would be.
+    for (const std::string& oob : {std::string(), GeneratedOob(8, 6000), std::string("3\n")}) {
+        Open(oob);
+        std::string pieces;
+        int count = 0;
+        ASSERT_TRUE(WriteJsonExport(Session().Tree(), *Session().Catalogue(), *Session().Workspace(),
+                                    [&](std::string_view piece) {
+                                        pieces += piece;
+                                        ++count;
+                                        return true;
+                                    }));
+        EXPECT_EQ(pieces, nlohmann::ordered_json::parse(pieces).dump(2) + "\n") << oob.size();
+        EXPECT_EQ(pieces, JsonExportText(Session().Tree(), *Session().Catalogue(), *Session().Workspace()));
+        if (oob == "3\n") {
+            EXPECT_NE(pieces.find("\"items\": []"), std::string::npos);
+        }
+        if (oob.size() > 100000) {
+            EXPECT_GT(count, 1); // a large tree goes in pieces
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
 } // namespace
