@@ -37,6 +37,15 @@ struct CCategoryName
 constexpr CCategoryName categories[] = {{Infantry, "infantry"}, {Cavalry, "cavalry"}, {Artillery, "artillery"},
                                         {Supplies, "supply"},   {Leaders, "leaders"}};
 
+// A whole cost is written in full, as the headcounts are; "%g" would write a large army as 1.1996e+08.
+void AppendCost(std::string& out, double cost)
+{
+    if (std::isfinite(cost) && cost == std::trunc(cost) && std::fabs(cost) < 9.0e18)
+        AppendInt(out, static_cast<long long>(cost));
+    else
+        AppendG(out, cost);
+}
+
 } // namespace
 
 std::string CliSummary(const COobTree& tree, const COrderOfBattle& oob)
@@ -96,7 +105,7 @@ std::string CliSummary(const COobTree& tree, const COrderOfBattle& oob)
         out += "Army \"";
         out += EscapeControls(army.army->name);
         out += "\": cost ";
-        AppendG(out, army.cost);
+        AppendCost(out, army.cost);
         const char* separator = "; men: ";
         for (std::size_t c = 0; c < army.men.size(); ++c) {
             out += separator;

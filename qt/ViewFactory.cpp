@@ -17,6 +17,7 @@
 #include "qt/SaveTemplateView.h"
 #include "qt/SelectTemplateView.h"
 #include "qt/UnitClassView.h"
+#include "qt/UpdateSpreadsheetView.h"
 #include "qt/WorkspacePropsView.h"
 #include "editing/SaveTemplateDlg.h"
 #include "editing/SelectTemplateDlg.h"
@@ -37,6 +38,7 @@
 #include "tools/StructureSummaryDlg.h"
 #include "tools/FindItemDlg.h"
 #include "reports/GetDataDlg.h"
+#include "reports/UpdateSpreadsheetDlg.h"
 
 #include <cstring>
 
@@ -77,6 +79,7 @@ const ViewKind kinds[] = {
     {"StructureSummary", &Make<CStructureSummaryDlg, QtStructureSummaryView>},
     {"FindItem", &Make<CFindItemDlg, QtFindItemView>},
     {"GetData", &Make<CGetDataDlg, QtGetDataView>},
+    {"UpdateSpreadsheet", &Make<CUpdateSpreadsheetDlg, QtUpdateSpreadsheetView>},
 };
 } // namespace
 

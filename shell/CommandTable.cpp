@@ -8,7 +8,9 @@
 #include "editing/TreeCommands.h"
 #include "editors/EditProperties.h"
 #include "reports/DeployCommands.h"
+#include "reports/ExportCommands.h"
 #include "reports/GetData.h"
+#include "reports/ImportCommands.h"
 #include "reports/ReportCommands.h"
 #include "shell/MainDlg.h"
 #include "tools/FindItem.h"
@@ -186,6 +188,7 @@ const CCommand Commands[] = {
     {"&Options/&Backup/Save OOB", [](M& m) { m.SaveBackup(); }, nullptr, -1, nullptr, nullptr, true},
     {"&Options/&Backup/Restore OOB", [](M& m) { m.RestoreBackup(); }},
     {"&Options/&Get data", [](M& m) { GetData(m.Session(), m.Port()); }, nullptr, -1, nullptr, nullptr, true},
+    {"&Options/&Update from spreadsheet...", [](M& m) { UpdateFromSpreadsheet(m.Session(), m.Port()); }},
     {"&Options/&Attach OOB", [](M& m) { m.AttachOob(); }, nullptr, -1, nullptr, nullptr, true},
     {"&Options/&Save Target file", [](M& m) { SaveTargetFile(m.Session(), m.Port()); }},
 
@@ -197,6 +200,9 @@ const CCommand Commands[] = {
     {"&Reports/&Key", [](M& m) { CreateReport(ReportKind::Key, m.Session(), m.Port()); }},
     {"&Reports/D&eploy OOB", [](M& m) { DeployOob(m.Session(), m.Port()); }, nullptr, ToolDeploy,
      "Reports -> Deploy OOB", nullptr, true},
+    {"&Reports/&Spreadsheet (CSV)...", [](M& m) { ExportFile(ExportKind::Csv, m.Session(), m.Port()); }, nullptr, -1,
+     nullptr, nullptr, true},
+    {"&Reports/Data (&JSON)...", [](M& m) { ExportFile(ExportKind::Json, m.Session(), m.Port()); }},
 
     {"&About", [](M& m) { m.ShowAbout(); }},
 };

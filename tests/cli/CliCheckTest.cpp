@@ -74,6 +74,27 @@ TEST(CliCheck, EachArmyTotalsOnlyItsOwnSubtree)
     EXPECT_NE(r.out.find("Army \"Second\": cost 2040; men: infantry 2000, cavalry 0,"), std::string::npos) << r.out;
 }
 
+TEST(CliCheck, WholeCostsArePrintedInFull)
+{
+    // The army costs 40 and each unit 1000; "%g" would cut the larger sums to six digits with an exponent.
+    struct Case
+    {
+        int units;
+        const char* cost;
+    };
+    const Case cases[] = {{1, "cost 1040;"}, {1000, "cost 1000040;"}, {120000, "cost 120000040;"}};
+    for (const Case& c : cases) {
+        CTempPath oob("large.oob");
+        std::string text = "3\nA Large\n\tBegin\n";
+        for (int i = 0; i < c.units; ++i)
+            text += "\tU 10 3 LI MK 0 0 1 Foot\n";
+        WriteWholeFile(oob.path, text + "\tEnd\n");
+        CCliResult r = RunCli({"check", "--target", Samples() + "/varnet.inf", "--oob", oob.path});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(std::string("Army \"Large\": ") + c.cost), std::string::npos) << c.units << r.out;
+    }
+}
+
 TEST(CliCheck, ExitStatuses)
 {
     CTempPath longKeys("long-keys.inf");

@@ -293,4 +293,19 @@ TEST(SafeSave, AWriteProtectedFileOrAFolderThatIsNotWritableIsRefusedAndKept)
 
 #endif
 
+TEST(SafeSave, PiecesAreWrittenInOrderAndAProducerThatGivesUpKeepsTheOldFile)
+{
+    CTempFolder folder;
+    const std::string target = folder / "export.csv";
+    ASSERT_TRUE(SaveFileSafely(target, "old\n"));
+    EXPECT_TRUE(SaveFileInPieces(target, [](const CSavePieceSink& write) {
+        return write("a,b\r\n") && write("") && write(std::string(3 << 20, 'x')) && write("\r\n");
+    }));
+    EXPECT_EQ(ReadFileText(target), "a,b\r\n" + std::string(3 << 20, 'x') + "\r\n");
+
+    EXPECT_FALSE(SaveFileInPieces(target, [](const CSavePieceSink& write) { return write("half") && false; }));
+    EXPECT_EQ(ReadFileText(target), "a,b\r\n" + std::string(3 << 20, 'x') + "\r\n");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>({"export.csv"}));
+}
+
 } // namespace

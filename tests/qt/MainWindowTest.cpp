@@ -129,10 +129,12 @@ private slots:
         QCOMPARE(Entries(SubMenu(edit, "Add &child")), add);
         QCOMPARE(Entries(SubMenu(edit, "&Delete")), QStringList({"This &item", "&Child items"}));
         QCOMPARE(Entries(options), QStringList({"Armies &summary", "-", "&Find item", "-", "&Backup", "-",
-                                                "&Get data", "-", "&Attach OOB", "&Save Target file"}));
+                                                "&Get data", "&Update from spreadsheet...", "-", "&Attach OOB",
+                                                "&Save Target file"}));
         QCOMPARE(Entries(SubMenu(options, "&Backup")), QStringList({"Save OOB", "Restore OOB"}));
         QCOMPARE(Entries(reports),
-                 QStringList({"&DHTML", "&HTML", "-", "&Leader", "&Cost", "&Key", "-", "D&eploy OOB"}));
+                 QStringList({"&DHTML", "&HTML", "-", "&Leader", "&Cost", "&Key", "-", "D&eploy OOB", "-",
+                              "&Spreadsheet (CSV)...", "Data (&JSON)..."}));
     }
 
     void startsWithTheProgramCaptionGreyedRecentEntriesAndEmptyStatus()
