@@ -4,6 +4,9 @@
 #include "editors/SelectPictureDlg.h"
 #include "model/IndianLeader.h"
 
+#include <ostream>
+#include <string>
+
 namespace
 {
 class EditLeader : public CEditorTest
@@ -87,6 +90,11 @@ struct ModeCase
     int acceptedThirdValue; // after typing 12 and accepting
 };
 
+void PrintTo(const ModeCase& c, std::ostream* out)
+{
+    *out << "third value mode " << c.mode;
+}
+
 class ThirdValueMode : public EditLeader, public ::testing::WithParamInterface<ModeCase>
 {
 };
@@ -120,7 +128,10 @@ INSTANTIATE_TEST_SUITE_P(Modes, ThirdValueMode,
                          ::testing::Values(ModeCase{0, "Third value", false, 9, "6", false, 9},
                                            ModeCase{1, "Third value", true, 12, "6", true, 12},
                                            ModeCase{2, "Picture", true, 9, "9", true, 9},
-                                           ModeCase{3, "Third value", true, 9, "6", true, 9}));
+                                           ModeCase{3, "Third value", true, 9, "6", true, 9}),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) {
+                             return "Mode" + std::to_string(info.param.mode);
+                         });
 
 TEST_F(EditLeader, ModeTwoStoresTheChosenFace)
 {

@@ -91,8 +91,9 @@ private:
     }
 };
 
-// Runs `action` on the modal view named `objectName` as soon as it is shown (polled, so it works from inside the
-// view's own event loop). The action must close the view.
+// Runs `action` on the modal view named `objectName` as soon as it is shown and active (polled, so it works from
+// inside the view's own event loop): typing, Tab and the focus only behave once the window is active, which on
+// the offscreen platform comes a little after it shows. The action must close the view.
 inline void WhenModal(const QString& objectName, std::function<void(QtDialogView&)> action)
 {
     auto* timer = new QTimer(qApp);
@@ -103,6 +104,13 @@ inline void WhenModal(const QString& objectName, std::function<void(QtDialogView
             return;
         timer->stop();
         timer->deleteLater();
+        view->activateWindow();
+        if (!QTest::qWaitForWindowActive(view)) {
+            QTest::qFail(qPrintable(objectName + QStringLiteral(" never became the active window")), __FILE__,
+                         __LINE__);
+            view->EndDialog(DialogCancel);
+            return;
+        }
         const QStringList unnamed = UnnamedControls(*view);
         if (!unnamed.isEmpty())
             QTest::qFail(qPrintable(objectName + QStringLiteral(" has unnamed controls: ") + unnamed.join(QStringLiteral(", "))),
