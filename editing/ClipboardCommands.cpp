@@ -2,6 +2,7 @@
 
 #include "editing/EditRules.h"
 #include "model/Item.h"
+#include "model/ItemKinds.h"
 #include "session/Session.h"
 
 namespace {
@@ -9,7 +10,8 @@ namespace {
 void Mark(CSession& session, MarkMode mode)
 {
     COobNode* node = SelectedNode(session);
-    if (!node || static_cast<int>(node->Item()->Kind()) > static_cast<int>(RecordKind::Structure))
+    const CItemKind* row = node ? FindItemKind(node->Item()->Kind()) : nullptr;
+    if (!row || !row->markable)
         return;
     session.SetMarker(node, mode);
     session.Clipboard.Take(*node);

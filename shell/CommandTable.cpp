@@ -45,13 +45,13 @@ std::string RedoText(const M& m)
     return m.Session().RedoText();
 }
 
-template <NewItemKind Kind>
+template <RecordKind Kind>
 void AddNextOf(M& m)
 {
     AddNext(m.Session(), m.Port(), Kind);
 }
 
-template <NewItemKind Kind>
+template <RecordKind Kind>
 void AddChildOf(M& m)
 {
     AddChild(m.Session(), m.Port(), Kind);
@@ -96,20 +96,20 @@ const CCommand Commands[] = {
      "Edit -> Properties", nullptr, true},
     {"&Edit/&Copy", [](M& m) { CopyItem(m.Session()); }, nullptr, ToolCopy, "Edit -> Copy", "Ctrl+C", true},
     {"&Edit/Cu&t", [](M& m) { CutItem(m.Session()); }, nullptr, ToolCut, "Edit -> Cut", "Ctrl+X"},
-    {"&Edit/Add &next/&Unit", AddNextOf<NewItemKind::Unit>, nullptr, -1, nullptr, nullptr, true},
-    {"&Edit/Add &next/&Leader", AddNextOf<NewItemKind::Leader>},
-    {"&Edit/Add &next/&Supply", AddNextOf<NewItemKind::Supply>},
-    {"&Edit/Add &next/St&ructure", AddNextOf<NewItemKind::Structure>},
-    {"&Edit/Add &next/S&hip", AddNextOf<NewItemKind::Ship>, Ships},
+    {"&Edit/Add &next/&Unit", AddNextOf<RecordKind::Unit>, nullptr, -1, nullptr, nullptr, true},
+    {"&Edit/Add &next/&Leader", AddNextOf<RecordKind::Leader>},
+    {"&Edit/Add &next/&Supply", AddNextOf<RecordKind::Supply>},
+    {"&Edit/Add &next/St&ructure", AddNextOf<RecordKind::Structure>},
+    {"&Edit/Add &next/S&hip", AddNextOf<RecordKind::Ship>, Ships},
     {"&Edit/Add &next/&Paste", [](M& m) { PasteNext(m.Session()); }, nullptr, ToolPaste, "Edit -> Add next -> Paste",
      "Ctrl+V", true},
     {"&Edit/Add &next/&Template", [](M& m) { AddTemplateNext(m.Session(), m.Port()); }, nullptr, -1, nullptr,
      nullptr, true},
-    {"&Edit/Add &child/&Unit", AddChildOf<NewItemKind::Unit>},
-    {"&Edit/Add &child/&Leader", AddChildOf<NewItemKind::Leader>},
-    {"&Edit/Add &child/&Supply", AddChildOf<NewItemKind::Supply>},
-    {"&Edit/Add &child/St&ructure", AddChildOf<NewItemKind::Structure>},
-    {"&Edit/Add &child/S&hip", AddChildOf<NewItemKind::Ship>, Ships},
+    {"&Edit/Add &child/&Unit", AddChildOf<RecordKind::Unit>},
+    {"&Edit/Add &child/&Leader", AddChildOf<RecordKind::Leader>},
+    {"&Edit/Add &child/&Supply", AddChildOf<RecordKind::Supply>},
+    {"&Edit/Add &child/St&ructure", AddChildOf<RecordKind::Structure>},
+    {"&Edit/Add &child/S&hip", AddChildOf<RecordKind::Ship>, Ships},
     {"&Edit/Add &child/&Paste", [](M& m) { PasteChild(m.Session()); }, nullptr, ToolPasteChild,
      "Edit -> Add child -> Paste", "Ctrl+Shift+V", true},
     {"&Edit/Add &child/&Template", [](M& m) { AddTemplateChild(m.Session(), m.Port()); }, nullptr, -1, nullptr,
