@@ -123,6 +123,12 @@ inline void WhenModal(const QString& objectName, std::function<void(QtDialogView
     timer->start();
 }
 
+// The same for the view of dialog class Dlg (views take their dialog's Id as object name).
+template <class Dlg> void WhenModal(std::function<void(QtDialogView&)> action)
+{
+    WhenModal(QString::fromLatin1(Dlg::Id), std::move(action));
+}
+
 // The same for any modal widget (a message box, a file dialog): `action` returns false to wait for another.
 inline void WhenModalWidget(std::function<bool(QWidget&)> action)
 {
