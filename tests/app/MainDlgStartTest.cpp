@@ -70,18 +70,20 @@ TEST_F(MainStart, RecentMenuShowsFileNamesOfTheFirstThreeEntries)
 
 TEST_F(MainStart, ToolTipsOfTheButtonsAndNoneForOtherControls)
 {
-    const char* expected[ToolButtonCount] = {
+    const std::vector<const char*> expected = {
         "File -> New -> Empty OOB", "File -> New -> Existing OOB", "File -> Load", "File -> Save",
         "File -> Properties", "Options -> Find item", "Reports -> Deploy OOB", "Edit -> Properties",
         "Edit -> Delete -> This item", "Edit -> Copy", "Edit -> Cut", "Edit -> Add next -> Paste",
         "Edit -> Add child -> Paste",
     };
-    for (int b = 0; b < ToolButtonCount; ++b)
+    ASSERT_EQ(ToolButtonCount(), static_cast<int>(expected.size()));
+    for (int b = 0; b < ToolButtonCount(); ++b)
         EXPECT_STREQ(CMainDlg::ToolTipText(b), expected[b]) << CMainDlg::ToolButtonName(b);
     EXPECT_STREQ(CMainDlg::ToolTipText(ToolWks), "File -> Properties");
     EXPECT_STREQ(CMainDlg::ToolButtonName(ToolPasteChild), "Paste child");
     EXPECT_EQ(CMainDlg::ToolTipText(-1), nullptr);
-    EXPECT_EQ(CMainDlg::ToolTipText(ToolButtonCount), nullptr);
+    EXPECT_EQ(CMainDlg::ToolTipText(ToolButtonCount()), nullptr);
+    EXPECT_EQ(CMainDlg::ToolButtonName(ToolButtonCount()), nullptr);
     EXPECT_EQ(CMainDlg::ToolTipText(1000), nullptr);
 }
 

@@ -167,7 +167,8 @@ private slots:
                                 "Reports -> Deploy OOB", "Edit -> Properties", "Edit -> Delete -> This item",
                                 "Edit -> Copy", "Edit -> Cut", "Edit -> Add next -> Paste",
                                 "Edit -> Add child -> Paste"});
-        for (int i = 0; i < ToolButtonCount; ++i) {
+        QCOMPARE(ToolButtonCount(), tips.size());
+        for (int i = 0; i < ToolButtonCount(); ++i) {
             QToolButton* b = s.window->ToolButton(i);
             QCOMPARE(b->toolTip(), tips.at(i));
             QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
