@@ -1,6 +1,7 @@
 // Options > Backup > Save OOB and Restore OOB.
 #include "AppFixture.h"
 #include "model/OrderOfBattle.h"
+#include "shell/WorkspacePropsDlg.h"
 
 #include <filesystem>
 
@@ -47,7 +48,7 @@ TEST_F(Backup, SaveWritesTheTreeOnceUntilItChangesAgain)
     fs::remove(Data("varnet_backup.oob"));
     main->SaveBackup();
     EXPECT_FALSE(Exists(Data("varnet_backup.oob"))) << "a second Save OOB without changes does nothing";
-    EXPECT_TRUE(port.Shown.size() > 0 && port.Shown.back() == "Dialog WorkspaceProps") << "and says nothing";
+    EXPECT_TRUE(port.Shown.size() > 0 && port.Shown.back() == std::string("Dialog ") + CWorkspacePropsDlg::Id) << "and says nothing";
 }
 
 TEST_F(Backup, SaveLeavesTheOobStatusAndTheNextFileSaveWritesTheOobFile)

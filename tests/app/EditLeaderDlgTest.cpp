@@ -113,7 +113,7 @@ TEST_P(ThirdValueMode, DecidesLabelTypingChooserAndAccept)
         EXPECT_EQ(Work().thirdValue, c.storedAfterTyping12);
         EXPECT_EQ(d.ThirdValue, std::to_string(c.storedAfterTyping12));
     }
-    port.ExpectDialog<CSelectPictureDlg>("SelectPicture", [&](CSelectPictureDlg& p) {
+    port.ExpectDialog<CSelectPictureDlg>([&](CSelectPictureDlg& p) {
         EXPECT_EQ(p.NumberText, c.faceStartNumber);
         EXPECT_EQ(p.AcceptButtonEnabled(), c.chooserAccepts);
         p.OnCancel();
@@ -138,7 +138,7 @@ TEST_F(EditLeader, ModeTwoStoresTheChosenFace)
     catalogue.leaderThirdValueMode = 2;
     port.bitmaps["faces.bmp"] = Strip(480, 112); // 20 faces
     CEditLeaderDlg& d = Open();
-    port.ExpectDialog<CSelectPictureDlg>("SelectPicture", [](CSelectPictureDlg& p) {
+    port.ExpectDialog<CSelectPictureDlg>([](CSelectPictureDlg& p) {
         p.NumberText = "12";
         ASSERT_TRUE(p.OnNumberLeft());
         p.OnAccept();
@@ -152,7 +152,7 @@ TEST_F(EditLeader, ModeOneStartsTheFacesAtThePositionAndStoresTheChoice)
 {
     port.bitmaps["faces.bmp"] = Strip(480, 56);
     CEditLeaderDlg& d = Open();
-    port.ExpectDialog<CSelectPictureDlg>("SelectPicture", [](CSelectPictureDlg& p) {
+    port.ExpectDialog<CSelectPictureDlg>([](CSelectPictureDlg& p) {
         EXPECT_EQ(p.NumberText, "6");
         p.OnAccept();
     });

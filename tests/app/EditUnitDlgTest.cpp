@@ -365,7 +365,7 @@ TEST_F(EditUnit, PictureButtonChoosesFromTheUnitPictures)
 {
     port.bitmaps["units.bmp"] = Strip(320, 96); // 5 x 2 pictures of 64 x 48
     CEditUnitDlg& d = Open();
-    port.ExpectDialog<CSelectPictureDlg>("SelectPicture", [](CSelectPictureDlg& p) {
+    port.ExpectDialog<CSelectPictureDlg>([](CSelectPictureDlg& p) {
         EXPECT_EQ(p.BitmapFile, "units.bmp");
         EXPECT_EQ(p.NumberText, "3");
         EXPECT_EQ(p.PictureWidth, 64);
@@ -383,7 +383,7 @@ TEST_F(EditUnit, IconButtonUsesTheStripOfTheUnitsClass)
 {
     port.bitmaps["infantry.bmp"] = Strip(96, 24);
     CEditUnitDlg& d = Open();
-    port.ExpectDialog<CSelectPictureDlg>("SelectPicture", [](CSelectPictureDlg& p) {
+    port.ExpectDialog<CSelectPictureDlg>([](CSelectPictureDlg& p) {
         EXPECT_EQ(p.BitmapFile, "infantry.bmp");
         EXPECT_EQ(p.First, 1); // the catalogue's first icon value
         EXPECT_EQ(p.Unusable, 0);

@@ -146,7 +146,7 @@ TEST_F(MainStart, CommandsNeedingAWorkspaceDoNothingWithoutOne)
 TEST_F(MainStart, AboutBox)
 {
     CMainDlg& m = StartMain();
-    port.ExpectDialog<CAboutDlg>("About", [](CAboutDlg& d) {
+    port.ExpectDialog<CAboutDlg>([](CAboutDlg& d) {
         EXPECT_STREQ(CAboutDlg::Caption, "About Brondel");
         EXPECT_STREQ(CAboutDlg::Text, "Brondel Version 4.2.C (rev. 3)");
         d.OnOk();
@@ -157,7 +157,7 @@ TEST_F(MainStart, AboutBox)
 TEST_F(MainStart, EditorAppRunsTheMainWindowUntilItCloses)
 {
     WriteWholeFile(Data("recent.inf"), "Old|/x/old.txt|\n</R>\n");
-    port.ExpectDialog<CMainDlg>("Main", [this](CMainDlg& m) {
+    port.ExpectDialog<CMainDlg>([this](CMainDlg& m) {
         EXPECT_EQ(m.ProgramFolder, folder);
         EXPECT_EQ(m.RecentMenuText(0), "old.txt");
         port.ExpectQuestion("Do you want to quit?", "Exit", true);

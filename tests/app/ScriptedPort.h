@@ -52,14 +52,6 @@ public:
         });
     }
 
-    // Named forms, until the tests name the class.
-    template <class Dlg>
-    void ExpectDialog(const std::string& id, std::function<void(Dlg&)> script)
-    {
-        ExpectDialogById<Dlg>(id, std::move(script));
-    }
-    void ExpectDialog(const std::string& id, std::function<void(CDialog&)> script) { AddDialog(id, std::move(script)); }
-
     // True when every step was played; reports the first step left over.
     bool Done();
 

@@ -18,7 +18,7 @@ using Templates = CEditTest;
 // Answers "Select template to add" by choosing the template of that name.
 void ExpectTemplate(CScriptedPort& port, const std::string& name)
 {
-    port.ExpectDialog<CSelectTemplateDlg>("SelectTemplate", [name](CSelectTemplateDlg& d) {
+    port.ExpectDialog<CSelectTemplateDlg>([name](CSelectTemplateDlg& d) {
         for (std::size_t i = 0; i < d.Names.size(); ++i)
             if (d.Names[i] == name)
                 d.Selected = static_cast<int>(i);
@@ -35,7 +35,7 @@ TEST_F(Templates, ASavedTemplateGoesIntoTheLibraryAndTheTargetFileAndAddsBack)
     COobNode* red = Node("Red Brigade");
     const double total = red->Item()->GetTotal(&main->Tree(), red, AllItems, CostTotal);
     Select("Red Brigade");
-    port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [&](CSaveTemplateDlg& d) {
+    port.ExpectDialog<CSaveTemplateDlg>([&](CSaveTemplateDlg& d) {
         EXPECT_EQ(d.Countries, std::vector<std::string>({"Kingdom of Aldmark", "League of Thessary"}));
         EXPECT_EQ(d.Country, 0);
         EXPECT_EQ(d.Type, "Brigade");
@@ -95,7 +95,7 @@ TEST_F(Templates, FailedLibraryOrTargetWritesAreReportedAndLeaveNoEntry)
     const std::string target = ReadWholeFile(Data("varnet.inf"));
     const auto save = [&](const std::string& failed) {
         Select("1st Foot");
-        port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [](CSaveTemplateDlg& d) { d.OnAccept(); });
+        port.ExpectDialog<CSaveTemplateDlg>([](CSaveTemplateDlg& d) { d.OnAccept(); });
         port.ExpectError("Error while saving the file " + failed + "!");
         Run("Edit/Save as template");
     };
@@ -130,7 +130,7 @@ TEST_F(Templates, CancelSavesNothing)
 {
     const std::string library = ReadWholeFile(Data("templates.oob"));
     Select("1st Foot");
-    port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [](CSaveTemplateDlg& d) { d.OnCancel(); });
+    port.ExpectDialog<CSaveTemplateDlg>([](CSaveTemplateDlg& d) { d.OnCancel(); });
     Run("Edit/Save as template");
     EXPECT_EQ(ReadWholeFile(Data("templates.oob")), library);
     EXPECT_EQ(main->Catalogue()->templates.Count(), 2u);
@@ -139,7 +139,7 @@ TEST_F(Templates, CancelSavesNothing)
 TEST_F(Templates, ANameWithALineBreakStaysOneTemplateLine)
 {
     Select("Red Brigade");
-    port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [](CSaveTemplateDlg& d) {
+    port.ExpectDialog<CSaveTemplateDlg>([](CSaveTemplateDlg& d) {
         d.Name = "Red\r\n\t8|5|0|1|Ghost";
         d.OnAccept();
     });
@@ -174,7 +174,7 @@ TEST_F(Templates, TheTemplatesAfterTheFirst256StillAddTheirOwnSection)
     EXPECT_EQ(Node("1st Foot")->NextSibling()->Label(), "Section 257");
 
     Select("Red Brigade");
-    port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [](CSaveTemplateDlg& d) {
+    port.ExpectDialog<CSaveTemplateDlg>([](CSaveTemplateDlg& d) {
         d.Name = "Red copy";
         d.OnAccept();
     });

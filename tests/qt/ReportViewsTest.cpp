@@ -40,7 +40,7 @@ private slots:
         CScriptedQtPort port;
         CFindItemDlg dlg(tree);
 
-        WhenModal(QStringLiteral("FindItem"), [&](QtDialogView& view) {
+        WhenModal<CFindItemDlg>([&](QtDialogView& view) {
             QCOMPARE(view.windowTitle(), QStringLiteral("Find item"));
             auto* list = view.findChild<QListView*>(QStringLiteral("PossibleChoices"));
             auto* search = view.findChild<QLineEdit*>(QStringLiteral("Search"));
@@ -101,7 +101,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
         bool ran = false;
-        WhenModal(QStringLiteral("FindItem"), [&](QtDialogView& view) {
+        WhenModal<CFindItemDlg>([&](QtDialogView& view) {
             ran = true;
             QTest::keyClicks(view.findChild<QLineEdit*>(QStringLiteral("Search")), QStringLiteral("Grey Rifles"));
             view.findChild<QPushButton*>(QStringLiteral("SearchButton"))->click();
@@ -124,7 +124,7 @@ private slots:
         const std::string scenario = CStagedSample::Std(sample.Data()) + "sorrow-hills.scn";
         const std::string other = CStagedSample::Std(sample.Data()) + "after.oob";
 
-        WhenModal(QStringLiteral("GetData"), [&](QtDialogView& view) {
+        WhenModal<CGetDataDlg>([&](QtDialogView& view) {
             QCOMPARE(view.windowTitle(), QStringLiteral("Get Data - options"));
             auto* data = view.findChild<QLineEdit*>(QStringLiteral("DataFile"));
             auto* dataBrowse = view.findChild<QPushButton*>(QStringLiteral("DataFileBrowse"));
