@@ -33,7 +33,8 @@ CTypeRange RangeOf(RecordKind entry, bool child)
     return range;
 }
 
-// The kind the entry adds for a type: the one whose class codes hold the type's.
+// The kind the entry adds for a type: the one whose class codes hold the type's (the chooser offers no other
+// types; failing that, the entry's own kind).
 const CItemKind* KindFor(RecordKind entry, const CTypeEntry& type)
 {
     for (const CItemKind& row : ItemKinds())

@@ -31,33 +31,6 @@
 
 namespace
 {
-// The sample game loaded: its catalogue, workspace (bitmaps enabled) and tree.
-struct CSampleGame
-{
-    CSampleGame()
-    {
-        catalogue.programFolder = sample.Folder();
-        catalogue.LoadFile(CStagedSample::Std(sample.Data()) + "varnet.inf");
-        workspace.LoadFile(sample.Workspace());
-        oob.catalogue = &catalogue;
-        oob.LoadFile(workspace.OobFile, tree);
-    }
-    COobNode* Find(const std::string& label)
-    {
-        COobNode* found = nullptr;
-        WalkSubtree(tree.Root(), [&](COobNode* n, int) {
-            if (!found && n->Label() == label)
-                found = n;
-        });
-        return found;
-    }
-    CStagedSample sample;
-    CCatalogue catalogue;
-    CWorkspace workspace;
-    COrderOfBattle oob;
-    COobTree tree;
-};
-
 void Retype(QLineEdit* edit, const QString& text)
 {
     edit->setFocus(Qt::MouseFocusReason);

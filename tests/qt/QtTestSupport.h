@@ -2,7 +2,11 @@
 // Shared by the Qt tests: a port that answers message boxes and file dialogs from a script instead of showing
 // them (nested dialogs still run their real views), a sample game staged into a temporary DATA folder, and a way
 // to act on a modal view once it is up.
+#include "catalogue/Catalogue.h"
 #include "foundation/FilePaths.h"
+#include "model/Item.h"
+#include "model/OobTree.h"
+#include "model/OrderOfBattle.h"
 #include "qt/DialogView.h"
 #include "qt/QtUserPort.h"
 #include "session/Workspace.h"
@@ -186,4 +190,43 @@ public:
 
 private:
     QTemporaryDir dir;
+};
+
+// The staged sample game loaded: its catalogue, workspace (bitmaps enabled) and tree.
+struct CSampleGame
+{
+    CSampleGame()
+    {
+        catalogue.programFolder = sample.Folder();
+        catalogue.LoadFile(CStagedSample::Std(sample.Data()) + "varnet.inf");
+        workspace.LoadFile(sample.Workspace());
+        oob.catalogue = &catalogue;
+        oob.LoadFile(workspace.OobFile, tree);
+    }
+    // The first node in tree order that matches; none when no node does.
+    template <class Match> COobNode* FindFirst(Match&& match)
+    {
+        COobNode* found = nullptr;
+        WalkSubtree(tree.Root(), [&](COobNode* n, int) {
+            if (!found && match(*n))
+                found = n;
+        });
+        return found;
+    }
+    COobNode* Find(const std::string& label)
+    {
+        return FindFirst([&](const COobNode& n) { return n.Label() == label; });
+    }
+    COobNode* FirstOf(RecordKind kind)
+    {
+        return FindFirst([&](const COobNode& n) { return n.Item() && n.Item()->Kind() == kind; });
+    }
+    // The item of the first node of that kind, which the sample must hold.
+    template <class Item> const Item& First(RecordKind kind) { return static_cast<const Item&>(*FirstOf(kind)->Item()); }
+
+    CStagedSample sample;
+    CCatalogue catalogue;
+    CWorkspace workspace;
+    COrderOfBattle oob;
+    COobTree tree;
 };

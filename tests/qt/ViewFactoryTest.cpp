@@ -47,37 +47,6 @@
 
 namespace
 {
-// The sample game loaded: its catalogue (ships allowed), workspace and tree.
-struct CSampleGame
-{
-    CSampleGame()
-    {
-        catalogue.programFolder = sample.Folder();
-        catalogue.LoadFile(CStagedSample::Std(sample.Data()) + "varnet.inf");
-        catalogue.shipsAllowed = 1;
-        workspace.LoadFile(sample.Workspace());
-        oob.catalogue = &catalogue;
-        oob.LoadFile(workspace.OobFile, tree);
-    }
-    // The first node of the tree whose item is of that kind; none when the sample holds none.
-    COobNode* FirstOf(RecordKind kind)
-    {
-        COobNode* found = nullptr;
-        WalkSubtree(tree.Root(), [&](COobNode* n, int) {
-            if (!found && n->Item() && n->Item()->Kind() == kind)
-                found = n;
-        });
-        return found;
-    }
-    template <class Item> const Item& First(RecordKind kind) { return static_cast<const Item&>(*FirstOf(kind)->Item()); }
-
-    CStagedSample sample;
-    CCatalogue catalogue;
-    CWorkspace workspace;
-    COrderOfBattle oob;
-    COobTree tree;
-};
-
 // Builds each dialog's view instead of running it, and records what it was asked to show.
 class CViewMakingPort : public CScriptedQtPort
 {
@@ -197,6 +166,7 @@ private slots:
     void everyDialogClassHasAViewNamedAfterIt()
     {
         CSampleGame game;
+        game.catalogue.shipsAllowed = 1;
         CScriptedQtPort port;
         std::set<std::string> opened;
         for (const CDialogCase& c : DialogCases()) {
@@ -232,6 +202,7 @@ private slots:
     void everyItemKindHasAnEditorWithAView()
     {
         CSampleGame game;
+        game.catalogue.shipsAllowed = 1;
         CViewMakingPort port;
         for (const CItemKind& row : ItemKinds()) {
             COobNode* node = game.FirstOf(row.kind);
