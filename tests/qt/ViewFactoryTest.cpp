@@ -39,7 +39,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -67,7 +66,8 @@ std::set<std::string> DialogIdsInTheSources(std::vector<std::string>& unnamed)
 {
     namespace fs = std::filesystem;
     const fs::path root = fs::path(BRONDEL_SAMPLES).parent_path();
-    const std::regex id(R"re(static constexpr char Id\[\] = "([A-Za-z]+)";)re");
+    const std::string override = "DialogName() const override";
+    const std::string id = "static constexpr char Id[] = \"";
     std::set<std::string> ids;
     for (const char* folder : {"ui", "session", "tools", "reports", "editors", "editing", "shell"}) {
         for (const auto& file : fs::directory_iterator(root / folder)) {
@@ -78,12 +78,13 @@ std::set<std::string> DialogIdsInTheSources(std::vector<std::string>& unnamed)
             text << in.rdbuf();
             const std::string s = text.str();
             std::size_t overrides = 0;
-            for (std::size_t at = s.find("DialogName() const override"); at != std::string::npos;
-                 at = s.find("DialogName() const override", at + 1))
+            for (std::size_t at = s.find(override); at != std::string::npos; at = s.find(override, at + 1))
                 ++overrides;
             std::size_t named = 0;
-            for (std::sregex_iterator m(s.begin(), s.end(), id), end; m != end; ++m, ++named)
-                ids.insert((*m)[1]);
+            for (std::size_t at = s.find(id); at != std::string::npos; at = s.find(id, at + 1), ++named) {
+                const std::size_t start = at + id.size();
+                ids.insert(s.substr(start, s.find('"', start) - start));
+            }
             if (overrides != named)
                 unnamed.push_back(file.path().filename().string());
         }
