@@ -2,6 +2,7 @@
 
 #include "editing/EditRules.h"
 #include "model/Item.h"
+#include "model/ItemKinds.h"
 #include "session/Session.h"
 
 namespace {
@@ -40,7 +41,8 @@ void Paste(CSession& session, bool asChild)
 bool CanMark(const CSession& session)
 {
     const COobNode* node = SelectedNode(session);
-    return node && static_cast<int>(node->Item()->Kind()) <= static_cast<int>(RecordKind::Structure);
+    const CItemKind* row = node ? FindItemKind(node->Item()->Kind()) : nullptr;
+    return row && row->markable;
 }
 
 bool CanPaste(const CSession& session, bool asChild)

@@ -111,7 +111,8 @@ void QtMainWindow::BuildControls(QWidget* area)
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(Px(5));
-    for (int i = 0; i < ToolButtonCount; ++i) {
+    tools.resize(static_cast<std::size_t>(ToolButtonCount()));
+    for (int i = 0; i < ToolButtonCount(); ++i) {
         auto* b = new QToolButton(area);
         b->setObjectName(QString::fromLatin1(CMainDlg::ToolButtonName(i)));
         b->setText(QString::fromLatin1(CMainDlg::ToolButtonName(i)));
@@ -179,8 +180,8 @@ void QtMainWindow::ConnectCommands()
 {
     CMainDlg& m = main;
     for (const CCommand& command : MainCommands())
-        if (command.toolButton >= 0 && command.toolButton < ToolButtonCount)
-            connect(tools[static_cast<std::size_t>(command.toolButton)], &QToolButton::clicked, this,
+        if (command.tool.place >= 0 && command.tool.place < ToolButtonCount())
+            connect(tools[static_cast<std::size_t>(command.tool.place)], &QToolButton::clicked, this,
                     [this, &command] { RunCommand(command); });
     // The view has made the clicked node the selected one before the double click arrives.
     connect(tree, &QTreeView::doubleClicked, this, [&m] {
@@ -291,8 +292,8 @@ void QtMainWindow::ShowFields()
         action->setEnabled(main.Enabled(*command));
     }
     for (const CCommand& command : MainCommands())
-        if (command.toolButton >= 0 && command.toolButton < ToolButtonCount)
-            tools[static_cast<std::size_t>(command.toolButton)]->setEnabled(main.Enabled(command));
+        if (command.tool.place >= 0 && command.tool.place < ToolButtonCount())
+            tools[static_cast<std::size_t>(command.tool.place)]->setEnabled(main.Enabled(command));
     oobStatus->setText(QtText::Shown(main.OobStatus()));
     backupStatus->setText(QtText::Shown(main.BackupStatus()));
     markerCaption->setText(QtText::Shown(main.MarkerCaption()));

@@ -55,7 +55,6 @@ QtUpdateSpreadsheetView::QtUpdateSpreadsheetView(CUpdateSpreadsheetDlg& d, QWidg
     : QtDialogView(d, parent), dlg(d)
 {
     setWindowTitle(QString::fromLatin1(CUpdateSpreadsheetDlg::Caption));
-    setObjectName(QStringLiteral("UpdateSpreadsheet"));
     summary = new QLabel(this);
     summary->setObjectName(QStringLiteral("Summary"));
     changes = MakeList(this, "Changes", dlg.Changes);

@@ -15,7 +15,8 @@ public:
 
     explicit CUpdateSpreadsheetDlg(const CSpreadsheetUpdate& update);
     CUpdateSpreadsheetDlg(std::string summary, std::vector<std::string> changes, std::vector<std::string> skipped);
-    const char* DialogName() const override { return "UpdateSpreadsheet"; }
+    static constexpr char Id[] = "UpdateSpreadsheet";
+    const char* DialogName() const override { return Id; }
 
     // --- Fields (shown, not edited) ------------------------------------------------------------------------------
     std::string Summary;               // "<n> items change, <m> rows skipped"

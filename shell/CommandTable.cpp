@@ -104,13 +104,13 @@ bool DownMovable(const M& m)
     return CanMoveDown(m.Session());
 }
 
-template <NewItemKind Kind>
+template <RecordKind Kind>
 void AddNextOf(M& m)
 {
     AddNext(m.Session(), m.Port(), Kind);
 }
 
-template <NewItemKind Kind>
+template <RecordKind Kind>
 void AddChildOf(M& m)
 {
     AddChild(m.Session(), m.Port(), Kind);
@@ -135,80 +135,76 @@ std::string RecentText(const M& m)
 }
 
 const CCommand Commands[] = {
-    {"&File/&New/&Empty OOB", [](M& m) { m.NewEmptyOob(); }, nullptr, ToolNew, "File -> New -> Empty OOB", "Ctrl+N"},
+    {"&File/&New/&Empty OOB", [](M& m) { m.NewEmptyOob(); }, nullptr,
+     {ToolNew, "New", "File -> New -> Empty OOB"}, "Ctrl+N"},
     {"&File/&New/&Attached OOB", [](M& m) { m.NewAttachedOob(); }},
-    {"&File/&New/Exi&sting OOB", [](M& m) { m.NewExistingOob(); }, nullptr, ToolNewex, "File -> New -> Existing OOB"},
-    {"&File/&Load", [](M& m) { m.LoadWorkspace(); }, nullptr, ToolLoad, "File -> Load", "Ctrl+O", true},
-    {"&File/&Save", [](M& m) { m.SaveWorkspace(); }, nullptr, ToolSave, "File -> Save", "Ctrl+S"},
+    {"&File/&New/Exi&sting OOB", [](M& m) { m.NewExistingOob(); }, nullptr,
+     {ToolNewex, "Newex", "File -> New -> Existing OOB"}},
+    {"&File/&Load", [](M& m) { m.LoadWorkspace(); }, nullptr, {ToolLoad, "Load", "File -> Load"}, "Ctrl+O", true},
+    {"&File/&Save", [](M& m) { m.SaveWorkspace(); }, nullptr, {ToolSave, "Save", "File -> Save"}, "Ctrl+S"},
     {"&File/Save &as...", [](M& m) { m.SaveWorkspaceAs(); }},
-    {"&File/&Properties", [](M& m) { m.WorkspaceProperties(); }, nullptr, ToolWks, "File -> Properties", nullptr,
-     true},
-    {"&File/E&xit", [](M& m) { m.ExitProgram(); }, nullptr, -1, nullptr, nullptr, true},
-    {"&File/Recent 1", OpenRecent<0>, RecentFilled<0>, -1, nullptr, nullptr, true, 0, RecentText<0>},
-    {"&File/Recent 2", OpenRecent<1>, RecentFilled<1>, -1, nullptr, nullptr, false, 1, RecentText<1>},
-    {"&File/Recent 3", OpenRecent<2>, RecentFilled<2>, -1, nullptr, nullptr, false, 2, RecentText<2>},
+    {"&File/&Properties", [](M& m) { m.WorkspaceProperties(); }, nullptr,
+     {ToolWks, "Wks", "File -> Properties"}, nullptr, true},
+    {"&File/E&xit", [](M& m) { m.ExitProgram(); }, nullptr, {}, nullptr, true},
+    {"&File/Recent 1", OpenRecent<0>, RecentFilled<0>, {}, nullptr, true, 0, RecentText<0>},
+    {"&File/Recent 2", OpenRecent<1>, RecentFilled<1>, {}, nullptr, false, 1, RecentText<1>},
+    {"&File/Recent 3", OpenRecent<2>, RecentFilled<2>, {}, nullptr, false, 2, RecentText<2>},
 
-    {"&Edit/&Undo", [](M& m) { m.Session().Undo(); }, CanUndo, -1, nullptr, "Ctrl+Z", false, -1, UndoText},
-    {"&Edit/&Redo", [](M& m) { m.Session().Redo(); }, CanRedo, -1, nullptr, "Ctrl+Shift+Z;Ctrl+Y", false, -1,
-     RedoText},
-    {"&Edit/&Properties", [](M& m) { EditProperties(m.Session(), m.Port()); }, Editable, ToolEdit,
-     "Edit -> Properties", nullptr, true},
-    {"&Edit/&Copy", [](M& m) { CopyItem(m.Session()); }, Markable, ToolCopy, "Edit -> Copy", "Ctrl+C", true},
-    {"&Edit/Cu&t", [](M& m) { CutItem(m.Session()); }, Markable, ToolCut, "Edit -> Cut", "Ctrl+X"},
-    {"&Edit/Add &next/&Unit", AddNextOf<NewItemKind::Unit>, NextAddable, -1, nullptr, nullptr, true},
-    {"&Edit/Add &next/&Leader", AddNextOf<NewItemKind::Leader>, NextAddable},
-    {"&Edit/Add &next/&Supply", AddNextOf<NewItemKind::Supply>, NextAddable},
-    {"&Edit/Add &next/St&ructure", AddNextOf<NewItemKind::Structure>, NextAddable},
-    {"&Edit/Add &next/S&hip", AddNextOf<NewItemKind::Ship>, ShipNextAddable},
-    {"&Edit/Add &next/&Paste", [](M& m) { PasteNext(m.Session()); }, Pastable<false>, ToolPaste, "Edit -> Add next -> Paste",
-     "Ctrl+V", true},
-    {"&Edit/Add &next/&Template", [](M& m) { AddTemplateNext(m.Session(), m.Port()); }, TemplateAddable<false>, -1, nullptr,
+    {"&Edit/&Undo", [](M& m) { m.Session().Undo(); }, CanUndo, {}, "Ctrl+Z", false, -1, UndoText},
+    {"&Edit/&Redo", [](M& m) { m.Session().Redo(); }, CanRedo, {}, "Ctrl+Shift+Z;Ctrl+Y", false, -1, RedoText},
+    {"&Edit/&Properties", [](M& m) { EditProperties(m.Session(), m.Port()); }, Editable,
+     {ToolEdit, "Edit", "Edit -> Properties"}, nullptr, true},
+    {"&Edit/&Copy", [](M& m) { CopyItem(m.Session()); }, Markable, {ToolCopy, "Copy", "Edit -> Copy"}, "Ctrl+C", true},
+    {"&Edit/Cu&t", [](M& m) { CutItem(m.Session()); }, Markable, {ToolCut, "Cut", "Edit -> Cut"}, "Ctrl+X"},
+    {"&Edit/Add &next/&Unit", AddNextOf<RecordKind::Unit>, NextAddable, {}, nullptr, true},
+    {"&Edit/Add &next/&Leader", AddNextOf<RecordKind::Leader>, NextAddable},
+    {"&Edit/Add &next/&Supply", AddNextOf<RecordKind::Supply>, NextAddable},
+    {"&Edit/Add &next/St&ructure", AddNextOf<RecordKind::Structure>, NextAddable},
+    {"&Edit/Add &next/S&hip", AddNextOf<RecordKind::Ship>, ShipNextAddable},
+    {"&Edit/Add &next/&Paste", [](M& m) { PasteNext(m.Session()); }, Pastable<false>,
+     {ToolPaste, "Paste", "Edit -> Add next -> Paste"}, "Ctrl+V", true},
+    {"&Edit/Add &next/&Template", [](M& m) { AddTemplateNext(m.Session(), m.Port()); }, TemplateAddable<false>, {},
      nullptr, true},
-    {"&Edit/Add &child/&Unit", AddChildOf<NewItemKind::Unit>, ChildAddable},
-    {"&Edit/Add &child/&Leader", AddChildOf<NewItemKind::Leader>, ChildAddable},
-    {"&Edit/Add &child/&Supply", AddChildOf<NewItemKind::Supply>, ChildAddable},
-    {"&Edit/Add &child/St&ructure", AddChildOf<NewItemKind::Structure>, ChildAddable},
-    {"&Edit/Add &child/S&hip", AddChildOf<NewItemKind::Ship>, ShipChildAddable},
-    {"&Edit/Add &child/&Paste", [](M& m) { PasteChild(m.Session()); }, Pastable<true>, ToolPasteChild,
-     "Edit -> Add child -> Paste", "Ctrl+Shift+V", true},
-    {"&Edit/Add &child/&Template", [](M& m) { AddTemplateChild(m.Session(), m.Port()); }, TemplateAddable<true>, -1, nullptr,
-     nullptr, true},
-    {"&Edit/&Delete/This &item", [](M& m) { DeleteThisItem(m.Session(), m.Port()); }, nullptr, ToolDelete,
-     "Edit -> Delete -> This item", "Del", true},
-    {"&Edit/&Delete/&Child items", [](M& m) { DeleteChildItems(m.Session(), m.Port()); }},
-    {"&Edit/&Save to file", [](M& m) { SaveItemToFile(m.Session(), m.Port()); }, nullptr, -1, nullptr, nullptr,
+    {"&Edit/Add &child/&Unit", AddChildOf<RecordKind::Unit>, ChildAddable},
+    {"&Edit/Add &child/&Leader", AddChildOf<RecordKind::Leader>, ChildAddable},
+    {"&Edit/Add &child/&Supply", AddChildOf<RecordKind::Supply>, ChildAddable},
+    {"&Edit/Add &child/St&ructure", AddChildOf<RecordKind::Structure>, ChildAddable},
+    {"&Edit/Add &child/S&hip", AddChildOf<RecordKind::Ship>, ShipChildAddable},
+    {"&Edit/Add &child/&Paste", [](M& m) { PasteChild(m.Session()); }, Pastable<true>,
+     {ToolPasteChild, "Paste child", "Edit -> Add child -> Paste"}, "Ctrl+Shift+V", true},
+    {"&Edit/Add &child/&Template", [](M& m) { AddTemplateChild(m.Session(), m.Port()); }, TemplateAddable<true>, {}, nullptr,
      true},
+    {"&Edit/&Delete/This &item", [](M& m) { DeleteThisItem(m.Session(), m.Port()); }, nullptr,
+     {ToolDelete, "Delete", "Edit -> Delete -> This item"}, "Del", true},
+    {"&Edit/&Delete/&Child items", [](M& m) { DeleteChildItems(m.Session(), m.Port()); }},
+    {"&Edit/&Save to file", [](M& m) { SaveItemToFile(m.Session(), m.Port()); }, nullptr, {}, nullptr, true},
     {"&Edit/Save as template", [](M& m) { SaveAsTemplate(m.Session(), m.Port()); }, TemplateSavable},
-    {"&Edit/&Move up", [](M& m) { MoveUp(m.Session()); }, UpMovable, -1, nullptr, "Alt+Up", true},
-    {"&Edit/Move do&wn", [](M& m) { MoveDown(m.Session()); }, DownMovable, -1, nullptr, "Alt+Down"},
+    {"&Edit/&Move up", [](M& m) { MoveUp(m.Session()); }, UpMovable, {}, "Alt+Up", true},
+    {"&Edit/Move do&wn", [](M& m) { MoveDown(m.Session()); }, DownMovable, {}, "Alt+Down"},
 
     {"&Options/Armies &summary", [](M& m) { ArmiesSummary(m.Session(), m.Port()); }},
-    {"&Options/&Find item", [](M& m) { FindItem(m.Session(), m.Port()); }, nullptr, ToolFind, "Options -> Find item",
-     "Ctrl+F", true},
-    {"&Options/&Backup/Save OOB", [](M& m) { m.SaveBackup(); }, nullptr, -1, nullptr, nullptr, true},
+    {"&Options/&Find item", [](M& m) { FindItem(m.Session(), m.Port()); }, nullptr,
+     {ToolFind, "Find", "Options -> Find item"}, "Ctrl+F", true},
+    {"&Options/&Backup/Save OOB", [](M& m) { m.SaveBackup(); }, nullptr, {}, nullptr, true},
     {"&Options/&Backup/Restore OOB", [](M& m) { m.RestoreBackup(); }},
-    {"&Options/&Get data", [](M& m) { GetData(m.Session(), m.Port()); }, nullptr, -1, nullptr, nullptr, true},
+    {"&Options/&Get data", [](M& m) { GetData(m.Session(), m.Port()); }, nullptr, {}, nullptr, true},
     {"&Options/&Update from spreadsheet...", [](M& m) { UpdateFromSpreadsheet(m.Session(), m.Port()); }},
-    {"&Options/&Attach OOB", [](M& m) { m.AttachOob(); }, nullptr, -1, nullptr, nullptr, true},
+    {"&Options/&Attach OOB", [](M& m) { m.AttachOob(); }, nullptr, {}, nullptr, true},
     {"&Options/&Save Target file", [](M& m) { SaveTargetFile(m.Session(), m.Port()); }},
 
     {"&Reports/&DHTML", [](M& m) { CreateReport(ReportKind::Dhtml, m.Session(), m.Port()); }},
     {"&Reports/&HTML", [](M& m) { CreateReport(ReportKind::Html, m.Session(), m.Port()); }},
-    {"&Reports/&Leader", [](M& m) { CreateReport(ReportKind::Leader, m.Session(), m.Port()); }, nullptr, -1, nullptr,
+    {"&Reports/&Leader", [](M& m) { CreateReport(ReportKind::Leader, m.Session(), m.Port()); }, nullptr, {},
      nullptr, true},
     {"&Reports/&Cost", [](M& m) { CreateReport(ReportKind::Cost, m.Session(), m.Port()); }},
     {"&Reports/&Key", [](M& m) { CreateReport(ReportKind::Key, m.Session(), m.Port()); }},
-    {"&Reports/D&eploy OOB", [](M& m) { DeployOob(m.Session(), m.Port()); }, nullptr, ToolDeploy,
-     "Reports -> Deploy OOB", nullptr, true},
-    {"&Reports/&Spreadsheet (CSV)...", [](M& m) { ExportFile(ExportKind::Csv, m.Session(), m.Port()); }, nullptr, -1,
-     nullptr, nullptr, true},
+    {"&Reports/D&eploy OOB", [](M& m) { DeployOob(m.Session(), m.Port()); }, nullptr,
+     {ToolDeploy, "Deploy", "Reports -> Deploy OOB"}, nullptr, true},
+    {"&Reports/&Spreadsheet (CSV)...", [](M& m) { ExportFile(ExportKind::Csv, m.Session(), m.Port()); }, nullptr, {},
+     nullptr, true},
     {"&Reports/Data (&JSON)...", [](M& m) { ExportFile(ExportKind::Json, m.Session(), m.Port()); }},
 
     {"&About", [](M& m) { m.ShowAbout(); }},
-};
-
-const char* const ButtonNames[ToolButtonCount] = {
-    "New", "Newex", "Load", "Save", "Wks", "Find", "Deploy", "Edit", "Delete", "Copy", "Cut", "Paste", "Paste child",
 };
 
 } // namespace
@@ -221,7 +217,7 @@ std::span<const CCommand> MainCommands()
 const CCommand* ToolButtonCommand(int button)
 {
     for (const CCommand& c : Commands)
-        if (c.toolButton >= 0 && c.toolButton == button)
+        if (c.tool.place >= 0 && c.tool.place == button)
             return &c;
     return nullptr;
 }
@@ -248,7 +244,17 @@ const CCommand* FindCommand(const std::string& plain)
     return nullptr;
 }
 
+int ToolButtonCount()
+{
+    int count = 0;
+    for (const CCommand& c : Commands)
+        if (c.tool.place >= 0)
+            ++count;
+    return count;
+}
+
 const char* ToolButtonName(int button)
 {
-    return button >= 0 && button < ToolButtonCount ? ButtonNames[button] : nullptr;
+    const CCommand* command = ToolButtonCommand(button);
+    return command ? command->tool.name : nullptr;
 }

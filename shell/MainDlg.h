@@ -26,7 +26,8 @@ public:
     CMainDlg(CUserPort& port, std::string executablePath);
     ~CMainDlg() override;
 
-    const char* DialogName() const override { return "Main"; }
+    static constexpr char Id[] = "Main";
+    const char* DialogName() const override { return Id; }
     // Esc and the close box run File > Exit.
     void OnClose() override { ExitProgram(); }
 

@@ -345,7 +345,7 @@ TEST_F(AttachDialogs, AttachOobCommandWorksOnTheOpenCatalogue)
 {
     StartMain();
     LoadSample();
-    port.ExpectDialog<CAttachOobDlg>("AttachOob", [&](CAttachOobDlg& d) {
+    port.ExpectDialog<CAttachOobDlg>([&](CAttachOobDlg& d) {
         ChooseAndStartAdding(d, source);
         port.ExpectSaveFile(Data("far.oob"));
         d.Name = "Far army";

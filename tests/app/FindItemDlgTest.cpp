@@ -169,11 +169,11 @@ using FindItemCommand = FindItem;
 TEST_F(FindItemCommand, GotoSelectsTheNodeAndShowsIt)
 {
     COobNode* before = main->Tree().Selected();
-    port.ExpectDialog<CFindItemDlg>("FindItem", [](CFindItemDlg& d) { d.OnClose(); });
+    port.ExpectDialog<CFindItemDlg>([](CFindItemDlg& d) { d.OnClose(); });
     ::FindItem(main->Session(), port);
     EXPECT_EQ(main->Tree().Selected(), before);
 
-    port.ExpectDialog<CFindItemDlg>("FindItem", [](CFindItemDlg& d) {
+    port.ExpectDialog<CFindItemDlg>([](CFindItemDlg& d) {
         d.Search = "Grey Rifles";
         d.OnSearch();
         d.OnGoto();

@@ -236,7 +236,7 @@ TEST_F(ImportTest, AcceptIsOneUndoStepAndCancelChangesNothing)
     const CFileDialogRequest request{"CSV Files (*.csv)|*.csv|", "csv", data, false};
 
     port.ExpectOpenFile(path, request);
-    port.ExpectDialog<CUpdateSpreadsheetDlg>("UpdateSpreadsheet", [](CUpdateSpreadsheetDlg& dlg) {
+    port.ExpectDialog<CUpdateSpreadsheetDlg>([](CUpdateSpreadsheetDlg& dlg) {
         EXPECT_EQ(dlg.Summary, "2 items change, 1 rows skipped");
         EXPECT_EQ(dlg.Changes, std::vector<std::string>({"1.2.1. General Ilse Marrow: quality 4 -> 5",
                                                         "1.2.2.2.2. 1st Foot: strength 10 -> 12"}));
@@ -251,7 +251,7 @@ TEST_F(ImportTest, AcceptIsOneUndoStepAndCancelChangesNothing)
     EXPECT_FALSE(Session().CanUndo());
 
     port.ExpectOpenFile(path, request);
-    port.ExpectDialog<CUpdateSpreadsheetDlg>("UpdateSpreadsheet", [](CUpdateSpreadsheetDlg& dlg) { dlg.OnAccept(); });
+    port.ExpectDialog<CUpdateSpreadsheetDlg>([](CUpdateSpreadsheetDlg& dlg) { dlg.OnAccept(); });
     UpdateFromSpreadsheet(Session(), port);
     ASSERT_TRUE(port.Done());
     const std::vector<std::string> after = Lines();

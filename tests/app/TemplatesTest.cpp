@@ -24,7 +24,7 @@ using Templates = CEditTest;
 // Answers "Select template to add" by choosing the template of that name.
 void ExpectTemplate(CScriptedPort& port, const std::string& name)
 {
-    port.ExpectDialog<CSelectTemplateDlg>("SelectTemplate", [name](CSelectTemplateDlg& d) {
+    port.ExpectDialog<CSelectTemplateDlg>([name](CSelectTemplateDlg& d) {
         for (std::size_t i = 0; i < d.Names.size(); ++i)
             if (d.Names[i] == name)
                 d.Selected = static_cast<int>(i);
@@ -41,7 +41,7 @@ TEST_F(Templates, ASavedTemplateGoesIntoTheLibraryAndTheTargetFileAndAddsBack)
     COobNode* red = Node("Red Brigade");
     const double total = red->Item()->GetTotal(&main->Tree(), red, AllItems, CostTotal);
     Select("Red Brigade");
-    port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [&](CSaveTemplateDlg& d) {
+    port.ExpectDialog<CSaveTemplateDlg>([&](CSaveTemplateDlg& d) {
         EXPECT_EQ(d.Countries, std::vector<std::string>({"Kingdom of Aldmark", "League of Thessary"}));
         EXPECT_EQ(d.Country, 0);
         EXPECT_EQ(d.Type, "Brigade");
@@ -101,7 +101,7 @@ TEST_F(Templates, FailedLibraryOrTargetWritesAreReportedAndLeaveNoEntry)
     const std::string target = ReadWholeFile(Data("varnet.inf"));
     const auto save = [&](const std::string& failed) {
         Select("1st Foot");
-        port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [](CSaveTemplateDlg& d) { d.OnAccept(); });
+        port.ExpectDialog<CSaveTemplateDlg>([](CSaveTemplateDlg& d) { d.OnAccept(); });
         port.ExpectError("Error while saving the file " + failed + "!");
         Run("Edit/Save as template");
     };
@@ -166,7 +166,7 @@ TEST_F(Templates, ALibraryThatCannotBeReadWholeStopsSavingAndAddingTemplates)
             c.make(libraryPath);
         }
         Select("1st Foot");
-        port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [](CSaveTemplateDlg& d) { d.OnAccept(); });
+        port.ExpectDialog<CSaveTemplateDlg>([](CSaveTemplateDlg& d) { d.OnAccept(); });
         port.ExpectError("Error while saving the file " + libraryPath + "!");
         runReading("Edit/Save as template", c);
         ASSERT_TRUE(port.Done()) << c.kind;
@@ -196,7 +196,7 @@ TEST_F(Templates, CancelSavesNothing)
 {
     const std::string library = ReadWholeFile(Data("templates.oob"));
     Select("1st Foot");
-    port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [](CSaveTemplateDlg& d) { d.OnCancel(); });
+    port.ExpectDialog<CSaveTemplateDlg>([](CSaveTemplateDlg& d) { d.OnCancel(); });
     Run("Edit/Save as template");
     EXPECT_EQ(ReadWholeFile(Data("templates.oob")), library);
     EXPECT_EQ(main->Catalogue()->templates.Count(), 2u);
@@ -205,7 +205,7 @@ TEST_F(Templates, CancelSavesNothing)
 TEST_F(Templates, ANameWithALineBreakStaysOneTemplateLine)
 {
     Select("Red Brigade");
-    port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [](CSaveTemplateDlg& d) {
+    port.ExpectDialog<CSaveTemplateDlg>([](CSaveTemplateDlg& d) {
         d.Name = "Red\r\n\t8|5|0|1|Ghost";
         d.OnAccept();
     });
@@ -240,7 +240,7 @@ TEST_F(Templates, TheTemplatesAfterTheFirst256StillAddTheirOwnSection)
     EXPECT_EQ(Node("1st Foot")->NextSibling()->Label(), "Section 257");
 
     Select("Red Brigade");
-    port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [](CSaveTemplateDlg& d) {
+    port.ExpectDialog<CSaveTemplateDlg>([](CSaveTemplateDlg& d) {
         d.Name = "Red copy";
         d.OnAccept();
     });

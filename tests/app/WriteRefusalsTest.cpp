@@ -88,7 +88,7 @@ TEST_F(WriteRefusals, GetDataIntoAnotherFileMayNotNameTheWorkspacesOtherFiles)
     // The order of battle and its backup may take the result; the files that hold no order of battle may not.
     for (const std::string& path : {Data("varnet.txt"), Data("varnet.inf"), Data("templates.oob"), data + "./recent.inf"}) {
         const std::string before = ReadWholeFile(path);
-        port.ExpectDialog<CGetDataDlg>("GetData", [&](CGetDataDlg& d) {
+        port.ExpectDialog<CGetDataDlg>([&](CGetDataDlg& d) {
             port.ExpectOpenFile(scenario);
             d.OnBrowseData();
             d.OnOutputChanged(CGetDataDlg::OtherOob);

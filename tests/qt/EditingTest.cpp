@@ -13,6 +13,7 @@
 #include "qt/OobTreeModel.h"
 #include "qt/OobTreeView.h"
 #include "shell/MainDlg.h"
+#include "shell/WorkspacePropsDlg.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -55,8 +56,7 @@ class EditingTest : public QObject
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
             port.answers = {MessageAnswer::Yes};
             port.files = {sample.Workspace()};
-            WhenModal(QStringLiteral("WorkspaceProps"),
-                      [](QtDialogView& view) { Control<QPushButton>(view, "Accept")->click(); });
+            WhenModal<CWorkspacePropsDlg>([](QtDialogView& view) { Control<QPushButton>(view, "Accept")->click(); });
             window->Menu().Find(QStringLiteral("File/Load"))->trigger();
             QVERIFY(main->HasWorkspace());
             Activate();
@@ -244,7 +244,7 @@ private slots:
         CScriptedQtPort port;
         for (const char* button : {"Accept", "Cancel"}) {
             CAddListDlg dlg(catalogue, 4, 4, "", 0);
-            WhenModal(QStringLiteral("AddList"), [button](QtDialogView& view) {
+            WhenModal<CAddListDlg>([button](QtDialogView& view) {
                 QCOMPARE(view.windowTitle(), QStringLiteral("Add new list"));
                 auto* list = Control<QListWidget>(view, "List");
                 QCOMPARE(list->count(), 4);
@@ -266,7 +266,7 @@ private slots:
         Shown s;
         COobNode* red = s.Node("Red Brigade");
         CSaveTemplateDlg dlg(*s.main->Catalogue(), s.main->Tree(), *red);
-        WhenModal(QStringLiteral("SaveTemplate"), [](QtDialogView& view) {
+        WhenModal<CSaveTemplateDlg>([](QtDialogView& view) {
             QCOMPARE(view.windowTitle(), QStringLiteral("Save new template"));
             QCOMPARE(Control<QComboBox>(view, "Country")->count(), 2);
             QCOMPARE(Control<QLineEdit>(view, "Type")->text(), QStringLiteral("Brigade"));
@@ -288,7 +288,7 @@ private slots:
     {
         Shown s;
         CSelectTemplateDlg dlg(*s.main->Catalogue());
-        WhenModal(QStringLiteral("SelectTemplate"), [](QtDialogView& view) {
+        WhenModal<CSelectTemplateDlg>([](QtDialogView& view) {
             QCOMPARE(view.windowTitle(), QStringLiteral("Select template to add"));
             auto* list = Control<QListWidget>(view, "List");
             QCOMPARE(list->count(), 2);

@@ -43,7 +43,7 @@ private slots:
         CScriptedQtPort port;
         CFindItemDlg dlg(tree);
 
-        WhenModal(QStringLiteral("FindItem"), [&](QtDialogView& view) {
+        WhenModal<CFindItemDlg>([&](QtDialogView& view) {
             QCOMPARE(view.windowTitle(), QStringLiteral("Find item"));
             auto* list = view.findChild<QListView*>(QStringLiteral("PossibleChoices"));
             auto* search = view.findChild<QLineEdit*>(QStringLiteral("Search"));
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
         bool ran = false;
-        WhenModal(QStringLiteral("FindItem"), [&](QtDialogView& view) {
+        WhenModal<CFindItemDlg>([&](QtDialogView& view) {
             ran = true;
             QTest::keyClicks(view.findChild<QLineEdit*>(QStringLiteral("Search")), QStringLiteral("Grey Rifles"));
             view.findChild<QPushButton*>(QStringLiteral("SearchButton"))->click();
@@ -136,7 +136,7 @@ private slots:
         const std::string scenario = CStagedSample::Std(sample.Data()) + "sorrow-hills.scn";
         const std::string other = CStagedSample::Std(sample.Data()) + "after.oob";
 
-        WhenModal(QStringLiteral("GetData"), [&](QtDialogView& view) {
+        WhenModal<CGetDataDlg>([&](QtDialogView& view) {
             QCOMPARE(view.windowTitle(), QStringLiteral("Get Data - options"));
             auto* data = view.findChild<QLineEdit*>(QStringLiteral("DataFile"));
             auto* dataBrowse = view.findChild<QPushButton*>(QStringLiteral("DataFileBrowse"));
@@ -191,7 +191,7 @@ private slots:
         for (const bool yes : {true, false}) {
             CScriptedQtPort port;
             CUpdateSpreadsheetDlg dlg("1 items change, 2 rows skipped", changes, skipped);
-            WhenModal(QStringLiteral("UpdateSpreadsheet"), [&](QtDialogView& view) {
+            WhenModal<CUpdateSpreadsheetDlg>([&](QtDialogView& view) {
                 QCOMPARE(view.windowTitle(), QStringLiteral("Update from spreadsheet"));
                 auto* summary = view.findChild<QLabel*>(QStringLiteral("Summary"));
                 auto* changes = view.findChild<QListView*>(QStringLiteral("Changes"));
@@ -214,7 +214,7 @@ private slots:
         // With nothing to change only Cancel answers.
         CScriptedQtPort port;
         CUpdateSpreadsheetDlg dlg("0 items change, 2 rows skipped", {}, skipped);
-        WhenModal(QStringLiteral("UpdateSpreadsheet"), [&](QtDialogView& view) {
+        WhenModal<CUpdateSpreadsheetDlg>([&](QtDialogView& view) {
             auto* accept = view.findChild<QPushButton*>(QStringLiteral("Accept"));
             QVERIFY(accept && !accept->isEnabled());
             view.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
