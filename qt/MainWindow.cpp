@@ -5,6 +5,7 @@
 #include "qt/OobTreeView.h"
 #include "qt/Pictures.h"
 #include "qt/QtText.h"
+#include "editing/DropCommands.h"
 #include "editing/TreeCommands.h"
 #include "model/Item.h"
 #include "shell/CommandTable.h"
@@ -212,6 +213,15 @@ void QtMainWindow::ConnectTree()
             main.UpdateControls();
     });
     connect(tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowContextMenu(at); });
+    CSession& session = main.Session();
+    tree->SetDropRules({[&session](const COobNode* node) { return CanDrag(session, node); },
+                        [&session](const COobNode* node, const COobNode* target, DropPlace place) {
+                            return CanDrop(session, node, target, place);
+                        },
+                        [this, &session](COobNode* node, COobNode* target, DropPlace place, bool copy) {
+                            DropNode(session, node, target, place, copy);
+                            main.UpdateControls();
+                        }});
     // Which Edit entries would act depends on the selected node.
     connect(model, &QtOobTreeModel::CoreSelectionChanged, this, [this] { ShowFields(); });
 }

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QContextMenuEvent>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -124,6 +126,57 @@ private slots:
         edit->hide();
     }
 
+    // A drag of `from` held over the middle of `onto`'s row and dropped there; whether the view let it be dropped.
+    static bool DragOnto(Shown& s, const std::string& from, const std::string& onto, Qt::KeyboardModifiers keys = {})
+    {
+        QtOobTreeView* view = s.window->TreeView();
+        QtOobTreeModel* model = s.window->TreeModel();
+        const COobNode* selected = s.main->Tree().Selected();
+        s.main->Session().Select(s.Node(onto)); // shown, its formations opened
+        s.main->Session().Select(const_cast<COobNode*>(selected));
+        std::unique_ptr<QMimeData> data(model->mimeData({model->IndexOf(s.Node(from))}));
+        const QPoint at = view->visualRect(model->IndexOf(s.Node(onto))).center();
+        const Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction;
+        QDragEnterEvent enter(at, actions, data.get(), Qt::LeftButton, keys);
+        QApplication::sendEvent(view->viewport(), &enter);
+        QDragMoveEvent move(at, actions, data.get(), Qt::LeftButton, keys);
+        QApplication::sendEvent(view->viewport(), &move);
+        QDropEvent drop(QPointF(at), actions, data.get(), Qt::LeftButton, keys);
+        QApplication::sendEvent(view->viewport(), &drop);
+        return move.isAccepted();
+    }
+
+    void draggingMovesOrCopiesWhereTheRulesAllowAndUndoes()
+    {
+        Shown s;
+        QtOobTreeView* view = s.window->TreeView();
+        QCOMPARE(view->dragDropMode(), QAbstractItemView::DragDrop);
+        QCOMPARE(view->autoExpandDelay(), 700);
+
+        // Onto a closed division: its first child.
+        QVERIFY(!s.Node("2nd Division")->Expanded());
+        QVERIFY(DragOnto(s, "Grey Rifles", "2nd Division"));
+        QCOMPARE(s.Node("2nd Division")->FirstChild()->Label(), std::string("Grey Rifles"));
+        QCOMPARE(s.Node("Grey Brigade")->ChildCount(), 3);
+        QCOMPARE(s.window->OobStatus()->text(), QStringLiteral("*"));
+        QCOMPARE(s.window->Menu().Find(QStringLiteral("Edit/Undo"))->text(),
+                 QStringLiteral("&Undo Move \"Grey Rifles\""));
+
+        // With Ctrl: a copy, the brigade keeps its unit.
+        QVERIFY(DragOnto(s, "3rd Foot", "Reserve Brigade", Qt::ControlModifier));
+        QCOMPARE(s.Node("Reserve Brigade")->ChildCount(), 1);
+        QCOMPARE(s.Node("Grey Brigade")->ChildCount(), 3);
+
+        // Refused: a division into one of its own brigades changes nothing.
+        QVERIFY(!DragOnto(s, "1st Division", "Red Brigade"));
+        QCOMPARE(s.Node("1st Division")->Parent()->Label(), std::string("I Corps"));
+
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(s.Node("Reserve Brigade")->ChildCount(), 0);
+        QCOMPARE(s.Node("Grey Rifles")->Parent()->Label(), std::string("Grey Brigade"));
+    }
+
     void renameInPlaceChangesTheItemsNameAsOneStep()
     {
         Shown s;
@@ -218,7 +271,6 @@ private slots:
         QCOMPARE(tree->isExpanded(index), !was);
         emit tree->doubleClicked(index);
         QCOMPARE(army->Expanded(), was);
-        QVERIFY(!tree->dragEnabled());
     }
 
     void anAddedItemsEditorOpensOverAWindowThatShowsTheChange()
