@@ -4,6 +4,7 @@
 #include "foundation/DisplayText.h"
 #include "foundation/FieldParser.h"
 #include "model/ItemParser.h"
+#include "model/KeptText.h"
 #include "model/KeyIndex.h"
 #include "model/ParsePrompts.h"
 #include "model/TypeKeyIndex.h"
@@ -142,6 +143,23 @@ CWeaponEntry* CItem::AddWeapon(std::string_view weaponKey)
     created->costModifier = 0;
     created->name = "Weapon type " + std::string(weaponKey);
     return type->weapons.InsertFirst(std::move(created))->data.get();
+}
+
+void CItem::ReadWeapon(std::string_view text, CKeptText& kept, const std::string& line, CParsePrompts& prompts,
+                       std::string (*warningEnd)(const CItem& item))
+{
+    weapon = FindWeapon(text, type);
+    kept = weapon ? std::string_view() : text;
+    if (weapon)
+        return;
+    const std::string& keptText = kept.Text();
+    prompts.Warning("Entry : " + line + "\nUknown weapon type : [" + keptText + "] for " + warningEnd(*this));
+    weapon = AddWeapon(keptText);
+}
+
+const std::string& CItem::WeaponText(const CKeptText& kept) const
+{
+    return weapon ? weapon->key : kept.Text();
 }
 
 CTypeEntry* CItem::AddType(std::uint8_t classCode, std::string_view typeKey, std::string typeName)
