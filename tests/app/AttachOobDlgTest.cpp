@@ -337,7 +337,7 @@ TEST_F(AttachDialogs, AttachOobCommandWorksOnTheOpenCatalogue)
         d.OnUpdate();
         d.OnReturn();
     });
-    main->AttachOob();
+    AttachOob(main->Session(), port);
     EXPECT_EQ(main->Catalogue()->attached.Count(), 2u);
     CCatalogue reread;
     reread.LoadFile(Data("varnet.inf"));

@@ -29,7 +29,7 @@ protected:
             ws += "0|empty|\n";
         WriteWholeFile(Data("b.txt"), ws);
         ExpectLoadOf(Data("b.txt"));
-        main->LoadWorkspace();
+        LoadWorkspace(main->Session(), port, main->Recent);
         ASSERT_TRUE(main->HasWorkspace());
     }
 
@@ -46,7 +46,7 @@ TEST_F(Backup, SaveWritesTheTreeOnceUntilItChangesAgain)
     EXPECT_EQ(main->Oob()->name, Data("varnet.oob")) << "the document's own path is the order-of-battle file again";
 
     fs::remove(Data("varnet_backup.oob"));
-    main->SaveBackup();
+    SaveBackup(main->Session(), port);
     EXPECT_FALSE(Exists(Data("varnet_backup.oob"))) << "a second Save OOB without changes does nothing";
     EXPECT_TRUE(port.Shown.size() > 0 && port.Shown.back() == "Dialog WorkspaceProps") << "and says nothing";
 }
@@ -55,12 +55,12 @@ TEST_F(Backup, SaveLeavesTheOobStatusAndTheNextFileSaveWritesTheOobFile)
 {
     LoadSample();
     main->Session().MarkChanged();
-    main->SaveBackup();
+    SaveBackup(main->Session(), port);
     EXPECT_EQ(main->OobStatus(), "*");
     EXPECT_EQ(main->BackupStatus(), " ");
     WriteWholeFile(Data("varnet.oob"), "3\n");
     port.ExpectQuestion("Do you want to save your files?", "Save", true);
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
     EXPECT_EQ(ReadWholeFile(Data("varnet_backup.oob")), SampleOob());
 }
@@ -69,9 +69,9 @@ TEST_F(Backup, NoBackupFileNamed)
 {
     LoadWithBackup("");
     port.ExpectError(NoBackup, "Backup");
-    main->SaveBackup();
+    SaveBackup(main->Session(), port);
     port.ExpectError(NoBackup, "Backup");
-    main->RestoreBackup();
+    RestoreBackup(main->Session(), port);
     EXPECT_EQ(main->BackupStatus(), "*");
 }
 
@@ -80,8 +80,8 @@ TEST_F(Backup, PlaceholderEmptyIsAFileName)
     LoadWithBackup("empty");
     port.ExpectQuestion(RestoreQuestion, "Backup", true);
     port.ExpectError("Bad or missing empty file!");
-    main->RestoreBackup();
-    main->SaveBackup();
+    RestoreBackup(main->Session(), port);
+    SaveBackup(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(folder + "empty"), SampleOob()) << "Save OOB writes a file named empty";
 }
 
@@ -90,7 +90,7 @@ TEST_F(Backup, SaveThatCannotWriteIsReportedAndStaysChanged)
     const std::string backup = folder + "missing-folder/b.oob";
     LoadWithBackup(backup);
     port.ExpectError("Error while saving the file " + backup + "!");
-    main->SaveBackup();
+    SaveBackup(main->Session(), port);
     EXPECT_EQ(main->BackupStatus(), "*");
     EXPECT_EQ(main->Oob()->name, Data("varnet.oob"));
 }
@@ -103,7 +103,7 @@ TEST_F(Backup, RestoreCopiesTheBackupOverTheOobFileAndReloads)
     main->Session().MarkChanged();
     main->Session().SetMarker(main->Tree().FirstRoot(), MarkMode::Copy);
     port.ExpectQuestion(RestoreQuestion, "Backup", true);
-    main->RestoreBackup();
+    RestoreBackup(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), backupText);
     ASSERT_NE(main->Tree().FirstRoot(), nullptr);
     EXPECT_EQ(main->Tree().FirstRoot()->Label(), "Thessary Reserve Army");
@@ -120,7 +120,7 @@ TEST_F(Backup, RestoreAnsweredNoChangesNothing)
     LoadSample();
     WriteWholeFile(Data("varnet_backup.oob"), "3\n");
     port.ExpectQuestion(RestoreQuestion, "Backup", false);
-    main->RestoreBackup();
+    RestoreBackup(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
     EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
     EXPECT_EQ(main->BackupStatus(), "*");
@@ -132,7 +132,7 @@ TEST_F(Backup, RestoreOfAMissingBackupKeepsFileAndTree)
     main->Session().MarkChanged();
     port.ExpectQuestion(RestoreQuestion, "Backup", true);
     port.ExpectError("Bad or missing " + Data("varnet_backup.oob") + " file!");
-    main->RestoreBackup();
+    RestoreBackup(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
     EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
     EXPECT_EQ(main->OobStatus(), "*");
@@ -148,12 +148,12 @@ TEST_F(Backup, RestoreThatCannotWriteTheOobFileKeepsTheTree)
         ws += "0|empty|\n";
     WriteWholeFile(Data("w.txt"), ws);
     ExpectLoadOf(Data("w.txt"));
-    main->LoadWorkspace();
+    LoadWorkspace(main->Session(), port, main->Recent);
     fs::remove_all(Data("work"));
     main->Session().MarkChanged();
     port.ExpectQuestion(RestoreQuestion, "Backup", true);
     port.ExpectError("Error while saving the file " + Data("work/varnet.oob") + "!");
-    main->RestoreBackup();
+    RestoreBackup(main->Session(), port);
     EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
     EXPECT_EQ(main->OobStatus(), "*");
 }
@@ -173,7 +173,7 @@ TEST_F(Backup, RestoreWhoseReloadFailsKeepsTheTreeAndSaysSo)
     port.ExpectError("Bad or missing " + Data("varnet.oob") + " file!");
     {
         CFailingReads failing(backupText.size() + 100);
-        main->RestoreBackup();
+        RestoreBackup(main->Session(), port);
     }
     ASSERT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), backupText) << "the copy was made";
@@ -196,7 +196,7 @@ TEST_F(Backup, RestoredFileIsAnExactCopy)
     port.ExpectError("1 lines of " + Data("varnet.oob") +
                          " could not be read and are not in the tree. Saving will leave them out.",
                      "Warning");
-    main->RestoreBackup();
+    RestoreBackup(main->Session(), port);
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), odd);
 }

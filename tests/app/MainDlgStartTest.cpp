@@ -149,12 +149,12 @@ TEST_F(MainStart, CommandsNeedingAWorkspaceDoNothingWithoutOne)
     CMainDlg& m = StartMain();
     m.OobStatusClicked();
     m.BackupStatusClicked();
-    m.SaveWorkspace();
-    m.SaveWorkspaceAs();
-    m.WorkspaceProperties();
-    m.SaveBackup();
-    m.RestoreBackup();
-    m.AttachOob();
+    SaveWorkspace(m.Session(), port);
+    SaveWorkspaceAs(m.Session(), port);
+    WorkspaceProperties(m.Session(), port);
+    SaveBackup(m.Session(), port);
+    RestoreBackup(m.Session(), port);
+    AttachOob(m.Session(), port);
     EXPECT_TRUE(port.Shown.empty()) << port.Shown.front();
     EXPECT_EQ(m.OobStatus(), "-");
 }

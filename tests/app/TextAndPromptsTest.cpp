@@ -157,7 +157,7 @@ TEST_F(LoadPrompts, LoadingAnOobWithAnUnknownTypeAsksThroughThePort)
     port.ExpectWarning("Entry : U 10 3 QQ MK 0 0 1 Odd Foot\nUknown unit type : [QQ]");
     port.ExpectDialog<CUnitClassDlg>("UnitClass", [](CUnitClassDlg& d) { d.OnCavalry(); });
     port.ExpectWarning("Entry : U 10 3 QQ MK 0 0 1 Odd Foot\nUknown weapon type : [MK] for unit type [QQ]");
-    main->LoadWorkspace();
+    LoadWorkspace(main->Session(), port, main->Recent);
     ASSERT_NE(main->Tree().FirstRoot(), nullptr);
     EXPECT_EQ(main->Tree().NodeCount(), 2u) << "the second line finds the created type and weapon";
     EXPECT_EQ(main->Catalogue()->types.First()->data->classCode, 2);

@@ -204,7 +204,7 @@ TEST_F(Undo, LoadingAndRestoringClearTheHistory)
     port.ExpectQuestion("Do you want to save your files?", "Save", false);
     port.ExpectOpenFile(Data("varnet.txt"), WorkspaceRequest(false));
     ExpectPropsAccept();
-    main->LoadWorkspace();
+    LoadWorkspace(main->Session(), port, main->Recent);
     ASSERT_TRUE(port.Done());
     EXPECT_FALSE(main->Session().CanUndo());
     EXPECT_EQ(main->Session().UndoText(), "Undo");

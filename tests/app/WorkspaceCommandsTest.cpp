@@ -97,7 +97,7 @@ protected:
         fs::copy_file(Data("varnet.oob"), Data("work/varnet.oob"));
         WriteWholeFile(Data("work/ws.txt"), WorkspaceText("Work", Data("work/varnet.oob"), "", Data("varnet.inf")));
         ExpectLoadOf(Data("work/ws.txt"));
-        main->LoadWorkspace();
+        LoadWorkspace(main->Session(), port, main->Recent);
         fs::remove_all(Data("work"));
         main->Session().MarkChanged();
     }
@@ -136,7 +136,7 @@ TEST_F(WorkspaceCommands, LoadOpensTheWorkspaceWithLockedFiles)
         EXPECT_EQ(d.OobFile, Data("varnet.oob"));
         d.OnAccept();
     });
-    main->LoadWorkspace();
+    LoadWorkspace(main->Session(), port, main->Recent);
 
     EXPECT_TRUE(main->HasWorkspace());
     EXPECT_EQ(main->Caption(), SampleCaption);
@@ -158,7 +158,7 @@ TEST_F(WorkspaceCommands, LoadOpensTheWorkspaceWithLockedFiles)
     // Saving the loaded tree gives the sample file back.
     main->Session().MarkChanged();
     ExpectSaveFilesQuestion(true);
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
 }
 
@@ -187,7 +187,7 @@ TEST_F(WorkspaceCommands, LoadStopsAtEachRefusal)
     };
     for (const Case& c : cases) {
         c.script(port, *this);
-        main->LoadWorkspace();
+        LoadWorkspace(main->Session(), port, main->Recent);
         EXPECT_TRUE(port.Done()) << c.what;
         ExpectNoWorkspace();
         EXPECT_EQ(main->Caption(), Caption) << c.what;
@@ -200,15 +200,15 @@ TEST_F(WorkspaceCommands, CancellingTheFirstQuestionOffersNoSave)
     LoadSample();
     main->Session().MarkChanged();
     const std::string before = ReadWholeFile(Data("varnet.oob"));
-    const std::pair<void (CMainDlg::*)(), const char*> commands[] = {
-        {&CMainDlg::NewEmptyOob, "Do you want to make a new, empty Order of Battle?"},
-        {&CMainDlg::NewExistingOob, "Do you want to edit an existing Order of Battle?"},
-        {&CMainDlg::NewAttachedOob, "Do you want to make a new Order of Battle basing on an attached one?"},
-        {&CMainDlg::LoadWorkspace, "Do you want to load an existing workspace?"},
+    const std::pair<void (*)(CSession&, CUserPort&, CRecentList&), const char*> commands[] = {
+        {&NewEmptyOob, "Do you want to make a new, empty Order of Battle?"},
+        {&NewExistingOob, "Do you want to edit an existing Order of Battle?"},
+        {&NewAttachedOob, "Do you want to make a new Order of Battle basing on an attached one?"},
+        {&LoadWorkspace, "Do you want to load an existing workspace?"},
     };
     for (auto [command, question] : commands) {
         port.ExpectQuestion(question, std::string(question).find("load") != std::string::npos ? "Load" : "New", false);
-        (main.get()->*command)();
+        command(main->Session(), port, main->Recent);
         EXPECT_TRUE(port.Done()) << question;
         EXPECT_EQ(main->OobStatus(), "*");
         EXPECT_EQ(main->Caption(), SampleCaption);
@@ -226,7 +226,7 @@ TEST_F(WorkspaceCommands, LoadWithUnsavedChangesOffersToSaveFirst)
         port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
         ExpectSaveFilesQuestion(save);
         port.ExpectOpenFile(std::nullopt);
-        main->LoadWorkspace();
+        LoadWorkspace(main->Session(), port, main->Recent);
         EXPECT_TRUE(port.Done());
         EXPECT_EQ(ReadWholeFile(Data("varnet.oob")) == SampleOob(), save);
         EXPECT_EQ(main->OobStatus(), save ? " " : "*") << "the cancelled dialog keeps the open workspace";
@@ -262,7 +262,7 @@ TEST_F(WorkspaceCommands, MissingWorkspaceFileCanOnlyBeCancelled)
         EXPECT_FALSE(d.IsClosed());
         d.OnCancel();
     });
-    main->LoadWorkspace();
+    LoadWorkspace(main->Session(), port, main->Recent);
     ExpectNoWorkspace();
     EXPECT_FALSE(Exists(Data("gone.txt")));
 }
@@ -272,7 +272,7 @@ TEST_F(WorkspaceCommands, AMissingOobFileOpensAnEmptyTreeWithoutAWord)
     // Nothing is lost: the first save creates the file.
     WriteWholeFile(Data("bare.txt"), WorkspaceText("Bare", Data("none.oob"), "", Data("varnet.inf")));
     ExpectLoadOf(Data("bare.txt"));
-    main->LoadWorkspace();
+    LoadWorkspace(main->Session(), port, main->Recent);
     EXPECT_TRUE(port.Done());
     EXPECT_TRUE(main->HasWorkspace());
     EXPECT_TRUE(main->Tree().Empty());
@@ -336,7 +336,7 @@ TEST_F(WorkspaceCommands, ATargetFileThatCannotBeReadOpensNothingAndKeepsTheOpen
         {
             // After the workspace file, part way into the target file.
             CFailingReads failing(kind.readErrorPartWay ? ReadWholeFile(Data("bad.txt")).size() + 200 : SIZE_MAX);
-            main->LoadWorkspace();
+            LoadWorkspace(main->Session(), port, main->Recent);
         }
         EXPECT_TRUE(port.Done()) << kind.what;
         EXPECT_EQ(main->Workspace()->name, Data("varnet.txt")) << kind.what;
@@ -362,7 +362,7 @@ TEST_F(WorkspaceCommands, NewEmptyOobWithATargetFileThatCannotBeReadWritesNoOrde
         d.OnAccept();
     });
     port.ExpectError("Bad or missing " + Data("gone.inf") + " file!");
-    main->NewEmptyOob();
+    NewEmptyOob(main->Session(), port, main->Recent);
     EXPECT_TRUE(port.Done());
     ExpectNoWorkspace();
     EXPECT_EQ(ReadWholeFile(Data("east.oob")), SampleOob());
@@ -377,7 +377,7 @@ TEST_F(WorkspaceCommands, ARecentEntryWhoseTargetFileIsGoneOpensNothing)
     port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
     ExpectPropsAccept();
     port.ExpectError("Bad or missing " + Data("gone.inf") + " file!");
-    main->OpenRecent(1);
+    OpenRecent(main->Session(), port, main->Recent, 1);
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
     EXPECT_EQ(main->Tree().NodeCount(), 41u);
@@ -402,7 +402,7 @@ TEST_F(WorkspaceCommands, AnOobFileThatIsThereButCannotBeReadOpensNothingAndKeep
             // After the workspace and target files, part way into the order of battle.
             const std::size_t before = ReadWholeFile(Data("odd.txt")).size() + ReadWholeFile(Data("varnet.inf")).size();
             CFailingReads failing(kind.readErrorPartWay ? before + 300 : SIZE_MAX);
-            main->LoadWorkspace();
+            LoadWorkspace(main->Session(), port, main->Recent);
         }
         EXPECT_TRUE(port.Done()) << kind.what;
         EXPECT_EQ(main->Workspace()->name, Data("varnet.txt")) << kind.what;
@@ -417,7 +417,7 @@ TEST_F(WorkspaceCommands, EmptyTitleKeepsTheCaptionPrefix)
 {
     WriteWholeFile(Data("untitled.txt"), WorkspaceText("", Data("varnet.oob"), "", Data("varnet.inf")));
     ExpectLoadOf(Data("untitled.txt"));
-    main->LoadWorkspace();
+    LoadWorkspace(main->Session(), port, main->Recent);
     EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition -  for The Varnet Wars");
 }
 
@@ -430,7 +430,7 @@ TEST_F(WorkspaceCommands, ShipCommandsFollowTheCatalogue)
     WriteWholeFile(Data("noships.inf"), noShips);
     WriteWholeFile(Data("noships.txt"), WorkspaceText("Landlocked", Data("varnet.oob"), "", Data("noships.inf")));
     ExpectLoadOf(Data("noships.txt"));
-    main->LoadWorkspace();
+    LoadWorkspace(main->Session(), port, main->Recent);
     EXPECT_FALSE(main->ShipCommandsEnabled());
     LoadSample();
     EXPECT_TRUE(main->ShipCommandsEnabled());
@@ -443,17 +443,17 @@ TEST_F(WorkspaceCommands, TargetLoadErrorLeavesNoWorkspaceAndTheProgramGoesOn)
     WriteWholeFile(Data("broken.txt"), WorkspaceText("Broken game", Data("varnet.oob"), "", Data("broken.inf")));
     ExpectLoadOf(Data("broken.txt"));
     port.ExpectStop("Error during the process!", "Warning");
-    main->LoadWorkspace();
+    LoadWorkspace(main->Session(), port, main->Recent);
     ExpectNoWorkspace();
     EXPECT_EQ(main->Caption(), Caption);
     EXPECT_FALSE(main->IsClosed()) << "the program does not end";
-    EXPECT_FALSE(main->ShipCommandsEnabled());
+    EXPECT_TRUE(main->ShipCommandsEnabled()) << "without a workspace as at start: only a catalogue greys them";
     // The command's remaining steps still ran: the workspace is in the recent list.
     ASSERT_NE(main->Recent.EntryAt(0), nullptr);
     EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("broken.txt"));
 
     // Commands that need a workspace do nothing now; Exit writes recent.inf as usual.
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
     EXPECT_TRUE(main->ExitProgram());
     EXPECT_NE(ReadWholeFile(Data("recent.inf")).find("Broken game|" + Data("broken.txt") + "|\n"), std::string::npos);
@@ -475,7 +475,7 @@ protected:
         port.ExpectError("2 lines of " + Data("lossy.oob") +
                              " could not be read and are not in the tree. Saving will leave them out.",
                          "Warning");
-        main->LoadWorkspace();
+        LoadWorkspace(main->Session(), port, main->Recent);
         ASSERT_TRUE(port.Done());
         ASSERT_EQ(main->Tree().NodeCount(), 41u);
         main->Session().MarkChanged();
@@ -495,14 +495,14 @@ TEST_F(SkippedLines, TheFirstSaveAsksBeforeLeavingThemOut)
 {
     ExpectSaveFilesQuestion(true);
     ExpectLeaveOutQuestion(false);
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(Data("lossy.oob")), lossy) << "No writes nothing";
     EXPECT_EQ(main->OobStatus(), "*");
 
     ExpectSaveFilesQuestion(true);
     ExpectLeaveOutQuestion(true);
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(Data("lossy.oob")), SampleOob());
     EXPECT_EQ(main->OobStatus(), " ");
@@ -510,7 +510,7 @@ TEST_F(SkippedLines, TheFirstSaveAsksBeforeLeavingThemOut)
     // Once left out, they are no longer in the file: later saves ask only the usual question.
     main->Session().MarkChanged();
     ExpectSaveFilesQuestion(true);
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_TRUE(port.Done());
 }
 
@@ -537,7 +537,7 @@ TEST_F(SkippedLines, OpeningAnotherWorkspaceForgetsThem)
     LoadSample();
     main->Session().MarkChanged();
     ExpectSaveFilesQuestion(true);
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(Data("lossy.oob")), lossy);
 }
@@ -550,7 +550,7 @@ TEST_F(WorkspaceCommands, NewEmptyOobWritesTheStartingOrderOfBattle)
     port.ExpectQuestion("Do you want to make a new, empty Order of Battle?", "New", true);
     port.ExpectSaveFile(Data("east.txt"), WorkspaceRequest(true));
     ExpectNewProps(Data("east.oob"), false);
-    main->NewEmptyOob();
+    NewEmptyOob(main->Session(), port, main->Recent);
 
     EXPECT_EQ(ReadWholeFile(Data("east.oob")), StartingOob);
     EXPECT_EQ(ReadWholeFile(Data("east.txt")),
@@ -573,7 +573,7 @@ TEST_F(WorkspaceCommands, NewExistingOobKeepsTheOrderOfBattleFile)
     port.ExpectQuestion("Do you want to edit an existing Order of Battle?", "New", true);
     port.ExpectSaveFile(Data("again.txt"), WorkspaceRequest(true));
     ExpectNewProps(Data("varnet.oob"), true);
-    main->NewExistingOob();
+    NewExistingOob(main->Session(), port, main->Recent);
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
     EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
     EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("again.txt"));
@@ -588,7 +588,7 @@ TEST_F(WorkspaceCommands, NewStopsAtEachRefusalAndKeepsTheOpenWorkspace)
     port.ExpectQuestion("Do you want to make a new, empty Order of Battle?", "New", true);
     ExpectSaveFilesQuestion(false);
     port.ExpectSaveFile(std::nullopt);
-    main->NewEmptyOob();
+    NewEmptyOob(main->Session(), port, main->Recent);
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(main->OobStatus(), "*") << "answering No discards nothing yet";
     EXPECT_EQ(main->Caption(), SampleCaption);
@@ -598,7 +598,7 @@ TEST_F(WorkspaceCommands, NewStopsAtEachRefusalAndKeepsTheOpenWorkspace)
     ExpectSaveFilesQuestion(false);
     port.ExpectSaveFile(Data("x.txt"));
     ExpectPropsCancel();
-    main->NewExistingOob();
+    NewExistingOob(main->Session(), port, main->Recent);
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(main->OobStatus(), "*");
     EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
@@ -609,10 +609,10 @@ TEST_F(WorkspaceCommands, NewStopsAtEachRefusalAndKeepsTheOpenWorkspace)
 TEST_F(WorkspaceCommands, EachNewCommandStopsWhenItsDialogsAreCancelled)
 {
     LoadSample();
-    const std::pair<void (CMainDlg::*)(), const char*> commands[] = {
-        {&CMainDlg::NewEmptyOob, "Do you want to make a new, empty Order of Battle?"},
-        {&CMainDlg::NewExistingOob, "Do you want to edit an existing Order of Battle?"},
-        {&CMainDlg::NewAttachedOob, "Do you want to make a new Order of Battle basing on an attached one?"},
+    const std::pair<void (*)(CSession&, CUserPort&, CRecentList&), const char*> commands[] = {
+        {&NewEmptyOob, "Do you want to make a new, empty Order of Battle?"},
+        {&NewExistingOob, "Do you want to edit an existing Order of Battle?"},
+        {&NewAttachedOob, "Do you want to make a new Order of Battle basing on an attached one?"},
     };
     for (auto [command, question] : commands) {
         for (bool cancelProps : {false, true}) {
@@ -621,7 +621,7 @@ TEST_F(WorkspaceCommands, EachNewCommandStopsWhenItsDialogsAreCancelled)
                                 WorkspaceRequest(true));
             if (cancelProps)
                 ExpectPropsCancel();
-            (main.get()->*command)();
+            command(main->Session(), port, main->Recent);
             EXPECT_TRUE(port.Done()) << question;
             EXPECT_EQ(main->Caption(), SampleCaption) << question;
             EXPECT_EQ(main->Workspace()->name, Data("varnet.txt")) << question;
@@ -640,7 +640,7 @@ TEST_F(WorkspaceCommands, NewReplacesTheWholeStateAndClearsTheMarker)
     port.ExpectQuestion("Do you want to make a new, empty Order of Battle?", "New", true);
     port.ExpectSaveFile(Data("east.txt"));
     ExpectNewProps(Data("east.oob"), false);
-    main->NewEmptyOob();
+    NewEmptyOob(main->Session(), port, main->Recent);
     EXPECT_EQ(main->MarkMode(), MarkMode::None);
     EXPECT_EQ(main->MarkedItem(), nullptr);
     EXPECT_EQ(main->MarkerCaption(), "Marked item");
@@ -656,7 +656,7 @@ TEST_F(WorkspaceCommands, NewEmptyOobThatCannotWriteItsFileIsReported)
     port.ExpectSaveFile(Data("east.txt"));
     ExpectNewProps(oob, false);
     port.ExpectError("Error while saving the file " + oob + "!");
-    main->NewEmptyOob();
+    NewEmptyOob(main->Session(), port, main->Recent);
     EXPECT_TRUE(main->HasWorkspace());
     EXPECT_EQ(main->OobStatus(), "*") << "the status does not claim a saved file";
     // The tree holds the starting order of battle all the same, and the next Save writes it.
@@ -664,7 +664,7 @@ TEST_F(WorkspaceCommands, NewEmptyOobThatCannotWriteItsFileIsReported)
     EXPECT_EQ(main->Tree().Selected(), main->Tree().FirstRoot());
     std::filesystem::create_directory(folder + "missing-folder");
     port.ExpectQuestion("Do you want to save your files?", "Save", true);
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_EQ(main->OobStatus(), " ");
     EXPECT_EQ(ReadWholeFile(oob), StartingOob);
 }
@@ -682,7 +682,7 @@ TEST_F(WorkspaceCommands, NewWhoseWorkspaceFileCannotBeWrittenIsReported)
         port.ExpectError("Error while saving the file " + ws + "!");
         d.OnAccept();
     });
-    main->NewExistingOob();
+    NewExistingOob(main->Session(), port, main->Recent);
     EXPECT_TRUE(main->HasWorkspace());
     EXPECT_EQ(main->OobStatus(), "*");
 }
@@ -704,7 +704,7 @@ TEST_F(WorkspaceCommands, AWorkspaceFileThatIsItsOwnOrderOfBattleIsRefused)
         EXPECT_FALSE(d.IsClosed()) << "another file can still be chosen";
         d.OnCancel();
     });
-    main->NewEmptyOob();
+    NewEmptyOob(main->Session(), port, main->Recent);
     EXPECT_TRUE(port.Done());
     EXPECT_FALSE(Exists(same));
     EXPECT_EQ(main->Caption(), SampleCaption);
@@ -723,7 +723,7 @@ TEST_F(WorkspaceCommands, NewWithTargetLoadErrorLeavesNoWorkspace)
         d.OnAccept();
     });
     port.ExpectStop("Error during the process!", "Warning");
-    main->NewEmptyOob();
+    NewEmptyOob(main->Session(), port, main->Recent);
     ExpectNoWorkspace();
     EXPECT_FALSE(Exists(Data("east.oob"))) << "the error comes before the starting order of battle is written";
     EXPECT_EQ(main->Caption(), Caption);
@@ -736,7 +736,7 @@ TEST_F(WorkspaceCommands, NewAttachedOobCopiesTheLibraryFile)
     port.ExpectQuestion("Do you want to make a new Order of Battle basing on an attached one?", "New", true);
     port.ExpectSaveFile(Data("reserve.txt"), WorkspaceRequest(true));
     ExpectAttachedProps(Data("mine.oob"), Data("varnet.inf"));
-    main->NewAttachedOob();
+    NewAttachedOob(main->Session(), port, main->Recent);
 
     EXPECT_EQ(ReadWholeFile(Data("mine.oob")), ReadWholeFile(Data("reserve.oob")));
     EXPECT_TRUE(main->HasWorkspace());
@@ -773,7 +773,7 @@ TEST_F(WorkspaceCommands, NewAttachedOobWithTheChooserCancelledKeepsTheDialogOpe
         EXPECT_EQ(d.MadeCatalogue->name, "The Varnet Wars") << "a second Accept makes a fresh catalogue";
         d.OnCancel();
     });
-    main->NewAttachedOob();
+    NewAttachedOob(main->Session(), port, main->Recent);
     EXPECT_EQ(main->Caption(), SampleCaption);
     EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
     EXPECT_FALSE(Exists(Data("reserve.txt")));
@@ -788,7 +788,7 @@ TEST_F(WorkspaceCommands, NewAttachedOobWithMissingSourceLeavesNoWorkspace)
     port.ExpectSaveFile(Data("reserve.txt"));
     ExpectAttachedProps(Data("mine.oob"), Data("varnet.inf"));
     port.ExpectError("Bad or missing " + Data("reserve.oob") + " file!");
-    main->NewAttachedOob();
+    NewAttachedOob(main->Session(), port, main->Recent);
     ExpectNoWorkspace();
     EXPECT_EQ(main->Caption(), Caption) << "the caption names no workspace that is gone";
     EXPECT_EQ(main->Recent.EntryAt(1), nullptr) << "no recent entry for the failed workspace";
@@ -808,7 +808,7 @@ TEST_F(WorkspaceCommands, AttachedNameWithAFolderPartCountsAsMissing)
         port.ExpectSaveFile(Data("odd.txt"));
         ExpectAttachedProps(Data("mine.oob"), Data("odd.inf"));
         port.ExpectError("Bad or missing " + Data(stored) + " file!");
-        main->NewAttachedOob();
+        NewAttachedOob(main->Session(), port, main->Recent);
         EXPECT_TRUE(port.Done()) << stored;
         ExpectNoWorkspace();
         EXPECT_FALSE(Exists(Data("mine.oob"))) << stored;
@@ -822,7 +822,7 @@ TEST_F(WorkspaceCommands, AttachedCopyThatCannotBeWrittenIsReportedAndTheTreeSti
     port.ExpectSaveFile(Data("reserve.txt"));
     ExpectAttachedProps(oob, Data("varnet.inf"));
     port.ExpectError("Error while saving the file " + oob + "!");
-    main->NewAttachedOob();
+    NewAttachedOob(main->Session(), port, main->Recent);
     EXPECT_TRUE(main->HasWorkspace());
     EXPECT_EQ(main->Tree().FirstRoot()->Label(), "Thessary Reserve Army");
     EXPECT_EQ(main->OobStatus(), "*");
@@ -845,7 +845,7 @@ TEST_F(WorkspaceCommands, AttachedModeWithTargetLoadErrorKeepsTheDialogOpen)
         EXPECT_EQ(d.MadeCatalogue, nullptr);
         d.OnCancel();
     });
-    main->NewAttachedOob();
+    NewAttachedOob(main->Session(), port, main->Recent);
     ExpectNoWorkspace();
 }
 
@@ -856,7 +856,7 @@ TEST_F(WorkspaceCommands, SecondRecentEntryMovesToFrontEvenWhenTheLoadIsRefused)
     WriteWholeFile(Data("recent.inf"), "West|/w/west.txt|\nEast|/e/east.txt|\n</R>\n");
     StartMain();
     port.ExpectQuestion("Do you want to load an existing workspace?", "Load", false);
-    main->OpenRecent(1);
+    OpenRecent(main->Session(), port, main->Recent, 1);
     EXPECT_EQ(main->RecentMenuText(0), "east.txt");
     EXPECT_EQ(main->RecentMenuText(1), "west.txt");
     EXPECT_EQ(main->Recent.EntryAt(0)->name, "East");
@@ -874,7 +874,7 @@ TEST_F(WorkspaceCommands, RecentEntryLoadsWithoutAddingAnEntry)
         EXPECT_EQ(d.Title, "Sorrow Hills campaign");
         d.OnAccept();
     });
-    main->OpenRecent(0);
+    OpenRecent(main->Session(), port, main->Recent, 0);
     EXPECT_TRUE(main->HasWorkspace());
     EXPECT_EQ(main->Caption(), SampleCaption);
     EXPECT_EQ(main->Recent.Entries.Count(), 2u);
@@ -891,7 +891,7 @@ TEST_F(WorkspaceCommands, ARelativeRecentEntryCountsFromTheProgramFolder)
     EXPECT_EQ(main->RecentMenuText(0), "varnet.txt");
     port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
     ExpectPropsAccept();
-    main->OpenRecent(0);
+    OpenRecent(main->Session(), port, main->Recent, 0);
     ASSERT_TRUE(main->HasWorkspace());
     EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
     EXPECT_EQ(main->Caption(), SampleCaption);
@@ -906,7 +906,7 @@ TEST_F(WorkspaceCommands, ThirdRecentEntryOpensAfterMovingToFront)
     StartMain();
     port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
     ExpectPropsAccept();
-    main->OpenRecent(2);
+    OpenRecent(main->Session(), port, main->Recent, 2);
     EXPECT_TRUE(main->HasWorkspace());
     EXPECT_EQ(main->RecentMenuText(0), "varnet.txt");
     EXPECT_EQ(main->RecentMenuText(1), "a.txt");
@@ -925,7 +925,7 @@ TEST_F(WorkspaceCommands, RecentEntryWhoseFileIsGoneCanOnlyBeCancelled)
         d.OnAccept();
         d.OnCancel();
     });
-    main->OpenRecent(0);
+    OpenRecent(main->Session(), port, main->Recent, 0);
     ExpectNoWorkspace();
     EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("gone.txt"));
 }
@@ -934,9 +934,9 @@ TEST_F(WorkspaceCommands, RecentMenuEntryWithoutAListEntryDoesNothing)
 {
     WriteWholeFile(Data("recent.inf"), "A|/a/a.txt|\n</R>\n");
     StartMain();
-    main->OpenRecent(1);
-    main->OpenRecent(2);
-    main->OpenRecent(7);
+    OpenRecent(main->Session(), port, main->Recent, 1);
+    OpenRecent(main->Session(), port, main->Recent, 2);
+    OpenRecent(main->Session(), port, main->Recent, 7);
     EXPECT_TRUE(port.Shown.empty());
 }
 
@@ -946,7 +946,7 @@ TEST_F(WorkspaceCommands, SaveWithNothingChangedAsksNothing)
 {
     LoadSample();
     const auto wsTime = fs::last_write_time(Data("varnet.txt"));
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     main->OobStatusClicked();
     EXPECT_EQ(fs::last_write_time(Data("varnet.txt")), wsTime);
     EXPECT_EQ(main->OobStatus(), " ");
@@ -973,7 +973,7 @@ TEST_F(WorkspaceCommands, SaveAnsweredNoWritesNothing)
     WriteWholeFile(Data("varnet.oob"), "3\n");
     main->Session().MarkChanged();
     ExpectSaveFilesQuestion(false);
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), "3\n");
     EXPECT_EQ(main->OobStatus(), "*");
 }
@@ -984,7 +984,7 @@ TEST_F(WorkspaceCommands, SaveThatCannotWriteIsReportedAndStaysChanged)
     ExpectSaveFilesQuestion(true);
     port.ExpectError("Error while saving the file " + Data("work/varnet.oob") + "!");
     port.ExpectError("Error while saving the file " + Data("work/ws.txt") + "!");
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_EQ(main->OobStatus(), "*");
 }
 
@@ -995,7 +995,7 @@ TEST_F(WorkspaceCommands, SaveAsWritesOnlyTheWorkspaceUnderTheNewName)
     WriteWholeFile(Data("varnet.oob"), "3\n");
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
     port.ExpectSaveFile(Data("copy.txt"), WorkspaceRequest(true));
-    main->SaveWorkspaceAs();
+    SaveWorkspaceAs(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("copy.txt")), ReadWholeFile(Data("varnet.txt")));
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), "3\n") << "the order of battle is not saved";
     EXPECT_EQ(main->OobStatus(), "*");
@@ -1007,7 +1007,7 @@ TEST_F(WorkspaceCommands, SaveAsWritesOnlyTheWorkspaceUnderTheNewName)
     // Later saves of the workspace go to the new path.
     WriteWholeFile(Data("copy.txt"), "stale\n");
     ExpectSaveFilesQuestion(true);
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("copy.txt")), ReadWholeFile(Data("varnet.txt")));
 }
 
@@ -1015,10 +1015,10 @@ TEST_F(WorkspaceCommands, SaveAsStopsAtEachRefusal)
 {
     LoadSample();
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", false);
-    main->SaveWorkspaceAs();
+    SaveWorkspaceAs(main->Session(), port);
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
     port.ExpectSaveFile(std::nullopt);
-    main->SaveWorkspaceAs();
+    SaveWorkspaceAs(main->Session(), port);
     EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
 }
 
@@ -1029,7 +1029,7 @@ TEST_F(WorkspaceCommands, SaveAsThatCannotWriteIsReported)
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
     port.ExpectSaveFile(path);
     port.ExpectError("Error while saving the file " + path + "!");
-    main->SaveWorkspaceAs();
+    SaveWorkspaceAs(main->Session(), port);
 }
 
 #ifndef _WIN32 // no FIFOs
@@ -1041,7 +1041,7 @@ TEST_F(WorkspaceCommands, SaveAsOntoAFifoIsReportedAndReplacesNothing)
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
     port.ExpectSaveFile(path);
     port.ExpectError("Error while saving the file " + path + "!");
-    main->SaveWorkspaceAs();
+    SaveWorkspaceAs(main->Session(), port);
     struct stat st;
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
@@ -1052,7 +1052,7 @@ TEST_F(WorkspaceCommands, SaveAsNeverWritesOverAFileTheWorkspaceNames)
 {
     LoadSample();
     // The backup holds the tree too, so both texts claim their files are up to date.
-    main->SaveBackup();
+    SaveBackup(main->Session(), port);
     ASSERT_EQ(main->BackupStatus(), " ");
     const std::string named[] = {Data("varnet.oob"), Data("varnet_backup.oob"), Data("varnet.inf"),
                                  Data("templates.oob"), Data("recent.inf")};
@@ -1061,7 +1061,7 @@ TEST_F(WorkspaceCommands, SaveAsNeverWritesOverAFileTheWorkspaceNames)
         port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
         port.ExpectSaveFile(path);
         port.ExpectError("Error while saving the file " + path + "!");
-        main->SaveWorkspaceAs();
+        SaveWorkspaceAs(main->Session(), port);
         EXPECT_TRUE(port.Done()) << path;
         EXPECT_EQ(ReadWholeFile(path), before) << path;
         EXPECT_EQ(main->Workspace()->name, Data("varnet.txt")) << "later saves still go to the workspace's file";
@@ -1072,7 +1072,7 @@ TEST_F(WorkspaceCommands, SaveAsNeverWritesOverAFileTheWorkspaceNames)
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
     port.ExpectSaveFile(data + "./varnet.oob");
     port.ExpectError("Error while saving the file " + data + "./varnet.oob!");
-    main->SaveWorkspaceAs();
+    SaveWorkspaceAs(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
 }
 
@@ -1087,7 +1087,7 @@ TEST_F(WorkspaceCommands, LongChosenPathsAreKeptWhole)
     LoadSample();
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
     port.ExpectSaveFile(path);
-    main->SaveWorkspaceAs();
+    SaveWorkspaceAs(main->Session(), port);
     EXPECT_EQ(main->Workspace()->name, path);
     EXPECT_TRUE(Exists(path));
 }
@@ -1104,12 +1104,12 @@ TEST_F(WorkspaceCommands, SaveAsRefusesAPathTheWorkspaceFileCouldNotReadBack)
     fs::copy_file(Data("varnet.inf"), deep + "varnet.inf");
     WriteWholeFile(deep + "ws.txt", WorkspaceText("Deep", "varnet.oob", "", "varnet.inf"));
     ExpectLoadOf(deep + "ws.txt");
-    main->LoadWorkspace();
+    LoadWorkspace(main->Session(), port, main->Recent);
     ASSERT_TRUE(main->HasWorkspace());
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
     port.ExpectSaveFile(Data("copy.txt"));
     port.ExpectError("The path " + deep + "varnet.oob is longer than the 254 characters a workspace file can hold.");
-    main->SaveWorkspaceAs();
+    SaveWorkspaceAs(main->Session(), port);
     EXPECT_TRUE(port.Done());
     EXPECT_FALSE(Exists(Data("copy.txt")));
     EXPECT_EQ(main->Workspace()->name, deep + "ws.txt") << "later saves still go to the workspace's file";
@@ -1124,7 +1124,7 @@ TEST_F(WorkspaceCommands, SaveWritesTheTreeButNoWorkspaceFileThatCouldNotReadIts
     main->Session().MarkChanged();
     ExpectSaveFilesQuestion(true);
     port.ExpectError("The path " + Data("a|b.oob") + " holds \"|\", which a workspace file cannot hold.");
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
     EXPECT_EQ(ReadWholeFile(Data("varnet.txt")), before);
@@ -1136,12 +1136,12 @@ TEST_F(WorkspaceCommands, ASaveOfferThatFailsStopsTheCommandAndKeepsTheTree)
     LoadFromVanishingFolder();
     const std::size_t items = main->Tree().NodeCount();
     const std::pair<std::function<void()>, std::pair<const char*, const char*>> commands[] = {
-        {[&] { main->NewEmptyOob(); }, {"Do you want to make a new, empty Order of Battle?", "New"}},
-        {[&] { main->NewExistingOob(); }, {"Do you want to edit an existing Order of Battle?", "New"}},
-        {[&] { main->NewAttachedOob(); },
+        {[&] { NewEmptyOob(main->Session(), port, main->Recent); }, {"Do you want to make a new, empty Order of Battle?", "New"}},
+        {[&] { NewExistingOob(main->Session(), port, main->Recent); }, {"Do you want to edit an existing Order of Battle?", "New"}},
+        {[&] { NewAttachedOob(main->Session(), port, main->Recent); },
          {"Do you want to make a new Order of Battle basing on an attached one?", "New"}},
-        {[&] { main->LoadWorkspace(); }, {"Do you want to load an existing workspace?", "Load"}},
-        {[&] { main->OpenRecent(0); }, {"Do you want to load an existing workspace?", "Load"}},
+        {[&] { LoadWorkspace(main->Session(), port, main->Recent); }, {"Do you want to load an existing workspace?", "Load"}},
+        {[&] { OpenRecent(main->Session(), port, main->Recent, 0); }, {"Do you want to load an existing workspace?", "Load"}},
     };
     for (const auto& [command, question] : commands) {
         port.ExpectQuestion(question.first, question.second, true);
@@ -1169,7 +1169,7 @@ TEST_F(WorkspaceCommands, PropertiesAcceptRewritesTheFileAndRefreshesTheCaption)
         d.Title = "Autumn campaign";
         d.OnAccept();
     });
-    main->WorkspaceProperties();
+    WorkspaceProperties(main->Session(), port);
     EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition - Autumn campaign for The Varnet Wars");
     EXPECT_EQ(ReadWholeFile(Data("varnet.txt")),
               WorkspaceText("Autumn campaign", "varnet.oob", "varnet_backup.oob", "varnet.inf"));
@@ -1185,7 +1185,7 @@ TEST_F(WorkspaceCommands, PropertiesCancelWritesNothing)
         d.Title = "Typed and dropped";
         d.OnCancel();
     });
-    main->WorkspaceProperties();
+    WorkspaceProperties(main->Session(), port);
     EXPECT_EQ(main->Caption(), SampleCaption);
     EXPECT_EQ(ReadWholeFile(Data("varnet.txt")), "stale\n");
     EXPECT_EQ(main->Workspace()->Title, "Sorrow Hills campaign");

@@ -111,7 +111,7 @@ TEST_F(WriteRefusals, AWriteProtectedFileIsNotReplacedAndTheChangesStayUnsaved)
     ASSERT_EQ(::chmod(oob.c_str(), 0444), 0);
     port.ExpectQuestion("Do you want to save your files?", "Save", true);
     port.ExpectError("Error while saving the file " + oob + "!");
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     ASSERT_TRUE(port.Done());
     EXPECT_EQ(main->OobStatus(), "*");
     EXPECT_EQ(ReadWholeFile(oob), before);
@@ -122,7 +122,7 @@ TEST_F(WriteRefusals, AWriteProtectedFileIsNotReplacedAndTheChangesStayUnsaved)
     // Once the user may write it again, the same save goes through.
     ASSERT_EQ(::chmod(oob.c_str(), 0644), 0);
     port.ExpectQuestion("Do you want to save your files?", "Save", true);
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_EQ(main->OobStatus(), " ");
 }
 
