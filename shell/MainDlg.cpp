@@ -96,7 +96,7 @@ bool CMainDlg::SessionEnding(bool mayAsk)
 
 void CMainDlg::DefaultButtonPressed()
 {
-    COobNode* node = Tree().Selected();
+    COobNode* node = session.Tree().Selected();
     if (!node || !node->Item())
         return;
     if (port.ShiftKeyDown()) {
@@ -109,7 +109,7 @@ void CMainDlg::DefaultButtonPressed()
 
 void CMainDlg::TreeDoubleClicked()
 {
-    COobNode* node = Tree().Selected();
+    COobNode* node = session.Tree().Selected();
     if (node && node->Item() && !node->Item()->IsFormation())
         EditProperties(session, port);
 }

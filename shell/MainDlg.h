@@ -2,12 +2,12 @@
 // The main window's state and commands. It holds the session (the open workspace with its catalogue, order of
 // battle, tree, marker and file states) and the recent list. A front end shows it (DialogName "Main"), builds its
 // menus and tool buttons from MainCommands() and runs each through Run; after every ShowFields it redraws the
-// caption, the recent menu entries, the enabled entries, the status texts and the marker from the accessors
-// below. The tree view follows the session's tree through its listeners.
+// caption, the recent menu entries, the enabled entries and the status texts from the accessors below, and the
+// marker from the session. The tree view follows the session's tree through its listeners.
 #include "session/Session.h"
 #include "shell/CommandTable.h"
-#include "shell/RecentList.h"
 #include "shell/BackupCommands.h"
+#include "shell/RecentList.h"
 #include "shell/WorkspaceCommands.h"
 #include "ui/Dialog.h"
 #include "ui/PortParsePrompts.h"
@@ -45,23 +45,14 @@ public:
     static const char* ToolTipText(int control);
     // The button's name ("New", "Newex", ... "Paste child"); none for anything else.
     static const char* ToolButtonName(int control) { return ::ToolButtonName(control); }
-    bool HasWorkspace() const { return session.IsOpen(); }
     // ProgramFolder + "DATA/".
     std::string DataFolder() const;
 
     // The status texts beside "OOB file" and "Backup": "-", " " or "*".
     std::string OobStatus() const { return StatusText(session.OobState()); }
     std::string BackupStatus() const { return StatusText(session.BackupState()); }
-    const std::string& MarkerName() const { return session.MarkerName(); }
-    const std::string& MarkerCaption() const { return session.MarkerCaption(); }
-    ::MarkMode MarkMode() const { return session.Mark(); }
-    COobNode* MarkedItem() const { return session.MarkedItem(); }
 
-    // The open workspace; all three none when none is open.
-    CWorkspace* Workspace() const { return session.Workspace(); }
-    CCatalogue* Catalogue() const { return session.Catalogue(); }
-    COrderOfBattle* Oob() const { return session.Oob(); }
-    const COobTree& Tree() const { return session.Tree(); }
+    // The open workspace with its tree, marker and file states.
     CSession& Session() { return session; }
     const CSession& Session() const { return session; }
 

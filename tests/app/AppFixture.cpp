@@ -92,5 +92,5 @@ void CAppTest::LoadSample()
     ExpectLoadOf(Data("varnet.txt"));
     LoadWorkspace(main->Session(), port, main->Recent);
     ASSERT_TRUE(port.Done());
-    ASSERT_TRUE(main->HasWorkspace());
+    ASSERT_TRUE(main->Session().IsOpen());
 }

@@ -338,7 +338,7 @@ TEST_F(AttachDialogs, AttachOobCommandWorksOnTheOpenCatalogue)
         d.OnReturn();
     });
     AttachOob(main->Session(), port);
-    EXPECT_EQ(main->Catalogue()->attached.Count(), 2u);
+    EXPECT_EQ(main->Session().Catalogue()->attached.Count(), 2u);
     CCatalogue reread;
     reread.LoadFile(Data("varnet.inf"));
     ASSERT_EQ(reread.attached.Count(), 2u);

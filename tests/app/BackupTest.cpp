@@ -30,7 +30,7 @@ protected:
         WriteWholeFile(Data("b.txt"), ws);
         ExpectLoadOf(Data("b.txt"));
         LoadWorkspace(main->Session(), port, main->Recent);
-        ASSERT_TRUE(main->HasWorkspace());
+        ASSERT_TRUE(main->Session().IsOpen());
     }
 
     std::string SampleOob() const { return ReadWholeFile(std::string(BRONDEL_SAMPLES) + "/varnet.oob"); }
@@ -43,7 +43,8 @@ TEST_F(Backup, SaveWritesTheTreeOnceUntilItChangesAgain)
     main->BackupStatusClicked();
     EXPECT_EQ(ReadWholeFile(Data("varnet_backup.oob")), SampleOob());
     EXPECT_EQ(main->BackupStatus(), " ");
-    EXPECT_EQ(main->Oob()->name, Data("varnet.oob")) << "the document's own path is the order-of-battle file again";
+    EXPECT_EQ(main->Session().Oob()->name, Data("varnet.oob"))
+        << "the document's own path is the order-of-battle file again";
 
     fs::remove(Data("varnet_backup.oob"));
     SaveBackup(main->Session(), port);
@@ -92,7 +93,7 @@ TEST_F(Backup, SaveThatCannotWriteIsReportedAndStaysChanged)
     port.ExpectError("Error while saving the file " + backup + "!");
     SaveBackup(main->Session(), port);
     EXPECT_EQ(main->BackupStatus(), "*");
-    EXPECT_EQ(main->Oob()->name, Data("varnet.oob"));
+    EXPECT_EQ(main->Session().Oob()->name, Data("varnet.oob"));
 }
 
 TEST_F(Backup, RestoreCopiesTheBackupOverTheOobFileAndReloads)
@@ -101,18 +102,18 @@ TEST_F(Backup, RestoreCopiesTheBackupOverTheOobFileAndReloads)
     WriteWholeFile(Data("r.oob"), backupText);
     LoadWithBackup(Data("r.oob"));
     main->Session().MarkChanged();
-    main->Session().SetMarker(main->Tree().FirstRoot(), MarkMode::Copy);
+    main->Session().SetMarker(main->Session().Tree().FirstRoot(), MarkMode::Copy);
     port.ExpectQuestion(RestoreQuestion, "Backup", true);
     RestoreBackup(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), backupText);
-    ASSERT_NE(main->Tree().FirstRoot(), nullptr);
-    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "Thessary Reserve Army");
-    EXPECT_EQ(main->Tree().FirstRoot()->NextSibling(), nullptr) << "the old items are gone";
+    ASSERT_NE(main->Session().Tree().FirstRoot(), nullptr);
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->Label(), "Thessary Reserve Army");
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->NextSibling(), nullptr) << "the old items are gone";
     EXPECT_EQ(main->OobStatus(), " ");
     EXPECT_EQ(main->BackupStatus(), " ");
-    EXPECT_EQ(main->MarkMode(), MarkMode::None);
-    EXPECT_EQ(main->MarkedItem(), nullptr);
-    EXPECT_EQ(main->MarkerCaption(), "Marked item");
+    EXPECT_EQ(main->Session().Mark(), MarkMode::None);
+    EXPECT_EQ(main->Session().MarkedItem(), nullptr);
+    EXPECT_EQ(main->Session().MarkerCaption(), "Marked item");
 }
 
 TEST_F(Backup, RestoreAnsweredNoChangesNothing)
@@ -122,7 +123,7 @@ TEST_F(Backup, RestoreAnsweredNoChangesNothing)
     port.ExpectQuestion(RestoreQuestion, "Backup", false);
     RestoreBackup(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
-    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->Label(), "First Army of Aldmark");
     EXPECT_EQ(main->BackupStatus(), "*");
 }
 
@@ -134,7 +135,7 @@ TEST_F(Backup, RestoreOfAMissingBackupKeepsFileAndTree)
     port.ExpectError("Bad or missing " + Data("varnet_backup.oob") + " file!");
     RestoreBackup(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
-    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->Label(), "First Army of Aldmark");
     EXPECT_EQ(main->OobStatus(), "*");
 }
 
@@ -154,7 +155,7 @@ TEST_F(Backup, RestoreThatCannotWriteTheOobFileKeepsTheTree)
     port.ExpectQuestion(RestoreQuestion, "Backup", true);
     port.ExpectError("Error while saving the file " + Data("work/varnet.oob") + "!");
     RestoreBackup(main->Session(), port);
-    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->Label(), "First Army of Aldmark");
     EXPECT_EQ(main->OobStatus(), "*");
 }
 
@@ -166,9 +167,9 @@ TEST_F(Backup, RestoreWhoseReloadFailsKeepsTheTreeAndSaysSo)
     WriteWholeFile(Data("r.oob"), backupText);
     LoadWithBackup(Data("r.oob"));
     ASSERT_NE(ReadWholeFile(Data("varnet.oob")), backupText);
-    const COobNode* first = main->Tree().FirstRoot();
-    const std::size_t nodes = main->Tree().NodeCount();
-    main->Session().SetMarker(main->Tree().FirstRoot(), MarkMode::Copy);
+    const COobNode* first = main->Session().Tree().FirstRoot();
+    const std::size_t nodes = main->Session().Tree().NodeCount();
+    main->Session().SetMarker(main->Session().Tree().FirstRoot(), MarkMode::Copy);
     port.ExpectQuestion(RestoreQuestion, "Backup", true);
     port.ExpectError("Bad or missing " + Data("varnet.oob") + " file!");
     {
@@ -177,12 +178,12 @@ TEST_F(Backup, RestoreWhoseReloadFailsKeepsTheTreeAndSaysSo)
     }
     ASSERT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), backupText) << "the copy was made";
-    EXPECT_EQ(main->Tree().FirstRoot(), first);
-    EXPECT_EQ(main->Tree().NodeCount(), nodes);
-    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->Session().Tree().FirstRoot(), first);
+    EXPECT_EQ(main->Session().Tree().NodeCount(), nodes);
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->Label(), "First Army of Aldmark");
     EXPECT_EQ(main->OobStatus(), "*") << "the tree is no longer what the file holds";
     EXPECT_EQ(main->BackupStatus(), "*");
-    EXPECT_EQ(main->MarkMode(), MarkMode::Copy);
+    EXPECT_EQ(main->Session().Mark(), MarkMode::Copy);
 }
 
 TEST_F(Backup, RestoredFileIsAnExactCopy)

@@ -22,7 +22,7 @@ protected:
     COobNode* Find(const std::string& label)
     {
         COobNode* found = nullptr;
-        WalkSubtree(main->Tree().Root(), [&](COobNode* n, int) {
+        WalkSubtree(main->Session().Tree().Root(), [&](COobNode* n, int) {
             if (!found && n->Label() == label)
                 found = n;
         });
@@ -113,7 +113,7 @@ TEST_F(EditPropertiesMain, ANewTypeChangesTheLabelOnlyNotThePicture)
 TEST_F(EditPropertiesMain, DoubleClickEditsItemsButNotFormations)
 {
     LoadSample();
-    main->Session().Select(main->Tree().FirstRoot());
+    main->Session().Select(main->Session().Tree().FirstRoot());
     main->TreeDoubleClicked();
     EXPECT_TRUE(port.Done());
     COobNode* leader = Find("Marshal Oren Vask");
@@ -128,7 +128,7 @@ TEST_F(EditPropertiesMain, DoubleClickEditsItemsButNotFormations)
 TEST_F(EditPropertiesMain, AnArmyIsRenamedThroughTheStructureEditor)
 {
     LoadSample();
-    COobNode* army = main->Tree().FirstRoot();
+    COobNode* army = main->Session().Tree().FirstRoot();
     main->Session().Select(army);
     port.ExpectDialog<CEditStructureDlg>("EditStructure", [](CEditStructureDlg& d) {
         d.Name = "Grand Army";
@@ -145,7 +145,7 @@ TEST_F(EditPropertiesMain, AnArmyIsRenamedThroughTheStructureEditor)
 TEST_F(EditPropertiesMain, AnArmyKeepsItsNameAUnitTakesAnEmptyOne)
 {
     LoadSample();
-    COobNode* army = main->Tree().FirstRoot();
+    COobNode* army = main->Session().Tree().FirstRoot();
     main->Session().Select(army);
     port.ExpectDialog<CEditStructureDlg>("EditStructure", [this](CEditStructureDlg& d) {
         d.Name = "  ";
@@ -176,7 +176,7 @@ TEST_F(EditPropertiesMain, AnArmyKeepsItsNameAUnitTakesAnEmptyOne)
 TEST_F(EditPropertiesMain, ArmiesSummaryStartsOnTheFirstArmy)
 {
     LoadSample();
-    const std::string first = main->Tree().FirstRoot()->Item()->name;
+    const std::string first = main->Session().Tree().FirstRoot()->Item()->name;
     port.ExpectDialog<CStructureSummaryDlg>("StructureSummary", [&](CStructureSummaryDlg& s) {
         EXPECT_EQ(s.StructureName, first);
         EXPECT_TRUE(s.ArrowsEnabled());

@@ -36,8 +36,8 @@ TEST_F(History, NestedStepsAreOneAndEmptyStepsAreDropped)
     s.EndStep();
     EXPECT_EQ(s.UndoText(), "Undo Outer");
     s.Undo();
-    EXPECT_NE(FindLabel(main->Tree(), "1st Foot"), nullptr);
-    EXPECT_NE(FindLabel(main->Tree(), "2nd Foot"), nullptr);
+    EXPECT_NE(FindLabel(main->Session().Tree(), "1st Foot"), nullptr);
+    EXPECT_NE(FindLabel(main->Session().Tree(), "2nd Foot"), nullptr);
     EXPECT_FALSE(s.CanUndo());
 
     s.BeginStep("Nothing");

@@ -158,9 +158,9 @@ TEST_F(LoadPrompts, LoadingAnOobWithAnUnknownTypeAsksThroughThePort)
     port.ExpectDialog<CUnitClassDlg>("UnitClass", [](CUnitClassDlg& d) { d.OnCavalry(); });
     port.ExpectWarning("Entry : U 10 3 QQ MK 0 0 1 Odd Foot\nUknown weapon type : [MK] for unit type [QQ]");
     LoadWorkspace(main->Session(), port, main->Recent);
-    ASSERT_NE(main->Tree().FirstRoot(), nullptr);
-    EXPECT_EQ(main->Tree().NodeCount(), 2u) << "the second line finds the created type and weapon";
-    EXPECT_EQ(main->Catalogue()->types.First()->data->classCode, 2);
+    ASSERT_NE(main->Session().Tree().FirstRoot(), nullptr);
+    EXPECT_EQ(main->Session().Tree().NodeCount(), 2u) << "the second line finds the created type and weapon";
+    EXPECT_EQ(main->Session().Catalogue()->types.First()->data->classCode, 2);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ std::ostream& operator<<(std::ostream& out, const CState& s)
 
 CState StateOf(const CMainDlg& main)
 {
-    return {TreeState(main), main.Tree().Selected()};
+    return {TreeState(main), main.Session().Tree().Selected()};
 }
 
 TEST_F(Undo, EveryStepKindGoesBackAndForthExactly)
@@ -181,8 +181,8 @@ TEST_F(Undo, RedoAsksNothingAgainAndCatalogueEntriesStay)
     const COobNode* odd = Node("Odd Foot");
     const CWeaponEntry* added = odd->Item()->weapon;
     Run("Edit/Undo");
-    EXPECT_EQ(FindLabel(main->Tree(), "Odd Foot"), nullptr);
-    EXPECT_EQ(main->Catalogue()->types.First()->data->weapons.First()->data.get(), added)
+    EXPECT_EQ(FindLabel(main->Session().Tree(), "Odd Foot"), nullptr);
+    EXPECT_EQ(main->Session().Catalogue()->types.First()->data->weapons.First()->data.get(), added)
         << "the weapon the line added stays";
     const std::size_t shown = port.Shown.size();
     Run("Edit/Redo");
@@ -233,7 +233,7 @@ TEST_F(Undo, RandomSequencesMatchTheRecordedStates)
         std::size_t at = 0;
         for (int move = 0; move < 12; ++move) {
             std::vector<COobNode*> nodes;
-            WalkSubtree(main->Tree().Root(), [&](COobNode* n, int) { nodes.push_back(n); });
+            WalkSubtree(main->Session().Tree().Root(), [&](COobNode* n, int) { nodes.push_back(n); });
             const auto pick = [&]() -> COobNode* {
                 return nodes.empty() ? nullptr : nodes[random() % nodes.size()];
             };

@@ -113,10 +113,10 @@ protected:
 
     void ExpectNoWorkspace()
     {
-        EXPECT_FALSE(main->HasWorkspace());
-        EXPECT_EQ(main->Catalogue(), nullptr);
-        EXPECT_EQ(main->Oob(), nullptr);
-        EXPECT_TRUE(main->Tree().Empty());
+        EXPECT_FALSE(main->Session().IsOpen());
+        EXPECT_EQ(main->Session().Catalogue(), nullptr);
+        EXPECT_EQ(main->Session().Oob(), nullptr);
+        EXPECT_TRUE(main->Session().Tree().Empty());
         EXPECT_EQ(main->OobStatus(), "-");
         EXPECT_EQ(main->BackupStatus(), "-");
     }
@@ -138,16 +138,16 @@ TEST_F(WorkspaceCommands, LoadOpensTheWorkspaceWithLockedFiles)
     });
     LoadWorkspace(main->Session(), port, main->Recent);
 
-    EXPECT_TRUE(main->HasWorkspace());
+    EXPECT_TRUE(main->Session().IsOpen());
     EXPECT_EQ(main->Caption(), SampleCaption);
     EXPECT_EQ(main->OobStatus(), " ");
     EXPECT_EQ(main->BackupStatus(), "*");
     EXPECT_TRUE(main->ShipCommandsEnabled());
-    ASSERT_FALSE(main->Tree().Empty());
-    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
-    EXPECT_EQ(main->Oob()->catalogue, main->Catalogue());
-    EXPECT_EQ(main->Catalogue()->programFolder, folder);
-    EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
+    ASSERT_FALSE(main->Session().Tree().Empty());
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->Session().Oob()->catalogue, main->Session().Catalogue());
+    EXPECT_EQ(main->Session().Catalogue()->programFolder, folder);
+    EXPECT_EQ(main->Session().Workspace()->name, Data("varnet.txt"));
     ASSERT_NE(main->Recent.EntryAt(0), nullptr);
     EXPECT_EQ(main->Recent.EntryAt(0)->name, "Sorrow Hills campaign");
     EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("varnet.txt"));
@@ -274,8 +274,8 @@ TEST_F(WorkspaceCommands, AMissingOobFileOpensAnEmptyTreeWithoutAWord)
     ExpectLoadOf(Data("bare.txt"));
     LoadWorkspace(main->Session(), port, main->Recent);
     EXPECT_TRUE(port.Done());
-    EXPECT_TRUE(main->HasWorkspace());
-    EXPECT_TRUE(main->Tree().Empty());
+    EXPECT_TRUE(main->Session().IsOpen());
+    EXPECT_TRUE(main->Session().Tree().Empty());
     EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition - Bare for The Varnet Wars");
 }
 
@@ -339,9 +339,9 @@ TEST_F(WorkspaceCommands, ATargetFileThatCannotBeReadOpensNothingAndKeepsTheOpen
             LoadWorkspace(main->Session(), port, main->Recent);
         }
         EXPECT_TRUE(port.Done()) << kind.what;
-        EXPECT_EQ(main->Workspace()->name, Data("varnet.txt")) << kind.what;
+        EXPECT_EQ(main->Session().Workspace()->name, Data("varnet.txt")) << kind.what;
         EXPECT_EQ(main->Caption(), SampleCaption) << kind.what;
-        EXPECT_EQ(main->Tree().NodeCount(), 41u) << kind.what;
+        EXPECT_EQ(main->Session().Tree().NodeCount(), 41u) << kind.what;
         EXPECT_EQ(main->OobStatus(), " ") << kind.what;
         EXPECT_EQ(main->Recent.Entries.Count(), recent) << kind.what << ": no recent entry for what did not open";
         EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob()) << kind.what;
@@ -379,8 +379,8 @@ TEST_F(WorkspaceCommands, ARecentEntryWhoseTargetFileIsGoneOpensNothing)
     port.ExpectError("Bad or missing " + Data("gone.inf") + " file!");
     OpenRecent(main->Session(), port, main->Recent, 1);
     EXPECT_TRUE(port.Done());
-    EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
-    EXPECT_EQ(main->Tree().NodeCount(), 41u);
+    EXPECT_EQ(main->Session().Workspace()->name, Data("varnet.txt"));
+    EXPECT_EQ(main->Session().Tree().NodeCount(), 41u);
 }
 
 TEST_F(WorkspaceCommands, AnOobFileThatIsThereButCannotBeReadOpensNothingAndKeepsTheOpenWorkspace)
@@ -405,9 +405,9 @@ TEST_F(WorkspaceCommands, AnOobFileThatIsThereButCannotBeReadOpensNothingAndKeep
             LoadWorkspace(main->Session(), port, main->Recent);
         }
         EXPECT_TRUE(port.Done()) << kind.what;
-        EXPECT_EQ(main->Workspace()->name, Data("varnet.txt")) << kind.what;
+        EXPECT_EQ(main->Session().Workspace()->name, Data("varnet.txt")) << kind.what;
         EXPECT_EQ(main->Caption(), SampleCaption) << kind.what;
-        EXPECT_EQ(main->Tree().NodeCount(), 41u) << kind.what;
+        EXPECT_EQ(main->Session().Tree().NodeCount(), 41u) << kind.what;
         EXPECT_EQ(main->OobStatus(), "*") << kind.what << ": the unsaved changes are still there";
     }
     EXPECT_TRUE(fs::is_regular_file(oob)) << "nothing was written over the last kind";
@@ -477,7 +477,7 @@ protected:
                          "Warning");
         LoadWorkspace(main->Session(), port, main->Recent);
         ASSERT_TRUE(port.Done());
-        ASSERT_EQ(main->Tree().NodeCount(), 41u);
+        ASSERT_EQ(main->Session().Tree().NodeCount(), 41u);
         main->Session().MarkChanged();
     }
 
@@ -556,13 +556,13 @@ TEST_F(WorkspaceCommands, NewEmptyOobWritesTheStartingOrderOfBattle)
     EXPECT_EQ(ReadWholeFile(Data("east.txt")),
               WorkspaceText("New Order of Battle", "east.oob", "", "varnet.inf"))
         << "files beside the workspace file are named by their bare names";
-    EXPECT_EQ(main->Workspace()->OobFile, Data("east.oob")) << "and read back from beside it";
+    EXPECT_EQ(main->Session().Workspace()->OobFile, Data("east.oob")) << "and read back from beside it";
     EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition - New Order of Battle for The Varnet Wars");
     EXPECT_EQ(main->OobStatus(), " ");
     EXPECT_EQ(main->BackupStatus(), "*");
-    ASSERT_NE(main->Tree().FirstRoot(), nullptr);
-    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "Army");
-    EXPECT_EQ(main->Tree().NodeCount(), 4u);
+    ASSERT_NE(main->Session().Tree().FirstRoot(), nullptr);
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->Label(), "Army");
+    EXPECT_EQ(main->Session().Tree().NodeCount(), 4u);
     EXPECT_EQ(main->Recent.EntryAt(0)->name, "New Order of Battle");
     EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("east.txt"));
     EXPECT_EQ(main->RecentMenuText(0), "east.txt");
@@ -575,7 +575,7 @@ TEST_F(WorkspaceCommands, NewExistingOobKeepsTheOrderOfBattleFile)
     ExpectNewProps(Data("varnet.oob"), true);
     NewExistingOob(main->Session(), port, main->Recent);
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
-    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->Label(), "First Army of Aldmark");
     EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("again.txt"));
     EXPECT_EQ(main->OobStatus(), " ");
 }
@@ -601,7 +601,7 @@ TEST_F(WorkspaceCommands, NewStopsAtEachRefusalAndKeepsTheOpenWorkspace)
     NewExistingOob(main->Session(), port, main->Recent);
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(main->OobStatus(), "*");
-    EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
+    EXPECT_EQ(main->Session().Workspace()->name, Data("varnet.txt"));
     EXPECT_FALSE(Exists(Data("x.txt")));
     EXPECT_EQ(main->Recent.EntryAt(1), nullptr);
 }
@@ -624,7 +624,7 @@ TEST_F(WorkspaceCommands, EachNewCommandStopsWhenItsDialogsAreCancelled)
             command(main->Session(), port, main->Recent);
             EXPECT_TRUE(port.Done()) << question;
             EXPECT_EQ(main->Caption(), SampleCaption) << question;
-            EXPECT_EQ(main->Workspace()->name, Data("varnet.txt")) << question;
+            EXPECT_EQ(main->Session().Workspace()->name, Data("varnet.txt")) << question;
             EXPECT_EQ(main->OobStatus(), " ");
             EXPECT_EQ(main->Recent.Entries.Count(), 1u);
             EXPECT_FALSE(Exists(Data("n.txt")));
@@ -635,18 +635,18 @@ TEST_F(WorkspaceCommands, EachNewCommandStopsWhenItsDialogsAreCancelled)
 TEST_F(WorkspaceCommands, NewReplacesTheWholeStateAndClearsTheMarker)
 {
     LoadSample();
-    main->Session().SetMarker(main->Tree().FirstRoot(), MarkMode::Cut);
+    main->Session().SetMarker(main->Session().Tree().FirstRoot(), MarkMode::Cut);
     main->Session().MarkBackedUp();
     port.ExpectQuestion("Do you want to make a new, empty Order of Battle?", "New", true);
     port.ExpectSaveFile(Data("east.txt"));
     ExpectNewProps(Data("east.oob"), false);
     NewEmptyOob(main->Session(), port, main->Recent);
-    EXPECT_EQ(main->MarkMode(), MarkMode::None);
-    EXPECT_EQ(main->MarkedItem(), nullptr);
-    EXPECT_EQ(main->MarkerCaption(), "Marked item");
-    EXPECT_EQ(main->MarkerName(), "empty");
+    EXPECT_EQ(main->Session().Mark(), MarkMode::None);
+    EXPECT_EQ(main->Session().MarkedItem(), nullptr);
+    EXPECT_EQ(main->Session().MarkerCaption(), "Marked item");
+    EXPECT_EQ(main->Session().MarkerName(), "empty");
     EXPECT_EQ(main->BackupStatus(), "*");
-    EXPECT_EQ(main->Tree().NodeCount(), 4u);
+    EXPECT_EQ(main->Session().Tree().NodeCount(), 4u);
 }
 
 TEST_F(WorkspaceCommands, NewEmptyOobThatCannotWriteItsFileIsReported)
@@ -657,11 +657,11 @@ TEST_F(WorkspaceCommands, NewEmptyOobThatCannotWriteItsFileIsReported)
     ExpectNewProps(oob, false);
     port.ExpectError("Error while saving the file " + oob + "!");
     NewEmptyOob(main->Session(), port, main->Recent);
-    EXPECT_TRUE(main->HasWorkspace());
+    EXPECT_TRUE(main->Session().IsOpen());
     EXPECT_EQ(main->OobStatus(), "*") << "the status does not claim a saved file";
     // The tree holds the starting order of battle all the same, and the next Save writes it.
-    ASSERT_EQ(main->Tree().NodeCount(), 4u);
-    EXPECT_EQ(main->Tree().Selected(), main->Tree().FirstRoot());
+    ASSERT_EQ(main->Session().Tree().NodeCount(), 4u);
+    EXPECT_EQ(main->Session().Tree().Selected(), main->Session().Tree().FirstRoot());
     std::filesystem::create_directory(folder + "missing-folder");
     port.ExpectQuestion("Do you want to save your files?", "Save", true);
     SaveWorkspace(main->Session(), port);
@@ -683,7 +683,7 @@ TEST_F(WorkspaceCommands, NewWhoseWorkspaceFileCannotBeWrittenIsReported)
         d.OnAccept();
     });
     NewExistingOob(main->Session(), port, main->Recent);
-    EXPECT_TRUE(main->HasWorkspace());
+    EXPECT_TRUE(main->Session().IsOpen());
     EXPECT_EQ(main->OobStatus(), "*");
 }
 
@@ -739,16 +739,16 @@ TEST_F(WorkspaceCommands, NewAttachedOobCopiesTheLibraryFile)
     NewAttachedOob(main->Session(), port, main->Recent);
 
     EXPECT_EQ(ReadWholeFile(Data("mine.oob")), ReadWholeFile(Data("reserve.oob")));
-    EXPECT_TRUE(main->HasWorkspace());
-    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "Thessary Reserve Army");
-    EXPECT_EQ(main->Oob()->name, Data("mine.oob"));
+    EXPECT_TRUE(main->Session().IsOpen());
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->Label(), "Thessary Reserve Army");
+    EXPECT_EQ(main->Session().Oob()->name, Data("mine.oob"));
     EXPECT_EQ(main->OobStatus(), " ");
     EXPECT_EQ(main->BackupStatus(), "*");
     EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition - New Order of Battle for The Varnet Wars");
     EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("reserve.txt"));
     EXPECT_EQ(main->RecentMenuText(0), "reserve.txt");
     EXPECT_TRUE(main->ShipCommandsEnabled());
-    EXPECT_EQ(main->Oob()->catalogue, main->Catalogue());
+    EXPECT_EQ(main->Session().Oob()->catalogue, main->Session().Catalogue());
     EXPECT_TRUE(Exists(Data("reserve.txt")));
 }
 
@@ -775,7 +775,7 @@ TEST_F(WorkspaceCommands, NewAttachedOobWithTheChooserCancelledKeepsTheDialogOpe
     });
     NewAttachedOob(main->Session(), port, main->Recent);
     EXPECT_EQ(main->Caption(), SampleCaption);
-    EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
+    EXPECT_EQ(main->Session().Workspace()->name, Data("varnet.txt"));
     EXPECT_FALSE(Exists(Data("reserve.txt")));
     EXPECT_FALSE(Exists(Data("mine.oob")));
 }
@@ -823,10 +823,10 @@ TEST_F(WorkspaceCommands, AttachedCopyThatCannotBeWrittenIsReportedAndTheTreeSti
     ExpectAttachedProps(oob, Data("varnet.inf"));
     port.ExpectError("Error while saving the file " + oob + "!");
     NewAttachedOob(main->Session(), port, main->Recent);
-    EXPECT_TRUE(main->HasWorkspace());
-    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "Thessary Reserve Army");
+    EXPECT_TRUE(main->Session().IsOpen());
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->Label(), "Thessary Reserve Army");
     EXPECT_EQ(main->OobStatus(), "*");
-    EXPECT_EQ(main->Oob()->name, oob) << "the next Save writes the workspace's own file";
+    EXPECT_EQ(main->Session().Oob()->name, oob) << "the next Save writes the workspace's own file";
 }
 
 TEST_F(WorkspaceCommands, AttachedModeWithTargetLoadErrorKeepsTheDialogOpen)
@@ -875,7 +875,7 @@ TEST_F(WorkspaceCommands, RecentEntryLoadsWithoutAddingAnEntry)
         d.OnAccept();
     });
     OpenRecent(main->Session(), port, main->Recent, 0);
-    EXPECT_TRUE(main->HasWorkspace());
+    EXPECT_TRUE(main->Session().IsOpen());
     EXPECT_EQ(main->Caption(), SampleCaption);
     EXPECT_EQ(main->Recent.Entries.Count(), 2u);
     EXPECT_EQ(main->Recent.EntryAt(0)->name, "Old title") << "the entry keeps its title";
@@ -892,10 +892,10 @@ TEST_F(WorkspaceCommands, ARelativeRecentEntryCountsFromTheProgramFolder)
     port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
     ExpectPropsAccept();
     OpenRecent(main->Session(), port, main->Recent, 0);
-    ASSERT_TRUE(main->HasWorkspace());
-    EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
+    ASSERT_TRUE(main->Session().IsOpen());
+    EXPECT_EQ(main->Session().Workspace()->name, Data("varnet.txt"));
     EXPECT_EQ(main->Caption(), SampleCaption);
-    EXPECT_GT(main->Tree().NodeCount(), 4u);
+    EXPECT_GT(main->Session().Tree().NodeCount(), 4u);
     EXPECT_EQ(main->Recent.EntryAt(0)->Path, "DATA/varnet.txt") << "the list still names it inside the folder";
 }
 
@@ -907,7 +907,7 @@ TEST_F(WorkspaceCommands, ThirdRecentEntryOpensAfterMovingToFront)
     port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
     ExpectPropsAccept();
     OpenRecent(main->Session(), port, main->Recent, 2);
-    EXPECT_TRUE(main->HasWorkspace());
+    EXPECT_TRUE(main->Session().IsOpen());
     EXPECT_EQ(main->RecentMenuText(0), "varnet.txt");
     EXPECT_EQ(main->RecentMenuText(1), "a.txt");
     EXPECT_EQ(main->RecentMenuText(2), "b.txt");
@@ -1002,7 +1002,7 @@ TEST_F(WorkspaceCommands, SaveAsWritesOnlyTheWorkspaceUnderTheNewName)
     EXPECT_EQ(main->Caption(), SampleCaption);
     EXPECT_EQ(main->Recent.Entries.Count(), 1u);
     EXPECT_EQ(main->RecentMenuText(0), "varnet.txt");
-    EXPECT_EQ(main->Workspace()->name, Data("copy.txt"));
+    EXPECT_EQ(main->Session().Workspace()->name, Data("copy.txt"));
 
     // Later saves of the workspace go to the new path.
     WriteWholeFile(Data("copy.txt"), "stale\n");
@@ -1019,7 +1019,7 @@ TEST_F(WorkspaceCommands, SaveAsStopsAtEachRefusal)
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
     port.ExpectSaveFile(std::nullopt);
     SaveWorkspaceAs(main->Session(), port);
-    EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
+    EXPECT_EQ(main->Session().Workspace()->name, Data("varnet.txt"));
 }
 
 TEST_F(WorkspaceCommands, SaveAsThatCannotWriteIsReported)
@@ -1064,7 +1064,8 @@ TEST_F(WorkspaceCommands, SaveAsNeverWritesOverAFileTheWorkspaceNames)
         SaveWorkspaceAs(main->Session(), port);
         EXPECT_TRUE(port.Done()) << path;
         EXPECT_EQ(ReadWholeFile(path), before) << path;
-        EXPECT_EQ(main->Workspace()->name, Data("varnet.txt")) << "later saves still go to the workspace's file";
+        EXPECT_EQ(main->Session().Workspace()->name, Data("varnet.txt"))
+            << "later saves still go to the workspace's file";
     }
     EXPECT_EQ(main->OobStatus(), " ");
     EXPECT_EQ(main->BackupStatus(), " ");
@@ -1088,7 +1089,7 @@ TEST_F(WorkspaceCommands, LongChosenPathsAreKeptWhole)
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
     port.ExpectSaveFile(path);
     SaveWorkspaceAs(main->Session(), port);
-    EXPECT_EQ(main->Workspace()->name, path);
+    EXPECT_EQ(main->Session().Workspace()->name, path);
     EXPECT_TRUE(Exists(path));
 }
 
@@ -1105,14 +1106,14 @@ TEST_F(WorkspaceCommands, SaveAsRefusesAPathTheWorkspaceFileCouldNotReadBack)
     WriteWholeFile(deep + "ws.txt", WorkspaceText("Deep", "varnet.oob", "", "varnet.inf"));
     ExpectLoadOf(deep + "ws.txt");
     LoadWorkspace(main->Session(), port, main->Recent);
-    ASSERT_TRUE(main->HasWorkspace());
+    ASSERT_TRUE(main->Session().IsOpen());
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
     port.ExpectSaveFile(Data("copy.txt"));
     port.ExpectError("The path " + deep + "varnet.oob is longer than the 254 characters a workspace file can hold.");
     SaveWorkspaceAs(main->Session(), port);
     EXPECT_TRUE(port.Done());
     EXPECT_FALSE(Exists(Data("copy.txt")));
-    EXPECT_EQ(main->Workspace()->name, deep + "ws.txt") << "later saves still go to the workspace's file";
+    EXPECT_EQ(main->Session().Workspace()->name, deep + "ws.txt") << "later saves still go to the workspace's file";
 }
 
 TEST_F(WorkspaceCommands, SaveWritesTheTreeButNoWorkspaceFileThatCouldNotReadItsPathsBack)
@@ -1120,7 +1121,7 @@ TEST_F(WorkspaceCommands, SaveWritesTheTreeButNoWorkspaceFileThatCouldNotReadIts
     LoadSample();
     const std::string before = ReadWholeFile(Data("varnet.txt"));
     WriteWholeFile(Data("varnet.oob"), "3\n");
-    main->Workspace()->BackupFile = Data("a|b.oob");
+    main->Session().Workspace()->BackupFile = Data("a|b.oob");
     main->Session().MarkChanged();
     ExpectSaveFilesQuestion(true);
     port.ExpectError("The path " + Data("a|b.oob") + " holds \"|\", which a workspace file cannot hold.");
@@ -1134,7 +1135,7 @@ TEST_F(WorkspaceCommands, SaveWritesTheTreeButNoWorkspaceFileThatCouldNotReadIts
 TEST_F(WorkspaceCommands, ASaveOfferThatFailsStopsTheCommandAndKeepsTheTree)
 {
     LoadFromVanishingFolder();
-    const std::size_t items = main->Tree().NodeCount();
+    const std::size_t items = main->Session().Tree().NodeCount();
     const std::pair<std::function<void()>, std::pair<const char*, const char*>> commands[] = {
         {[&] { NewEmptyOob(main->Session(), port, main->Recent); }, {"Do you want to make a new, empty Order of Battle?", "New"}},
         {[&] { NewExistingOob(main->Session(), port, main->Recent); }, {"Do you want to edit an existing Order of Battle?", "New"}},
@@ -1150,8 +1151,8 @@ TEST_F(WorkspaceCommands, ASaveOfferThatFailsStopsTheCommandAndKeepsTheTree)
         port.ExpectError("Error while saving the file " + Data("work/ws.txt") + "!");
         command(); // no file dialog follows
         EXPECT_TRUE(port.Done()) << question.first;
-        EXPECT_EQ(main->Workspace()->name, Data("work/ws.txt"));
-        EXPECT_EQ(main->Tree().NodeCount(), items);
+        EXPECT_EQ(main->Session().Workspace()->name, Data("work/ws.txt"));
+        EXPECT_EQ(main->Session().Tree().NodeCount(), items);
         EXPECT_EQ(main->OobStatus(), "*");
     }
 }
@@ -1188,7 +1189,7 @@ TEST_F(WorkspaceCommands, PropertiesCancelWritesNothing)
     WorkspaceProperties(main->Session(), port);
     EXPECT_EQ(main->Caption(), SampleCaption);
     EXPECT_EQ(ReadWholeFile(Data("varnet.txt")), "stale\n");
-    EXPECT_EQ(main->Workspace()->Title, "Sorrow Hills campaign");
+    EXPECT_EQ(main->Session().Workspace()->Title, "Sorrow Hills campaign");
 }
 
 // --- Exit with unsaved changes --------------------------------------------------------------------------------------
@@ -1241,7 +1242,7 @@ TEST_F(WorkspaceCommands, ExitWhoseSaveFailsKeepsTheProgramRunning)
     port.ExpectError("Error while saving the file " + Data("work/ws.txt") + "!");
     EXPECT_FALSE(main->ExitProgram());
     EXPECT_FALSE(main->IsClosed());
-    EXPECT_TRUE(main->HasWorkspace());
+    EXPECT_TRUE(main->Session().IsOpen());
     EXPECT_FALSE(Exists(Data("recent.inf")));
 }
 

@@ -58,7 +58,7 @@ class EditingTest : public QObject
             WhenModal(QStringLiteral("WorkspaceProps"),
                       [](QtDialogView& view) { Control<QPushButton>(view, "Accept")->click(); });
             window->Menu().Find(QStringLiteral("File/Load"))->trigger();
-            QVERIFY(main->HasWorkspace());
+            QVERIFY(main->Session().IsOpen());
             Activate();
         }
         ~Shown()
@@ -71,7 +71,7 @@ class EditingTest : public QObject
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window.get()));
         }
-        COobNode* Node(const std::string& label) const { return Find(main->Tree(), label); }
+        COobNode* Node(const std::string& label) const { return Find(main->Session().Tree(), label); }
         // Selects the node and gives the tree the focus, as a click would.
         void Select(const std::string& label)
         {
@@ -106,7 +106,7 @@ private slots:
         QMenu* edit = s.window->Menu().EditMenu();
         QTRY_VERIFY(edit->isVisible());
         QCOMPARE(edit->pos(), expected);
-        QCOMPARE(s.main->Tree().Selected(), s.Node("Marshal Oren Vask"));
+        QCOMPARE(s.main->Session().Tree().Selected(), s.Node("Marshal Oren Vask"));
         edit->hide();
     }
 
@@ -137,7 +137,7 @@ private slots:
         QTest::keyClicks(editor, QStringLiteral("First Foot"));
         QTest::keyClick(editor, Qt::Key_Return);
         // The editor hands its text over once the key is handled.
-        COobNode* node = s.main->Tree().Selected();
+        COobNode* node = s.main->Session().Tree().Selected();
         QVERIFY(node);
         QTRY_COMPARE(node->Item()->name, std::string("First Foot"));
         QCOMPARE(node->Label(), std::string("First Foot"));
@@ -210,7 +210,7 @@ private slots:
     {
         Shown s;
         QtOobTreeView* tree = s.window->TreeView();
-        COobNode* army = s.main->Tree().FirstRoot();
+        COobNode* army = s.main->Session().Tree().FirstRoot();
         const QModelIndex index = s.window->TreeModel()->IndexOf(army);
         const bool was = army->Expanded();
         emit tree->doubleClicked(index);
@@ -250,7 +250,7 @@ private slots:
     {
         Shown s;
         COobNode* red = s.Node("Red Brigade");
-        CSaveTemplateDlg dlg(*s.main->Catalogue(), s.main->Tree(), *red);
+        CSaveTemplateDlg dlg(*s.main->Session().Catalogue(), s.main->Session().Tree(), *red);
         WhenModal(QStringLiteral("SaveTemplate"), [](QtDialogView& view) {
             QCOMPARE(view.windowTitle(), QStringLiteral("Save new template"));
             QCOMPARE(Control<QComboBox>(view, "Country")->count(), 2);
@@ -272,7 +272,7 @@ private slots:
     void selectTemplateViewFiltersAndReturnsTheChosenTemplate()
     {
         Shown s;
-        CSelectTemplateDlg dlg(*s.main->Catalogue());
+        CSelectTemplateDlg dlg(*s.main->Session().Catalogue());
         WhenModal(QStringLiteral("SelectTemplate"), [](QtDialogView& view) {
             QCOMPARE(view.windowTitle(), QStringLiteral("Select template to add"));
             auto* list = Control<QListWidget>(view, "List");
