@@ -1,7 +1,7 @@
 #pragma once
 // The workspace commands of the File and Options menus: New (empty, existing, attached), Load, the recent
-// entries, Save, Save as, Properties and Attach OOB (the backup commands are in BackupCommands). Those that open a workspace
-// put it at the front of the recent list. Each does nothing that needs a workspace while none is open.
+// entries, Save, Save as, Properties and Attach OOB (the backup commands are in BackupCommands). Those that open
+// a workspace put it at the front of the recent list. Each does nothing that needs a workspace while none is open.
 class CRecentList;
 class CSession;
 class CUserPort;

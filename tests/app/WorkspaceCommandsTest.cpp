@@ -1137,12 +1137,16 @@ TEST_F(WorkspaceCommands, ASaveOfferThatFailsStopsTheCommandAndKeepsTheTree)
     LoadFromVanishingFolder();
     const std::size_t items = main->Session().Tree().NodeCount();
     const std::pair<std::function<void()>, std::pair<const char*, const char*>> commands[] = {
-        {[&] { NewEmptyOob(main->Session(), port, main->Recent); }, {"Do you want to make a new, empty Order of Battle?", "New"}},
-        {[&] { NewExistingOob(main->Session(), port, main->Recent); }, {"Do you want to edit an existing Order of Battle?", "New"}},
+        {[&] { NewEmptyOob(main->Session(), port, main->Recent); },
+         {"Do you want to make a new, empty Order of Battle?", "New"}},
+        {[&] { NewExistingOob(main->Session(), port, main->Recent); },
+         {"Do you want to edit an existing Order of Battle?", "New"}},
         {[&] { NewAttachedOob(main->Session(), port, main->Recent); },
          {"Do you want to make a new Order of Battle basing on an attached one?", "New"}},
-        {[&] { LoadWorkspace(main->Session(), port, main->Recent); }, {"Do you want to load an existing workspace?", "Load"}},
-        {[&] { OpenRecent(main->Session(), port, main->Recent, 0); }, {"Do you want to load an existing workspace?", "Load"}},
+        {[&] { LoadWorkspace(main->Session(), port, main->Recent); },
+         {"Do you want to load an existing workspace?", "Load"}},
+        {[&] { OpenRecent(main->Session(), port, main->Recent, 0); },
+         {"Do you want to load an existing workspace?", "Load"}},
     };
     for (const auto& [command, question] : commands) {
         port.ExpectQuestion(question.first, question.second, true);
