@@ -128,7 +128,7 @@ void QtMainWindow::BuildControls(QWidget* area)
     buttons->addStretch(1);
     grid->addLayout(buttons, 0, 0);
 
-    model = new QtOobTreeModel(main.Session().ViewTree(), this);
+    model = new QtOobTreeModel(main.Session().View(), this);
     tree = new QtOobTreeView(model, area);
     tree->setObjectName(QStringLiteral("Tree"));
     tree->setMinimumSize(Dlu(100, 60));

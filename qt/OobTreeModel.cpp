@@ -4,7 +4,7 @@
 
 #include "qt/Pictures.h"
 
-QtOobTreeModel::QtOobTreeModel(COobTree& t, QObject* parent) : QAbstractItemModel(parent), tree(t)
+QtOobTreeModel::QtOobTreeModel(CViewedTree& t, QObject* parent) : QAbstractItemModel(parent), tree(t)
 {
     for (int i = 0; i < static_cast<int>(pictures.size()); ++i)
         pictures[static_cast<std::size_t>(i)] = QPixmap::fromImage(QtPictures::TreePicture(i));
@@ -18,7 +18,7 @@ QtOobTreeModel::~QtOobTreeModel()
 
 COobNode* QtOobTreeModel::NodeAt(const QModelIndex& index) const
 {
-    return index.isValid() ? static_cast<COobNode*>(index.internalPointer()) : tree.Root();
+    return index.isValid() ? static_cast<COobNode*>(index.internalPointer()) : tree.Tree().Root();
 }
 
 QModelIndex QtOobTreeModel::IndexOf(const COobNode* node) const

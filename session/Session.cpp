@@ -388,29 +388,6 @@ void CSession::DeleteChildren(COobNode* node)
     MarkChanged();
 }
 
-std::unique_ptr<COobNode> CSession::Detach(COobNode* node)
-{
-    if (!node || node->IsRoot())
-        return nullptr;
-    ClearMarkerIfInside(node);
-    KeepClipboardBefore(node);
-    history.Clear();
-    std::unique_ptr<COobNode> detached = tree.Detach(node);
-    MarkChanged();
-    return detached;
-}
-
-COobNode* CSession::Attach(COobNode* parent, int row, std::unique_ptr<COobNode> subtree)
-{
-    KeepClipboardBefore(parent);
-    COobNode* node = tree.Attach(parent, row, std::move(subtree));
-    if (node) {
-        history.Clear();
-        MarkChanged();
-    }
-    return node;
-}
-
 COobNode* CSession::InsertSubtree(COobNode* parent, int row, std::unique_ptr<COobNode> subtree)
 {
     KeepClipboardBefore(parent);
@@ -506,19 +483,6 @@ void CSession::NumberLeaders()
 {
     if (oob)
         oob->NumberLeaders(tree);
-}
-
-void CSession::LoadFromList(COobNode* parent, CInsertPosition at, const std::vector<std::string>& lines)
-{
-    if (!oob)
-        return;
-    COobNode* p = ParentOrRoot(parent);
-    KeepClipboardBefore(p);
-    const int row = FirstRow(p, at);
-    const int before = p->ChildCount();
-    oob->LoadFromList(tree, parent, at, lines);
-    RecordInserted(p, row, p->ChildCount() - before);
-    MarkChanged();
 }
 
 int CSession::LoadSection(const std::string& path, COobNode* parent, CInsertPosition at, int n)

@@ -9,6 +9,7 @@
 #include "model/OrderOfBattle.h"
 #include "session/Clipboard.h"
 #include "session/History.h"
+#include "session/ViewedTree.h"
 #include "session/Workspace.h"
 
 #include <cstdint>
@@ -85,7 +86,7 @@ public:
     const COobTree& Tree() const { return tree; }
     // For views: they follow the tree through its listeners, select and expand nodes. Its content changes only
     // through the session.
-    COobTree& ViewTree() { return tree; }
+    CViewedTree& View() { return view; }
     const std::string& ProgramFolder() const { return programFolder; }
     std::string DataFolder() const { return programFolder + "DATA/"; }
 
@@ -163,9 +164,6 @@ public:
                           int image);
     void Delete(COobNode* node);
     void DeleteChildren(COobNode* node);
-    // Hands the subtree to the caller, so these are never recorded: they clear the history.
-    std::unique_ptr<COobNode> Detach(COobNode* node);
-    COobNode* Attach(COobNode* parent, int row, std::unique_ptr<COobNode> subtree);
     // A subtree made outside the tree (a pasted copy) put in at row among parent's children (none: the root).
     COobNode* InsertSubtree(COobNode* parent, int row, std::unique_ptr<COobNode> subtree);
     // node with its subtree to row among parent's children (none: the root), counted after it is taken out.
@@ -177,8 +175,6 @@ public:
     // An item editor's Accept, as one undo step (Undo Edit "1st Foot"): ReplaceItemStep named after the item's
     // name before the edit. The item taken out is kept by the history, so none is returned.
     std::unique_ptr<CItem> ReplaceEdited(COobNode* node, std::unique_ptr<CItem> item);
-    // Order-of-battle lines (as ListTree gives them) built into items under parent, the first at `at`.
-    void LoadFromList(COobNode* parent, CInsertPosition at, const std::vector<std::string>& lines);
     // Section n of a template library file under parent; COrderOfBattle::LoadSection's result.
     int LoadSection(const std::string& path, COobNode* parent, CInsertPosition at, int n);
     // A change that needs the tree whole (reading game data into it), as one undo step called name:
@@ -216,6 +212,7 @@ private:
     std::unique_ptr<COrderOfBattle> oob;
     std::unique_ptr<CWorkspace> workspace;
     COobTree tree;
+    CViewedTree view{tree};
     // After the tree: its steps hold subtrees whose items refer to the catalogue.
     CHistory history;
     std::unique_ptr<CHistoryStep> step;

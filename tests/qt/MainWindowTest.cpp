@@ -222,7 +222,7 @@ private slots:
         Shown s;
         LoadSample(s);
         QTreeView* view = s.window->TreeView();
-        COobNode* first = s.main->Session().ViewTree().FirstRoot();
+        COobNode* first = s.main->Session().Tree().FirstRoot();
         s.main->Session().SetLabel(first, std::string(300, 'W'));
         QApplication::processEvents();
         QTRY_VERIFY(view->columnWidth(0) > view->viewport()->width());

@@ -32,7 +32,8 @@ private slots:
             for (int u = 0; u < 999; ++u)
                 Add(tree, division, "Unit");
         }
-        QtOobTreeModel model(tree);
+        CViewedTree viewed(tree);
+        QtOobTreeModel model(viewed);
         QTreeView view;
         view.setModel(&model);
         view.expandAll();
@@ -64,7 +65,8 @@ private slots:
     void followsInsertsRemovalsAndChanges()
     {
         COobTree tree;
-        QtOobTreeModel model(tree);
+        CViewedTree viewed(tree);
+        QtOobTreeModel model(viewed);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
@@ -101,7 +103,8 @@ private slots:
     void bulkChangesResetTheModelOnce()
     {
         COobTree tree;
-        QtOobTreeModel model(tree);
+        CViewedTree viewed(tree);
+        QtOobTreeModel model(viewed);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
@@ -125,7 +128,8 @@ private slots:
     void aViewFollowsExpandedStateAndSelection()
     {
         COobTree tree;
-        QtOobTreeModel model(tree);
+        CViewedTree viewed(tree);
+        QtOobTreeModel model(viewed);
         QtOobTreeView view(&model, nullptr);
         QSignalSpy selection(&model, &QtOobTreeModel::CoreSelectionChanged);
 
@@ -163,7 +167,8 @@ private slots:
     void noToolTipsOrOtherRoles()
     {
         COobTree tree;
-        QtOobTreeModel model(tree);
+        CViewedTree viewed(tree);
+        QtOobTreeModel model(viewed);
         Add(tree, nullptr, "Army");
         const QModelIndex a = model.index(0, 0);
         for (int role : {int(Qt::ToolTipRole), int(Qt::StatusTipRole), int(Qt::WhatsThisRole)})
