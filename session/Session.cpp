@@ -4,6 +4,7 @@
 #include "model/Item.h"
 #include "model/ParsePrompts.h"
 
+#include <cassert>
 #include <unordered_set>
 
 const char* StatusText(FileState state)
@@ -316,13 +317,40 @@ private:
 
 } // namespace
 
-bool CSession::ChangeWhole(std::string name, const std::function<bool(COobTree&, CTreeEdits&)>& change)
+bool CSession::ChangeInOneStep(std::string name, const std::function<bool(COobTree&, CTreeEdits&)>& change)
 {
     CSessionStep whole(*this, std::move(name));
     CBulkChange bulk(tree);
     ClearMarker();
     CRecordedEdits edits(*this);
     return change(tree, edits);
+}
+
+bool CSession::ChangeForWriting(const std::function<void(COobTree&, CTreeEdits&)>& change,
+                                const std::function<bool(const COobTree&)>& write)
+{
+    // Recorded as a step of its own that never goes into the history.
+    assert(!InStep());
+    BeginStep(std::string());
+    {
+        CBulkChange bulk(tree);
+        ClearMarker();
+        CRecordedEdits edits(*this);
+        change(tree, edits);
+    }
+    const std::unique_ptr<CHistoryStep> aside = std::move(step);
+    stepDepth = 0;
+    const bool keeps = write(tree);
+    if (aside->Empty()) {
+        // Nothing changed: the files still hold what they held.
+        revision = aside->revisionBefore;
+    } else if (!keeps) {
+        aside->Undo(tree);
+        tree.Select(aside->selectedBefore);
+        revision = aside->revisionBefore;
+    }
+    history.Clear();
+    return keeps;
 }
 
 void CSession::KeepItemBefore(COobNode* node)

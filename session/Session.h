@@ -116,7 +116,7 @@ public:
     void MarkSaved() { savedRevision = revision; }
     void MarkBackedUp() { backupRevision = revision; }
     // The OOB file does not hold the tree although nothing was changed (it could not be written).
-    void MarkUnsaved() { savedRevision = NoRevision; }
+    void MarkSaveFailed() { savedRevision = NoRevision; }
     // Every state of the tree has a number of its own; an undo history returns to an earlier one with SetRevision.
     std::uint64_t Revision() const { return revision; }
     std::uint64_t NewRevision() { return ++lastRevision; }
@@ -181,7 +181,14 @@ public:
     // change(tree, edits) changes an item in place only after edits.BeforeChange(node) and removes a node only
     // through edits.Remove(node), so the step keeps the previous copies of the items it changed and the subtrees
     // it removed. One bulk change; the marker is cleared, since nodes may go. Returns what change returns.
-    bool ChangeWhole(std::string name, const std::function<bool(COobTree&, CTreeEdits&)>& change);
+    bool ChangeInOneStep(std::string name, const std::function<bool(COobTree&, CTreeEdits&)>& change);
+    // The same change made only to be written elsewhere (game data into another file): write(tree) sees the
+    // changed tree and says whether the tree keeps the change (the document's own file took it). If not, the kept
+    // items and subtrees are put back, and the tree, the selection and the file states are as before, except what
+    // write marked (MarkBackedUp: the backup holds the changed tree). Either way a new history starts. Returns
+    // what write returns.
+    bool ChangeForWriting(const std::function<void(COobTree&, CTreeEdits&)>& change,
+                          const std::function<bool(const COobTree&)>& write);
     // Inside a step: node's item is about to change in place; the step keeps its copy as it is now.
     void KeepItemBefore(COobNode* node);
 

@@ -36,7 +36,7 @@ CFileDialogRequest WorkspaceFileRequest(const CSession& session, bool save)
 }
 
 // Opens the request through the session and reports what failed, then the lines the load skipped. The OOB
-// file is marked unsaved when a file could not be written (writeFailed: one written before).
+// file is marked not saved when a file could not be written (writeFailed: one written before).
 OpenOutcome OpenWorkspace(CSession& session, CUserPort& port, COpenRequest request, bool writeFailed)
 {
     const std::string oobFile = request.workspace->OobFile;
@@ -55,10 +55,10 @@ OpenOutcome OpenWorkspace(CSession& session, CUserPort& port, COpenRequest reque
     }
     if (!result.newOobWritten) {
         port.ReportWriteError(oobFile);
-        session.MarkUnsaved();
+        session.MarkSaveFailed();
     }
     if (writeFailed)
-        session.MarkUnsaved();
+        session.MarkSaveFailed();
     ReportSkippedLines(session, port);
     return OpenOutcome::Opened;
 }
