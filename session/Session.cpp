@@ -266,7 +266,14 @@ void CSession::Record(std::unique_ptr<CTreeChange> change)
     if (step)
         step->Add(std::move(change));
     else
-        history.Clear();
+        Unrecorded();
+}
+
+void CSession::Unrecorded()
+{
+    // Every command changes the tree inside a step; a change outside one is a fault a debug build stops at.
+    assert(!"the tree changed outside a step");
+    history.Clear();
 }
 
 void CSession::RecordInserted(COobNode* parent, int row, int count)
@@ -395,7 +402,7 @@ void CSession::Delete(COobNode* node)
     if (step)
         step->Add(std::make_unique<CPlaceChange>(parent, row, std::move(detached)));
     else
-        history.Clear();
+        Unrecorded();
     MarkChanged();
 }
 
@@ -411,7 +418,7 @@ void CSession::DeleteChildren(COobNode* node)
     }
     for (COobNode* child = node->FirstChild(); child; child = child->NextSibling())
         ClearMarkerIfInside(child);
-    history.Clear();
+    Unrecorded();
     tree.DeleteChildren(node);
     MarkChanged();
 }
@@ -474,7 +481,7 @@ std::unique_ptr<CItem> CSession::ReplaceItem(COobNode* node, std::unique_ptr<CIt
         step->Add(std::make_unique<CItemChange>(node, std::move(old), std::move(label), node->Image()));
         return nullptr;
     }
-    history.Clear();
+    Unrecorded();
     return old;
 }
 

@@ -136,8 +136,8 @@ public:
     // --- Undo history -----------------------------------------------------------------------------------------
     // The changes made between BeginStep and EndStep undo and redo as one step called name ("Delete "2nd
     // Foot""); the selection on either side comes back with them. Steps nest (the outer name counts); a step
-    // that changed nothing is dropped. A change of the tree made outside a step cannot be undone, and clears
-    // the history so that no step refers to a tree that is no longer there.
+    // that changed nothing is dropped. A change of the tree made outside a step cannot be undone: a debug build
+    // stops there, and a release build clears the history so that no step refers to a tree that is no longer there.
     void BeginStep(std::string name);
     void EndStep();
     bool InStep() const { return stepDepth > 0; }
@@ -207,8 +207,11 @@ private:
     void ClearMarkerIfGone();
     // Something at or below node is about to change: a marked subtree there is copied first.
     void KeepClipboardBefore(const COobNode* node);
-    // Outside a step a change clears the history; inside one it is recorded.
+    // Outside a step a change clears the history (and stops a debug build: see Unrecorded); inside one it is
+    // recorded.
     void Record(std::unique_ptr<CTreeChange> change);
+    // A change that no step records: the history no longer fits the tree and goes.
+    void Unrecorded();
     void RecordInserted(COobNode* parent, int row, int count);
     COobNode* ParentOrRoot(COobNode* parent) const { return parent ? parent : tree.Root(); }
 

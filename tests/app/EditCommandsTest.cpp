@@ -243,9 +243,12 @@ TEST_F(Edit, ChangesInsideTheMarkedSubtreeAfterTheCopyAreNotPasted)
 
 TEST_F(Edit, APasteTakesNamesAsLabelsAndTypeIconsAsPicturesAndIsClosed)
 {
-    main->Session().SetLabel(Node("1st Foot"), "Shown otherwise");
-    main->Session().SetImage(Node("Red Battery"), 3);
-    main->Session().SetExpanded(Node("Red Brigade"), true);
+    {
+        CSessionStep relabel(main->Session(), "Relabel");
+        main->Session().SetLabel(Node("1st Foot"), "Shown otherwise");
+        main->Session().SetImage(Node("Red Battery"), 3);
+        main->Session().SetExpanded(Node("Red Brigade"), true);
+    }
     Select("Red Brigade");
     Run("Edit/Copy");
     Select("2nd Division");

@@ -55,7 +55,10 @@ TEST_F(EditPropertiesMain, AcceptWithoutChangeMarksBothFilesAndRelabels)
     COobNode* n = SelectFirstFoot();
     ASSERT_EQ(oobBefore, " ");
     const int image = n->Image();
-    main->Session().SetLabel(n, "old label");
+    {
+        CSessionStep relabel(main->Session(), "Relabel");
+        main->Session().SetLabel(n, "old label");
+    }
     main->Session().MarkSaved();
     port.ExpectDialog<CEditUnitDlg>("EditUnit", [](CEditUnitDlg& d) { d.OnAccept(); });
     Run("Edit/Properties");

@@ -104,8 +104,11 @@ TEST_F(FindItem, TextBeyondAsciiMatchesLabelsOfEitherEncodingAsTheyShow)
     COobNode* first = main->Session().Tree().FirstRoot();
     COobNode* second = first->NextSibling();
     ASSERT_NE(second, nullptr);
-    main->Session().SetLabel(first, "M\xC3\xBCller's Foot");
-    main->Session().SetLabel(second, "Horse of M\xFCller");
+    {
+        CSessionStep relabel(main->Session(), "Relabel");
+        main->Session().SetLabel(first, "M\xC3\xBCller's Foot");
+        main->Session().SetLabel(second, "Horse of M\xFCller");
+    }
     for (const char* typed : {"M\xFCller", "M\xC3\xBCller"}) {
         dlg->Search = typed;
         dlg->OnSearch();
@@ -123,7 +126,10 @@ TEST_F(FindItem, WithoutMatchCaseLettersMatchInEitherCase)
     dlg->Search = "BRIGADE TRAIN";
     dlg->OnSearch();
     EXPECT_EQ(Labels(), std::vector<std::string>({"Grey brigade train"}));
-    main->Session().SetLabel(main->Session().Tree().FirstRoot(), "M\xC3\xBCller's Foot");
+    {
+        CSessionStep relabel(main->Session(), "Relabel");
+        main->Session().SetLabel(main->Session().Tree().FirstRoot(), "M\xC3\xBCller's Foot");
+    }
     dlg->Search = "m\xC3\xBCLLER";
     dlg->OnSearch();
     EXPECT_EQ(Labels(), std::vector<std::string>({"M\xC3\xBCller's Foot"}));
@@ -152,7 +158,10 @@ TEST_F(FindItem, RowsSayWhereTheirItemSitsAndAnEmptyResultSaysNothingFound)
 
 TEST_F(FindItem, EmptyTreeListsNothing)
 {
-    main->Session().DeleteChildren(main->Session().Tree().Root());
+    {
+        CSessionStep empty(main->Session(), "Empty");
+        main->Session().DeleteChildren(main->Session().Tree().Root());
+    }
     dlg->OnSearch();
     EXPECT_TRUE(dlg->Rows.empty());
     EXPECT_FALSE(dlg->GotoEnabled());

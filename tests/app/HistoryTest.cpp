@@ -46,15 +46,22 @@ TEST_F(History, NestedStepsAreOneAndEmptyStepsAreDropped)
     EXPECT_EQ(main->OobStatus(), " ");
 }
 
-TEST_F(History, AChangeOutsideAStepClearsTheHistory)
+// Every command changes the tree inside a step, so a change outside one is a fault: a debug build stops there; a
+// release build cannot undo it, and the history that no longer fits the tree goes.
+TEST_F(History, AChangeOutsideAStepStopsADebugBuildOrClearsTheHistory)
 {
     CSession& s = main->Session();
     Select("1st Foot");
     Run("Edit/Move down");
     ASSERT_TRUE(s.CanUndo());
-    s.SetLabel(Node("Red Battery"), "Unrecorded");
+    EXPECT_DEBUG_DEATH(s.SetLabel(Node("Red Battery"), "Unrecorded"), "outside a step");
+    EXPECT_DEBUG_DEATH(s.Delete(Node("2nd Foot")), "outside a step");
+#ifdef NDEBUG
     EXPECT_FALSE(s.CanUndo());
     EXPECT_EQ(main->OobStatus(), "*");
+#else
+    EXPECT_TRUE(s.CanUndo()) << "the change died with the child process";
+#endif
 }
 
 } // namespace

@@ -223,7 +223,10 @@ private slots:
         LoadSample(s);
         QTreeView* view = s.window->TreeView();
         COobNode* first = s.main->Session().Tree().FirstRoot();
-        s.main->Session().SetLabel(first, std::string(300, 'W'));
+        {
+            CSessionStep relabel(s.main->Session(), "Relabel");
+            s.main->Session().SetLabel(first, std::string(300, 'W'));
+        }
         QApplication::processEvents();
         QTRY_VERIFY(view->columnWidth(0) > view->viewport()->width());
         QVERIFY(view->textElideMode() == Qt::ElideNone);
