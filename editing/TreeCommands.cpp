@@ -33,8 +33,7 @@ void MoveUp(CSession& session)
     COobNode* node = SelectedNode(session);
     if (!node || !node->PrevSibling())
         return;
-    CSessionStep step(session, "Move up " + Quoted(node->Item()->name));
-    session.Move(node, node->Parent(), node->Row() - 1);
+    session.MoveAmongSiblings(node, node->Row() - 1, "Move up " + Quoted(node->Item()->name));
 }
 
 void MoveDown(CSession& session)
@@ -42,6 +41,5 @@ void MoveDown(CSession& session)
     COobNode* node = SelectedNode(session);
     if (!node || !node->NextSibling())
         return;
-    CSessionStep step(session, "Move down " + Quoted(node->Item()->name));
-    session.Move(node, node->Parent(), node->Row() + 1);
+    session.MoveAmongSiblings(node, node->Row() + 1, "Move down " + Quoted(node->Item()->name));
 }

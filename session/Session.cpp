@@ -220,6 +220,13 @@ void CSession::EndStep()
     }
     done->selectedAfter = tree.Selected();
     done->revisionAfter = revision;
+    CHistoryStep* last = history.NextUndo();
+    if (done->movedAlone && last && !history.NextRedo() && last->movedAlone == done->movedAlone &&
+        last->revisionAfter == done->revisionBefore && savedRevision != done->revisionBefore &&
+        backupRevision != done->revisionBefore) {
+        last->Join(*done);
+        return;
+    }
     history.Push(std::move(done));
 }
 
@@ -449,6 +456,17 @@ void CSession::Move(COobNode* node, COobNode* parent, int row)
         tree.Select(node);
     Record(std::make_unique<CMoveChange>(node, from, fromRow));
     MarkChanged();
+}
+
+void CSession::MoveAmongSiblings(COobNode* node, int row, std::string name)
+{
+    if (!node || node->IsRoot())
+        return;
+    const bool alone = !InStep();
+    CSessionStep moving(*this, std::move(name));
+    Move(node, node->Parent(), row);
+    if (alone)
+        step->movedAlone = node;
 }
 
 void CSession::SetLabel(COobNode* node, std::string label)

@@ -168,6 +168,9 @@ public:
     COobNode* InsertSubtree(COobNode* parent, int row, std::unique_ptr<COobNode> subtree);
     // node with its subtree to row among parent's children (none: the root), counted after it is taken out.
     void Move(COobNode* node, COobNode* parent, int row);
+    // node to row among its siblings as one step called name. Moves of the same node one after the other are one
+    // step (the first one's name), unless a save or a backup came between them.
+    void MoveAmongSiblings(COobNode* node, int row, std::string name);
     void SetLabel(COobNode* node, std::string label);
     void SetImage(COobNode* node, int image);
     // Returns the old item; inside a step the step keeps it and none is returned.
