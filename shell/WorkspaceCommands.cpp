@@ -82,36 +82,47 @@ bool BeginReplacing(CSession& session, CUserPort& port, const char* question, co
     return SaveFiles(session, port);
 }
 
-// A new workspace ("New Order of Battle") named by the save dialog; none when it is cancelled.
-std::unique_ptr<CWorkspace> NameNewWorkspace(const CSession& session, CUserPort& port)
+// A new workspace ("New Order of Battle") that the user named and filled in, with the properties dialog that
+// filled it in.
+struct CNewWorkspace
 {
+    std::unique_ptr<CWorkspace> workspace;
+    std::unique_ptr<CWorkspacePropsDlg> dialog;
+};
+
+// The steps every New command starts with: the question, the offer to save, the save dialog that names the
+// workspace, then the properties dialog as setUp sets it. No workspace when one of them stops the command.
+CNewWorkspace StartNewWorkspace(CSession& session, CUserPort& port, const char* question,
+                                void (*setUp)(CWorkspacePropsDlg& dialog))
+{
+    if (!BeginReplacing(session, port, question, "New"))
+        return {};
     auto chosen = port.ChooseSaveFile(WorkspaceFileRequest(session, true));
     if (!chosen)
-        return nullptr;
-    auto w = std::make_unique<CWorkspace>();
-    w->Title = NewOrderOfBattle;
-    w->name = *chosen;
-    return w;
+        return {};
+    CNewWorkspace made{std::make_unique<CWorkspace>(), nullptr};
+    made.workspace->Title = NewOrderOfBattle;
+    made.workspace->name = *chosen;
+    made.dialog = std::make_unique<CWorkspacePropsDlg>(port, *made.workspace, session.ProgramFolder());
+    setUp(*made.dialog);
+    if (port.RunModal(*made.dialog) != DialogOk)
+        return {};
+    return made;
 }
 
 void NewWorkspace(CSession& session, CUserPort& port, CRecentList& recent, bool existing)
 {
-    if (!BeginReplacing(session, port,
-                        existing ? "Do you want to edit an existing Order of Battle?"
-                                 : "Do you want to make a new, empty Order of Battle?",
-                        "New"))
-        return;
-    auto w = NameNewWorkspace(session, port);
-    if (!w)
-        return;
-    CWorkspacePropsDlg dialog(port, *w, session.ProgramFolder());
-    dialog.ExistingOob = existing;
-    if (port.RunModal(dialog) != DialogOk)
+    CNewWorkspace made =
+        existing ? StartNewWorkspace(session, port, "Do you want to edit an existing Order of Battle?",
+                                     [](CWorkspacePropsDlg& d) { d.ExistingOob = true; })
+                 : StartNewWorkspace(session, port, "Do you want to make a new, empty Order of Battle?",
+                                     [](CWorkspacePropsDlg&) {});
+    if (!made.workspace)
         return;
     COpenRequest request;
-    request.workspace = std::move(w);
+    request.workspace = std::move(made.workspace);
     request.writeNewOob = !existing;
-    OpenAsRecent(session, port, recent, std::move(request), dialog.WorkspaceWriteFailed);
+    OpenAsRecent(session, port, recent, std::move(request), made.dialog->WorkspaceWriteFailed);
 }
 
 // The workspace read from a file, shown with its file paths locked, then opened; asRecent puts it at the front
@@ -167,15 +178,13 @@ void NewExistingOob(CSession& session, CUserPort& port, CRecentList& recent)
 
 void NewAttachedOob(CSession& session, CUserPort& port, CRecentList& recent)
 {
-    if (!BeginReplacing(session, port, "Do you want to make a new Order of Battle basing on an attached one?", "New"))
+    CNewWorkspace made =
+        StartNewWorkspace(session, port, "Do you want to make a new Order of Battle basing on an attached one?",
+                          [](CWorkspacePropsDlg& d) { d.Attached = true; });
+    if (!made.workspace || !made.dialog->MadeCatalogue)
         return;
-    auto w = NameNewWorkspace(session, port);
-    if (!w)
-        return;
-    CWorkspacePropsDlg dialog(port, *w, session.ProgramFolder());
-    dialog.Attached = true;
-    if (port.RunModal(dialog) != DialogOk || !dialog.MadeCatalogue)
-        return;
+    std::unique_ptr<CWorkspace>& w = made.workspace;
+    CWorkspacePropsDlg& dialog = *made.dialog;
 
     const CAttachedOobEntry* entry =
         dialog.ChosenPosition >= 0
