@@ -75,12 +75,13 @@ public:
     // A double click on the selected tree node: Edit > Properties unless it is an army or a structure (the
     // tree opens and closes those itself).
     void TreeDoubleClicked();
+    // A click on the "OOB file" status text is File > Save, one on "Backup" Options > Backup > Save OOB.
     void OobStatusClicked();
     void BackupStatusClicked();
 
-    // --- Operations the commands share ---------------------------------------------------------------------------
     // Shows the caption, the status texts, the marker and the menu states (a ShowFields notification).
     void UpdateControls();
+
     // The executable's folder, ending in '/'.
     const std::string ProgramFolder;
     CRecentList Recent;
