@@ -1,7 +1,10 @@
 // Tree editing against loading the same items: deleting an army of 100,000 items and undoing it, and copying and
-// pasting a structure of 10,000 items, each timed against opening a file of just those items. Run a Release build.
+// pasting a structure of 10,000 items, each timed against opening a file of just those items; and dragging a corps
+// of 100,000 items to another place against cutting and pasting it there (target: the drag no dearer). Run a
+// Release build.
 #include "OobBenchData.h"
 #include "editing/ClipboardCommands.h"
+#include "editing/DropCommands.h"
 #include "model/OobTree.h"
 #include "session/Session.h"
 
@@ -125,6 +128,36 @@ int main()
         copyPaste = run ? std::min(copyPaste, t) : t;
     }
 
+    // The big corps dragged to the army's first place (after a small corps that is put before it), against a cut
+    // and a paste child there.
+    const std::string corps = folder + "brondel-edit-bench-big-corps.oob";
+    WriteArmy(corps, 100000, true);
+    std::size_t movedItems = 0;
+    const auto Prepared = [](COpened& o) {
+        COobNode* army = o.session.Tree().FirstRoot();
+        o.session.InsertFirst(army, nullptr, "Small corps", 0);
+        return army;
+    };
+    const double drag = Best(3, [&] {
+        COpened o(corps);
+        COobNode* army = Prepared(o);
+        COobNode* big = army->ChildAt(1);
+        movedItems = SubtreeSize(big);
+        const double start = Now();
+        DropNode(o.session, big, army, DropPlace::Into, false);
+        return Now() - start;
+    });
+    const double cutPaste = Best(3, [&] {
+        COpened o(corps);
+        COobNode* army = Prepared(o);
+        o.session.Select(army->ChildAt(1));
+        const double start = Now();
+        CutItem(o.session);
+        o.session.Select(army);
+        PasteChild(o.session);
+        return Now() - start;
+    });
+
     std::printf("%-44s %10s %10s %8s\n", "operation", "edit", "load", "ratio");
     std::printf("%-44s %9.3fms %9.2fms %8.4f\n",
                 ("delete + undo, army of " + std::to_string(armyItems) + " items").c_str(), deleteUndo * 1e3,
@@ -136,6 +169,11 @@ int main()
                 loadSmall * 1e3, copyPaste / loadSmall);
     std::printf("%-44s %9.3fms %9.2fms %8.4f\n", "  of which the copy", copyOnly * 1e3, loadSmall * 1e3,
                 copyOnly / loadSmall);
+    std::printf("%-44s %9.3fms %9.2fms %8.4f  (target at most 1: %s)\n",
+                ("drag, corps of " + std::to_string(movedItems) + " items").c_str(), drag * 1e3, cutPaste * 1e3,
+                drag / cutPaste, drag <= cutPaste ? "met" : "MISSED");
+    std::printf("%-44s %9.3fms\n", "  cut + paste of the same corps", cutPaste * 1e3);
+    std::filesystem::remove(corps);
     std::filesystem::remove(big);
     std::filesystem::remove(small);
 }

@@ -6,6 +6,7 @@
 #include "foundation/RecordFile.h"
 #include "foundation/TextFormat.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -145,4 +146,42 @@ bool CCatalogue::LoadFile(const std::string& filePath)
         path = filePath;
     }
     return false;
+}
+
+CTypeEntry* CCatalogue::InsertCreatedType(std::unique_ptr<CTypeEntry> type)
+{
+    if (openRuns == 0)
+        return types.InsertFirst(std::move(type))->data.get();
+    typesUnnumbered = true;
+    return types.InsertFirstUnnumbered(std::move(type))->data.get();
+}
+
+CWeaponEntry* CCatalogue::InsertCreatedWeapon(CTypeEntry& type, std::unique_ptr<CWeaponEntry> weapon)
+{
+    if (openRuns == 0)
+        return type.weapons.InsertFirst(std::move(weapon))->data.get();
+    if (weaponsUnnumbered.empty() || weaponsUnnumbered.back() != &type)
+        weaponsUnnumbered.push_back(&type);
+    return type.weapons.InsertFirstUnnumbered(std::move(weapon))->data.get();
+}
+
+CCatalogue::CCreationRun::CCreationRun(CCatalogue* c) : catalogue(c)
+{
+    if (catalogue)
+        ++catalogue->openRuns;
+}
+
+CCatalogue::CCreationRun::~CCreationRun()
+{
+    if (!catalogue || --catalogue->openRuns > 0)
+        return;
+    if (catalogue->typesUnnumbered)
+        catalogue->types.Renumber();
+    catalogue->typesUnnumbered = false;
+    auto& types = catalogue->weaponsUnnumbered;
+    std::sort(types.begin(), types.end());
+    types.erase(std::unique(types.begin(), types.end()), types.end());
+    for (CTypeEntry* type : types)
+        type->weapons.Renumber();
+    catalogue->weaponsUnnumbered.clear();
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // Raised when the key section runs past its limit; the entries read so far stay in the catalogue.
 class CCatalogueLoadError : public std::runtime_error
@@ -64,14 +65,40 @@ public:
     std::string templateFile;
     CCursorList<CTemplateEntry> templates;
 
+    // A type made for a text an OOB line names but the catalogue lacks, put at the front of the type list.
+    CTypeEntry* InsertCreatedType(std::unique_ptr<CTypeEntry> type);
+
+    // A weapon made for a text an OOB line names but the type lacks, put at the front of the type's weapons.
+    CWeaponEntry* InsertCreatedWeapon(CTypeEntry& type, std::unique_ptr<CWeaponEntry> weapon);
+
+    // Held by a load that may create many entries: while one is open, InsertCreatedType and InsertCreatedWeapon
+    // leave the lists' element indexes to be renumbered once when the last one ends, so a load that creates n
+    // entries stays linear in n.
+    class CCreationRun
+    {
+    public:
+        explicit CCreationRun(CCatalogue* c);
+        ~CCreationRun();
+        CCreationRun(const CCreationRun&) = delete;
+        CCreationRun& operator=(const CCreationRun&) = delete;
+
+    private:
+        CCatalogue* catalogue;
+    };
+
     // Caches of the indexes that resolve OOB lines to keys and types (model/KeyIndex.h, model/TypeKeyIndex.h),
     // rebuilt when their list changes; code that edits a key's or type's key text in place calls
     // InvalidateKeyIndex.
     mutable std::shared_ptr<const CKeyIndex> keyIndex;
-    mutable std::shared_ptr<const CTypeKeyIndex> typeIndex;
+    mutable std::shared_ptr<CTypeKeyIndex> typeIndex; // kept up to date by the types the model creates
     void InvalidateKeyIndex() const
     {
         keyIndex.reset();
         typeIndex.reset();
     }
+
+private:
+    unsigned openRuns = 0;
+    bool typesUnnumbered = false;
+    std::vector<CTypeEntry*> weaponsUnnumbered; // types whose weapon lists wait for the renumbering
 };

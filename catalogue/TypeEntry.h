@@ -1,10 +1,13 @@
 #pragma once
 #include "catalogue/CatalogueEntry.h"
-
-#include <cstdint>
-#include <string>
 #include "catalogue/WeaponEntry.h"
 #include "foundation/CursorList.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CWeaponKeyIndex;
 
 class CTypeEntry : public CCatalogueEntry
 {
@@ -19,4 +22,8 @@ public:
     std::string key;
     double costModifier = 0;
     CCursorList<CWeaponEntry> weapons;
+
+    // Cache of the index that finds weapons by key in a long list (model/WeaponKeyIndex.h), rebuilt when the
+    // list changes and kept up to date by the weapons the model creates.
+    mutable std::shared_ptr<CWeaponKeyIndex> weaponIndex;
 };

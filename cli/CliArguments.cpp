@@ -45,6 +45,9 @@ const char* CliUsageText()
            "                     [options] [--costs] [--images] OUT\n"
            "  brondel-cli getdata (--workspace FILE | --target FILE --oob FILE) [options]\n"
            "                      [--not-found remove|zero|skip] [--empty-structures remove|skip] DATAFILE OUT\n"
+           "  brondel-cli export csv|json (--workspace FILE | --target FILE --oob FILE) [options] OUT\n"
+           "  brondel-cli import csv (--workspace FILE | --target FILE --oob FILE) [options] [--skip-bad-rows]\n"
+           "                     CSV OUT\n"
            "\n"
            "  check    load the catalogue and the order of battle as the editor does and print a summary\n"
            "  deploy   load them the same way and write the order of battle to OUT, as Deploy OOB does\n"
@@ -55,6 +58,11 @@ const char* CliUsageText()
            "           does not name are removed (--not-found remove, the default), set to 0 (zero) or kept\n"
            "           (skip); structures left without men are removed (--empty-structures remove, the\n"
            "           default) or kept (skip)\n"
+           "  export   write every item with its values to OUT as a spreadsheet (csv) or as nested data (json)\n"
+           "  import   update the items from the spreadsheet CSV (of the exported columns) as Options > Update\n"
+           "           from spreadsheet does, print what changes and which rows are skipped and why, and write\n"
+           "           the order of battle to OUT; a skipped row fails the command (exit status 1) unless\n"
+           "           --skip-bad-rows is given\n"
            "\n"
            "Options:\n"
            "  --workspace FILE    a workspace file; relative paths in it are taken from its folder\n"
@@ -88,6 +96,10 @@ std::string ParseCliArguments(const std::vector<std::string>& argv, CCliArgument
         }
         if (arg.size() < 2 || arg.compare(0, 2, "--") != 0 || arg == "--") {
             positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--skip-bad-rows") {
+            args.skipBadRows = true;
             continue;
         }
         if (arg == "--costs" || arg == "--images") {
@@ -148,6 +160,10 @@ std::string ParseCliArguments(const std::vector<std::string>& argv, CCliArgument
         args.command = CCliArguments::Command::Report;
     else if (command == "getdata")
         args.command = CCliArguments::Command::GetData;
+    else if (command == "export")
+        args.command = CCliArguments::Command::Export;
+    else if (command == "import")
+        args.command = CCliArguments::Command::Import;
     else
         return "unknown command " + command;
 
@@ -162,6 +178,29 @@ std::string ParseCliArguments(const std::vector<std::string>& argv, CCliArgument
     } else if (args.reportOptions != 0) {
         return "--costs and --images belong to report";
     }
+    const bool exchange =
+        args.command == CCliArguments::Command::Export || args.command == CCliArguments::Command::Import;
+    if (exchange) {
+        const bool import = args.command == CCliArguments::Command::Import;
+        const char* formats = import ? "csv" : "csv or json";
+        if (positional.empty())
+            return command + " needs the format (" + formats + ")";
+        if (positional.front() == "csv")
+            args.format = CCliArguments::Format::Csv;
+        else if (positional.front() == "json" && !import)
+            args.format = CCliArguments::Format::Json;
+        else
+            return "unknown format " + positional.front() + " (" + formats + ")";
+        positional.erase(positional.begin());
+        if (import) {
+            if (positional.empty())
+                return "import needs the CSV file to read";
+            args.spreadsheet = positional.front();
+            positional.erase(positional.begin());
+        }
+    }
+    if (args.skipBadRows && args.command != CCliArguments::Command::Import)
+        return "--skip-bad-rows belongs to import";
     if (args.command == CCliArguments::Command::GetData) {
         if (positional.empty())
             return "getdata needs the data file to read";

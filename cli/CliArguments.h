@@ -8,19 +8,23 @@
 
 struct CCliArguments
 {
-    enum class Command : std::uint8_t { None, Check, Deploy, Report, GetData, Help, Version };
+    enum class Command : std::uint8_t { None, Check, Deploy, Report, GetData, Export, Import, Help, Version };
+    enum class Format : std::uint8_t { Csv, Json };
 
     Command command = Command::None;
     std::string workspace;
     std::string target;
     std::string oob;
-    std::string out;        // deploy and getdata: where the order of battle is written; report: the report
+    std::string out; // deploy, getdata and import: where the order of battle is written; report, export: the file
     std::string saveTarget; // where the catalogue is written after the load; empty for none
     std::uint8_t unitClass = 1; // the answer to "Select unit class"
     ReportKind report = ReportKind::Html;
     unsigned reportOptions = 0; // ReportOption bits
     std::string dataFile;       // getdata: the game's data file
     unsigned dataOptions = 0;   // GameDataOption bits; set from the choices by ParseCliArguments
+    Format format = Format::Csv; // export and import
+    std::string spreadsheet;     // import: the CSV file read
+    bool skipBadRows = false;    // import: rows that cannot be taken do not fail the command
 };
 
 // Fills args from argv (without the program name). Empty on success, else what is wrong with the command line.

@@ -5,6 +5,8 @@
 #include "cli/CliSummary.h"
 #include "cli/CliText.h"
 #include "foundation/FilePaths.h"
+#include "reports/CsvImport.h"
+#include "reports/ExportCommands.h"
 #include "reports/GetData.h"
 #include "foundation/Platform.h"
 #include "foundation/ReadableFile.h"
@@ -104,9 +106,12 @@ bool CheckOutputs(std::FILE* err, const CCliArguments& args, const CWorkspace& w
         Output output;
         const char* what;
     };
+    // An export, like a report, goes over no file the run reads.
     const bool report = args.command == CCliArguments::Command::Report;
+    const bool exported = args.command == CCliArguments::Command::Export;
     const COutputFile files[] = {
-        {args.out, report ? Output::Report : Output::OrderOfBattle, report ? "the report" : "the OOB file"},
+        {args.out, report || exported ? Output::Report : Output::OrderOfBattle,
+         report ? "the report" : exported ? "the export" : "the OOB file"},
         {args.saveTarget, Output::Catalogue, "the target file"},
     };
     for (const COutputFile& f : files)
@@ -125,6 +130,41 @@ void KeepUntilExit(std::unique_ptr<CSession> session)
 {
     [[maybe_unused]] static CSession* volatile kept = nullptr;
     kept = session.release();
+}
+
+// Reads the spreadsheet, prints what changes and what is skipped, and writes the updated order of battle unless a
+// row was skipped without --skip-bad-rows.
+int ImportSpreadsheet(const CCliArguments& args, CSession& session, std::FILE* out, std::FILE* err)
+{
+    if (!CheckReadable(err, "spreadsheet", args.spreadsheet))
+        return CliExit::CannotOpen;
+    std::string text;
+    ReadFailure why;
+    if (!ReadWholeFile(args.spreadsheet, text, why)) {
+        Fail(err, "cannot read the spreadsheet", args.spreadsheet, ReadFailureText(why));
+        return CliExit::CannotOpen;
+    }
+    CSpreadsheetUpdate update = ReadSpreadsheetUpdate(text, session);
+    if (!update.error.empty()) {
+        Fail(err, "cannot update from the spreadsheet", args.spreadsheet, update.error);
+        return CliExit::CannotOpen;
+    }
+    // Names come from the files: each line is printed with its control characters escaped.
+    const std::string report = update.Report();
+    for (std::size_t at = 0, end; at < report.size(); at = end + 1) {
+        end = report.find('\n', at);
+        Print(out, EscapeControls(std::string_view(report).substr(at, end - at)) + "\n");
+    }
+    if (!update.skipped.empty() && !args.skipBadRows) {
+        Print(err, "brondel-cli: rows were skipped; nothing written (--skip-bad-rows writes the other changes)\n");
+        return CliExit::CannotOpen;
+    }
+    ApplySpreadsheetUpdate(session, update);
+    if (!session.Oob()->SaveFile(args.out, session.Tree())) {
+        FailWrite(err, "the OOB file", args.out);
+        return CliExit::CannotOpen;
+    }
+    return CliExit::Ok;
 }
 
 } // namespace
@@ -186,6 +226,14 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
             FailWrite(err, "the report", args.out);
             status = CliExit::CannotOpen;
         }
+    } else if (args.command == CCliArguments::Command::Export) {
+        const ExportKind kind = args.format == CCliArguments::Format::Json ? ExportKind::Json : ExportKind::Csv;
+        if (!WriteExportFile(kind, *session, args.out)) {
+            FailWrite(err, "the export", args.out);
+            status = CliExit::CannotOpen;
+        }
+    } else if (args.command == CCliArguments::Command::Import) {
+        status = ImportSpreadsheet(args, *session, out, err);
     } else if (args.command == CCliArguments::Command::GetData && !CheckReadable(err, "data file", args.dataFile)) {
         return CliExit::CannotOpen;
     } else if (args.command == CCliArguments::Command::GetData &&

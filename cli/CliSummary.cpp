@@ -4,6 +4,7 @@
 #include "foundation/TextFormat.h"
 #include "model/Formation.h"
 #include "model/Item.h"
+#include "model/ItemKinds.h"
 #include "model/OobTree.h"
 #include "model/OrderOfBattle.h"
 
@@ -11,22 +12,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace {
-
-struct CKindName
-{
-    RecordKind kind;
-    const char* name;
-};
-
-constexpr CKindName kindNames[] = {
-    {RecordKind::Unit, "units"},           {RecordKind::Leader, "leaders"},  {RecordKind::IndianLeader, "Indian leaders"},
-    {RecordKind::Supply, "supplies"},      {RecordKind::Ship, "ships"},      {RecordKind::Structure, "structures"},
-    {RecordKind::Army, "armies"},          {RecordKind::SupplyEx, "supply variants"},
-    {RecordKind::Gunboat, "gunboats"},
-};
 
 struct CCategoryName
 {
@@ -37,15 +26,25 @@ struct CCategoryName
 constexpr CCategoryName categories[] = {{Infantry, "infantry"}, {Cavalry, "cavalry"}, {Artillery, "artillery"},
                                         {Supplies, "supply"},   {Leaders, "leaders"}};
 
+// A whole cost is written in full, as the headcounts are; "%g" would write a large army as 1.1996e+08.
+void AppendCost(std::string& out, double cost)
+{
+    if (std::isfinite(cost) && cost == std::trunc(cost) && std::fabs(cost) < 9.0e18)
+        AppendInt(out, static_cast<long long>(cost));
+    else
+        AppendG(out, cost);
+}
+
 } // namespace
 
 std::string CliSummary(const COobTree& tree, const COrderOfBattle& oob)
 {
-    // Kind codes to their row of kindNames; -1 for kinds not counted.
+    const std::span<const CItemKind> kinds = ItemKinds();
+    // Kind codes to their row of the item kinds; -1 for kinds not counted.
     std::array<int, 256> row;
     row.fill(-1);
-    for (std::size_t k = 0; k < std::size(kindNames); ++k)
-        row[static_cast<std::uint8_t>(kindNames[k].kind)] = static_cast<int>(k);
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        row[static_cast<std::uint8_t>(kinds[k].kind)] = static_cast<int>(k);
 
     struct CArmyTotals
     {
@@ -54,7 +53,7 @@ std::string CliSummary(const COobTree& tree, const COrderOfBattle& oob)
         std::array<double, std::size(categories)> men{};
     };
     std::vector<CArmyTotals> armies;
-    std::array<std::size_t, std::size(kindNames)> counts{};
+    std::vector<std::size_t> counts(kinds.size());
     std::size_t total = 0;
     bool inArmy = false;
     // One walk counts the kinds and sums every total of each top-level army. An army's totals add up its subtree
@@ -84,7 +83,7 @@ std::string CliSummary(const COobTree& tree, const COrderOfBattle& oob)
     out += '\n';
     for (std::size_t k = 0; k < counts.size(); ++k) {
         out += "  ";
-        out += kindNames[k].name;
+        out += kinds[k].plural;
         out += ": ";
         AppendInt(out, static_cast<long long>(counts[k]));
         out += '\n';
@@ -96,7 +95,7 @@ std::string CliSummary(const COobTree& tree, const COrderOfBattle& oob)
         out += "Army \"";
         out += EscapeControls(army.army->name);
         out += "\": cost ";
-        AppendG(out, army.cost);
+        AppendCost(out, army.cost);
         const char* separator = "; men: ";
         for (std::size_t c = 0; c < army.men.size(); ++c) {
             out += separator;

@@ -4,92 +4,44 @@
 #include "editing/EditRules.h"
 #include "editing/NewItemEditor.h"
 #include "editors/AddListDlg.h"
-#include "model/IndianLeader.h"
-#include "model/Leader.h"
-#include "model/Ship.h"
-#include "model/Structure.h"
-#include "model/Supply.h"
-#include "model/Unit.h"
+#include "model/Item.h"
+#include "model/ItemKinds.h"
+#include "model/OobTree.h"
 #include "session/Session.h"
 #include "ui/UserPort.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
 struct CTypeRange
 {
-    std::uint8_t lowest;
-    std::uint8_t highest;
+    std::uint8_t lowest = 255;
+    std::uint8_t highest = 0;
 };
 
-CTypeRange RangeOf(NewItemKind kind, bool child)
+// The class codes "Add new list" offers for the entry: those of every kind it adds there.
+CTypeRange RangeOf(RecordKind entry, bool child)
 {
-    switch (kind) {
-    case NewItemKind::Unit:
-        return {1, 3};
-    case NewItemKind::Leader:
-        // Indian leaders only ever go in as children.
-        return {4, static_cast<std::uint8_t>(child ? 5 : 4)};
-    case NewItemKind::Supply:
-        return {6, 6};
-    case NewItemKind::Structure:
-        return {8, 8};
-    case NewItemKind::Ship:
-        return {7, 7};
-    }
-    return {0, 0};
+    CTypeRange range;
+    for (const CItemKind& row : ItemKinds())
+        if (row.addedBy == entry && (child || !row.childOnly)) {
+            range.lowest = std::min(range.lowest, row.lowestCode);
+            range.highest = std::max(range.highest, row.highestCode);
+        }
+    return range;
 }
 
-CWeaponEntry* FirstWeapon(const CTypeEntry& type)
+// The kind the entry adds for a type: the one whose class codes hold the type's (the chooser offers no other
+// types; failing that, the entry's own kind).
+const CItemKind* KindFor(RecordKind entry, const CTypeEntry& type)
 {
-    auto* first = type.weapons.First();
-    return first ? first->data.get() : nullptr;
-}
-
-template <class Troop>
-void SetTroopValues(Troop& troop, const CTypeEntry& type)
-{
-    troop.weapon = FirstWeapon(type);
-    if (troop.classEntry) {
-        troop.strength = static_cast<std::int16_t>(troop.classEntry->maximumStrength / 4);
-        troop.quality = troop.classEntry->baseQuality;
-    }
-    troop.picture = 0;
-    troop.icon = 0;
-}
-
-std::unique_ptr<CItem> MakeItem(NewItemKind kind, const CTypeEntry& type)
-{
-    switch (kind) {
-    case NewItemKind::Unit:
-        return std::make_unique<CUnit>();
-    case NewItemKind::Leader:
-        if (type.classCode == 5)
-            return std::make_unique<CIndianLeader>();
-        return std::make_unique<CLeader>();
-    case NewItemKind::Supply:
-        return std::make_unique<CSupply>();
-    case NewItemKind::Structure:
-        return std::make_unique<CStructure>();
-    case NewItemKind::Ship:
-        return std::make_unique<CShip>();
-    }
-    return nullptr;
-}
-
-CKeyEntry* KeyFor(const CItem& item, NewItemKind kind, const CTypeEntry& type)
-{
-    switch (kind) {
-    case NewItemKind::Unit:
-        return item.FindKeyByKind(static_cast<std::uint8_t>(RecordKind::Unit));
-    case NewItemKind::Leader:
-        return item.FindKeyByKind(static_cast<std::uint8_t>(item.Kind()));
-    case NewItemKind::Ship:
-        return item.FindKeyByKind(static_cast<std::uint8_t>(RecordKind::Ship));
-    case NewItemKind::Supply:
-    case NewItemKind::Structure:
-        break;
-    }
-    return item.FindKey(type.key);
+    for (const CItemKind& row : ItemKinds())
+        if (row.addedBy == entry && type.classCode >= row.lowestCode && type.classCode <= row.highestCode)
+            return &row;
+    const CItemKind* own = FindItemKind(entry);
+    return own && own->addedBy == entry ? own : nullptr;
 }
 
 // The key of the formation's own type; none when it has no type (the list is then not cut short).
@@ -100,22 +52,25 @@ const std::string* StopKey(const COobNode* formation)
     return &formation->Item()->type->key;
 }
 
-void Add(CSession& session, CUserPort& port, NewItemKind kind, COobNode* node, bool child)
+void Add(CSession& session, CUserPort& port, RecordKind entry, COobNode* node, bool child)
 {
     COobNode* parent = child ? node : RealParent(node);
     if (!parent)
         return;
-    const CTypeRange range = RangeOf(kind, child);
-    const std::string* stop = kind == NewItemKind::Structure ? StopKey(parent) : nullptr;
+    const CTypeRange range = RangeOf(entry, child);
+    if (range.lowest > range.highest)
+        return;
+    const std::string* stop = entry == RecordKind::Structure ? StopKey(parent) : nullptr;
     CAddListDlg chooser(*session.Catalogue(), range.lowest, range.highest, stop ? *stop : std::string(),
                         stop ? 1 : 0);
     port.RunModal(chooser);
     CTypeEntry* type = chooser.Chosen();
     if (!type)
         return;
-    std::unique_ptr<CItem> item = CreateNewItem(*session.Catalogue(), kind, *type);
+    std::unique_ptr<CItem> item = CreateNewItem(*session.Catalogue(), entry, *type);
     if (!item)
         return;
+    const bool edit = FindItemKind(item->Kind())->editWhenAdded;
     const std::string name = item->name;
     COobNode* added;
     {
@@ -124,67 +79,52 @@ void Add(CSession& session, CUserPort& port, NewItemKind kind, COobNode* node, b
                       : session.InsertAfter(parent, node, std::move(item), name, type->icon);
         session.Select(added);
     }
-    if (kind != NewItemKind::Structure)
+    if (edit)
         OpenNewItemEditor(session, port);
 }
 
 } // namespace
 
-std::unique_ptr<CItem> CreateNewItem(CCatalogue& catalogue, NewItemKind kind, CTypeEntry& type)
+std::unique_ptr<CItem> CreateNewItem(CCatalogue& catalogue, RecordKind entry, CTypeEntry& type)
 {
-    std::unique_ptr<CItem> item = MakeItem(kind, type);
+    const CItemKind* row = KindFor(entry, type);
+    if (!row || !row->start)
+        return nullptr;
+    std::unique_ptr<CItem> item = row->create();
     item->catalogue = &catalogue;
-    item->key = KeyFor(*item, kind, type);
+    item->key = row->keyOfKind ? item->FindKeyByKind(static_cast<std::uint8_t>(row->kind)) : item->FindKey(type.key);
     if (!item->key)
         return nullptr;
     item->name = "New " + type.name;
     item->type = &type;
     item->classEntry = item->FindClass(&type);
-    switch (kind) {
-    case NewItemKind::Unit: {
-        auto& unit = static_cast<CUnit&>(*item);
-        SetTroopValues(unit, type);
-        unit.reserved = catalogue.newUnitReservedValue;
-        if (!unit.weapon)
-            return nullptr;
-        break;
-    }
-    case NewItemKind::Ship: {
-        auto& ship = static_cast<CShip&>(*item);
-        SetTroopValues(ship, type);
-        if (!ship.weapon)
-            return nullptr;
-        break;
-    }
-    case NewItemKind::Leader: {
-        auto& leader = static_cast<CLeader&>(*item);
-        if (leader.classEntry)
-            leader.leadership = leader.classEntry->baseQuality;
-        leader.thirdValue = catalogue.newLeaderThirdValue;
-        break;
-    }
-    case NewItemKind::Supply: {
-        auto& supply = static_cast<CSupply&>(*item);
-        supply.supplyPoints = 6;
-        supply.picture = 0;
-        break;
-    }
-    case NewItemKind::Structure:
-        break;
-    }
+    if (!row->start(*item, type, catalogue))
+        return nullptr;
     return item;
 }
 
-void AddNext(CSession& session, CUserPort& port, NewItemKind kind)
+bool CanAddNext(const CSession& session)
 {
-    COobNode* node = SelectedNode(session);
-    if (node)
-        Add(session, port, kind, node, false);
+    // A top-level army has no parent to go under.
+    const COobNode* node = SelectedNode(session);
+    return node && RealParent(node);
 }
 
-void AddChild(CSession& session, CUserPort& port, NewItemKind kind)
+bool CanAddChild(const CSession& session)
 {
-    COobNode* node = SelectedNode(session);
-    if (node && node->Item()->IsFormation())
-        Add(session, port, kind, node, true);
+    const COobNode* node = SelectedNode(session);
+    const CItemKind* row = node ? FindItemKind(node->Item()->Kind()) : nullptr;
+    return row && row->holdsItems;
+}
+
+void AddNext(CSession& session, CUserPort& port, RecordKind entry)
+{
+    if (CanAddNext(session))
+        Add(session, port, entry, SelectedNode(session), false);
+}
+
+void AddChild(CSession& session, CUserPort& port, RecordKind entry)
+{
+    if (CanAddChild(session))
+        Add(session, port, entry, SelectedNode(session), true);
 }

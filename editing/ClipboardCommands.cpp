@@ -2,32 +2,28 @@
 
 #include "editing/EditRules.h"
 #include "model/Item.h"
+#include "model/ItemKinds.h"
 #include "session/Session.h"
 
 namespace {
 
 void Mark(CSession& session, MarkMode mode)
 {
-    COobNode* node = SelectedNode(session);
-    if (!node || static_cast<int>(node->Item()->Kind()) > static_cast<int>(RecordKind::Structure))
+    if (!CanMark(session))
         return;
+    COobNode* node = SelectedNode(session);
     session.SetMarker(node, mode);
     session.Clipboard.Take(*node);
 }
 
 void Paste(CSession& session, bool asChild)
 {
+    if (!CanPaste(session, asChild))
+        return;
     COobNode* node = SelectedNode(session);
     COobNode* marked = session.MarkedItem();
-    if (!node || session.Mark() == MarkMode::None || !marked)
-        return;
     COobNode* parent = asChild ? node : RealParent(node);
-    if (!MayHold(parent, GroupOf(marked)))
-        return;
     const bool cut = session.Mark() == MarkMode::Cut;
-    // Removing the cut node would take the fresh copy with it.
-    if (cut && IsInSubtree(parent, marked))
-        return;
     std::unique_ptr<COobNode> copy = session.Clipboard.MakeCopy();
     if (!copy)
         return;
@@ -41,6 +37,26 @@ void Paste(CSession& session, bool asChild)
 }
 
 } // namespace
+
+bool CanMark(const CSession& session)
+{
+    const COobNode* node = SelectedNode(session);
+    const CItemKind* row = node ? FindItemKind(node->Item()->Kind()) : nullptr;
+    return row && row->markable;
+}
+
+bool CanPaste(const CSession& session, bool asChild)
+{
+    COobNode* node = SelectedNode(session);
+    COobNode* marked = session.MarkedItem();
+    if (!node || session.Mark() == MarkMode::None || !marked)
+        return false;
+    const COobNode* parent = asChild ? node : RealParent(node);
+    if (!MayHold(parent, GroupOf(marked)))
+        return false;
+    // Removing the cut node would take the fresh copy with it.
+    return session.Mark() != MarkMode::Cut || !IsInSubtree(parent, marked);
+}
 
 void CopyItem(CSession& session)
 {

@@ -2,6 +2,10 @@
 // Edit > Copy, Edit > Cut, Edit > Add next > Paste and Edit > Add child > Paste.
 class CSession;
 
+// What the commands below would act on; each does nothing when its rule says no (the menu greys it then).
+bool CanMark(const CSession& session);
+bool CanPaste(const CSession& session, bool asChild);
+
 // Marks the selected unit, leader, Indian leader, supply, ship or structure and keeps a copy of its subtree.
 void CopyItem(CSession& session);
 void CutItem(CSession& session);

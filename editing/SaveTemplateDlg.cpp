@@ -5,6 +5,24 @@
 #include "model/Item.h"
 #include "model/OobTree.h"
 
+#include <cmath>
+
+namespace {
+
+// The cost as the target file can hold it, so that the entry reads back as itself: a float is written in plain
+// digits, which a cost of 1e16 or more, one below 1e-20, or one that is not a number cannot be.
+double FileCost(double cost)
+{
+    constexpr double largest = 9.99999e15;
+    if (!std::isfinite(cost))
+        return std::isinf(cost) ? std::copysign(largest, cost) : 0;
+    if (std::fabs(cost) >= largest)
+        return std::copysign(largest, cost);
+    return std::fabs(cost) < 1e-20 ? 0 : cost;
+}
+
+} // namespace
+
 CSaveTemplateDlg::CSaveTemplateDlg(const CCatalogue& c, const COobTree& t, const COobNode& n)
     : catalogue(c), tree(t), node(n)
 {
@@ -30,7 +48,7 @@ std::unique_ptr<CTemplateEntry> CSaveTemplateDlg::MakeEntry(std::uint32_t index)
     entry->group = item.key ? item.key->group : 0;
     entry->side = Country >= 0 ? static_cast<std::uint8_t>(Country) : 255;
     entry->index = index;
-    entry->cost = Cost;
+    entry->cost = FileCost(Cost);
     entry->name = OneField(FirstCharacters(Name, NameLength));
     return entry;
 }

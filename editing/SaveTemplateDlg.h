@@ -19,7 +19,8 @@ public:
     static constexpr std::size_t NameLength = 50;
 
     CSaveTemplateDlg(const CCatalogue& catalogue, const COobTree& tree, const COobNode& node);
-    const char* DialogName() const override { return "SaveTemplate"; }
+    static constexpr char Id[] = "SaveTemplate";
+    const char* DialogName() const override { return Id; }
 
     void OnAccept() { Close(DialogOk); }
     void OnCancel() { Close(DialogCancel); }

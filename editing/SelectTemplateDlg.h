@@ -15,7 +15,8 @@ public:
     static constexpr const char* Caption = "Select template to add";
 
     explicit CSelectTemplateDlg(const CCatalogue& catalogue) : catalogue(catalogue) {}
-    const char* DialogName() const override { return "SelectTemplate"; }
+    static constexpr char Id[] = "SelectTemplate";
+    const char* DialogName() const override { return Id; }
 
     // The view writes Country, Type or Selected, then calls the matching event.
     void OnCountryChanged() { Refill(); }

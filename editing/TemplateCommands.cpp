@@ -44,15 +44,10 @@ void RestoreLibrary(const std::string& path, const std::string& before, bool exi
 
 void AddTemplate(CSession& session, CUserPort& port, bool asChild)
 {
+    if (!CanAddTemplate(session, asChild))
+        return;
     COobNode* node = SelectedNode(session);
-    if (!node)
-        return;
-    const int kind = KeyKindOf(node);
-    if (asChild && kind != 8 && kind != 9)
-        return;
     COobNode* parent = asChild ? node : RealParent(node);
-    if (!parent)
-        return;
     CSelectTemplateDlg dialog(*session.Catalogue());
     port.RunModal(dialog);
     const CTemplateEntry* chosen = dialog.Chosen();
@@ -79,11 +74,26 @@ std::string TemplateLibraryPath(const CSession& session)
     return TemplateLibraryFile(session);
 }
 
+bool CanSaveAsTemplate(const CSession& session)
+{
+    const COobNode* node = SelectedNode(session);
+    return node && KeyKindOf(node) >= 0 && KeyKindOf(node) < 9;
+}
+
+bool CanAddTemplate(const CSession& session, bool asChild)
+{
+    const COobNode* node = SelectedNode(session);
+    if (!node)
+        return false;
+    const int kind = KeyKindOf(node);
+    return asChild ? kind == 8 || kind == 9 : RealParent(node) != nullptr;
+}
+
 void SaveAsTemplate(CSession& session, CUserPort& port)
 {
-    COobNode* node = SelectedNode(session);
-    if (!node || KeyKindOf(node) < 0 || KeyKindOf(node) >= 9)
+    if (!CanSaveAsTemplate(session))
         return;
+    COobNode* node = SelectedNode(session);
     CCatalogue& catalogue = *session.Catalogue();
     CSaveTemplateDlg dialog(catalogue, session.Tree(), *node);
     if (port.RunModal(dialog) != DialogOk)

@@ -15,3 +15,6 @@ void SaveAsTemplate(CSession& session, CUserPort& port);
 // undo step. A library that is there and cannot be read to its end inserts nothing and is reported.
 void AddTemplateNext(CSession& session, CUserPort& port);
 void AddTemplateChild(CSession& session, CUserPort& port);
+// Whether those commands would act on the selection (the menu greys them otherwise).
+bool CanSaveAsTemplate(const CSession& session);
+bool CanAddTemplate(const CSession& session, bool asChild);

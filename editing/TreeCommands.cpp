@@ -28,18 +28,30 @@ bool ToggleFormation(CSession& session, COobNode* node)
     return true;
 }
 
+bool CanMoveUp(const CSession& session)
+{
+    const COobNode* node = SelectedNode(session);
+    return node && node->PrevSibling();
+}
+
+bool CanMoveDown(const CSession& session)
+{
+    const COobNode* node = SelectedNode(session);
+    return node && node->NextSibling();
+}
+
 void MoveUp(CSession& session)
 {
-    COobNode* node = SelectedNode(session);
-    if (!node || !node->PrevSibling())
+    if (!CanMoveUp(session))
         return;
+    COobNode* node = SelectedNode(session);
     session.MoveAmongSiblings(node, node->Row() - 1, "Move up " + Quoted(node->Item()->name));
 }
 
 void MoveDown(CSession& session)
 {
-    COobNode* node = SelectedNode(session);
-    if (!node || !node->NextSibling())
+    if (!CanMoveDown(session))
         return;
+    COobNode* node = SelectedNode(session);
     session.MoveAmongSiblings(node, node->Row() + 1, "Move down " + Quoted(node->Item()->name));
 }

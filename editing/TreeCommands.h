@@ -16,3 +16,5 @@ bool ToggleFormation(CSession& session, COobNode* node);
 // step, which the next moves of the same node join; nothing at either end.
 void MoveUp(CSession& session);
 void MoveDown(CSession& session);
+bool CanMoveUp(const CSession& session);
+bool CanMoveDown(const CSession& session);

@@ -27,7 +27,8 @@ public:
     // stopFlag 1: the list ends before the first listed type whose key equals stopKey.
     CAddListDlg(const CCatalogue& catalogue, std::uint8_t lowestCode, std::uint8_t highestCode, std::string stopKey,
                 std::uint8_t stopFlag);
-    const char* DialogName() const override { return "AddList"; }
+    static constexpr char Id[] = "AddList";
+    const char* DialogName() const override { return Id; }
 
     void OnAccept();
     void OnCancel() { Close(DialogCancel); }

@@ -10,7 +10,8 @@ public:
     static constexpr const char* CaptionText = "Edit gunboat";
     CEditGunboatDlg(CUserPort& port, const CCatalogue& catalogue, const CWorkspace& workspace,
                     const CGunboat& gunboat);
-    const char* DialogName() const override { return "EditGunboat"; }
+    static constexpr char Id[] = "EditGunboat";
+    const char* DialogName() const override { return Id; }
     const char* Caption() const override { return CaptionText; }
     bool HasIcon() const override { return false; }
 };

@@ -10,6 +10,7 @@ public:
     static constexpr const char* CaptionText = "Edit Indian leader";
     CEditIndianLeaderDlg(CUserPort& port, const CCatalogue& catalogue, const CWorkspace& workspace,
                          const CIndianLeader& leader);
-    const char* DialogName() const override { return "EditIndianLeader"; }
+    static constexpr char Id[] = "EditIndianLeader";
+    const char* DialogName() const override { return Id; }
     const char* Caption() const override { return CaptionText; }
 };

@@ -28,7 +28,8 @@ public:
     static constexpr long MaxThirdValue = 32767;
 
     CEditLeaderDlg(CUserPort& port, const CCatalogue& catalogue, const CWorkspace& workspace, const CLeader& leader);
-    const char* DialogName() const override { return "EditLeader"; }
+    static constexpr char Id[] = "EditLeader";
+    const char* DialogName() const override { return Id; }
     const char* Caption() const override { return CaptionText; }
 
     // --- Fields --------------------------------------------------------------------------------------------------

@@ -133,25 +133,31 @@ const CEditorEntry editors[] = {
     {RecordKind::Gunboat, &Always, &RunDirect<CEditGunboatDlg, CGunboat>},
 };
 
-const CEditorEntry* EditorOf(const CEditContext& c, const COobNode& node)
+const CEditorEntry* EditorOf(const CCatalogue& catalogue, const COobNode& node)
 {
     if (!node.Item())
         return nullptr;
     for (const CEditorEntry& e : editors)
         if (e.kind == node.Item()->Kind())
-            return e.mayOpen(c.catalogue) ? &e : nullptr;
+            return e.mayOpen(catalogue) ? &e : nullptr;
     return nullptr;
 }
 } // namespace
 
 bool HasEditor(const CEditContext& context, const COobNode& node)
 {
-    return EditorOf(context, node) != nullptr;
+    return EditorOf(context.catalogue, node) != nullptr;
+}
+
+bool CanEditProperties(const CSession& session)
+{
+    const COobNode* node = session.Tree().Selected();
+    return session.IsOpen() && node && EditorOf(*session.Catalogue(), *node);
 }
 
 std::unique_ptr<CItem> EditNodeItem(const CEditContext& context, COobNode& node)
 {
-    const CEditorEntry* entry = EditorOf(context, node);
+    const CEditorEntry* entry = EditorOf(context.catalogue, node);
     return entry ? entry->run(context, node) : nullptr;
 }
 

@@ -36,3 +36,5 @@ std::unique_ptr<CItem> EditNodeItem(const CEditContext& context, COobNode& node)
 // replaced by its edited copy and the node relabelled, in one change of the session. Nothing happens without a
 // workspace, a selection or an editor for the item.
 void EditProperties(CSession& session, CUserPort& port);
+// Whether Edit > Properties would open an editor for the selection (the menu greys it otherwise).
+bool CanEditProperties(const CSession& session);

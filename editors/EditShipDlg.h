@@ -9,7 +9,8 @@ class CEditShipDlg : public CEditVesselDlg
 public:
     static constexpr const char* CaptionText = "Edit ship";
     CEditShipDlg(CUserPort& port, const CCatalogue& catalogue, const CWorkspace& workspace, const CShip& ship);
-    const char* DialogName() const override { return "EditShip"; }
+    static constexpr char Id[] = "EditShip";
+    const char* DialogName() const override { return Id; }
     const char* Caption() const override { return CaptionText; }
     bool HasIcon() const override { return true; }
 

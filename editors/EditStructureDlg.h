@@ -19,7 +19,8 @@ public:
     // node: the formation's node, over whose subtree the totals are taken.
     CEditStructureDlg(CUserPort& port, const CCatalogue& catalogue, const CWorkspace& workspace, const CItem& item,
                       const COobTree& tree, const COobNode* node);
-    const char* DialogName() const override { return "EditStructure"; }
+    static constexpr char Id[] = "EditStructure";
+    const char* DialogName() const override { return Id; }
     const char* Caption() const override { return CaptionText; }
     int NameMaxLength() const override { return StructureNameLength; }
 

@@ -27,7 +27,8 @@ public:
     // widePicture: the supply stands for a supply variant.
     CEditSupplyDlg(CUserPort& port, const CCatalogue& catalogue, const CWorkspace& workspace,
                    const CSupplyItem& supply, bool widePicture = false);
-    const char* DialogName() const override { return "EditSupply"; }
+    static constexpr char Id[] = "EditSupply";
+    const char* DialogName() const override { return Id; }
     const char* Caption() const override { return CaptionText; }
 
     std::string SupplyPoints;

@@ -18,7 +18,8 @@ public:
     static constexpr long MaxIcon = 10000;
 
     CEditUnitDlg(CUserPort& port, const CCatalogue& catalogue, const CWorkspace& workspace, const CUnit& unit);
-    const char* DialogName() const override { return "EditUnit"; }
+    static constexpr char Id[] = "EditUnit";
+    const char* DialogName() const override { return Id; }
     const char* Caption() const override { return CaptionText; }
 
     // --- Fields --------------------------------------------------------------------------------------------------

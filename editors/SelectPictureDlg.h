@@ -33,7 +33,8 @@ public:
     };
 
     explicit CSelectPictureDlg(CUserPort& port) : port(port) {}
-    const char* DialogName() const override { return "SelectPicture"; }
+    static constexpr char Id[] = "SelectPicture";
+    const char* DialogName() const override { return Id; }
 
     // --- Inputs, set before the dialog runs ----------------------------------------------------------------------
     std::string BitmapFile;

@@ -55,22 +55,20 @@ public:
 
     Node* InsertFirst(std::unique_ptr<Node> element)
     {
-        Node* e = element.release();
-        e->prev = nullptr;
-        e->next = head;
-        if (head)
-            head->prev = e;
-        else
-            tail = e;
-        head = e;
-        ++count;
-        ++version;
+        LinkFirst(element.release());
         Renumber();
-        cursor = head;
         return head;
     }
 
     Node* InsertFirst(std::unique_ptr<T> object) { return InsertFirst(Node::Init(std::move(object))); }
+
+    // InsertFirst without renumbering, for a run of insertions that would otherwise take time in proportion to
+    // the square of their number: the elements' indexes are stale until the caller's Renumber.
+    Node* InsertFirstUnnumbered(std::unique_ptr<T> object)
+    {
+        LinkFirst(Node::Init(std::move(object)).release());
+        return head;
+    }
 
     Node* Append(std::unique_ptr<Node> element)
     {
@@ -192,7 +190,29 @@ public:
         return e->data.get();
     }
 
+    // Gives every element its position as index, counted from the head.
+    void Renumber()
+    {
+        std::int32_t i = 0;
+        for (Node* e = head; e; e = e->next)
+            e->index = i++;
+    }
+
 private:
+    void LinkFirst(Node* e)
+    {
+        e->prev = nullptr;
+        e->next = head;
+        if (head)
+            head->prev = e;
+        else
+            tail = e;
+        head = e;
+        ++count;
+        ++version;
+        cursor = head;
+    }
+
     void Steal(CCursorList& other)
     {
         ++version;
@@ -204,13 +224,6 @@ private:
         other.count = 0;
         other.head = other.tail = other.cursor = nullptr;
         ++other.version;
-    }
-
-    void Renumber()
-    {
-        std::int32_t i = 0;
-        for (Node* e = head; e; e = e->next)
-            e->index = i++;
     }
 
     std::uint8_t flags = 0;

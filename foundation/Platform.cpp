@@ -242,7 +242,7 @@ void RemoveUnlockedTemporary(const std::string& path)
         ::DeleteFileW(Wide(path).c_str()); // refused while a running save has it open
 }
 
-bool WriteAllTo(int fd, const std::string& content)
+bool WriteAllTo(int fd, std::string_view content)
 {
     const char* p = content.data();
     std::size_t left = content.size();
@@ -476,7 +476,7 @@ void RemoveUnlockedTemporary(const std::string& path)
     ::close(fd);
 }
 
-bool WriteAllTo(int fd, const std::string& content)
+bool WriteAllTo(int fd, std::string_view content)
 {
     const char* p = content.data();
     std::size_t left = content.size();

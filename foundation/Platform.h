@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The full path of the running executable, or argv0 (empty when none) when the system cannot tell.
@@ -61,7 +62,7 @@ int CreateLockedTemporary(const std::string& path);
 // Deletes the file at path unless a running save holds it (a leftover of a killed save); links are not followed.
 void RemoveUnlockedTemporary(const std::string& path);
 // Writes every byte, retrying after interruptions.
-bool WriteAllTo(int fd, const std::string& content);
+bool WriteAllTo(int fd, std::string_view content);
 // Gives the new file the old one's permissions, and its owner and group where the process may.
 bool KeepAttributes(int fd, const CFileStatus& old);
 // Flushes the file's content to the disk.

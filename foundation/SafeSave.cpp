@@ -141,6 +141,11 @@ SaveRefusal SaveRefusalOf(const std::string& path, std::string* folderOut)
 
 bool SaveFileSafely(const std::string& path, const std::string& content)
 {
+    return SaveFileInPieces(path, [&content](const CSavePieceSink& write) { return write(content); });
+}
+
+bool SaveFileInPieces(const std::string& path, const std::function<bool(const CSavePieceSink&)>& produce)
+{
     if (path.empty()) {
         errno = ENOENT;
         return false;
@@ -169,7 +174,8 @@ bool SaveFileSafely(const std::string& path, const std::string& content)
     int fd = CreateTemporary(folder, prefix, temp);
     if (fd < 0)
         return false;
-    bool ok = (!exists || KeepAttributes(fd, old)) && WriteAllTo(fd, content) && FlushToDisk(fd);
+    bool ok = (!exists || KeepAttributes(fd, old)) &&
+              produce([fd](std::string_view piece) { return WriteAllTo(fd, piece); }) && FlushToDisk(fd);
     ok = FinishTemporary(fd, temp, target, ok);
     if (ok && !FlushFolder(folder))
         ok = false;

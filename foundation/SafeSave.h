@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Writes content to path through a temporary file beside it that is renamed over the old file only when every
@@ -11,6 +13,11 @@
 // SaveRefusalOf refuses writes nothing. True when the file was written completely; otherwise errno tells why
 // (EINVAL for a target that is not a regular file, EACCES for a refused file or folder).
 bool SaveFileSafely(const std::string& path, const std::string& content);
+// The same for content made piece by piece, so that a large file is never held whole: produce hands each piece to
+// the sink it is given, which is false once a write failed. False from produce gives up the save, leaving the old
+// file as it was.
+using CSavePieceSink = std::function<bool(std::string_view)>;
+bool SaveFileInPieces(const std::string& path, const std::function<bool(const CSavePieceSink&)>& produce);
 
 // Why a save to path is refused before anything is written.
 enum class SaveRefusal

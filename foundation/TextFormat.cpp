@@ -33,7 +33,8 @@ void AppendInt(std::string& out, long long value)
 {
     char buffer[24];
     auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, r.ptr);
+    // By length: the append of a pointer range goes the slow way of a general replace.
+    out.append(buffer, static_cast<std::size_t>(r.ptr - buffer));
 }
 
 void AppendG(std::string& out, double value)

@@ -20,19 +20,6 @@ std::string ReadAndWrite(const std::string& text)
     return ReadAndWriteRecord(catalogue, text);
 }
 
-bool MayChangeOnce(const std::string& text)
-{
-    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
-        const std::string_view line(text.data() + at, end - at);
-        const std::size_t first = line.find_first_not_of('\t');
-        if (line.size() >= CLineReader::MaxLine || line.find("||") != std::string_view::npos ||
-            (first != std::string_view::npos && line[first] == '|') || line.find("e-") != std::string_view::npos ||
-            line.find("e+") != std::string_view::npos)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -43,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const CCatalogueLoadError&) {
         return 0;
     }
-    if (!MayChangeOnce(text)) {
+    if (!TargetMayChangeOnce(text)) {
         if (ReadAndWrite(text) != text)
             std::abort();
         return 0;

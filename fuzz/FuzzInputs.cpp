@@ -71,3 +71,16 @@ std::string LoadAndWriteOob(CCatalogue& catalogue, const std::string& text)
     oob.WriteTree(out, tree, nullptr);
     return out;
 }
+
+bool TargetMayChangeOnce(const std::string& text)
+{
+    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+        const std::string_view line(text.data() + at, end - at);
+        const std::size_t first = line.find_first_not_of('\t');
+        if (line.size() >= CLineReader::MaxLine || line.find("||") != std::string_view::npos ||
+            (first != std::string_view::npos && line[first] == '|') || line.find("e-") != std::string_view::npos ||
+            line.find("e+") != std::string_view::npos)
+            return true;
+    }
+    return false;
+}

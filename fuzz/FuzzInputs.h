@@ -37,3 +37,8 @@ std::string ReadAndWriteRecord(CRecord& fresh, const std::string& text);
 
 // OOB text read into a new tree against the catalogue (every line, "</T>" included) and written back.
 std::string LoadAndWriteOob(CCatalogue& catalogue, const std::string& text);
+
+// Whether a target file as the catalogue wrote it may still change at its next save: it holds a line too long to
+// be read back whole, an empty text field (which the reader cannot tell from an absent one) or a float written
+// with an exponent (which the reader does not know).
+bool TargetMayChangeOnce(const std::string& text);

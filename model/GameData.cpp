@@ -4,10 +4,8 @@
 #include "foundation/LineReader.h"
 #include "foundation/ReadableFile.h"
 #include "model/Item.h"
+#include "model/ItemKinds.h"
 #include "model/OobTree.h"
-#include "model/SupplyItem.h"
-#include "model/Unit.h"
-#include "model/Vessel.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,16 +17,8 @@ namespace {
 // The first number of the item that Get data reads and writes; none for the kinds it does not change.
 std::int16_t* ValueOf(CItem& item)
 {
-    switch (item.Kind()) {
-    case RecordKind::Unit:
-        return &static_cast<CUnit&>(item).strength;
-    case RecordKind::Supply:
-        return &static_cast<CSupplyItem&>(item).supplyPoints;
-    case RecordKind::Ship:
-        return &static_cast<CVessel&>(item).strength;
-    default:
-        return nullptr;
-    }
+    const CItemKind* row = FindItemKind(item.Kind());
+    return row && row->strength ? row->strength(item) : nullptr;
 }
 
 // Sums stay within the 16-bit field instead of wrapping round to a negative strength.

@@ -33,15 +33,27 @@ void AppendHtmlText(std::string& out, std::string_view text)
 std::string PictureFileName(std::string_view name)
 {
     std::string file = "symbol_";
-    for (char c : name) {
-        if (c >= 'A' && c <= 'Z')
-            file += static_cast<char>(c - 'A' + 'a');
-        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-')
-            file += c;
-        else
-            file += '_';
-    }
+    for (char c : DisplayText(std::string(name)))
+        file += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     return file + ".jpg";
+}
+
+void AppendPictureSource(std::string& out, std::string_view file)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    out += "SRC=\"";
+    for (char c : file) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' || b == '.' ||
+            b == '_' || b == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += hex[b >> 4];
+            out += hex[b & 15];
+        }
+    }
+    out += '"';
 }
 
 char RatingLetter(int rating)

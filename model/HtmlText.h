@@ -15,9 +15,12 @@ enum ReportOption : unsigned
 // Appends text from a file so that it shows as the text itself, in UTF-8 (as the editor shows it): "&", "<",
 // ">" and both quotes are escaped, so a name can neither add markup nor end an attribute.
 void AppendHtmlText(std::string& out, std::string_view text);
-// "symbol_" + the name in small letters + ".jpg", every character other than a letter, digit, "_" or "-" made
-// "_", so the name cannot point outside the report's folder or end the unquoted attribute.
+// "symbol_" + the name as the editor shows it (UTF-8), its letters A to Z made small, + ".jpg": the file a user
+// puts beside the report, so "Light Brigade" and "Light_Brigade" keep pictures of their own.
 std::string PictureFileName(std::string_view name);
+// SRC="..." naming the file beside the report: every byte other than a letter, digit, "-", ".", "_" or "~" is
+// percent-encoded (a blank as %20), so the name can neither add markup nor reach another folder.
+void AppendPictureSource(std::string& out, std::string_view file);
 // The letter of a rating 0 to 6 ("GFEDCBA"); "?" for any other value.
 char RatingLetter(int rating);
 // The letter of a command rating written as the first character of a leader type's key ("0" to "6"); "?" for

@@ -1,17 +1,43 @@
 #include "model/Item.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/ReadBack.h"
 #include "foundation/DisplayText.h"
 #include "foundation/FieldParser.h"
+#include "foundation/LineReader.h"
 #include "model/ItemParser.h"
 #include "model/KeptText.h"
 #include "model/KeyIndex.h"
 #include "model/ParsePrompts.h"
 #include "model/TypeKeyIndex.h"
+#include "model/WeaponKeyIndex.h"
 
 namespace {
 
 const std::string emptyText;
+
+// Fits a new entry to the target file: a name that would make its line longer than a reader takes loses its
+// end (a name is only shown; a UTF-8 character is not cut in two). False when the entry still would not read
+// back as itself.
+template <class Entry>
+bool FitToFile(Entry& entry, std::uint8_t indentation)
+{
+    if (ReadsBackUnchanged(entry, indentation))
+        return true;
+    std::string line;
+    entry.WriteRecord(line, indentation);
+    const std::size_t length = line.find('\n');
+    if (length == std::string::npos || length <= CLineReader::MaxLine)
+        return false;
+    const std::size_t excess = length - CLineReader::MaxLine;
+    if (excess >= entry.name.size())
+        return false;
+    const bool wasUtf8 = IsValidUtf8(entry.name);
+    entry.name.resize(entry.name.size() - excess);
+    while (wasUtf8 && !entry.name.empty() && !IsValidUtf8(entry.name))
+        entry.name.pop_back();
+    return ReadsBackUnchanged(entry, indentation);
+}
 
 } // namespace
 
@@ -85,10 +111,7 @@ CWeaponEntry* CItem::FindWeapon(std::string_view text, const CTypeEntry* t) cons
 {
     if (!t)
         return nullptr;
-    for (auto* e = t->weapons.First(); e; e = e->next)
-        if (e->data->key == text)
-            return e->data.get();
-    return nullptr;
+    return CWeaponKeyIndex::Find(*t, text);
 }
 
 CKeyEntry* CItem::MatchKey(const std::string& line) const
@@ -142,7 +165,14 @@ CWeaponEntry* CItem::AddWeapon(std::string_view weaponKey)
     created->key = weaponKey;
     created->costModifier = 0;
     created->name = "Weapon type " + std::string(weaponKey);
-    return type->weapons.InsertFirst(std::move(created))->data.get();
+    // Weapon lines stand two tabs deep in the target file.
+    if (!FitToFile(*created, 2))
+        return nullptr;
+    const std::uint64_t before = type->weapons.Version();
+    CWeaponEntry* made = catalogue ? catalogue->InsertCreatedWeapon(*type, std::move(created))
+                                   : type->weapons.InsertFirst(std::move(created))->data.get();
+    CWeaponKeyIndex::NoteInsertedFirst(*type, *made, before);
+    return made;
 }
 
 void CItem::ReadWeapon(std::string_view text, CKeptText& kept, const std::string& line, CParsePrompts& prompts,
@@ -162,7 +192,7 @@ const std::string& CItem::WeaponText(const CKeptText& kept) const
     return weapon ? weapon->key : kept.Text();
 }
 
-CTypeEntry* CItem::AddType(std::uint8_t classCode, std::string_view typeKey, std::string typeName)
+std::unique_ptr<CTypeEntry> CItem::NewType(std::uint8_t classCode, std::string_view typeKey, std::string typeName) const
 {
     if (!catalogue)
         return nullptr;
@@ -172,7 +202,17 @@ CTypeEntry* CItem::AddType(std::uint8_t classCode, std::string_view typeKey, std
     created->key = typeKey;
     created->costModifier = 0;
     created->name = std::move(typeName);
-    return catalogue->types.InsertFirst(std::move(created))->data.get();
+    if (!FitToFile(*created, 1))
+        return nullptr;
+    return created;
+}
+
+CTypeEntry* CItem::AddType(std::unique_ptr<CTypeEntry> created)
+{
+    const std::uint64_t before = catalogue->types.Version();
+    CTypeEntry* made = catalogue->InsertCreatedType(std::move(created));
+    CTypeKeyIndex::NoteInsertedFirst(*catalogue, *made, before);
+    return made;
 }
 
 bool TakesName(const CItem& item, const std::string& name)

@@ -97,7 +97,7 @@ protected:
     // key text.
     void StartFields(CFieldParser& parser, CKeyEntry& resolved);
     // A weapon entry created for a text the type lacks, put at the front of the type's weapon list; none when
-    // the item has no type to hold it.
+    // the item has no type to hold it, or when the target file could not hold the text (see NewType).
     CWeaponEntry* AddWeapon(std::string_view weaponKey);
     // Reads a weapon text of the line: the weapon of the item's type that it names; else a warning about the line
     // that ends with what warningEnd says, a weapon created for the text, and the text kept in kept so that the
@@ -106,8 +106,12 @@ protected:
                     std::string (*warningEnd)(const CItem& item));
     // The weapon's key, else the text kept for a weapon the catalogue lacked.
     const std::string& WeaponText(const CKeptText& kept) const;
-    // A type entry created for a text the catalogue lacks, put at the front of the type list.
-    CTypeEntry* AddType(std::uint8_t classCode, std::string_view typeKey, std::string typeName);
+    // A type entry for a text the catalogue lacks, not yet in the catalogue. None when the target file could not
+    // hold the text as a key (empty, holding a '|', too long for a line): an entry written for it would read
+    // back as another one, and a new one would be made at every load. The item then keeps the text itself.
+    std::unique_ptr<CTypeEntry> NewType(std::uint8_t classCode, std::string_view typeKey, std::string typeName) const;
+    // Puts a new type at the front of the type list.
+    CTypeEntry* AddType(std::unique_ptr<CTypeEntry> created);
 };
 
 // Whether the item may be named so. An army's or structure's line is its key and name alone: with a blank name, or

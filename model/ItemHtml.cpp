@@ -12,8 +12,11 @@ namespace {
 
 void AppendPicture(std::string& out, unsigned options, const std::string& file)
 {
-    if (options & ReportImages)
-        out += "<IMG SRC=" + file + "> ";
+    if (options & ReportImages) {
+        out += "<IMG ";
+        AppendPictureSource(out, file);
+        out += "> ";
+    }
 }
 
 void AppendCost(std::string& out, unsigned options, double cost)

@@ -21,7 +21,11 @@ CKeyIndex::CKeyIndex(const CCursorList<CKeyEntry>& keys) : list(&keys), version(
             nodes[node].firstBelow = std::min(nodes[node].firstBelow, position);
         }
         nodes[node].firstEnding = std::min(nodes[node].firstEnding, position);
+        // Every node below this one was made by an earlier key.
+        if (!nodes[node].children.empty())
+            extendedEarlier.push_back(entry);
     }
+    std::sort(extendedEarlier.begin(), extendedEarlier.end());
     firstStep.fill(None);
     for (const auto& [c, child] : nodes[0].children)
         firstStep[c] = child;
@@ -38,6 +42,14 @@ CKeyEntry* CKeyIndex::Match(const CCatalogue& catalogue, std::string_view normal
         found = catalogue.keyIndex->Match(normalised);
     }
     return found;
+}
+
+bool CKeyIndex::HasEarlierExtension(const CCatalogue& catalogue, const CKeyEntry& key)
+{
+    if (!catalogue.keyIndex || !catalogue.keyIndex->Fits(catalogue.keys))
+        catalogue.keyIndex = std::make_shared<const CKeyIndex>(catalogue.keys);
+    const auto& extended = catalogue.keyIndex->extendedEarlier;
+    return std::binary_search(extended.begin(), extended.end(), &key);
 }
 
 bool CKeyIndex::Agrees(std::string_view key, std::string_view line)

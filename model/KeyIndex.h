@@ -26,6 +26,10 @@ public:
     static bool Agrees(std::string_view key, std::string_view line);
 
     CKeyEntry* Match(std::string_view normalised) const;
+
+    // Whether a key earlier in the list extends this key's text (as "U 1" extends "U ", and every key the empty
+    // one): a line resolved to this key may then be written back as one that the earlier key takes.
+    static bool HasEarlierExtension(const CCatalogue& catalogue, const CKeyEntry& key);
     // Whether the index still describes the list: the same list, with no entry added or removed since. A key
     // text edited in place is not seen: such code calls CCatalogue::InvalidateKeyIndex.
     bool Fits(const CCursorList<CKeyEntry>& keys) const;
@@ -47,6 +51,7 @@ private:
     // The root's children by character: every line takes that first step, and the root has the most children.
     std::array<std::uint32_t, 256> firstStep;
     std::vector<CKeyEntry*> entries; // by catalogue position
+    std::vector<const CKeyEntry*> extendedEarlier; // sorted; the keys HasEarlierExtension is true for
 
     // The list the index was built from, and its version then.
     const CCursorList<CKeyEntry>* list = nullptr;

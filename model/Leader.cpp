@@ -16,7 +16,8 @@ void CLeader::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts&
     if (!type) {
         const std::string& text = typeKey.Text();
         prompts.Warning("Entry : " + p.Line() + "\nUknown " + TypeWords() + " : [" + text + "]");
-        type = AddType(static_cast<std::uint8_t>(kind), text, NewTypeName() + text + "'");
+        if (auto made = NewType(static_cast<std::uint8_t>(kind), text, NewTypeName() + text + "'"))
+            type = AddType(std::move(made));
     }
     classEntry = FindClass(type);
     leadership = ToField<std::int16_t>(p.NextNumber());

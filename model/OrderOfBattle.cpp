@@ -5,6 +5,7 @@
 #include "foundation/SafeSave.h"
 #include "foundation/TextFormat.h"
 #include "model/Item.h"
+#include "model/KeyIndex.h"
 #include "model/Leader.h"
 #include "model/OobTree.h"
 
@@ -138,6 +139,7 @@ int COrderOfBattle::LoadFile(const std::string& path, COobTree& tree)
     if (!in.Open(path))
         return CannotOpen;
     CBulkChange bulk(tree);
+    CCatalogue::CCreationRun run(catalogue);
     CTreeReadState state(tree, nullptr, CInsertPosition::LastChild());
     COobNode* lastBefore = tree.Root()->LastChild();
     // "</T>" does not stop it: every section of the file is loaded, one after the other.
@@ -170,6 +172,7 @@ int COrderOfBattle::LoadSection(const std::string& path, COobTree& tree, COobNod
         if (IsText(raw, "</T>"))
             ++seen;
     }
+    CCatalogue::CCreationRun run(catalogue);
     CTreeReadState state(tree, parent, at);
     for (;;) {
         int result = ReadTreeLine(in, tree, state);
@@ -182,6 +185,7 @@ int COrderOfBattle::LoadSection(const std::string& path, COobTree& tree, COobNod
 void COrderOfBattle::LoadFromList(COobTree& tree, COobNode* parent, CInsertPosition at,
                                   const std::vector<std::string>& lines)
 {
+    CCatalogue::CCreationRun run(catalogue);
     CTreeReadState state(tree, parent, at);
     for (const std::string& line : lines)
         ParseTreeLine(line, tree, state);
@@ -292,6 +296,10 @@ int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree&
     item->catalogue = catalogue;
     // The line is already tidy and its key known: the item reads it from here.
     item->ParseResolved(lineParser, *key, *prompts);
+    if (!WritesBackUnderItsKey(*item)) {
+        ++skippedLines;
+        return OtherLine;
+    }
 
     // Blocks nested deeper than the format allows keep their items at the deepest level, after the last item
     // read there, so no line is lost and the text written back is valid.
@@ -326,6 +334,17 @@ int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree&
     if (depth == 1)
         state.position = CInsertPosition::After(node);
     return OtherLine;
+}
+
+bool COrderOfBattle::WritesBackUnderItsKey(const CItem& item)
+{
+    // Only a key that an earlier one extends can lose the line: any other key that the written line agrees
+    // with, the line read agreed with too.
+    if (!CKeyIndex::HasEarlierExtension(*catalogue, *item.key))
+        return true;
+    std::string written;
+    item.FormatLine(written);
+    return probe.MatchKey(written) == item.key;
 }
 
 void COrderOfBattle::NumberLeaders(COobTree& tree)

@@ -110,12 +110,15 @@ public:
     CCatalogue* catalogue = nullptr;
     // Asked about types and weapons the catalogue lacks; never null (silent unless the owner sets one).
     CParsePrompts* prompts = &silentPrompts;
-    // Item lines skipped since construction: no key matched, the key's kind creates no item, or the line is too
-    // short for an item. Blank lines, "Begin", "End", "</T>" and the header's number are not item lines.
+    // Item lines skipped since construction: no key matched, the key's kind creates no item, the line is too
+    // short for an item, or the line the item would be written as resolves to another key (so that the next load
+    // would not read it back). Blank lines, "Begin", "End", "</T>" and the header's number are not item lines.
     std::size_t skippedLines = 0;
 
 private:
     int ApplyLine(std::string_view raw, bool sectionsMark, COobTree& tree, CTreeReadState& state);
+    // Whether the item's line as written resolves to the item's key again.
+    bool WritesBackUnderItsKey(const CItem& item);
     template <class Sink>
     void EmitTree(const COobTree& tree, const COobNode* start, Sink&& sink) const;
     void AppendHeader(std::string& out) const;

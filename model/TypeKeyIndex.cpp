@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/TypeEntry.h"
+#include "model/TextHash.h"
 
 #include <memory>
 
@@ -12,23 +13,11 @@ bool Accepts(std::uint8_t wanted, std::uint8_t code)
     return wanted == 0 || code == wanted;
 }
 
-// FNV-1a: type keys are a few characters, for which this loop is cheaper than the library's hash.
-std::size_t Hash(std::string_view text)
-{
-    std::uint64_t h = 14695981039346656037ULL;
-    for (char c : text)
-        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    return static_cast<std::size_t>(h);
-}
-
 } // namespace
 
 CTypeKeyIndex::CTypeKeyIndex(const CCursorList<CTypeEntry>& types) : list(&types), version(types.Version())
 {
-    std::size_t size = 8;
-    while (size < 2 * static_cast<std::size_t>(types.Count()))
-        size *= 2;
-    slots.assign(size, Empty);
+    FillSlots(types.Count());
     for (auto* e = types.First(); e; e = e->next) {
         CTypeEntry* type = e->data.get();
         const std::size_t slot = SlotOf(type->key);
@@ -38,6 +27,42 @@ CTypeKeyIndex::CTypeKeyIndex(const CCursorList<CTypeEntry>& types) : list(&types
         }
         groups[slots[slot]].types.emplace_back(type->classCode, type);
     }
+}
+
+void CTypeKeyIndex::FillSlots(std::size_t groupsToHold)
+{
+    std::size_t size = 8;
+    while (size < 2 * groupsToHold)
+        size *= 2;
+    slots.assign(size, Empty);
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        slots[SlotOf(groups[g].key)] = static_cast<std::uint32_t>(g);
+}
+
+void CTypeKeyIndex::NoteInsertedFirst(const CCatalogue& catalogue, CTypeEntry& type, std::uint64_t versionBefore)
+{
+    CTypeKeyIndex* index = catalogue.typeIndex.get();
+    if (!index || index->list != &catalogue.types || index->version != versionBefore ||
+        catalogue.types.First()->data.get() != &type)
+        return;
+    index->AddFirst(type);
+    index->version = catalogue.types.Version();
+}
+
+void CTypeKeyIndex::AddFirst(CTypeEntry& type)
+{
+    std::size_t slot = SlotOf(type.key);
+    if (slots[slot] != Empty) {
+        auto& same = groups[slots[slot]].types;
+        same.insert(same.begin(), {type.classCode, &type});
+        return;
+    }
+    if (2 * (groups.size() + 1) > slots.size()) {
+        FillSlots(groups.size() + 1);
+        slot = SlotOf(type.key);
+    }
+    slots[slot] = static_cast<std::uint32_t>(groups.size());
+    groups.push_back({type.key, {{type.classCode, &type}}});
 }
 
 bool CTypeKeyIndex::Fits(const CCursorList<CTypeEntry>& types) const
@@ -55,11 +80,11 @@ CTypeEntry* CTypeKeyIndex::Find(const CCatalogue& catalogue, std::string_view te
         return nullptr;
     }
     if (!catalogue.typeIndex || !catalogue.typeIndex->Fits(types))
-        catalogue.typeIndex = std::make_shared<const CTypeKeyIndex>(types);
+        catalogue.typeIndex = std::make_shared<CTypeKeyIndex>(types);
     CTypeEntry* found = catalogue.typeIndex->Lookup(text, code);
     // An answer that no longer fits its entry shows a type edited in place without an invalidation.
     if (found && !(found->key == text && Accepts(code, found->classCode))) {
-        catalogue.typeIndex = std::make_shared<const CTypeKeyIndex>(types);
+        catalogue.typeIndex = std::make_shared<CTypeKeyIndex>(types);
         found = catalogue.typeIndex->Lookup(text, code);
     }
     return found;
@@ -68,7 +93,7 @@ CTypeEntry* CTypeKeyIndex::Find(const CCatalogue& catalogue, std::string_view te
 std::size_t CTypeKeyIndex::SlotOf(std::string_view text) const
 {
     const std::size_t mask = slots.size() - 1;
-    std::size_t slot = Hash(text) & mask;
+    std::size_t slot = HashKeyText(text) & mask;
     while (slots[slot] != Empty && groups[slots[slot]].key != text)
         slot = (slot + 1) & mask;
     return slot;

@@ -23,6 +23,11 @@ public:
     // The first type with that key whose class code equals code (any class code when code is 0).
     static CTypeEntry* Find(const CCatalogue& catalogue, std::string_view text, std::uint8_t code);
 
+    // Keeps the catalogue's index up to date after a type was put at the front of the list, when the index
+    // described the list just before (its version was versionBefore); a rebuild at every new type would make a
+    // load that creates n types take time in proportion to n squared.
+    static void NoteInsertedFirst(const CCatalogue& catalogue, CTypeEntry& type, std::uint64_t versionBefore);
+
     // Whether the index still describes the list: the same list, with no entry added or removed since. Code that
     // edits a type's key or code in place calls CCatalogue::InvalidateKeyIndex.
     bool Fits(const CCursorList<CTypeEntry>& types) const;
@@ -38,6 +43,9 @@ private:
     };
 
     CTypeEntry* Lookup(std::string_view text, std::uint8_t code) const;
+    void AddFirst(CTypeEntry& type);
+    // A table of at least twice as many slots as groups, filled from the groups.
+    void FillSlots(std::size_t groupsToHold);
     // The slot of that key's group, or the empty slot where it would go.
     std::size_t SlotOf(std::string_view text) const;
 

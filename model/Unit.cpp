@@ -19,10 +19,12 @@ void CUnit::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts& p
     if (!type) {
         const std::string& text = typeKey.Text();
         prompts.Warning("Entry : " + normalised + "\nUknown unit type : [" + text + "]");
-        std::uint8_t code = prompts.SelectUnitClass(normalised);
-        if (code < 1 || code > 3)
-            code = 1;
-        type = AddType(code, text, "Unit type " + text);
+        // The class is asked only for a type that is made.
+        if (auto made = NewType(1, text, "Unit type " + text)) {
+            std::uint8_t code = prompts.SelectUnitClass(normalised);
+            made->classCode = code < 1 || code > 3 ? 1 : code;
+            type = AddType(std::move(made));
+        }
     }
     ReadWeapon(p.NextFieldView(), weaponKey, normalised, prompts, [](const CItem& item) {
         const auto& unit = static_cast<const CUnit&>(item);

@@ -11,7 +11,6 @@
 QtAboutView::QtAboutView(CAboutDlg& dlg, QWidget* parent) : QtDialogView(dlg, parent)
 {
     setWindowTitle(QString::fromLatin1(CAboutDlg::Caption));
-    setObjectName(QStringLiteral("About"));
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("Icon"));

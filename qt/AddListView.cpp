@@ -14,7 +14,6 @@
 QtAddListView::QtAddListView(CAddListDlg& d, QWidget* parent) : QtDialogView(d, parent), dlg(d)
 {
     setWindowTitle(QString::fromLatin1(CAddListDlg::Caption));
-    setObjectName(QStringLiteral("AddList"));
 
     // One column of "Possible choices", without a header.
     list = new QListWidget(this);

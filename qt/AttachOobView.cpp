@@ -18,7 +18,6 @@
 QtAttachOobView::QtAttachOobView(CAttachOobDlg& d, QWidget* parent) : QtDialogView(d, parent), dlg(d)
 {
     setWindowTitle(QString::fromLatin1(CAttachOobDlg::Caption));
-    setObjectName(QStringLiteral("AttachOob"));
 
     list = new QListWidget(this);
     list->setObjectName(QStringLiteral("List"));

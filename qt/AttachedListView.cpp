@@ -11,7 +11,6 @@
 QtAttachedListView::QtAttachedListView(CAttachedListDlg& d, QWidget* parent) : QtDialogView(d, parent), dlg(d)
 {
     setWindowTitle(QString::fromLatin1(CAttachedListDlg::Caption));
-    setObjectName(QStringLiteral("AttachedList"));
 
     list = new QListWidget(this);
     list->setObjectName(QStringLiteral("List"));

@@ -6,7 +6,11 @@
 
 #include <cmath>
 
-QtDialogView::QtDialogView(CDialog& l, QWidget* parent) : QDialog(parent), logic(l) {}
+// Named by its dialog, so that tests and style sheets find a view by the dialog class it shows.
+QtDialogView::QtDialogView(CDialog& l, QWidget* parent) : QDialog(parent), logic(l)
+{
+    setObjectName(QString::fromLatin1(l.DialogName()));
+}
 
 int QtDialogView::Px(int dialogUnits)
 {

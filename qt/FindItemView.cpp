@@ -70,7 +70,6 @@ private:
 QtFindItemView::QtFindItemView(CFindItemDlg& d, QWidget* parent) : QtDialogView(d, parent), dlg(d)
 {
     setWindowTitle(QString::fromLatin1(CFindItemDlg::Caption));
-    setObjectName(QStringLiteral("FindItem"));
 
     // One column of CFindItemDlg::ColumnWidth without a header, each row with its item's tree picture.
     rows = new QtFoundRowsModel(dlg, this);

@@ -47,7 +47,6 @@ QLineEdit* MakePath(QWidget* parent, const char* name)
 QtGetDataView::QtGetDataView(CGetDataDlg& d, QWidget* parent) : QtDialogView(d, parent), dlg(d)
 {
     setWindowTitle(QString::fromLatin1(CGetDataDlg::Caption));
-    setObjectName(QStringLiteral("GetData"));
 
     data = MakePath(this, "DataFile");
     dataBrowse = MakeBrowse(this, "DataFileBrowse");

@@ -26,7 +26,6 @@ QtItemEditorView::QtItemEditorView(CItemEditorDlg& d, QWidget* parent)
       dlg(d)
 {
     setWindowTitle(QString::fromLatin1(d.Caption()));
-    setObjectName(QString::fromLatin1(d.DialogName()));
     grid = new QGridLayout;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);

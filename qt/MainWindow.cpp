@@ -5,6 +5,7 @@
 #include "qt/OobTreeView.h"
 #include "qt/Pictures.h"
 #include "qt/QtText.h"
+#include "editing/DropCommands.h"
 #include "editing/TreeCommands.h"
 #include "model/Item.h"
 #include "shell/CommandTable.h"
@@ -111,7 +112,8 @@ void QtMainWindow::BuildControls(QWidget* area)
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(Px(5));
-    for (int i = 0; i < ToolButtonCount; ++i) {
+    tools.resize(static_cast<std::size_t>(ToolButtonCount()));
+    for (int i = 0; i < ToolButtonCount(); ++i) {
         auto* b = new QToolButton(area);
         b->setObjectName(QString::fromLatin1(CMainDlg::ToolButtonName(i)));
         b->setText(QString::fromLatin1(CMainDlg::ToolButtonName(i)));
@@ -179,8 +181,8 @@ void QtMainWindow::ConnectCommands()
 {
     CMainDlg& m = main;
     for (const CCommand& command : MainCommands())
-        if (command.toolButton >= 0 && command.toolButton < ToolButtonCount)
-            connect(tools[static_cast<std::size_t>(command.toolButton)], &QToolButton::clicked, this,
+        if (command.tool.place >= 0 && command.tool.place < ToolButtonCount())
+            connect(tools[static_cast<std::size_t>(command.tool.place)], &QToolButton::clicked, this,
                     [this, &command] { RunCommand(command); });
     // The view has made the clicked node the selected one before the double click arrives.
     connect(tree, &QTreeView::doubleClicked, this, [&m] {
@@ -211,6 +213,17 @@ void QtMainWindow::ConnectTree()
             main.UpdateControls();
     });
     connect(tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowContextMenu(at); });
+    CSession& session = main.Session();
+    tree->SetDropRules({[&session](const COobNode* node) { return CanDrag(session, node); },
+                        [&session](const COobNode* node, const COobNode* target, DropPlace place) {
+                            return CanDrop(session, node, target, place);
+                        },
+                        [this, &session](COobNode* node, COobNode* target, DropPlace place, bool copy) {
+                            DropNode(session, node, target, place, copy);
+                            main.UpdateControls();
+                        }});
+    // Which Edit entries would act depends on the selected node.
+    connect(model, &QtOobTreeModel::CoreSelectionChanged, this, [this] { ShowFields(); });
 }
 
 std::optional<QPoint> QtMainWindow::ContextMenuPoint() const
@@ -289,8 +302,8 @@ void QtMainWindow::ShowFields()
         action->setEnabled(main.Enabled(*command));
     }
     for (const CCommand& command : MainCommands())
-        if (command.toolButton >= 0 && command.toolButton < ToolButtonCount)
-            tools[static_cast<std::size_t>(command.toolButton)]->setEnabled(main.Enabled(command));
+        if (command.tool.place >= 0 && command.tool.place < ToolButtonCount())
+            tools[static_cast<std::size_t>(command.tool.place)]->setEnabled(main.Enabled(command));
     oobStatus->setText(QtText::Shown(main.OobStatus()));
     backupStatus->setText(QtText::Shown(main.BackupStatus()));
     markerCaption->setText(QtText::Shown(main.Session().MarkerCaption()));

@@ -4,7 +4,7 @@
 #include "qt/DialogView.h"
 #include "qt/MainMenu.h"
 
-#include <array>
+#include <vector>
 #include <optional>
 
 #include <QPoint>
@@ -61,7 +61,8 @@ private:
     CMainDlg& main;
     std::function<void(const CCommand&)> run;
     QtMainMenu menu;
-    std::array<QToolButton*, 13> tools{};
+    // One per command with a tool button, in their places.
+    std::vector<QToolButton*> tools;
     QtOobTreeView* tree = nullptr;
     QtOobTreeModel* model = nullptr;
     QLabel* markerCaption = nullptr;

@@ -2,6 +2,8 @@
 
 #include "qt/QtText.h"
 
+#include <QMimeData>
+
 #include "qt/Pictures.h"
 
 QtOobTreeModel::QtOobTreeModel(CViewedTree& t, QObject* parent) : QAbstractItemModel(parent), tree(t)
@@ -83,7 +85,44 @@ Qt::ItemFlags QtOobTreeModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    // What may be dragged where is the rules' to say, at each move of a drag.
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled |
+           Qt::ItemIsDropEnabled;
+}
+
+namespace
+{
+const QString NodeMimeType = QStringLiteral("application/x-brondel-tree-node");
+} // namespace
+
+QStringList QtOobTreeModel::mimeTypes() const
+{
+    return {NodeMimeType};
+}
+
+QMimeData* QtOobTreeModel::mimeData(const QModelIndexList& indexes) const
+{
+    if (indexes.isEmpty() || !indexes.front().isValid())
+        return nullptr;
+    QStringList rows;
+    for (const COobNode* n = NodeAt(indexes.front()); n && !n->IsRoot(); n = n->Parent())
+        rows.prepend(QString::number(n->Row()));
+    auto* data = new QMimeData;
+    data->setData(NodeMimeType, rows.join(QLatin1Char('/')).toLatin1());
+    return data;
+}
+
+COobNode* QtOobTreeModel::NodeOf(const QMimeData* data) const
+{
+    if (!data || !data->hasFormat(NodeMimeType))
+        return nullptr;
+    COobNode* node = tree.Tree().Root();
+    for (const QByteArray& row : data->data(NodeMimeType).split('/')) {
+        bool ok = false;
+        const int r = row.toInt(&ok);
+        node = ok && node ? node->ChildAt(r) : nullptr;
+    }
+    return node == tree.Tree().Root() ? nullptr : node;
 }
 
 bool QtOobTreeModel::setData(const QModelIndex& index, const QVariant& value, int role)

@@ -26,6 +26,14 @@ public:
     // A label edited in place is handed on as LabelEdited; the label changes when the core tree says so.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+    // Dragging: a node travels as its place in the tree (row numbers from the top), read back on the drop.
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction | Qt::CopyAction; }
+    Qt::DropActions supportedDragActions() const override { return Qt::MoveAction | Qt::CopyAction; }
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    // The node a drag from this tree carries; none for anything else.
+    COobNode* NodeOf(const QMimeData* data) const;
+
     COobNode* NodeAt(const QModelIndex& index) const;
     QModelIndex IndexOf(const COobNode* node) const;
     CViewedTree& Tree() const { return tree; }

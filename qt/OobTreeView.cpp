@@ -2,8 +2,13 @@
 
 #include "qt/OobItemDelegate.h"
 #include "qt/OobTreeModel.h"
+#include "model/Item.h"
 
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
@@ -30,11 +35,13 @@ QtOobTreeView::QtOobTreeView(QtOobTreeModel* m, QWidget* parent) : QTreeView(par
     setUniformRowHeights(true);
     setIconSize(QSize(15, 12));
     setSelectionMode(QAbstractItemView::SingleSelection);
-    // Labels are renamed in place (F2, or a click on the selected label); nothing is dragged.
+    // Labels are renamed in place (F2, or a click on the selected label). Nodes are dragged once the window gives
+    // the rules (SetDropRules); a closed formation held under a drag opens after 0.7 s.
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setDragEnabled(false);
     setAcceptDrops(false);
     setDragDropMode(QAbstractItemView::NoDragDrop);
+    setAutoExpandDelay(700);
     // A double click on a formation opens or closes it through the window, like Enter.
     setExpandsOnDoubleClick(false);
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -196,4 +203,88 @@ void QtOobTreeView::dataChanged(const QModelIndex& topLeft, const QModelIndex& b
     QTreeView::dataChanged(topLeft, bottomRight, roles);
     // Measuring now would lay out the rows in the middle of a run of changes (every node "*" opens is one).
     FitColumnLater();
+}
+
+void QtOobTreeView::SetDropRules(CTreeDropRules rules)
+{
+    dropRules = std::move(rules);
+    const bool dragging = static_cast<bool>(dropRules.drop);
+    setDragEnabled(dragging);
+    setAcceptDrops(dragging);
+    setDragDropMode(dragging ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    setDropIndicatorShown(dragging);
+}
+
+void QtOobTreeView::startDrag(Qt::DropActions supportedActions)
+{
+    const COobNode* node = treeModel->NodeAt(currentIndex());
+    if (!currentIndex().isValid() || !dropRules.canDrag || !dropRules.canDrag(node))
+        return;
+    QTreeView::startDrag(supportedActions);
+}
+
+void QtOobTreeView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!treeModel->NodeOf(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    QTreeView::dragEnterEvent(event);
+    event->accept();
+}
+
+QtOobTreeView::CDropAt QtOobTreeView::DropAt(QPoint position) const
+{
+    const QModelIndex index = indexAt(position);
+    COobNode* node = index.isValid() ? treeModel->NodeAt(index) : nullptr;
+    if (!node)
+        return {};
+    switch (dropIndicatorPosition()) {
+    case OnItem:
+        // Onto a formation: its first child (Paste child); onto another item: after it (Paste next).
+        return {node, node->Item() && node->Item()->IsFormation() ? DropPlace::Into : DropPlace::After};
+    case AboveItem:
+        if (COobNode* previous = node->PrevSibling())
+            return {previous, DropPlace::After};
+        return {node->Parent()->IsRoot() ? nullptr : node->Parent(), DropPlace::Into};
+    case BelowItem:
+        // Below an open formation the line stands above its first child.
+        if (isExpanded(index) && node->FirstChild())
+            return {node, DropPlace::Into};
+        return {node, DropPlace::After};
+    case OnViewport:
+        break;
+    }
+    return {};
+}
+
+void QtOobTreeView::dragMoveEvent(QDragMoveEvent* event)
+{
+    // The base class scrolls at the edges, opens formations held under the drag and places the indicator.
+    QTreeView::dragMoveEvent(event);
+    const COobNode* node = treeModel->NodeOf(event->mimeData());
+    const CDropAt at = DropAt(event->position().toPoint());
+    if (!node || !at.target || !dropRules.canDrop || !dropRules.canDrop(node, at.target, at.place)) {
+        // The "not allowed" cursor.
+        event->ignore();
+        return;
+    }
+    event->setDropAction(event->modifiers().testFlag(Qt::ControlModifier) ? Qt::CopyAction : Qt::MoveAction);
+    event->accept();
+}
+
+void QtOobTreeView::dropEvent(QDropEvent* event)
+{
+    COobNode* node = treeModel->NodeOf(event->mimeData());
+    const CDropAt at = DropAt(event->position().toPoint());
+    const bool copy = event->modifiers().testFlag(Qt::ControlModifier);
+    stopAutoScroll();
+    setState(NoState);
+    viewport()->update();
+    // The move or copy is made here; the drag's source has nothing left to remove.
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    if (node && at.target && dropRules.canDrop && dropRules.canDrop(node, at.target, at.place))
+        dropRules.drop(node, at.target, at.place, copy);
 }

@@ -1,16 +1,15 @@
 #include "qt/Pictures.h"
 
+#include "shell/CommandTable.h"
+
 #include <QPixmap>
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace
 {
-const char* const toolNames[QtPictures::ToolPictureCount] = {
-    "new", "newex", "load", "save", "wks", "find", "deploy", "edit", "delete", "copy", "cut", "paste", "pastechild",
-};
-
 const std::array<QImage, QtPictures::TreePictureCount>& TreeSet()
 {
     static const auto set = [] {
@@ -22,13 +21,22 @@ const std::array<QImage, QtPictures::TreePictureCount>& TreeSet()
     return set;
 }
 
-const std::array<QImage, QtPictures::ToolPictureCount>& ToolSet()
+// "Paste child" -> "pastechild", as in ":/pictures/tool12_pastechild.bmp".
+QString PictureName(const char* buttonName)
+{
+    QString name = QString::fromLatin1(buttonName).toLower();
+    name.remove(QLatin1Char(' '));
+    return name;
+}
+
+const std::vector<QImage>& ToolSet()
 {
     static const auto set = [] {
-        std::array<QImage, QtPictures::ToolPictureCount> s;
-        for (int i = 0; i < QtPictures::ToolPictureCount; ++i)
-            s[i] = QtPictures::LoadMasked(
-                QStringLiteral(":/pictures/tool%1_%2.bmp").arg(i, 2, 10, QChar('0')).arg(QLatin1String(toolNames[i])));
+        std::vector<QImage> s(static_cast<std::size_t>(ToolButtonCount()));
+        for (int i = 0; i < ToolButtonCount(); ++i)
+            s[static_cast<std::size_t>(i)] = QtPictures::LoadMasked(QStringLiteral(":/pictures/tool%1_%2.bmp")
+                                                                        .arg(i, 2, 10, QChar('0'))
+                                                                        .arg(PictureName(ToolButtonName(i))));
         return s;
     }();
     return set;
@@ -61,7 +69,7 @@ const QImage& TreePicture(int index)
 const QImage& ToolPicture(int index)
 {
     const auto& set = ToolSet();
-    return set[index >= 0 && index < ToolPictureCount ? index : 0];
+    return set[static_cast<std::size_t>(index >= 0 && index < static_cast<int>(set.size()) ? index : 0)];
 }
 
 QIcon ProgramIcon()

@@ -134,6 +134,20 @@ std::optional<std::string> QtUserPort::ChooseSaveFile(const CFileDialogRequest& 
     return ChooseFile(request, true);
 }
 
+void QtUserPort::ShowWindowsBehind() const
+{
+    // The window behind a new dialog shows what the command has done so far (an item just added marks the tree
+    // changed before its editor opens). With no modal run, that is every window shown.
+    if (!running.empty()) {
+        if (auto* window = qobject_cast<QtDialogView*>(running.back().view))
+            window->ShowFields();
+        return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<QtDialogView*>(w); window && window->isVisible())
+            window->ShowFields();
+}
+
 QWidget* QtUserPort::CurrentWindow() const
 {
     return running.empty() ? nullptr : running.back().view;
@@ -149,6 +163,7 @@ QWidget* QtUserPort::ViewOf(const CDialog& dialog) const
 
 int QtUserPort::RunModal(CDialog& dialog)
 {
+    ShowWindowsBehind();
     std::unique_ptr<QtDialogView> view = MakeView(dialog, CurrentWindow());
     if (!view) {
         qWarning("No view for the dialog %s", dialog.DialogName());

@@ -40,5 +40,7 @@ private:
         QWidget* view;
     };
     std::vector<Running> running;
+    // Before a dialog opens: the windows it opens over show their current state.
+    void ShowWindowsBehind() const;
     CDialogFolders folders;
 };

@@ -16,7 +16,6 @@
 QtSaveTemplateView::QtSaveTemplateView(CSaveTemplateDlg& d, QWidget* parent) : QtDialogView(d, parent), dlg(d)
 {
     setWindowTitle(QString::fromLatin1(CSaveTemplateDlg::Caption));
-    setObjectName(QStringLiteral("SaveTemplate"));
 
     country = new QComboBox(this);
     country->setObjectName(QStringLiteral("Country"));

@@ -18,7 +18,6 @@ QtSelectPictureView::QtSelectPictureView(CSelectPictureDlg& d, QWidget* parent)
       dlg(d)
 {
     setWindowTitle(QString::fromLatin1(CSelectPictureDlg::Caption));
-    setObjectName(QStringLiteral("SelectPicture"));
 
     // Kept free for the picture, which the dialog itself paints.
     pictureArea = new QWidget(this);

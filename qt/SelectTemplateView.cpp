@@ -32,7 +32,6 @@ void ShowChoices(QComboBox* box, const std::vector<std::string>& texts, int curr
 QtSelectTemplateView::QtSelectTemplateView(CSelectTemplateDlg& d, QWidget* parent) : QtDialogView(d, parent), dlg(d)
 {
     setWindowTitle(QString::fromLatin1(CSelectTemplateDlg::Caption));
-    setObjectName(QStringLiteral("SelectTemplate"));
 
     country = new QComboBox(this);
     country->setObjectName(QStringLiteral("Country"));

@@ -40,7 +40,6 @@ QtStructureSummaryView::QtStructureSummaryView(CStructureSummaryDlg& d, QWidget*
     : QtDialogView(d, parent), dlg(d)
 {
     setWindowTitle(QString::fromLatin1(CStructureSummaryDlg::Caption));
-    setObjectName(QStringLiteral("StructureSummary"));
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QGroupBox(QStringLiteral("Percentage of the structure cost"), this);

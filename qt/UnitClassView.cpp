@@ -11,7 +11,6 @@
 QtUnitClassView::QtUnitClassView(CUnitClassDlg& d, QWidget* parent) : QtDialogView(d, parent), dlg(d)
 {
     setWindowTitle(QString::fromLatin1(CUnitClassDlg::Caption));
-    setObjectName(QStringLiteral("UnitClass"));
 
     auto* prompt = new QLabel(QString::fromLatin1(CUnitClassDlg::Prompt), this);
     prompt->setObjectName(QStringLiteral("Prompt"));

@@ -17,6 +17,7 @@
 #include "qt/SaveTemplateView.h"
 #include "qt/SelectTemplateView.h"
 #include "qt/UnitClassView.h"
+#include "qt/UpdateSpreadsheetView.h"
 #include "qt/WorkspacePropsView.h"
 #include "editing/SaveTemplateDlg.h"
 #include "editing/SelectTemplateDlg.h"
@@ -37,6 +38,7 @@
 #include "tools/StructureSummaryDlg.h"
 #include "tools/FindItemDlg.h"
 #include "reports/GetDataDlg.h"
+#include "reports/UpdateSpreadsheetDlg.h"
 
 #include <cstring>
 
@@ -56,27 +58,34 @@ struct ViewKind
     std::unique_ptr<QtDialogView> (*make)(CDialog&, QWidget*);
 };
 
+// The view of one dialog class, found by the name the class gives itself.
+template <class Logic, class View> constexpr ViewKind Row()
+{
+    return {Logic::Id, &Make<Logic, View>};
+}
+
 const ViewKind kinds[] = {
-    {"Main", &Make<CMainDlg, QtMainWindow>},
-    {"WorkspaceProps", &Make<CWorkspacePropsDlg, QtWorkspacePropsView>},
-    {"AttachOob", &Make<CAttachOobDlg, QtAttachOobView>},
-    {"AttachedList", &Make<CAttachedListDlg, QtAttachedListView>},
-    {"About", &Make<CAboutDlg, QtAboutView>},
-    {"UnitClass", &Make<CUnitClassDlg, QtUnitClassView>},
-    {"AddList", &Make<CAddListDlg, QtAddListView>},
-    {"SaveTemplate", &Make<CSaveTemplateDlg, QtSaveTemplateView>},
-    {"SelectTemplate", &Make<CSelectTemplateDlg, QtSelectTemplateView>},
-    {"EditUnit", &Make<CEditUnitDlg, QtEditUnitView>},
-    {"EditLeader", &Make<CEditLeaderDlg, QtEditLeaderView>},
-    {"EditIndianLeader", &Make<CEditLeaderDlg, QtEditLeaderView>},
-    {"EditSupply", &Make<CEditSupplyDlg, QtEditSupplyView>},
-    {"EditStructure", &Make<CEditStructureDlg, QtEditStructureView>},
-    {"EditShip", &Make<CEditVesselDlg, QtEditVesselView>},
-    {"EditGunboat", &Make<CEditVesselDlg, QtEditVesselView>},
-    {"SelectPicture", &Make<CSelectPictureDlg, QtSelectPictureView>},
-    {"StructureSummary", &Make<CStructureSummaryDlg, QtStructureSummaryView>},
-    {"FindItem", &Make<CFindItemDlg, QtFindItemView>},
-    {"GetData", &Make<CGetDataDlg, QtGetDataView>},
+    Row<CMainDlg, QtMainWindow>(),
+    Row<CWorkspacePropsDlg, QtWorkspacePropsView>(),
+    Row<CAttachOobDlg, QtAttachOobView>(),
+    Row<CAttachedListDlg, QtAttachedListView>(),
+    Row<CAboutDlg, QtAboutView>(),
+    Row<CUnitClassDlg, QtUnitClassView>(),
+    Row<CAddListDlg, QtAddListView>(),
+    Row<CSaveTemplateDlg, QtSaveTemplateView>(),
+    Row<CSelectTemplateDlg, QtSelectTemplateView>(),
+    Row<CEditUnitDlg, QtEditUnitView>(),
+    Row<CEditLeaderDlg, QtEditLeaderView>(),
+    Row<CEditIndianLeaderDlg, QtEditLeaderView>(),
+    Row<CEditSupplyDlg, QtEditSupplyView>(),
+    Row<CEditStructureDlg, QtEditStructureView>(),
+    Row<CEditShipDlg, QtEditVesselView>(),
+    Row<CEditGunboatDlg, QtEditVesselView>(),
+    Row<CSelectPictureDlg, QtSelectPictureView>(),
+    Row<CStructureSummaryDlg, QtStructureSummaryView>(),
+    Row<CFindItemDlg, QtFindItemView>(),
+    Row<CGetDataDlg, QtGetDataView>(),
+    Row<CUpdateSpreadsheetDlg, QtUpdateSpreadsheetView>(),
 };
 } // namespace
 

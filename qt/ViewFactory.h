@@ -1,5 +1,5 @@
 #pragma once
-// Builds the Qt view of a dialog logic object, chosen by its DialogName.
+// Builds the Qt view of a dialog logic object, chosen by its DialogName: one row per dialog class.
 #include "qt/DialogView.h"
 
 #include <memory>

@@ -34,7 +34,6 @@ void ShowPath(QLineEdit* edit, const std::string& path)
 QtWorkspacePropsView::QtWorkspacePropsView(CWorkspacePropsDlg& d, QWidget* parent) : QtDialogView(d, parent), dlg(d)
 {
     setWindowTitle(QString::fromLatin1(CWorkspacePropsDlg::Caption));
-    setObjectName(QStringLiteral("WorkspaceProps"));
 
     auto* grid = new QGridLayout;
     int row = 0;

@@ -24,7 +24,8 @@ public:
 
     // programFolder (ending in '/') is where both file dialogs start.
     CGetDataDlg(CUserPort& port, std::string programFolder);
-    const char* DialogName() const override { return "GetData"; }
+    static constexpr char Id[] = "GetData";
+    const char* DialogName() const override { return Id; }
 
     // --- Fields --------------------------------------------------------------------------------------------------
     std::string DataFile; // read-only, filled by the first "..."

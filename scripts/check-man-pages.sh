@@ -66,7 +66,7 @@ expect_words() { # "expected words" typed words...
   got=$(complete_words "$@" | tr '\n' ' ')
   [ "$got" = "$want " ] || fail "completing '$*': got '$got', wanted '$want'"
 }
-expect_words "check deploy getdata report" ""
+expect_words "check deploy export getdata import report" ""
 expect_words "--help --version" "--"
 expect_words "cost dhtml html key leader" report ""
 expect_words "dhtml" report dh
@@ -75,7 +75,9 @@ expect_words "remove skip" getdata --empty-structures ""
 expect_words "artillery cavalry infantry" check --unit-class ""
 expect_words "--costs" report html --workspace w.txt --co
 expect_words "--not-found" getdata --no
-all_offered=$( (complete_words check --; complete_words report html --; complete_words getdata --; complete_words --) | sort -u)
+expect_words "csv json" export ""
+expect_words "--skip-bad-rows" import csv --sk
+all_offered=$( (complete_words check --; complete_words report html --; complete_words getdata --; complete_words import csv --; complete_words --) | sort -u)
 for option in $(options_of "$cli_help"); do
   [ "$option" = -h ] && continue
   grep -qx -- "$option" <<<"$all_offered" || fail "the completion never offers $option"

@@ -3,7 +3,7 @@
 # each target for the given time on all cores (or -j N), seeded from samples/ and tests/fixtures/, then prints
 # the runs and the crashes (crash, leak, timeout and out-of-memory reports) per target.
 #   scripts/fuzz.sh [-t SECONDS] [-j JOBS] [-l MAX_LEN] [TARGET...]
-#   TARGET: Catalogue Oob Templates Workspace Recent GameData
+#   TARGET: Catalogue CatalogueAndOob Oob Templates Workspace Recent GameData
 # A target may be given as NAME:SECONDS to run it for its own time. A reproducer found goes to
 # build/fuzz/artifacts/TARGET/; minimised (-minimize_crash=1), it belongs in tests/fixtures/fuzz-regressions/.
 set -euo pipefail
@@ -23,7 +23,7 @@ while getopts "t:j:l:" opt; do
 done
 shift $((OPTIND - 1))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(Catalogue Oob Templates Workspace Recent GameData)
+[ ${#targets[@]} -gt 0 ] || targets=(Catalogue CatalogueAndOob Oob Templates Workspace Recent GameData)
 
 bash scripts/install-deps.sh clang libclang-rt-14-dev   # clang 14 with libFuzzer and the sanitizer runtimes
 
@@ -38,6 +38,8 @@ cmake --build "$build" -j "$jobs" --target "${names[@]}"
 seeds_of() {
   case $1 in
     Catalogue) echo samples/*.inf tests/fixtures/catalogue/* ;;
+    # A target file and an order of battle in one input: its regression folder holds the sample game so.
+    CatalogueAndOob) ;;
     Oob | Templates) echo samples/*.oob tests/fixtures/oob/* ;;
     Workspace) echo samples/*.txt ;;
     Recent) echo tests/fixtures/recent.inf ;;

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config             # toolchain (g++ 12 brings the ASan and UBSan runtimes)
   libgtest-dev libgmock-dev libbenchmark-dev   # tests and benchmarks
+  nlohmann-json3-dev                           # the JSON export
   qt6-base-dev libgl-dev libxkbcommon-dev      # the Qt 6 front end
   fonts-dejavu-core                            # a font for Qt to draw text with, also offscreen
   xvfb xauth                                   # xvfb-run, for starting the editor without a display

@@ -9,6 +9,7 @@ public:
     static constexpr const char* Caption = "About Brondel";
     static constexpr const char* Text = ProgramVersionText;
 
-    const char* DialogName() const override { return "About"; }
+    static constexpr char Id[] = "About";
+    const char* DialogName() const override { return Id; }
     void OnOk() { Close(DialogOk); }
 };

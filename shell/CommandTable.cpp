@@ -8,7 +8,9 @@
 #include "editing/TreeCommands.h"
 #include "editors/EditProperties.h"
 #include "reports/DeployCommands.h"
+#include "reports/ExportCommands.h"
 #include "reports/GetData.h"
+#include "reports/ImportCommands.h"
 #include "reports/ReportCommands.h"
 #include "shell/MainDlg.h"
 #include "shell/BackupCommands.h"
@@ -47,13 +49,70 @@ std::string RedoText(const M& m)
     return m.Session().RedoText();
 }
 
-template <NewItemKind Kind>
+bool Markable(const M& m)
+{
+    return CanMark(m.Session());
+}
+
+template <bool AsChild>
+bool Pastable(const M& m)
+{
+    return CanPaste(m.Session(), AsChild);
+}
+
+bool NextAddable(const M& m)
+{
+    return CanAddNext(m.Session());
+}
+
+bool ChildAddable(const M& m)
+{
+    return CanAddChild(m.Session());
+}
+
+bool ShipNextAddable(const M& m)
+{
+    return Ships(m) && NextAddable(m);
+}
+
+bool ShipChildAddable(const M& m)
+{
+    return Ships(m) && ChildAddable(m);
+}
+
+template <bool AsChild>
+bool TemplateAddable(const M& m)
+{
+    return CanAddTemplate(m.Session(), AsChild);
+}
+
+bool TemplateSavable(const M& m)
+{
+    return CanSaveAsTemplate(m.Session());
+}
+
+bool Editable(const M& m)
+{
+    return CanEditProperties(m.Session());
+}
+
+bool UpMovable(const M& m)
+{
+    return CanMoveUp(m.Session());
+}
+
+bool DownMovable(const M& m)
+{
+    return CanMoveDown(m.Session());
+}
+
+template <RecordKind Kind>
 void AddNextOf(M& m)
 {
     AddNext(m.Session(), m.Port(), Kind);
 }
 
-template <NewItemKind Kind>
+template <RecordKind Kind>
 void AddChildOf(M& m)
 {
     AddChild(m.Session(), m.Port(), Kind);
@@ -78,79 +137,78 @@ std::string RecentText(const M& m)
 }
 
 const CCommand Commands[] = {
-    {"&File/&New/&Empty OOB", [](M& m) { NewEmptyOob(m.Session(), m.Port(), m.Recent); }, nullptr, ToolNew,
-     "File -> New -> Empty OOB", "Ctrl+N"},
+    {"&File/&New/&Empty OOB", [](M& m) { NewEmptyOob(m.Session(), m.Port(), m.Recent); }, nullptr,
+     {ToolNew, "New", "File -> New -> Empty OOB"}, "Ctrl+N"},
     {"&File/&New/&Attached OOB", [](M& m) { NewAttachedOob(m.Session(), m.Port(), m.Recent); }},
-    {"&File/&New/Exi&sting OOB", [](M& m) { NewExistingOob(m.Session(), m.Port(), m.Recent); }, nullptr, ToolNewex,
-     "File -> New -> Existing OOB"},
-    {"&File/&Load", [](M& m) { LoadWorkspace(m.Session(), m.Port(), m.Recent); }, nullptr, ToolLoad, "File -> Load",
-     "Ctrl+O", true},
-    {"&File/&Save", [](M& m) { SaveWorkspace(m.Session(), m.Port()); }, nullptr, ToolSave, "File -> Save", "Ctrl+S"},
+    {"&File/&New/Exi&sting OOB", [](M& m) { NewExistingOob(m.Session(), m.Port(), m.Recent); }, nullptr,
+     {ToolNewex, "Newex", "File -> New -> Existing OOB"}},
+    {"&File/&Load", [](M& m) { LoadWorkspace(m.Session(), m.Port(), m.Recent); }, nullptr,
+     {ToolLoad, "Load", "File -> Load"}, "Ctrl+O", true},
+    {"&File/&Save", [](M& m) { SaveWorkspace(m.Session(), m.Port()); }, nullptr, {ToolSave, "Save", "File -> Save"},
+     "Ctrl+S"},
     {"&File/Save &as...", [](M& m) { SaveWorkspaceAs(m.Session(), m.Port()); }},
-    {"&File/&Properties", [](M& m) { WorkspaceProperties(m.Session(), m.Port()); }, nullptr, ToolWks,
-     "File -> Properties", nullptr, true},
-    {"&File/E&xit", [](M& m) { m.ExitProgram(); }, nullptr, -1, nullptr, nullptr, true},
-    {"&File/Recent 1", OpenRecentSlot<0>, RecentFilled<0>, -1, nullptr, nullptr, true, 0, RecentText<0>},
-    {"&File/Recent 2", OpenRecentSlot<1>, RecentFilled<1>, -1, nullptr, nullptr, false, 1, RecentText<1>},
-    {"&File/Recent 3", OpenRecentSlot<2>, RecentFilled<2>, -1, nullptr, nullptr, false, 2, RecentText<2>},
+    {"&File/&Properties", [](M& m) { WorkspaceProperties(m.Session(), m.Port()); }, nullptr,
+     {ToolWks, "Wks", "File -> Properties"}, nullptr, true},
+    {"&File/E&xit", [](M& m) { m.ExitProgram(); }, nullptr, {}, nullptr, true},
+    {"&File/Recent 1", OpenRecentSlot<0>, RecentFilled<0>, {}, nullptr, true, 0, RecentText<0>},
+    {"&File/Recent 2", OpenRecentSlot<1>, RecentFilled<1>, {}, nullptr, false, 1, RecentText<1>},
+    {"&File/Recent 3", OpenRecentSlot<2>, RecentFilled<2>, {}, nullptr, false, 2, RecentText<2>},
 
-    {"&Edit/&Undo", [](M& m) { m.Session().Undo(); }, CanUndo, -1, nullptr, "Ctrl+Z", false, -1, UndoText},
-    {"&Edit/&Redo", [](M& m) { m.Session().Redo(); }, CanRedo, -1, nullptr, "Ctrl+Shift+Z;Ctrl+Y", false, -1,
-     RedoText},
-    {"&Edit/&Properties", [](M& m) { EditProperties(m.Session(), m.Port()); }, nullptr, ToolEdit,
-     "Edit -> Properties", nullptr, true},
-    {"&Edit/&Copy", [](M& m) { CopyItem(m.Session()); }, nullptr, ToolCopy, "Edit -> Copy", "Ctrl+C", true},
-    {"&Edit/Cu&t", [](M& m) { CutItem(m.Session()); }, nullptr, ToolCut, "Edit -> Cut", "Ctrl+X"},
-    {"&Edit/Add &next/&Unit", AddNextOf<NewItemKind::Unit>, nullptr, -1, nullptr, nullptr, true},
-    {"&Edit/Add &next/&Leader", AddNextOf<NewItemKind::Leader>},
-    {"&Edit/Add &next/&Supply", AddNextOf<NewItemKind::Supply>},
-    {"&Edit/Add &next/St&ructure", AddNextOf<NewItemKind::Structure>},
-    {"&Edit/Add &next/S&hip", AddNextOf<NewItemKind::Ship>, Ships},
-    {"&Edit/Add &next/&Paste", [](M& m) { PasteNext(m.Session()); }, nullptr, ToolPaste, "Edit -> Add next -> Paste",
-     "Ctrl+V", true},
-    {"&Edit/Add &next/&Template", [](M& m) { AddTemplateNext(m.Session(), m.Port()); }, nullptr, -1, nullptr,
+    {"&Edit/&Undo", [](M& m) { m.Session().Undo(); }, CanUndo, {}, "Ctrl+Z", false, -1, UndoText},
+    {"&Edit/&Redo", [](M& m) { m.Session().Redo(); }, CanRedo, {}, "Ctrl+Shift+Z;Ctrl+Y", false, -1, RedoText},
+    {"&Edit/&Properties", [](M& m) { EditProperties(m.Session(), m.Port()); }, Editable,
+     {ToolEdit, "Edit", "Edit -> Properties"}, nullptr, true},
+    {"&Edit/&Copy", [](M& m) { CopyItem(m.Session()); }, Markable, {ToolCopy, "Copy", "Edit -> Copy"}, "Ctrl+C", true},
+    {"&Edit/Cu&t", [](M& m) { CutItem(m.Session()); }, Markable, {ToolCut, "Cut", "Edit -> Cut"}, "Ctrl+X"},
+    {"&Edit/Add &next/&Unit", AddNextOf<RecordKind::Unit>, NextAddable, {}, nullptr, true},
+    {"&Edit/Add &next/&Leader", AddNextOf<RecordKind::Leader>, NextAddable},
+    {"&Edit/Add &next/&Supply", AddNextOf<RecordKind::Supply>, NextAddable},
+    {"&Edit/Add &next/St&ructure", AddNextOf<RecordKind::Structure>, NextAddable},
+    {"&Edit/Add &next/S&hip", AddNextOf<RecordKind::Ship>, ShipNextAddable},
+    {"&Edit/Add &next/&Paste", [](M& m) { PasteNext(m.Session()); }, Pastable<false>,
+     {ToolPaste, "Paste", "Edit -> Add next -> Paste"}, "Ctrl+V", true},
+    {"&Edit/Add &next/&Template", [](M& m) { AddTemplateNext(m.Session(), m.Port()); }, TemplateAddable<false>, {},
      nullptr, true},
-    {"&Edit/Add &child/&Unit", AddChildOf<NewItemKind::Unit>},
-    {"&Edit/Add &child/&Leader", AddChildOf<NewItemKind::Leader>},
-    {"&Edit/Add &child/&Supply", AddChildOf<NewItemKind::Supply>},
-    {"&Edit/Add &child/St&ructure", AddChildOf<NewItemKind::Structure>},
-    {"&Edit/Add &child/S&hip", AddChildOf<NewItemKind::Ship>, Ships},
-    {"&Edit/Add &child/&Paste", [](M& m) { PasteChild(m.Session()); }, nullptr, ToolPasteChild,
-     "Edit -> Add child -> Paste", "Ctrl+Shift+V", true},
-    {"&Edit/Add &child/&Template", [](M& m) { AddTemplateChild(m.Session(), m.Port()); }, nullptr, -1, nullptr,
-     nullptr, true},
-    {"&Edit/&Delete/This &item", [](M& m) { DeleteThisItem(m.Session(), m.Port()); }, nullptr, ToolDelete,
-     "Edit -> Delete -> This item", "Del", true},
-    {"&Edit/&Delete/&Child items", [](M& m) { DeleteChildItems(m.Session(), m.Port()); }},
-    {"&Edit/&Save to file", [](M& m) { SaveItemToFile(m.Session(), m.Port()); }, nullptr, -1, nullptr, nullptr,
+    {"&Edit/Add &child/&Unit", AddChildOf<RecordKind::Unit>, ChildAddable},
+    {"&Edit/Add &child/&Leader", AddChildOf<RecordKind::Leader>, ChildAddable},
+    {"&Edit/Add &child/&Supply", AddChildOf<RecordKind::Supply>, ChildAddable},
+    {"&Edit/Add &child/St&ructure", AddChildOf<RecordKind::Structure>, ChildAddable},
+    {"&Edit/Add &child/S&hip", AddChildOf<RecordKind::Ship>, ShipChildAddable},
+    {"&Edit/Add &child/&Paste", [](M& m) { PasteChild(m.Session()); }, Pastable<true>,
+     {ToolPasteChild, "Paste child", "Edit -> Add child -> Paste"}, "Ctrl+Shift+V", true},
+    {"&Edit/Add &child/&Template", [](M& m) { AddTemplateChild(m.Session(), m.Port()); }, TemplateAddable<true>, {}, nullptr,
      true},
-    {"&Edit/Save as template", [](M& m) { SaveAsTemplate(m.Session(), m.Port()); }},
-    {"&Edit/&Move up", [](M& m) { MoveUp(m.Session()); }, nullptr, -1, nullptr, "Alt+Up", true},
-    {"&Edit/Move do&wn", [](M& m) { MoveDown(m.Session()); }, nullptr, -1, nullptr, "Alt+Down"},
+    {"&Edit/&Delete/This &item", [](M& m) { DeleteThisItem(m.Session(), m.Port()); }, nullptr,
+     {ToolDelete, "Delete", "Edit -> Delete -> This item"}, "Del", true},
+    {"&Edit/&Delete/&Child items", [](M& m) { DeleteChildItems(m.Session(), m.Port()); }},
+    {"&Edit/&Save to file", [](M& m) { SaveItemToFile(m.Session(), m.Port()); }, nullptr, {}, nullptr, true},
+    {"&Edit/Save as template", [](M& m) { SaveAsTemplate(m.Session(), m.Port()); }, TemplateSavable},
+    {"&Edit/&Move up", [](M& m) { MoveUp(m.Session()); }, UpMovable, {}, "Alt+Up", true},
+    {"&Edit/Move do&wn", [](M& m) { MoveDown(m.Session()); }, DownMovable, {}, "Alt+Down"},
 
     {"&Options/Armies &summary", [](M& m) { ArmiesSummary(m.Session(), m.Port()); }},
-    {"&Options/&Find item", [](M& m) { FindItem(m.Session(), m.Port()); }, nullptr, ToolFind, "Options -> Find item",
-     "Ctrl+F", true},
-    {"&Options/&Backup/Save OOB", [](M& m) { SaveBackup(m.Session(), m.Port()); }, nullptr, -1, nullptr, nullptr, true},
+    {"&Options/&Find item", [](M& m) { FindItem(m.Session(), m.Port()); }, nullptr,
+     {ToolFind, "Find", "Options -> Find item"}, "Ctrl+F", true},
+    {"&Options/&Backup/Save OOB", [](M& m) { SaveBackup(m.Session(), m.Port()); }, nullptr, {}, nullptr, true},
     {"&Options/&Backup/Restore OOB", [](M& m) { RestoreBackup(m.Session(), m.Port()); }},
-    {"&Options/&Get data", [](M& m) { GetData(m.Session(), m.Port()); }, nullptr, -1, nullptr, nullptr, true},
-    {"&Options/&Attach OOB", [](M& m) { AttachOob(m.Session(), m.Port()); }, nullptr, -1, nullptr, nullptr, true},
+    {"&Options/&Get data", [](M& m) { GetData(m.Session(), m.Port()); }, nullptr, {}, nullptr, true},
+    {"&Options/&Update from spreadsheet...", [](M& m) { UpdateFromSpreadsheet(m.Session(), m.Port()); }},
+    {"&Options/&Attach OOB", [](M& m) { AttachOob(m.Session(), m.Port()); }, nullptr, {}, nullptr, true},
     {"&Options/&Save Target file", [](M& m) { SaveTargetFile(m.Session(), m.Port()); }},
 
     {"&Reports/&DHTML", [](M& m) { CreateReport(ReportKind::Dhtml, m.Session(), m.Port()); }},
     {"&Reports/&HTML", [](M& m) { CreateReport(ReportKind::Html, m.Session(), m.Port()); }},
-    {"&Reports/&Leader", [](M& m) { CreateReport(ReportKind::Leader, m.Session(), m.Port()); }, nullptr, -1, nullptr,
+    {"&Reports/&Leader", [](M& m) { CreateReport(ReportKind::Leader, m.Session(), m.Port()); }, nullptr, {},
      nullptr, true},
     {"&Reports/&Cost", [](M& m) { CreateReport(ReportKind::Cost, m.Session(), m.Port()); }},
     {"&Reports/&Key", [](M& m) { CreateReport(ReportKind::Key, m.Session(), m.Port()); }},
-    {"&Reports/D&eploy OOB", [](M& m) { DeployOob(m.Session(), m.Port()); }, nullptr, ToolDeploy,
-     "Reports -> Deploy OOB", nullptr, true},
+    {"&Reports/D&eploy OOB", [](M& m) { DeployOob(m.Session(), m.Port()); }, nullptr,
+     {ToolDeploy, "Deploy", "Reports -> Deploy OOB"}, nullptr, true},
+    {"&Reports/&Spreadsheet (CSV)...", [](M& m) { ExportFile(ExportKind::Csv, m.Session(), m.Port()); }, nullptr, {},
+     nullptr, true},
+    {"&Reports/Data (&JSON)...", [](M& m) { ExportFile(ExportKind::Json, m.Session(), m.Port()); }},
 
     {"&About", [](M& m) { m.ShowAbout(); }},
-};
-
-const char* const ButtonNames[ToolButtonCount] = {
-    "New", "Newex", "Load", "Save", "Wks", "Find", "Deploy", "Edit", "Delete", "Copy", "Cut", "Paste", "Paste child",
 };
 
 } // namespace
@@ -163,7 +221,7 @@ std::span<const CCommand> MainCommands()
 const CCommand* ToolButtonCommand(int button)
 {
     for (const CCommand& c : Commands)
-        if (c.toolButton >= 0 && c.toolButton == button)
+        if (c.tool.place >= 0 && c.tool.place == button)
             return &c;
     return nullptr;
 }
@@ -190,7 +248,17 @@ const CCommand* FindCommand(const std::string& plain)
     return nullptr;
 }
 
+int ToolButtonCount()
+{
+    int count = 0;
+    for (const CCommand& c : Commands)
+        if (c.tool.place >= 0)
+            ++count;
+    return count;
+}
+
 const char* ToolButtonName(int button)
 {
-    return button >= 0 && button < ToolButtonCount ? ButtonNames[button] : nullptr;
+    const CCommand* command = ToolButtonCommand(button);
+    return command ? command->tool.name : nullptr;
 }

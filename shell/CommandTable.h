@@ -7,7 +7,8 @@
 
 class CMainDlg;
 
-// The 13 tool buttons, left to right.
+// The tool buttons' places, left to right; each is the place of one row of the table, which gives its name and
+// tool tip, and the number of buttons is the number of rows that have one (ToolButtonCount).
 enum ToolButton : int
 {
     ToolNew,
@@ -23,7 +24,15 @@ enum ToolButton : int
     ToolCut,
     ToolPaste,
     ToolPasteChild,
-    ToolButtonCount,
+};
+
+struct CToolButton
+{
+    // A ToolButton value, or -1 for a command without a button.
+    int place = -1;
+    // "New", ... "Paste child": the button's name and the name of its picture.
+    const char* name = nullptr;
+    const char* tip = nullptr;
 };
 
 struct CCommand
@@ -35,10 +44,7 @@ struct CCommand
     void (*run)(CMainDlg&) = nullptr;
     // None: always enabled.
     bool (*enabled)(const CMainDlg&) = nullptr;
-    // A ToolButton value, or -1.
-    int toolButton = -1;
-    // The tool button's tool tip.
-    const char* toolTip = nullptr;
+    CToolButton tool = {};
     // Portable key names ("Ctrl+N", "Del", "Alt+Up"); none for no shortcut. Further shortcuts of the same
     // command follow after a ';' ("Ctrl+Shift+Z;Ctrl+Y").
     const char* shortcut = nullptr;
@@ -55,6 +61,8 @@ struct CCommand
 std::span<const CCommand> MainCommands();
 // The row of a tool button; none for another number.
 const CCommand* ToolButtonCommand(int button);
+// How many rows have a tool button.
+int ToolButtonCount();
 // A path without its access-key marks: "&File/&New/&Empty OOB" -> "File/New/Empty OOB".
 std::string PlainPath(const char* path);
 // The row whose plain path is plain; none if there is none.

@@ -16,7 +16,7 @@ CMainDlg::~CMainDlg() = default;
 const char* CMainDlg::ToolTipText(int control)
 {
     const CCommand* command = ToolButtonCommand(control);
-    return command ? command->toolTip : nullptr;
+    return command ? command->tool.tip : nullptr;
 }
 
 std::string CMainDlg::DataFolder() const

@@ -5,8 +5,8 @@
 // caption, the recent menu entries, the enabled entries and the status texts from the accessors below, and the
 // marker from the session. The tree view follows the session's tree through its listeners.
 #include "session/Session.h"
-#include "shell/CommandTable.h"
 #include "shell/BackupCommands.h"
+#include "shell/CommandTable.h"
 #include "shell/RecentList.h"
 #include "shell/WorkspaceCommands.h"
 #include "ui/Dialog.h"
@@ -27,7 +27,8 @@ public:
     CMainDlg(CUserPort& port, std::string executablePath);
     ~CMainDlg() override;
 
-    const char* DialogName() const override { return "Main"; }
+    static constexpr char Id[] = "Main";
+    const char* DialogName() const override { return Id; }
     // Esc and the close box run File > Exit.
     void OnClose() override { ExitProgram(); }
 

@@ -24,7 +24,8 @@ public:
     static constexpr const char* TargetFilter = FileFilters::Target;
 
     CWorkspacePropsDlg(CUserPort& port, CWorkspace& workspace, std::string programFolder);
-    const char* DialogName() const override { return "WorkspaceProps"; }
+    static constexpr char Id[] = "WorkspaceProps";
+    const char* DialogName() const override { return Id; }
 
     // Row labels of the bitmap slots, "Unit pictures" ... "Ship icons"; and their file dialog filters.
     static const char* SlotLabel(int slot);

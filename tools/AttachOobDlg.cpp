@@ -1,6 +1,7 @@
 #include "tools/AttachOobDlg.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/ReadBack.h"
 #include "foundation/DisplayText.h"
 #include "foundation/SafeSave.h"
 #include "foundation/FilePaths.h"
@@ -100,7 +101,12 @@ void CAttachOobDlg::AddEntry()
     // Users of an entry look for its copy in DATA/, so the copy goes there whatever folder was chosen.
     const std::string fileName = FileNamePart(*chosen);
     const std::string destination = dataFolder + fileName;
-    if (!IsBareFileName(fileName)) {
+    // The entry's line in the target file must read back whole, or the library would lose the copy: a '|' in
+    // the file name, or a name too long for the line, is refused like a name with a folder part.
+    auto entry = std::make_unique<CAttachedOobEntry>();
+    entry->name = Name;
+    entry->path = fileName;
+    if (!IsBareFileName(fileName) || !ReadsBackUnchanged(*entry, 1)) {
         port.ReportWriteError(destination);
         return;
     }
@@ -117,9 +123,6 @@ void CAttachOobDlg::AddEntry()
     case CopyResult::Copied:
         break;
     }
-    auto entry = std::make_unique<CAttachedOobEntry>();
-    entry->name = Name;
-    entry->path = fileName;
     catalogue.attached.Append(std::move(entry));
     Rows.push_back(Name);
     Path = fileName;

@@ -19,7 +19,8 @@ public:
 
     // programFolder ends in '/'.
     CAttachOobDlg(CUserPort& port, CCatalogue& catalogue, std::string programFolder);
-    const char* DialogName() const override { return "AttachOob"; }
+    static constexpr char Id[] = "AttachOob";
+    const char* DialogName() const override { return Id; }
 
     // --- Fields --------------------------------------------------------------------------------------------------
     // The list box (not sorted, single selection): row i shows the name of library entry i.

@@ -13,7 +13,8 @@ public:
     static constexpr const char* Caption = "Attached Order of Battles";
 
     explicit CAttachedListDlg(const CCatalogue& catalogue);
-    const char* DialogName() const override { return "AttachedList"; }
+    static constexpr char Id[] = "AttachedList";
+    const char* DialogName() const override { return Id; }
 
     // The list box (not sorted): row i shows the name of library entry i.
     std::vector<std::string> Rows;

@@ -26,7 +26,8 @@ public:
     };
 
     explicit CFindItemDlg(const COobTree& tree);
-    const char* DialogName() const override { return "FindItem"; }
+    static constexpr char Id[] = "FindItem";
+    const char* DialogName() const override { return Id; }
 
     // --- Fields --------------------------------------------------------------------------------------------------
     std::string Search;

@@ -39,7 +39,8 @@ public:
 
     // Armies mode starts on the tree's first top-level node; structure mode shows `node`.
     CStructureSummaryDlg(const CCatalogue& catalogue, const COobTree& tree, Mode mode, const COobNode* node = nullptr);
-    const char* DialogName() const override { return "StructureSummary"; }
+    static constexpr char Id[] = "StructureSummary";
+    const char* DialogName() const override { return Id; }
 
     struct CRowFields
     {

@@ -31,7 +31,9 @@ public:
     CDialog(const CDialog&) = delete;
     CDialog& operator=(const CDialog&) = delete;
 
-    // Stable identity by which a front end picks the matching view, e.g. "WorkspaceProps".
+    // Stable identity by which a front end picks the matching view, e.g. "WorkspaceProps". Each dialog class
+    // gives it once, as its `static constexpr char Id[]`, and returns that; the view table and the tests name the
+    // class.
     virtual const char* DialogName() const = 0;
 
     void AttachView(CDialogView* v) { view = v; }

@@ -13,7 +13,8 @@ public:
     static constexpr int LineWidth = 40; // what the line's static text is laid out for
 
     explicit CUnitClassDlg(std::string line) : Line(std::move(line)) {}
-    const char* DialogName() const override { return "UnitClass"; }
+    static constexpr char Id[] = "UnitClass";
+    const char* DialogName() const override { return Id; }
 
     // Buttons "Infantry" (the default button), "Cavalry", "Artillery".
     void OnInfantry() { Choose(1); }

@@ -2,6 +2,12 @@
 #include "EditFixture.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueBuilder.h"
+#include "editors/AddListDlg.h"
+#include "editors/EditIndianLeaderDlg.h"
+#include "editors/EditLeaderDlg.h"
+#include "editors/EditShipDlg.h"
+#include "editors/EditSupplyDlg.h"
+#include "editors/EditUnitDlg.h"
 #include "editors/ItemEditorDlg.h"
 #include "model/IndianLeader.h"
 #include "model/Leader.h"
@@ -24,7 +30,7 @@ std::vector<std::string> RowNames(const CAddListDlg& d)
 // Answers the next chooser after checking the rows it offers; the first of them is taken.
 void ExpectRows(CScriptedPort& port, std::vector<std::string> rows, bool accept = true)
 {
-    port.ExpectDialog<CAddListDlg>("AddList", [rows, accept](CAddListDlg& d) {
+    port.ExpectDialog<CAddListDlg>([rows, accept](CAddListDlg& d) {
         EXPECT_EQ(RowNames(d), rows);
         EXPECT_EQ(d.Selected, rows.empty() ? -1 : 0);
         if (accept)
@@ -57,26 +63,26 @@ TEST_F(AddItems, EachKindStartsWithItsTypesDefaults)
     const Case cases[] = {
         // Strength is the class's maximum / 4: 40 -> 10, 24 -> 6, 12 -> 3; quality its base quality.
         {"Edit/Add child/Unit", "Red Brigade", "Line infantry", "U 10 3 LI MK 0 0 0 New Line infantry", 7,
-         RecordKind::Unit, true, "EditUnit"},
+         RecordKind::Unit, true, CEditUnitDlg::Id},
         {"Edit/Add child/Unit", "Red Brigade", "Lancers", "U 6 3 LN LC 0 0 0 New Lancers", 10, RecordKind::Unit,
-         true, "EditUnit"},
+         true, CEditUnitDlg::Id},
         {"Edit/Add next/Unit", "1st Foot", "Horse battery", "U 3 3 HA 6P 0 0 0 New Horse battery", 12,
-         RecordKind::Unit, false, "EditUnit"},
+         RecordKind::Unit, false, CEditUnitDlg::Id},
         {"Edit/Add next/Leader", "1st Foot", "General", "L 3 3 0 New General", 6, RecordKind::Leader, false,
-         "EditLeader"},
+         CEditLeaderDlg::Id},
         // An Indian leader takes the first key of its own kind.
         {"Edit/Add child/Leader", "Red Brigade", "Raid chief", "H R 2 0 New Raid chief", 8,
-         RecordKind::IndianLeader, true, "EditIndianLeader"},
+         RecordKind::IndianLeader, true, CEditIndianLeaderDlg::Id},
         {"Edit/Add child/Supply", "Red Brigade", "Supply train", "S 6 0 New Supply train", 11, RecordKind::Supply,
-         true, "EditSupply"},
+         true, CEditSupplyDlg::Id},
         {"Edit/Add next/Supply", "Grey brigade train", "Supply train", "S 6 0 New Supply train", 11,
-         RecordKind::Supply, false, "EditSupply"},
+         RecordKind::Supply, false, CEditSupplyDlg::Id},
         {"Edit/Add child/Structure", "1st Division", "Brigade", "B New Brigade", 4, RecordKind::Structure, true, nullptr},
         {"Edit/Add next/Structure", "Marshal Oren Vask", "Corps", "C New Corps", 2, RecordKind::Structure, false, nullptr},
         {"Edit/Add child/Ship", "First Army of Aldmark", "Frigate", "V 2 3 CN 0 0 New Frigate", 9, RecordKind::Ship,
-         true, "EditShip"},
+         true, CEditShipDlg::Id},
         {"Edit/Add next/Ship", "Swift", "Frigate", "V 2 3 CN 0 0 New Frigate", 9, RecordKind::Ship, false,
-         "EditShip"},
+         CEditShipDlg::Id},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command + std::string(" ") + c.type);
@@ -196,7 +202,7 @@ TEST_F(AddItems, TheEditorOpensOnTheNewItemAndItsAcceptIsAStepOfItsOwn)
 {
     Select("Red Brigade");
     ExpectChooser("Dragoons");
-    port.ExpectDialog<CItemEditorDlg>("EditUnit", [](CItemEditorDlg& d) {
+    port.ExpectDialog<CEditUnitDlg>([](CItemEditorDlg& d) {
         EXPECT_EQ(d.Item().name, "New Dragoons");
         d.Name = "Fresh Dragoons";
         d.Focus = CItemEditorDlg::NameField;

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "shell/WorkspacePropsDlg.h"
 
 #include "../support/TestPlatform.h"
 
@@ -72,12 +73,12 @@ CMainDlg& CAppTest::StartMain()
 
 void CAppTest::ExpectPropsAccept()
 {
-    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [](CWorkspacePropsDlg& d) { d.OnAccept(); });
+    port.ExpectDialog<CWorkspacePropsDlg>([](CWorkspacePropsDlg& d) { d.OnAccept(); });
 }
 
 void CAppTest::ExpectPropsCancel()
 {
-    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [](CWorkspacePropsDlg& d) { d.OnCancel(); });
+    port.ExpectDialog<CWorkspacePropsDlg>([](CWorkspacePropsDlg& d) { d.OnCancel(); });
 }
 
 void CAppTest::ExpectLoadOf(const std::string& workspacePath)

@@ -282,6 +282,21 @@ TEST_F(AttachDialogs, CopyThatCannotBeWrittenIsReportedAndNotAdded)
     EXPECT_EQ(d.Rows.size(), 1u);
 }
 
+TEST_F(AttachDialogs, ACopyNameTheTargetFileCannotHoldIsRefused)
+{
+    // The library's line would read back as another file name: "my" named by "army.oob", or cut short.
+    for (const std::string& name : {std::string("my|army.oob"), std::string(240, 'a') + ".oob"}) {
+        SCOPED_TRACE(name);
+        auto& d = Open();
+        ChooseAndStartAdding(d, source);
+        port.ExpectSaveFile(Data(name));
+        port.ExpectError("Error while saving the file " + Data(name) + "!");
+        d.OnUpdate();
+        EXPECT_EQ(catalogue.attached.Count(), 1u);
+        EXPECT_FALSE(Exists(Data(name)));
+    }
+}
+
 TEST_F(AttachDialogs, DeleteLeavesTheCopyInData)
 {
     auto& d = Open();
@@ -330,7 +345,7 @@ TEST_F(AttachDialogs, AttachOobCommandWorksOnTheOpenCatalogue)
 {
     StartMain();
     LoadSample();
-    port.ExpectDialog<CAttachOobDlg>("AttachOob", [&](CAttachOobDlg& d) {
+    port.ExpectDialog<CAttachOobDlg>([&](CAttachOobDlg& d) {
         ChooseAndStartAdding(d, source);
         port.ExpectSaveFile(Data("far.oob"));
         d.Name = "Far army";

@@ -2,6 +2,7 @@
 #include "AppFixture.h"
 #include "../core/FailingReads.h"
 #include "model/OrderOfBattle.h"
+#include "shell/WorkspacePropsDlg.h"
 
 #include <filesystem>
 
@@ -49,7 +50,7 @@ TEST_F(Backup, SaveWritesTheTreeOnceUntilItChangesAgain)
     fs::remove(Data("varnet_backup.oob"));
     SaveBackup(main->Session(), port);
     EXPECT_FALSE(Exists(Data("varnet_backup.oob"))) << "a second Save OOB without changes does nothing";
-    EXPECT_TRUE(port.Shown.size() > 0 && port.Shown.back() == "Dialog WorkspaceProps") << "and says nothing";
+    EXPECT_TRUE(port.Shown.size() > 0 && port.Shown.back() == std::string("Dialog ") + CWorkspacePropsDlg::Id) << "and says nothing";
 }
 
 TEST_F(Backup, SaveLeavesTheOobStatusAndTheNextFileSaveWritesTheOobFile)

@@ -1,5 +1,6 @@
 // Enter in the main window.
 #include "AppFixture.h"
+#include "editors/EditStructureDlg.h"
 #include "model/Item.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST_F(DefaultButton, ShiftEnterEditsInsteadOfToggling)
     main->Session().Select(army);
     const bool before = army->Expanded();
     port.shift = true;
-    port.ExpectDialog("EditStructure", [](CDialog& d) { d.OnClose(); });
+    port.ExpectDialog<CEditStructureDlg>([](CDialog& d) { d.OnClose(); });
     main->DefaultButtonPressed();
     EXPECT_EQ(army->Expanded(), before);
     EXPECT_TRUE(port.Done());

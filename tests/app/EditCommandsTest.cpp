@@ -1,6 +1,7 @@
 // Delete, copy, cut and paste on the sample order of battle, through the main window's command table.
 #include "EditFixture.h"
 #include "editing/TreeCommands.h"
+#include "editors/EditSupplyDlg.h"
 #include "model/Item.h"
 #include "model/OrderOfBattle.h"
 
@@ -224,7 +225,7 @@ TEST_F(Edit, ChangesInsideTheMarkedSubtreeAfterTheCopyAreNotPasted)
     Run("Edit/Add child/Paste");
     Select("Red Brigade");
     ExpectChooser("Supply train");
-    ExpectEditorCancel("EditSupply");
+    ExpectEditorCancel(CEditSupplyDlg::Id);
     Run("Edit/Add child/Supply");
     Select("1st Foot");
     Run("Edit/Move down");

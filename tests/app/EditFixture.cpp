@@ -1,5 +1,6 @@
 #include "EditFixture.h"
 
+#include "editors/AddListDlg.h"
 #include "editors/ItemEditorDlg.h"
 #include "model/Item.h"
 #include "model/OrderOfBattle.h"
@@ -69,7 +70,7 @@ std::string CEditTest::Text() const
 
 void CEditTest::ExpectChooser(const std::string& type)
 {
-    port.ExpectDialog<CAddListDlg>("AddList", [type](CAddListDlg& d) {
+    port.ExpectDialog<CAddListDlg>([type](CAddListDlg& d) {
         if (type.empty()) {
             d.OnCancel();
             return;
@@ -82,9 +83,9 @@ void CEditTest::ExpectChooser(const std::string& type)
     });
 }
 
-void CEditTest::ExpectEditorCancel(const std::string& dialogName)
+void CEditTest::ExpectEditorCancel(const char* id)
 {
-    port.ExpectDialog<CItemEditorDlg>(dialogName, [](CItemEditorDlg& d) { d.OnCancel(); });
+    port.ExpectDialogById<CItemEditorDlg>(id, [](CItemEditorDlg& d) { d.OnCancel(); });
 }
 
 void CEditTest::ExpectDelete(const std::string& name, bool yes, bool children)

@@ -30,8 +30,8 @@ public:
     std::string Text() const;
     // Answers the next "Add new list" by choosing the row named `type` (empty: Cancel).
     void ExpectChooser(const std::string& type);
-    // Answers the item editor that opens after an item was added (dialog name "EditUnit", ...) with Cancel.
-    void ExpectEditorCancel(const std::string& dialogName);
+    // Answers the item editor that opens after an item was added (by its class's Id: CEditUnitDlg::Id, ...) with Cancel.
+    void ExpectEditorCancel(const char* id);
     // Answers the next delete question.
     void ExpectDelete(const std::string& name, bool yes = true, bool children = false);
 

@@ -4,6 +4,9 @@
 #include "editors/SelectPictureDlg.h"
 #include "model/IndianLeader.h"
 
+#include <ostream>
+#include <string>
+
 namespace
 {
 class EditLeader : public CEditorTest
@@ -87,6 +90,11 @@ struct ModeCase
     int acceptedThirdValue; // after typing 12 and accepting
 };
 
+void PrintTo(const ModeCase& c, std::ostream* out)
+{
+    *out << "third value mode " << c.mode;
+}
+
 class ThirdValueMode : public EditLeader, public ::testing::WithParamInterface<ModeCase>
 {
 };
@@ -105,7 +113,7 @@ TEST_P(ThirdValueMode, DecidesLabelTypingChooserAndAccept)
         EXPECT_EQ(Work().thirdValue, c.storedAfterTyping12);
         EXPECT_EQ(d.ThirdValue, std::to_string(c.storedAfterTyping12));
     }
-    port.ExpectDialog<CSelectPictureDlg>("SelectPicture", [&](CSelectPictureDlg& p) {
+    port.ExpectDialog<CSelectPictureDlg>([&](CSelectPictureDlg& p) {
         EXPECT_EQ(p.NumberText, c.faceStartNumber);
         EXPECT_EQ(p.AcceptButtonEnabled(), c.chooserAccepts);
         p.OnCancel();
@@ -120,14 +128,17 @@ INSTANTIATE_TEST_SUITE_P(Modes, ThirdValueMode,
                          ::testing::Values(ModeCase{0, "Third value", false, 9, "6", false, 9},
                                            ModeCase{1, "Third value", true, 12, "6", true, 12},
                                            ModeCase{2, "Picture", true, 9, "9", true, 9},
-                                           ModeCase{3, "Third value", true, 9, "6", true, 9}));
+                                           ModeCase{3, "Third value", true, 9, "6", true, 9}),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) {
+                             return "Mode" + std::to_string(info.param.mode);
+                         });
 
 TEST_F(EditLeader, ModeTwoStoresTheChosenFace)
 {
     catalogue.leaderThirdValueMode = 2;
     port.bitmaps["faces.bmp"] = Strip(480, 112); // 20 faces
     CEditLeaderDlg& d = Open();
-    port.ExpectDialog<CSelectPictureDlg>("SelectPicture", [](CSelectPictureDlg& p) {
+    port.ExpectDialog<CSelectPictureDlg>([](CSelectPictureDlg& p) {
         p.NumberText = "12";
         ASSERT_TRUE(p.OnNumberLeft());
         p.OnAccept();
@@ -141,7 +152,7 @@ TEST_F(EditLeader, ModeOneStartsTheFacesAtThePositionAndStoresTheChoice)
 {
     port.bitmaps["faces.bmp"] = Strip(480, 56);
     CEditLeaderDlg& d = Open();
-    port.ExpectDialog<CSelectPictureDlg>("SelectPicture", [](CSelectPictureDlg& p) {
+    port.ExpectDialog<CSelectPictureDlg>([](CSelectPictureDlg& p) {
         EXPECT_EQ(p.NumberText, "6");
         p.OnAccept();
     });

@@ -60,7 +60,7 @@ TEST_F(EditPropertiesMain, AcceptWithoutChangeMarksBothFilesAndRelabels)
         main->Session().SetLabel(n, "old label");
     }
     main->Session().MarkSaved();
-    port.ExpectDialog<CEditUnitDlg>("EditUnit", [](CEditUnitDlg& d) { d.OnAccept(); });
+    port.ExpectDialog<CEditUnitDlg>([](CEditUnitDlg& d) { d.OnAccept(); });
     Run("Edit/Properties");
     EXPECT_EQ(n->Label(), "1st Foot");
     EXPECT_EQ(n->Image(), image);
@@ -76,7 +76,7 @@ TEST_F(EditPropertiesMain, CancelAfterChangingEverythingLeavesItAll)
         n->Item()->FormatLine(out);
         return out;
     }();
-    port.ExpectDialog<CEditUnitDlg>("EditUnit", [](CEditUnitDlg& d) {
+    port.ExpectDialog<CEditUnitDlg>([](CEditUnitDlg& d) {
         d.Name = "Renamed";
         d.OnLeave(CEditUnitDlg::NameField);
         d.BaseTypeSelected = 1;
@@ -100,7 +100,7 @@ TEST_F(EditPropertiesMain, ANewTypeChangesTheLabelOnlyNotThePicture)
 {
     COobNode* n = SelectFirstFoot();
     const int image = n->Image();
-    port.ExpectDialog<CEditUnitDlg>("EditUnit", [](CEditUnitDlg& d) {
+    port.ExpectDialog<CEditUnitDlg>([](CEditUnitDlg& d) {
         d.BaseTypeSelected = 2; // artillery
         d.OnBaseTypeChanged();
         d.Name = "1st Battery";
@@ -121,7 +121,7 @@ TEST_F(EditPropertiesMain, DoubleClickEditsItemsButNotFormations)
     EXPECT_TRUE(port.Done());
     COobNode* leader = Find("Marshal Oren Vask");
     main->Session().Select(leader);
-    port.ExpectDialog<CEditLeaderDlg>("EditLeader", [](CEditLeaderDlg& d) {
+    port.ExpectDialog<CEditLeaderDlg>([](CEditLeaderDlg& d) {
         EXPECT_EQ(d.Position, "0");
         d.OnCancel();
     });
@@ -133,7 +133,7 @@ TEST_F(EditPropertiesMain, AnArmyIsRenamedThroughTheStructureEditor)
     LoadSample();
     COobNode* army = main->Session().Tree().FirstRoot();
     main->Session().Select(army);
-    port.ExpectDialog<CEditStructureDlg>("EditStructure", [](CEditStructureDlg& d) {
+    port.ExpectDialog<CEditStructureDlg>([](CEditStructureDlg& d) {
         d.Name = "Grand Army";
         d.Focus = CEditStructureDlg::NameField;
         d.OnDefaultButton(); // takes the name over and moves to Accept
@@ -150,7 +150,7 @@ TEST_F(EditPropertiesMain, AnArmyKeepsItsNameAUnitTakesAnEmptyOne)
     LoadSample();
     COobNode* army = main->Session().Tree().FirstRoot();
     main->Session().Select(army);
-    port.ExpectDialog<CEditStructureDlg>("EditStructure", [this](CEditStructureDlg& d) {
+    port.ExpectDialog<CEditStructureDlg>([this](CEditStructureDlg& d) {
         d.Name = "  ";
         d.Focus = CEditStructureDlg::NameField;
         port.ExpectError("Please enter a name.");
@@ -165,7 +165,7 @@ TEST_F(EditPropertiesMain, AnArmyKeepsItsNameAUnitTakesAnEmptyOne)
 
     COobNode* unit = Find("1st Foot");
     main->Session().Select(unit);
-    port.ExpectDialog<CEditUnitDlg>("EditUnit", [](CEditUnitDlg& d) {
+    port.ExpectDialog<CEditUnitDlg>([](CEditUnitDlg& d) {
         d.Name = " \t ";
         d.Focus = CEditUnitDlg::NameField;
         d.OnAccept();
@@ -180,7 +180,7 @@ TEST_F(EditPropertiesMain, ArmiesSummaryStartsOnTheFirstArmy)
 {
     LoadSample();
     const std::string first = main->Session().Tree().FirstRoot()->Item()->name;
-    port.ExpectDialog<CStructureSummaryDlg>("StructureSummary", [&](CStructureSummaryDlg& s) {
+    port.ExpectDialog<CStructureSummaryDlg>([&](CStructureSummaryDlg& s) {
         EXPECT_EQ(s.StructureName, first);
         EXPECT_TRUE(s.ArrowsEnabled());
         s.OnNext();

@@ -1,7 +1,10 @@
 // Which editor an item gets, what runs before it opens and what comes back after Accept.
 #include "EditorFixture.h"
+#include "editors/EditGunboatDlg.h"
+#include "editors/EditIndianLeaderDlg.h"
 #include "editors/EditLeaderDlg.h"
 #include "editors/EditProperties.h"
+#include "editors/EditShipDlg.h"
 #include "editors/EditStructureDlg.h"
 #include "editors/EditSupplyDlg.h"
 #include "editors/EditUnitDlg.h"
@@ -42,20 +45,20 @@ TEST_F(EditProperties, EveryItemKindHasItsEditor)
         const char* dialog;
         const char* caption;
     } cases[] = {
-        {MakeUnit("LINE", "MUSKET", 10, 3), "EditUnit", "Edit unit"},
-        {MakeLeader("STAFF", 3, 0), "EditLeader", "Edit leader"},
-        {MakeLeader("CHIEF", 3, 0, "Red Hawk", true), "EditIndianLeader", "Edit Indian leader"},
-        {MakeSupply(10, 0), "EditSupply", "Edit supply"},
-        {MakeSupply(10, 0, true), "EditSupply", "Edit supply"},
-        {MakeFormation(false, "1st Brigade"), "EditStructure", "Edit structure"},
-        {MakeFormation(true, "Army of Aldmark"), "EditStructure", "Edit structure"},
-        {MakeVessel(true, "CANNON", 10, 3), "EditShip", "Edit ship"},
-        {MakeVessel(false, "Z", 5, 3), "EditGunboat", "Edit gunboat"},
+        {MakeUnit("LINE", "MUSKET", 10, 3), CEditUnitDlg::Id, "Edit unit"},
+        {MakeLeader("STAFF", 3, 0), CEditLeaderDlg::Id, "Edit leader"},
+        {MakeLeader("CHIEF", 3, 0, "Red Hawk", true), CEditIndianLeaderDlg::Id, "Edit Indian leader"},
+        {MakeSupply(10, 0), CEditSupplyDlg::Id, "Edit supply"},
+        {MakeSupply(10, 0, true), CEditSupplyDlg::Id, "Edit supply"},
+        {MakeFormation(false, "1st Brigade"), CEditStructureDlg::Id, "Edit structure"},
+        {MakeFormation(true, "Army of Aldmark"), CEditStructureDlg::Id, "Edit structure"},
+        {MakeVessel(true, "CANNON", 10, 3), CEditShipDlg::Id, "Edit ship"},
+        {MakeVessel(false, "Z", 5, 3), CEditGunboatDlg::Id, "Edit gunboat"},
     };
     for (auto& c : cases) {
         COobNode* node = tree.InsertLast(nullptr, std::move(c.item), 0);
         std::string caption = c.caption;
-        port.ExpectDialog<CItemEditorDlg>(c.dialog, [caption](CItemEditorDlg& d) {
+        port.ExpectDialogById<CItemEditorDlg>(c.dialog, [caption](CItemEditorDlg& d) {
             EXPECT_EQ(d.Caption(), caption);
             d.OnCancel();
         });
@@ -67,7 +70,7 @@ TEST_F(EditProperties, AcceptGivesACopyWithTheEditsAndLeavesTheTreeAlone)
 {
     COobNode* node = tree.InsertLast(nullptr, MakeUnit("LINE", "MUSKET", 10, 3), 0);
     const CItem* before = node->Item();
-    port.ExpectDialog<CEditUnitDlg>("EditUnit", [](CEditUnitDlg& d) {
+    port.ExpectDialog<CEditUnitDlg>([](CEditUnitDlg& d) {
         d.Name = "2nd Foot";
         d.Focus = CEditUnitDlg::NameField;
         d.OnAccept();
@@ -87,12 +90,12 @@ TEST_F(EditProperties, ANamePastedWithLineBreaksStaysOneLine)
         std::unique_ptr<CItem> item;
         const char* dialog;
     } cases[] = {
-        {MakeUnit("LINE", "MUSKET", 10, 3), "EditUnit"},
-        {MakeFormation(false, "1st Brigade"), "EditStructure"},
+        {MakeUnit("LINE", "MUSKET", 10, 3), CEditUnitDlg::Id},
+        {MakeFormation(false, "1st Brigade"), CEditStructureDlg::Id},
     };
     for (auto& c : cases) {
         COobNode* node = tree.InsertLast(nullptr, std::move(c.item), 0);
-        port.ExpectDialog<CItemEditorDlg>(c.dialog, [](CItemEditorDlg& d) {
+        port.ExpectDialogById<CItemEditorDlg>(c.dialog, [](CItemEditorDlg& d) {
             d.Name = "Old Guard\nEnd\r\nx";
             d.Focus = CItemEditorDlg::NameField;
             d.OnLeave(CItemEditorDlg::NameField);
@@ -113,7 +116,7 @@ TEST_F(EditProperties, AnArmyIsEditedThroughAStructureAndGetsOnlyItsName)
 {
     COobNode* army = tree.InsertLast(nullptr, MakeFormation(true, "Army of Aldmark"), 0);
     tree.InsertLast(army, MakeLeader("FIELD", 2, 0), 0);
-    port.ExpectDialog<CEditStructureDlg>("EditStructure", [](CEditStructureDlg& d) {
+    port.ExpectDialog<CEditStructureDlg>([](CEditStructureDlg& d) {
         EXPECT_EQ(d.Item().Kind(), RecordKind::Structure);
         EXPECT_EQ(d.Name, "Army of Aldmark");
         EXPECT_EQ(d.LeadersCount, "1");
@@ -133,7 +136,7 @@ TEST_F(EditProperties, ASupplyVariantKeepsItsWidePictureThroughTheTemporary)
 {
     COobNode* node = tree.InsertLast(nullptr, MakeSupply(10, 70000, true), 0);
     static_cast<CSupplyEx&>(*node->Item()).dataMark = 1;
-    port.ExpectDialog<CEditSupplyDlg>("EditSupply", [](CEditSupplyDlg& d) {
+    port.ExpectDialog<CEditSupplyDlg>([](CEditSupplyDlg& d) {
         EXPECT_EQ(d.Picture, "70000");
         d.Name = "Main Depot";
         d.OnLeave(CEditSupplyDlg::NameField);
@@ -154,7 +157,7 @@ TEST_F(EditProperties, ASupplyVariantKeepsItsWidePictureThroughTheTemporary)
 TEST_F(EditProperties, ACancelledSupplyVariantGetsNothing)
 {
     COobNode* node = tree.InsertLast(nullptr, MakeSupply(10, 70000, true), 0);
-    port.ExpectDialog<CEditSupplyDlg>("EditSupply", [](CEditSupplyDlg& d) {
+    port.ExpectDialog<CEditSupplyDlg>([](CEditSupplyDlg& d) {
         d.SupplyPoints = "12";
         d.OnLeave(CEditSupplyDlg::SupplyPointsField);
         d.OnCancel();
@@ -168,7 +171,7 @@ TEST_F(EditProperties, LeadersAreNumberedBeforeTheirEditorOpensAndStaySo)
     tree.InsertLast(nullptr, MakeLeader("STAFF", 3, 0, "First"), 0);
     tree.InsertLast(nullptr, MakeLeader("CHIEF", 3, 0, "Chief", true), 0);
     COobNode* third = tree.InsertLast(nullptr, MakeLeader("STAFF", 3, 0, "Third"), 0);
-    port.ExpectDialog<CEditLeaderDlg>("EditLeader", [](CEditLeaderDlg& d) {
+    port.ExpectDialog<CEditLeaderDlg>([](CEditLeaderDlg& d) {
         EXPECT_EQ(d.Position, "2"); // numbered from 0, the Indian leader counted
         d.OnCancel();
     });

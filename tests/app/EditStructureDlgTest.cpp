@@ -94,7 +94,7 @@ TEST_F(Formations, StatisticalDataOpensTheSummaryOnTheFormation)
     COobNode* b = Brigade();
     CEditStructureDlg d(port, catalogue, workspace, *b->Item(), tree, b);
     d.Open();
-    port.ExpectDialog<CStructureSummaryDlg>("StructureSummary", [](CStructureSummaryDlg& s) {
+    port.ExpectDialog<CStructureSummaryDlg>([](CStructureSummaryDlg& s) {
         EXPECT_EQ(s.StructureName, "1st Brigade");
         EXPECT_FALSE(s.ArrowsEnabled());
         s.OnNext();
@@ -112,7 +112,7 @@ TEST_F(Formations, TheSummaryShowsTheStoredNameNotAnUnacceptedRename)
     d.Open();
     d.Name = "Iron Brigade";
     d.OnLeave(CEditStructureDlg::NameField);
-    port.ExpectDialog<CStructureSummaryDlg>("StructureSummary", [](CStructureSummaryDlg& s) {
+    port.ExpectDialog<CStructureSummaryDlg>([](CStructureSummaryDlg& s) {
         EXPECT_EQ(s.StructureName, "1st Brigade");
         s.OnClose();
     });

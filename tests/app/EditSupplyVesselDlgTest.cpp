@@ -178,7 +178,7 @@ TEST_F(EditVessel, ShipIconComesFromTheShipIcons)
 {
     port.bitmaps["ships.bmp"] = Strip(128, 24); // 4 icons of 32 x 24
     CEditVesselDlg& d = Open(true);
-    port.ExpectDialog<CSelectPictureDlg>("SelectPicture", [](CSelectPictureDlg& p) {
+    port.ExpectDialog<CSelectPictureDlg>([](CSelectPictureDlg& p) {
         EXPECT_EQ(p.BitmapFile, "ships.bmp");
         EXPECT_EQ(p.PictureWidth, 32);
         p.OnNext();

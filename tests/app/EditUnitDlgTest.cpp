@@ -4,6 +4,9 @@
 #include "editors/SelectPictureDlg.h"
 #include "model/Unit.h"
 
+#include <ostream>
+#include <string>
+
 namespace
 {
 class EditUnit : public CEditorTest
@@ -62,6 +65,11 @@ struct StrengthCase
     const char* shown;
 };
 
+void PrintTo(const StrengthCase& c, std::ostream* out)
+{
+    *out << c.type << (c.points ? ", points" : ", men") << ", typed \"" << c.typed << '"';
+}
+
 class StrengthRule : public EditUnit, public ::testing::WithParamInterface<StrengthCase>
 {
 };
@@ -87,7 +95,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrengthRule,
                                            // more men than the field's 10000, as points within it
                                            StrengthCase{"LINE", false, "30000", 40, "4000"},
                                            // 0 men a point: always points, nothing divided
-                                           StrengthCase{"MOB", false, "12", 12, "12"}));
+                                           StrengthCase{"MOB", false, "12", 12, "12"}),
+                         [](const ::testing::TestParamInfo<StrengthCase>& info) {
+                             const StrengthCase& c = info.param;
+                             return std::string(c.type) + (c.points ? "Points" : "Men") + c.typed;
+                         });
 
 TEST_F(EditUnit, AClassWithoutMenPerPointShowsPointsOnly)
 {
@@ -121,6 +133,11 @@ struct QualityCase
     const char* modifier;
 };
 
+void PrintTo(const QualityCase& c, std::ostream* out)
+{
+    *out << "typed \"" << c.typed << '"' << (c.fanatic ? ", fanatic" : "");
+}
+
 class QualityRule : public EditUnit, public ::testing::WithParamInterface<QualityCase>
 {
 };
@@ -142,7 +159,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, QualityRule,
                                            QualityCase{"7", false, 5, "5", "2.05 "},
                                            QualityCase{"7", true, -5, "5", "2.55 "},
                                            QualityCase{"0", false, 1, "1", "1.65 "},
-                                           QualityCase{"0", true, -1, "1", "2.15 "}));
+                                           QualityCase{"0", true, -1, "1", "2.15 "}),
+                         [](const ::testing::TestParamInfo<QualityCase>& info) {
+                             const QualityCase& c = info.param;
+                             return std::string("Typed") + c.typed + (c.fanatic ? "Fanatic" : "");
+                         });
 
 TEST_F(EditUnit, FanaticQualityFiveCostsWithTheBonus)
 {
@@ -365,7 +386,7 @@ TEST_F(EditUnit, PictureButtonChoosesFromTheUnitPictures)
 {
     port.bitmaps["units.bmp"] = Strip(320, 96); // 5 x 2 pictures of 64 x 48
     CEditUnitDlg& d = Open();
-    port.ExpectDialog<CSelectPictureDlg>("SelectPicture", [](CSelectPictureDlg& p) {
+    port.ExpectDialog<CSelectPictureDlg>([](CSelectPictureDlg& p) {
         EXPECT_EQ(p.BitmapFile, "units.bmp");
         EXPECT_EQ(p.NumberText, "3");
         EXPECT_EQ(p.PictureWidth, 64);
@@ -383,7 +404,7 @@ TEST_F(EditUnit, IconButtonUsesTheStripOfTheUnitsClass)
 {
     port.bitmaps["infantry.bmp"] = Strip(96, 24);
     CEditUnitDlg& d = Open();
-    port.ExpectDialog<CSelectPictureDlg>("SelectPicture", [](CSelectPictureDlg& p) {
+    port.ExpectDialog<CSelectPictureDlg>([](CSelectPictureDlg& p) {
         EXPECT_EQ(p.BitmapFile, "infantry.bmp");
         EXPECT_EQ(p.First, 1); // the catalogue's first icon value
         EXPECT_EQ(p.Unusable, 0);

@@ -178,11 +178,11 @@ using FindItemCommand = FindItem;
 TEST_F(FindItemCommand, GotoSelectsTheNodeAndShowsIt)
 {
     COobNode* before = main->Session().Tree().Selected();
-    port.ExpectDialog<CFindItemDlg>("FindItem", [](CFindItemDlg& d) { d.OnClose(); });
+    port.ExpectDialog<CFindItemDlg>([](CFindItemDlg& d) { d.OnClose(); });
     ::FindItem(main->Session(), port);
     EXPECT_EQ(main->Session().Tree().Selected(), before);
 
-    port.ExpectDialog<CFindItemDlg>("FindItem", [](CFindItemDlg& d) {
+    port.ExpectDialog<CFindItemDlg>([](CFindItemDlg& d) {
         d.Search = "Grey Rifles";
         d.OnSearch();
         d.OnGoto();

@@ -23,7 +23,7 @@ protected:
     // The dialog answered with a data file, an output and, for "Other OOB file", the file to write.
     void ExpectOptions(const std::string& dataFile, int output, const std::string& other = std::string())
     {
-        port.ExpectDialog<CGetDataDlg>("GetData", [=, this](CGetDataDlg& d) {
+        port.ExpectDialog<CGetDataDlg>([=, this](CGetDataDlg& d) {
             port.ExpectOpenFile(dataFile);
             d.OnBrowseData();
             d.OnOutputChanged(output);
@@ -216,7 +216,7 @@ TEST_F(GetDataCommand, AnOtherFileThatCannotBeWrittenIsReported)
 
 TEST_F(GetDataCommand, CancelDoesNothing)
 {
-    port.ExpectDialog<CGetDataDlg>("GetData", [](CGetDataDlg& d) { d.OnClose(); });
+    port.ExpectDialog<CGetDataDlg>([](CGetDataDlg& d) { d.OnClose(); });
     main->Run(*FindCommand("Options/Get data"));
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(main->OobStatus(), " ");

@@ -72,18 +72,20 @@ TEST_F(MainStart, RecentMenuShowsFileNamesOfTheFirstThreeEntries)
 
 TEST_F(MainStart, ToolTipsOfTheButtonsAndNoneForOtherControls)
 {
-    const char* expected[ToolButtonCount] = {
+    const std::vector<const char*> expected = {
         "File -> New -> Empty OOB", "File -> New -> Existing OOB", "File -> Load", "File -> Save",
         "File -> Properties", "Options -> Find item", "Reports -> Deploy OOB", "Edit -> Properties",
         "Edit -> Delete -> This item", "Edit -> Copy", "Edit -> Cut", "Edit -> Add next -> Paste",
         "Edit -> Add child -> Paste",
     };
-    for (int b = 0; b < ToolButtonCount; ++b)
+    ASSERT_EQ(ToolButtonCount(), static_cast<int>(expected.size()));
+    for (int b = 0; b < ToolButtonCount(); ++b)
         EXPECT_STREQ(CMainDlg::ToolTipText(b), expected[b]) << CMainDlg::ToolButtonName(b);
     EXPECT_STREQ(CMainDlg::ToolTipText(ToolWks), "File -> Properties");
     EXPECT_STREQ(CMainDlg::ToolButtonName(ToolPasteChild), "Paste child");
     EXPECT_EQ(CMainDlg::ToolTipText(-1), nullptr);
-    EXPECT_EQ(CMainDlg::ToolTipText(ToolButtonCount), nullptr);
+    EXPECT_EQ(CMainDlg::ToolTipText(ToolButtonCount()), nullptr);
+    EXPECT_EQ(CMainDlg::ToolButtonName(ToolButtonCount()), nullptr);
     EXPECT_EQ(CMainDlg::ToolTipText(1000), nullptr);
 }
 
@@ -162,7 +164,7 @@ TEST_F(MainStart, CommandsNeedingAWorkspaceDoNothingWithoutOne)
 TEST_F(MainStart, AboutBox)
 {
     CMainDlg& m = StartMain();
-    port.ExpectDialog<CAboutDlg>("About", [](CAboutDlg& d) {
+    port.ExpectDialog<CAboutDlg>([](CAboutDlg& d) {
         EXPECT_STREQ(CAboutDlg::Caption, "About Brondel");
         EXPECT_STREQ(CAboutDlg::Text, "Brondel Version 4.2.C (rev. 3)");
         d.OnOk();
@@ -173,7 +175,7 @@ TEST_F(MainStart, AboutBox)
 TEST_F(MainStart, EditorAppRunsTheMainWindowUntilItCloses)
 {
     WriteWholeFile(Data("recent.inf"), "Old|/x/old.txt|\n</R>\n");
-    port.ExpectDialog<CMainDlg>("Main", [this](CMainDlg& m) {
+    port.ExpectDialog<CMainDlg>([this](CMainDlg& m) {
         EXPECT_EQ(m.ProgramFolder, folder);
         EXPECT_EQ(m.RecentMenuText(0), "old.txt");
         port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);

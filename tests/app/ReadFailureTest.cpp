@@ -97,6 +97,8 @@ std::string TreeText(const COrderOfBattle& oob, const COobTree& tree)
     return text;
 }
 
+#ifndef _WIN32
+// FIFOs, devices, /proc and symbolic links are POSIX's.
 TEST(ReadFailure, EveryReaderRefusesWhatItCannotReadWholeAndKeepsWhatItHad)
 {
     const std::string samples = BRONDEL_SAMPLES;
@@ -207,5 +209,6 @@ TEST(ReadFailure, EveryReaderRefusesWhatItCannotReadWholeAndKeepsWhatItHad)
         }
     }
 }
+#endif
 
 } // namespace

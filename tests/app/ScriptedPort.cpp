@@ -107,9 +107,9 @@ void CScriptedPort::ExpectSaveFile(std::optional<std::string> answer, std::optio
     Add(Step{Kind::Save, {}, MessageAnswer::Ok, std::move(answer), std::move(request), {}, {}});
 }
 
-void CScriptedPort::ExpectDialog(const std::string& name, std::function<void(CDialog&)> script)
+void CScriptedPort::AddDialog(const std::string& id, std::function<void(CDialog&)> script)
 {
-    Add(Step{Kind::Dialog, {}, MessageAnswer::Ok, {}, {}, name, std::move(script)});
+    Add(Step{Kind::Dialog, {}, MessageAnswer::Ok, {}, {}, id, std::move(script)});
 }
 
 std::string CScriptedPort::Describe(const Step& step)

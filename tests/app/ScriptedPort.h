@@ -34,14 +34,21 @@ public:
     // A file dialog answered with a path, or cancelled (none). When a request is given, the dialog's must equal it.
     void ExpectOpenFile(std::optional<std::string> answer, std::optional<CFileDialogRequest> request = {});
     void ExpectSaveFile(std::optional<std::string> answer, std::optional<CFileDialogRequest> request = {});
-    // A nested dialog: the script plays its events; it must close the dialog.
-    void ExpectDialog(const std::string& name, std::function<void(CDialog&)> script);
+    // A nested dialog of class Dlg, known by the Id the class gives itself: the script plays its events; it must
+    // close the dialog. The script may take the dialog as Dlg or as a base of it.
     template <class Dlg>
-    void ExpectDialog(const std::string& name, std::function<void(Dlg&)> script)
+    void ExpectDialog(std::function<void(Dlg&)> script)
     {
-        ExpectDialog(name, [name, script](CDialog& d) {
-            auto* typed = dynamic_cast<Dlg*>(&d);
-            ASSERT_NE(typed, nullptr) << "dialog " << name << " is not of the expected class";
+        ExpectDialogById<Dlg>(Dlg::Id, std::move(script));
+    }
+    // The same for a table of cases that picks the dialog class by its Id (CEditUnitDlg::Id) and scripts it
+    // through a base class.
+    template <class Base>
+    void ExpectDialogById(const std::string& id, std::function<void(Base&)> script)
+    {
+        AddDialog(id, [id, script](CDialog& d) {
+            auto* typed = dynamic_cast<Base*>(&d);
+            ASSERT_NE(typed, nullptr) << "dialog " << id << " is not of the expected class";
             script(*typed);
         });
     }
@@ -82,6 +89,7 @@ private:
     std::optional<std::string> ChooseFile(Kind kind, const CFileDialogRequest& request);
 
     void Add(Step step) { levels.back().push_back(std::move(step)); }
+    void AddDialog(const std::string& id, std::function<void(CDialog&)> script);
 
     // Steps added while a dialog's script runs come before the steps that were waiting when it started.
     std::vector<std::deque<Step>> levels{1};

@@ -1,6 +1,7 @@
 // The scripted port fails a test on anything it was not told to expect.
 #include "ScriptedPort.h"
 #include "shell/AboutDlg.h"
+#include "ui/UnitClassDlg.h"
 
 #include <gtest/gtest-spi.h>
 
@@ -30,8 +31,19 @@ TEST(ScriptedPort, DialogLeftOpenByItsScriptFails)
 {
     CScriptedPort port;
     CAboutDlg about;
-    port.ExpectDialog("About", [](CDialog&) {});
+    port.ExpectDialog<CAboutDlg>([](CDialog&) {});
     EXPECT_NONFATAL_FAILURE(port.RunModal(about), "the script left dialog About open");
+}
+
+TEST(ScriptedPort, ADialogOfAnotherClassThanExpectedFails)
+{
+    CScriptedPort port;
+    bool scripted = false;
+    port.ExpectDialog<CAboutDlg>([&](CAboutDlg&) { scripted = true; });
+    CUnitClassDlg other("U 1 2 X Y");
+    EXPECT_NONFATAL_FAILURE(port.RunModal(other), "dialog UnitClass shown; expected About");
+    EXPECT_FALSE(scripted) << "the script is not played on another dialog";
+    EXPECT_TRUE(other.IsClosed());
 }
 
 TEST(ScriptedPort, RecordsWhatItShows)
@@ -39,7 +51,7 @@ TEST(ScriptedPort, RecordsWhatItShows)
     CScriptedPort port;
     port.ExpectNote("N", "Note");
     port.ExpectSaveFile(std::nullopt);
-    port.ExpectDialog<CAboutDlg>("About", [](CAboutDlg& d) { d.OnOk(); });
+    port.ExpectDialog<CAboutDlg>([](CAboutDlg& d) { d.OnOk(); });
     port.Inform("N", "Note");
     EXPECT_EQ(port.ChooseSaveFile({"F|*.f|", "f", "/start/", true}), std::nullopt);
     CAboutDlg about;

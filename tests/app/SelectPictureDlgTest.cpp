@@ -3,6 +3,10 @@
 #include "EditorFixture.h"
 #include "editors/SelectPictureDlg.h"
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 namespace
 {
 class SelectPicture : public CEditorTest
@@ -130,6 +134,28 @@ struct NothingCase
     long unusable;
 };
 
+void PrintTo(const NothingCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+// "pictures larger than the strip" -> "PicturesLargerThanTheStrip"
+std::string CaseName(const ::testing::TestParamInfo<NothingCase>& info)
+{
+    std::string name;
+    bool upper = true;
+    for (const char* p = info.param.what; *p; ++p) {
+        const unsigned char ch = static_cast<unsigned char>(*p);
+        if (!std::isalnum(ch)) {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(ch)) : *p;
+        upper = false;
+    }
+    return name;
+}
+
 class NothingToChoose : public SelectPicture, public ::testing::WithParamInterface<NothingCase>
 {
 };
@@ -163,5 +189,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, NothingToChoose,
                                            NothingCase{"negative height", "strip.bmp", 32, -24, 0, 0},
                                            NothingCase{"pictures larger than the strip", "strip.bmp", 400, 32, 0, 0},
                                            NothingCase{"all unusable", "strip.bmp", 32, 32, 0, 20},
-                                           NothingCase{"first beyond the strip", "strip.bmp", 32, 32, 25, 0}));
+                                           NothingCase{"first beyond the strip", "strip.bmp", 32, 32, 25, 0}),
+                         CaseName);
 } // namespace

@@ -3,11 +3,13 @@
 #include "../core/FailingReads.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueBuilder.h"
+#include "catalogue/ReadBack.h"
 #include "editing/SaveTemplateDlg.h"
 #include "editing/SelectTemplateDlg.h"
 #include "model/Item.h"
 #include "model/OrderOfBattle.h"
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -22,7 +24,7 @@ using Templates = CEditTest;
 // Answers "Select template to add" by choosing the template of that name.
 void ExpectTemplate(CScriptedPort& port, const std::string& name)
 {
-    port.ExpectDialog<CSelectTemplateDlg>("SelectTemplate", [name](CSelectTemplateDlg& d) {
+    port.ExpectDialog<CSelectTemplateDlg>([name](CSelectTemplateDlg& d) {
         for (std::size_t i = 0; i < d.Names.size(); ++i)
             if (d.Names[i] == name)
                 d.Selected = static_cast<int>(i);
@@ -39,7 +41,7 @@ TEST_F(Templates, ASavedTemplateGoesIntoTheLibraryAndTheTargetFileAndAddsBack)
     COobNode* red = Node("Red Brigade");
     const double total = red->Item()->GetTotal(&main->Session().Tree(), red, AllItems, CostTotal);
     Select("Red Brigade");
-    port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [&](CSaveTemplateDlg& d) {
+    port.ExpectDialog<CSaveTemplateDlg>([&](CSaveTemplateDlg& d) {
         EXPECT_EQ(d.Countries, std::vector<std::string>({"Kingdom of Aldmark", "League of Thessary"}));
         EXPECT_EQ(d.Country, 0);
         EXPECT_EQ(d.Type, "Brigade");
@@ -99,7 +101,7 @@ TEST_F(Templates, FailedLibraryOrTargetWritesAreReportedAndLeaveNoEntry)
     const std::string target = ReadWholeFile(Data("varnet.inf"));
     const auto save = [&](const std::string& failed) {
         Select("1st Foot");
-        port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [](CSaveTemplateDlg& d) { d.OnAccept(); });
+        port.ExpectDialog<CSaveTemplateDlg>([](CSaveTemplateDlg& d) { d.OnAccept(); });
         port.ExpectError("Error while saving the file " + failed + "!");
         Run("Edit/Save as template");
     };
@@ -130,6 +132,8 @@ TEST_F(Templates, FailedLibraryOrTargetWritesAreReportedAndLeaveNoEntry)
     EXPECT_EQ(TreeState(*main), before);
 }
 
+#ifndef _WIN32
+// FIFOs, devices and symbolic links are POSIX's.
 TEST_F(Templates, ALibraryThatCannotBeReadWholeStopsSavingAndAddingTemplates)
 {
     // Saving writes the library back whole with the new section: a part of it would pass for all of it.
@@ -162,7 +166,7 @@ TEST_F(Templates, ALibraryThatCannotBeReadWholeStopsSavingAndAddingTemplates)
             c.make(libraryPath);
         }
         Select("1st Foot");
-        port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [](CSaveTemplateDlg& d) { d.OnAccept(); });
+        port.ExpectDialog<CSaveTemplateDlg>([](CSaveTemplateDlg& d) { d.OnAccept(); });
         port.ExpectError("Error while saving the file " + libraryPath + "!");
         runReading("Edit/Save as template", c);
         ASSERT_TRUE(port.Done()) << c.kind;
@@ -186,12 +190,13 @@ TEST_F(Templates, ALibraryThatCannotBeReadWholeStopsSavingAndAddingTemplates)
         WriteWholeFile(libraryPath, library);
     }
 }
+#endif
 
 TEST_F(Templates, CancelSavesNothing)
 {
     const std::string library = ReadWholeFile(Data("templates.oob"));
     Select("1st Foot");
-    port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [](CSaveTemplateDlg& d) { d.OnCancel(); });
+    port.ExpectDialog<CSaveTemplateDlg>([](CSaveTemplateDlg& d) { d.OnCancel(); });
     Run("Edit/Save as template");
     EXPECT_EQ(ReadWholeFile(Data("templates.oob")), library);
     EXPECT_EQ(main->Session().Catalogue()->templates.Count(), 2u);
@@ -200,7 +205,7 @@ TEST_F(Templates, CancelSavesNothing)
 TEST_F(Templates, ANameWithALineBreakStaysOneTemplateLine)
 {
     Select("Red Brigade");
-    port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [](CSaveTemplateDlg& d) {
+    port.ExpectDialog<CSaveTemplateDlg>([](CSaveTemplateDlg& d) {
         d.Name = "Red\r\n\t8|5|0|1|Ghost";
         d.OnAccept();
     });
@@ -235,7 +240,7 @@ TEST_F(Templates, TheTemplatesAfterTheFirst256StillAddTheirOwnSection)
     EXPECT_EQ(Node("1st Foot")->NextSibling()->Label(), "Section 257");
 
     Select("Red Brigade");
-    port.ExpectDialog<CSaveTemplateDlg>("SaveTemplate", [](CSaveTemplateDlg& d) {
+    port.ExpectDialog<CSaveTemplateDlg>([](CSaveTemplateDlg& d) {
         d.Name = "Red copy";
         d.OnAccept();
     });
@@ -333,6 +338,40 @@ TEST(SaveTemplateDlg, WithoutSidesTheTemplateGetsSide255)
     d.OnAccept();
     EXPECT_EQ(d.Result(), DialogOk);
     EXPECT_EQ(d.MakeEntry(0)->cost, 25e6);
+}
+
+TEST(SaveTemplateDlg, TheEntryReadsBackFromTheTargetFileWhateverTheCost)
+{
+    CCatalogue c;
+    CKeyEntry* key = AddKey(c, 0, "U ", 2);
+    COobTree tree;
+    auto item = std::make_unique<CItem>();
+    item->name = "Costly";
+    item->key = key;
+    COobNode* node = tree.InsertLast(nullptr, std::move(item), 0);
+    CSaveTemplateDlg d(c, tree, *node);
+    d.Open();
+    const struct
+    {
+        double cost;
+        double kept;
+    } cases[] = {
+        {1910, 1910},
+        {-2.5, -2.5},
+        {9.99999e15, 9.99999e15},
+        {3e17, 9.99999e15}, // written with an exponent, it would read back as 317
+        {-1e300, -9.99999e15},
+        {HUGE_VAL, 9.99999e15},
+        {1e-25, 0},
+        {std::nan(""), 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.cost);
+        d.Cost = k.cost;
+        auto entry = d.MakeEntry(0);
+        EXPECT_EQ(entry->cost, k.kept);
+        EXPECT_TRUE(ReadsBackUnchanged(*entry, 1));
+    }
 }
 
 TEST(SaveTemplateDlg, TheNameIsCutAtFiftyCharactersNotInsideOne)

@@ -131,7 +131,7 @@ TEST(ParsePrompts, WarningsAndTheUnitClassQuestionGoThroughThePort)
         {[](CUnitClassDlg& d) { d.OnClose(); }, 1},
     };
     for (const Case& c : cases) {
-        port.ExpectDialog<CUnitClassDlg>("UnitClass", [&](CUnitClassDlg& d) {
+        port.ExpectDialog<CUnitClassDlg>([&](CUnitClassDlg& d) {
             EXPECT_EQ(d.Line, "U 1 2 ZZ");
             EXPECT_STREQ(CUnitClassDlg::Caption, "Select unit class");
             EXPECT_STREQ(CUnitClassDlg::Prompt, "Please select unit class for the new type of unit");
@@ -155,7 +155,7 @@ TEST_F(LoadPrompts, LoadingAnOobWithAnUnknownTypeAsksThroughThePort)
     port.ExpectOpenFile(Data("varnet.txt"));
     ExpectPropsAccept();
     port.ExpectWarning("Entry : U 10 3 QQ MK 0 0 1 Odd Foot\nUknown unit type : [QQ]");
-    port.ExpectDialog<CUnitClassDlg>("UnitClass", [](CUnitClassDlg& d) { d.OnCavalry(); });
+    port.ExpectDialog<CUnitClassDlg>([](CUnitClassDlg& d) { d.OnCavalry(); });
     port.ExpectWarning("Entry : U 10 3 QQ MK 0 0 1 Odd Foot\nUknown weapon type : [MK] for unit type [QQ]");
     LoadWorkspace(main->Session(), port, main->Recent);
     ASSERT_NE(main->Session().Tree().FirstRoot(), nullptr);

@@ -3,6 +3,10 @@
 #include "catalogue/Catalogue.h"
 #include "editing/SelectTemplateDlg.h"
 #include "editing/TreeCommands.h"
+#include "editors/EditLeaderDlg.h"
+#include "editors/EditShipDlg.h"
+#include "editors/EditSupplyDlg.h"
+#include "editors/EditUnitDlg.h"
 #include "model/Item.h"
 
 #include <functional>
@@ -68,19 +72,19 @@ TEST_F(Undo, EveryStepKindGoesBackAndForthExactly)
         {"Undo Add \"New Dragoons\"", select("Red Brigade"),
          [](Undo& t) {
              t.ExpectChooser("Dragoons");
-             t.ExpectEditorCancel("EditUnit");
+             t.ExpectEditorCancel(CEditUnitDlg::Id);
              t.Run("Edit/Add child/Unit");
          }},
         {"Undo Add \"New Colonel\"", select("1st Foot"),
          [](Undo& t) {
              t.ExpectChooser("Colonel");
-             t.ExpectEditorCancel("EditLeader");
+             t.ExpectEditorCancel(CEditLeaderDlg::Id);
              t.Run("Edit/Add next/Leader");
          }},
         {"Undo Add \"New Supply train\"", select("Red Brigade"),
          [](Undo& t) {
              t.ExpectChooser("Supply train");
-             t.ExpectEditorCancel("EditSupply");
+             t.ExpectEditorCancel(CEditSupplyDlg::Id);
              t.Run("Edit/Add child/Supply");
          }},
         {"Undo Add \"New Division\"", select("I Corps"),
@@ -91,12 +95,12 @@ TEST_F(Undo, EveryStepKindGoesBackAndForthExactly)
         {"Undo Add \"New Frigate\"", select("Swift"),
          [](Undo& t) {
              t.ExpectChooser("Frigate");
-             t.ExpectEditorCancel("EditShip");
+             t.ExpectEditorCancel(CEditShipDlg::Id);
              t.Run("Edit/Add next/Ship");
          }},
         {"Undo Add template \"Aldmark line brigade\"", select("2nd Division"),
          [](Undo& t) {
-             t.Port().ExpectDialog<CSelectTemplateDlg>("SelectTemplate", [](CSelectTemplateDlg& d) { d.OnAccept(); });
+             t.Port().ExpectDialog<CSelectTemplateDlg>([](CSelectTemplateDlg& d) { d.OnAccept(); });
              t.Run("Edit/Add child/Template");
          }},
         {"Undo Rename \"1st Foot\"", select("1st Foot"),
@@ -174,7 +178,7 @@ TEST_F(Undo, RedoAsksNothingAgainAndCatalogueEntriesStay)
     // A template whose line names a weapon the catalogue lacks: reading it warns and adds the weapon.
     WriteWholeFile(Data("templates.oob"), "B Odd Brigade\n\tBegin\n\tU 10 3 LI ZZ 0 0 1 Odd Foot\n\tEnd\n</T>\n");
     Select("2nd Division");
-    port.ExpectDialog<CSelectTemplateDlg>("SelectTemplate", [](CSelectTemplateDlg& d) { d.OnAccept(); });
+    port.ExpectDialog<CSelectTemplateDlg>([](CSelectTemplateDlg& d) { d.OnAccept(); });
     port.ExpectWarning("Entry : U 10 3 LI ZZ 0 0 1 Odd Foot\nUknown weapon type : [ZZ] for unit type [LI]");
     Run("Edit/Add child/Template");
     ASSERT_TRUE(port.Done());

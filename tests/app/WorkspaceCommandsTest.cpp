@@ -2,6 +2,7 @@
 // scripted port.
 #include "AppFixture.h"
 #include "model/OrderOfBattle.h"
+#include "shell/WorkspacePropsDlg.h"
 #include "tools/AttachedListDlg.h"
 
 #include "../core/FailingReads.h"
@@ -57,7 +58,7 @@ protected:
     // dialog for Existing), the sample target file chosen, then Accept.
     void ExpectNewProps(const std::string& oobPath, bool existing)
     {
-        port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [=, this](CWorkspacePropsDlg& d) {
+        port.ExpectDialog<CWorkspacePropsDlg>([=, this](CWorkspacePropsDlg& d) {
             EXPECT_FALSE(d.LockFiles);
             EXPECT_EQ(d.ExistingOob, existing);
             EXPECT_FALSE(d.Attached);
@@ -76,13 +77,13 @@ protected:
 
     void ExpectAttachedProps(const std::string& oobPath, const std::string& target)
     {
-        port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [=, this](CWorkspacePropsDlg& d) {
+        port.ExpectDialog<CWorkspacePropsDlg>([=, this](CWorkspacePropsDlg& d) {
             EXPECT_TRUE(d.Attached);
             port.ExpectSaveFile(oobPath);
             d.OnBrowseOob();
             port.ExpectOpenFile(target);
             d.OnBrowseTarget();
-            port.ExpectDialog<CAttachedListDlg>("AttachedList", [](CAttachedListDlg& l) {
+            port.ExpectDialog<CAttachedListDlg>([](CAttachedListDlg& l) {
                 EXPECT_EQ(l.Rows, std::vector<std::string>{"Thessary reserve army"});
                 l.OnAccept();
             });
@@ -128,7 +129,7 @@ TEST_F(WorkspaceCommands, LoadOpensTheWorkspaceWithLockedFiles)
 {
     port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
     port.ExpectOpenFile(Data("varnet.txt"), WorkspaceRequest(false));
-    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [&](CWorkspacePropsDlg& d) {
+    port.ExpectDialog<CWorkspacePropsDlg>([&](CWorkspacePropsDlg& d) {
         EXPECT_TRUE(d.LockFiles);
         EXPECT_FALSE(d.OobBrowseEnabled());
         EXPECT_FALSE(d.TargetBrowseEnabled());
@@ -182,7 +183,7 @@ TEST_F(WorkspaceCommands, LoadStopsAtEachRefusal)
          [ws](CScriptedPort& p, CAppTest&) {
              p.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
              p.ExpectOpenFile(ws);
-             p.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [](CWorkspacePropsDlg& d) { d.OnCancel(); });
+             p.ExpectDialog<CWorkspacePropsDlg>([](CWorkspacePropsDlg& d) { d.OnCancel(); });
          }},
     };
     for (const Case& c : cases) {
@@ -254,7 +255,7 @@ TEST_F(WorkspaceCommands, MissingWorkspaceFileCanOnlyBeCancelled)
 {
     port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
     port.ExpectOpenFile(Data("gone.txt"));
-    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [&](CWorkspacePropsDlg& d) {
+    port.ExpectDialog<CWorkspacePropsDlg>([&](CWorkspacePropsDlg& d) {
         EXPECT_EQ(d.Title, "New Order of Battle");
         EXPECT_EQ(d.OobFile, "");
         port.ExpectError("You must select OOB file!");
@@ -293,6 +294,8 @@ std::vector<CUnreadable> UnreadableKinds(const std::string& sample)
     return {
         {"missing", [](const std::string&) {}},
         {"a folder", [](const std::string& p) { fs::create_directory(p); }},
+#ifndef _WIN32
+        // FIFOs, devices, links and modes are POSIX's.
         {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
         {"/dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
         {"a symlink loop",
@@ -305,6 +308,7 @@ std::vector<CUnreadable> UnreadableKinds(const std::string& sample)
              WriteWholeFile(p, ReadWholeFile(sample));
              fs::permissions(p, fs::perms::none);
          }},
+#endif
         {"a read error part way", [sample](const std::string& p) { WriteWholeFile(p, ReadWholeFile(sample)); },
          true},
     };
@@ -354,7 +358,7 @@ TEST_F(WorkspaceCommands, NewEmptyOobWithATargetFileThatCannotBeReadWritesNoOrde
     WriteWholeFile(Data("east.oob"), SampleOob());
     port.ExpectQuestion("Do you want to make a new, empty Order of Battle?", "New", true);
     port.ExpectSaveFile(Data("east.txt"));
-    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [&](CWorkspacePropsDlg& d) {
+    port.ExpectDialog<CWorkspacePropsDlg>([&](CWorkspacePropsDlg& d) {
         port.ExpectSaveFile(Data("east.oob"));
         d.OnBrowseOob();
         port.ExpectOpenFile(Data("gone.inf"));
@@ -674,7 +678,7 @@ TEST_F(WorkspaceCommands, NewWhoseWorkspaceFileCannotBeWrittenIsReported)
     const std::string ws = folder + "missing-folder/east.txt";
     port.ExpectQuestion("Do you want to edit an existing Order of Battle?", "New", true);
     port.ExpectSaveFile(ws);
-    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [&](CWorkspacePropsDlg& d) {
+    port.ExpectDialog<CWorkspacePropsDlg>([&](CWorkspacePropsDlg& d) {
         port.ExpectOpenFile(Data("varnet.oob"));
         d.OnBrowseOob();
         port.ExpectOpenFile(Data("varnet.inf"));
@@ -694,7 +698,7 @@ TEST_F(WorkspaceCommands, AWorkspaceFileThatIsItsOwnOrderOfBattleIsRefused)
     const std::string same = Data("east.txt");
     port.ExpectQuestion("Do you want to make a new, empty Order of Battle?", "New", true);
     port.ExpectSaveFile(same);
-    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [&](CWorkspacePropsDlg& d) {
+    port.ExpectDialog<CWorkspacePropsDlg>([&](CWorkspacePropsDlg& d) {
         port.ExpectSaveFile(same);
         d.OnBrowseOob();
         port.ExpectOpenFile(Data("varnet.inf"));
@@ -715,7 +719,7 @@ TEST_F(WorkspaceCommands, NewWithTargetLoadErrorLeavesNoWorkspace)
     WriteWholeFile(Data("broken.inf"), OverlongTarget());
     port.ExpectQuestion("Do you want to make a new, empty Order of Battle?", "New", true);
     port.ExpectSaveFile(Data("east.txt"));
-    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [&](CWorkspacePropsDlg& d) {
+    port.ExpectDialog<CWorkspacePropsDlg>([&](CWorkspacePropsDlg& d) {
         port.ExpectSaveFile(Data("east.oob"));
         d.OnBrowseOob();
         port.ExpectOpenFile(Data("broken.inf"));
@@ -757,17 +761,17 @@ TEST_F(WorkspaceCommands, NewAttachedOobWithTheChooserCancelledKeepsTheDialogOpe
     LoadSample();
     port.ExpectQuestion("Do you want to make a new Order of Battle basing on an attached one?", "New", true);
     port.ExpectSaveFile(Data("reserve.txt"));
-    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [&](CWorkspacePropsDlg& d) {
+    port.ExpectDialog<CWorkspacePropsDlg>([&](CWorkspacePropsDlg& d) {
         port.ExpectSaveFile(Data("mine.oob"));
         d.OnBrowseOob();
         port.ExpectOpenFile(Data("varnet.inf"));
         d.OnBrowseTarget();
-        port.ExpectDialog<CAttachedListDlg>("AttachedList", [](CAttachedListDlg& l) { l.OnCancel(); });
+        port.ExpectDialog<CAttachedListDlg>([](CAttachedListDlg& l) { l.OnCancel(); });
         d.OnAccept();
         EXPECT_FALSE(d.IsClosed());
         ASSERT_NE(d.MadeCatalogue, nullptr);
         d.MadeCatalogue->name = "changed by the first chooser";
-        port.ExpectDialog<CAttachedListDlg>("AttachedList", [](CAttachedListDlg& l) { l.OnCancel(); });
+        port.ExpectDialog<CAttachedListDlg>([](CAttachedListDlg& l) { l.OnCancel(); });
         d.OnAccept();
         ASSERT_NE(d.MadeCatalogue, nullptr);
         EXPECT_EQ(d.MadeCatalogue->name, "The Varnet Wars") << "a second Accept makes a fresh catalogue";
@@ -834,7 +838,7 @@ TEST_F(WorkspaceCommands, AttachedModeWithTargetLoadErrorKeepsTheDialogOpen)
     WriteWholeFile(Data("broken.inf"), OverlongTarget());
     port.ExpectQuestion("Do you want to make a new Order of Battle basing on an attached one?", "New", true);
     port.ExpectSaveFile(Data("reserve.txt"));
-    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [&](CWorkspacePropsDlg& d) {
+    port.ExpectDialog<CWorkspacePropsDlg>([&](CWorkspacePropsDlg& d) {
         port.ExpectSaveFile(Data("mine.oob"));
         d.OnBrowseOob();
         port.ExpectOpenFile(Data("broken.inf"));
@@ -869,7 +873,7 @@ TEST_F(WorkspaceCommands, RecentEntryLoadsWithoutAddingAnEntry)
     WriteWholeFile(Data("recent.inf"), "Old title|" + Data("varnet.txt") + "|\nWest|/w/west.txt|\n</R>\n");
     StartMain();
     port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
-    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [](CWorkspacePropsDlg& d) {
+    port.ExpectDialog<CWorkspacePropsDlg>([](CWorkspacePropsDlg& d) {
         EXPECT_TRUE(d.LockFiles);
         EXPECT_EQ(d.Title, "Sorrow Hills campaign");
         d.OnAccept();
@@ -919,7 +923,7 @@ TEST_F(WorkspaceCommands, RecentEntryWhoseFileIsGoneCanOnlyBeCancelled)
     WriteWholeFile(Data("recent.inf"), "Gone|" + Data("gone.txt") + "|\n</R>\n");
     StartMain();
     port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
-    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [&](CWorkspacePropsDlg& d) {
+    port.ExpectDialog<CWorkspacePropsDlg>([&](CWorkspacePropsDlg& d) {
         EXPECT_EQ(d.Title, "");
         port.ExpectError("You must select OOB file!");
         d.OnAccept();
@@ -1167,7 +1171,7 @@ TEST_F(WorkspaceCommands, PropertiesAcceptRewritesTheFileAndRefreshesTheCaption)
 {
     LoadSample();
     WriteWholeFile(Data("varnet.txt"), "stale\n");
-    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [](CWorkspacePropsDlg& d) {
+    port.ExpectDialog<CWorkspacePropsDlg>([](CWorkspacePropsDlg& d) {
         EXPECT_TRUE(d.LockFiles);
         EXPECT_FALSE(d.ExistingOob);
         EXPECT_FALSE(d.Attached);
@@ -1186,7 +1190,7 @@ TEST_F(WorkspaceCommands, PropertiesCancelWritesNothing)
 {
     LoadSample();
     WriteWholeFile(Data("varnet.txt"), "stale\n");
-    port.ExpectDialog<CWorkspacePropsDlg>("WorkspaceProps", [](CWorkspacePropsDlg& d) {
+    port.ExpectDialog<CWorkspacePropsDlg>([](CWorkspacePropsDlg& d) {
         d.Title = "Typed and dropped";
         d.OnCancel();
     });

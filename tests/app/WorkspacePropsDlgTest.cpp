@@ -289,7 +289,7 @@ TEST_F(WorkspaceProps, AttachedModeReturnsTheChosenEntryAndItsCatalogue)
     Start();
     d.OobFile = Data("mine.oob");
     d.TargetFile = Data("varnet.inf");
-    port.ExpectDialog<CAttachedListDlg>("AttachedList", [](CAttachedListDlg& l) {
+    port.ExpectDialog<CAttachedListDlg>([](CAttachedListDlg& l) {
         EXPECT_EQ(l.Selected, 0);
         l.OnAccept();
     });
@@ -311,7 +311,7 @@ TEST_F(WorkspaceProps, AttachedModeChooserCancelledKeepsTheDialogOpen)
     d.Title = "Written early";
     d.OobFile = Data("mine.oob");
     d.TargetFile = Data("varnet.inf");
-    port.ExpectDialog<CAttachedListDlg>("AttachedList", [](CAttachedListDlg& l) { l.OnCancel(); });
+    port.ExpectDialog<CAttachedListDlg>([](CAttachedListDlg& l) { l.OnCancel(); });
     d.OnAccept();
     EXPECT_FALSE(d.IsClosed());
     EXPECT_EQ(d.ChosenPosition, -1);
@@ -335,7 +335,7 @@ TEST_F(WorkspaceProps, AttachedModeWithoutLibraryNeverCloses)
     d.OobFile = Data("mine.oob");
     d.TargetFile = Data("nolibrary.inf");
     for (int i = 0; i < 2; ++i) {
-        port.ExpectDialog<CAttachedListDlg>("AttachedList", [](CAttachedListDlg& l) {
+        port.ExpectDialog<CAttachedListDlg>([](CAttachedListDlg& l) {
             EXPECT_TRUE(l.Rows.empty());
             EXPECT_EQ(l.Selected, -1);
             l.OnAccept();

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace {
 
 class WriteRefusals : public CAppTest
@@ -53,12 +55,14 @@ TEST_F(WriteRefusals, CommandsThatWriteAnotherFileNeverWriteOverTheWorkspacesOwn
     main->Session().Workspace()->BitmapFiles[3] = Data("infantry.bmp");
     WriteWholeFile(Data("infantry.bmp"), "BM picture");
     WriteWholeFile(Data("recent.inf"), "Sorrow Hills campaign|" + Data("varnet.txt") + "|\n</R>\n");
-    ASSERT_EQ(::symlink(Data("varnet.txt").c_str(), (folder + "link.txt").c_str()), 0);
     // The backup is not written yet: a file that does not exist is compared by its path.
-    const std::string own[] = {Data("varnet.txt"),    Data("varnet.oob"),    Data("varnet_backup.oob"),
-                               Data("varnet.inf"),    Data("infantry.bmp"),  Data("templates.oob"),
-                               Data("recent.inf"),    data + "./varnet.inf", folder + "DATA/../DATA/varnet.oob",
-                               folder + "link.txt"};
+    std::vector<std::string> own = {Data("varnet.txt"),    Data("varnet.oob"),    Data("varnet_backup.oob"),
+                                    Data("varnet.inf"),    Data("infantry.bmp"),  Data("templates.oob"),
+                                    Data("recent.inf"),    data + "./varnet.inf", folder + "DATA/../DATA/varnet.oob"};
+#ifndef _WIN32
+    ASSERT_EQ(::symlink(Data("varnet.txt").c_str(), (folder + "link.txt").c_str()), 0);
+    own.push_back(folder + "link.txt");
+#endif
     for (const CWritingCommand& command : writingCommands) {
         for (const std::string& path : own) {
             const bool existed = Exists(path);
@@ -84,7 +88,7 @@ TEST_F(WriteRefusals, GetDataIntoAnotherFileMayNotNameTheWorkspacesOtherFiles)
     // The order of battle and its backup may take the result; the files that hold no order of battle may not.
     for (const std::string& path : {Data("varnet.txt"), Data("varnet.inf"), Data("templates.oob"), data + "./recent.inf"}) {
         const std::string before = ReadWholeFile(path);
-        port.ExpectDialog<CGetDataDlg>("GetData", [&](CGetDataDlg& d) {
+        port.ExpectDialog<CGetDataDlg>([&](CGetDataDlg& d) {
             port.ExpectOpenFile(scenario);
             d.OnBrowseData();
             d.OnOutputChanged(CGetDataDlg::OtherOob);
@@ -103,6 +107,8 @@ TEST_F(WriteRefusals, GetDataIntoAnotherFileMayNotNameTheWorkspacesOtherFiles)
     EXPECT_EQ(main->OobStatus(), " ");
 }
 
+#ifndef _WIN32
+// Modes are POSIX's.
 TEST_F(WriteRefusals, AWriteProtectedFileIsNotReplacedAndTheChangesStayUnsaved)
 {
     main->Session().MarkChanged();
@@ -125,7 +131,10 @@ TEST_F(WriteRefusals, AWriteProtectedFileIsNotReplacedAndTheChangesStayUnsaved)
     SaveWorkspace(main->Session(), port);
     EXPECT_EQ(main->OobStatus(), " ");
 }
+#endif
 
+#ifndef _WIN32
+// Modes are POSIX's.
 TEST_F(WriteRefusals, AFolderThatIsNotWritableIsNamedInTheMessage)
 {
     const std::string locked = folder + "locked/";
@@ -143,5 +152,6 @@ TEST_F(WriteRefusals, AFolderThatIsNotWritableIsNamedInTheMessage)
     EXPECT_EQ(ReadWholeFile(locked + "report.txt"), "old\n");
     EXPECT_FALSE(Exists(locked + "new.txt"));
 }
+#endif
 
 } // namespace

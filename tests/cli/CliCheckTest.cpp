@@ -37,6 +37,26 @@ TEST(CliCheck, SkippedLinesAndNamesWithPercentSigns)
     EXPECT_NE(r.out.find("Army \"100% %s %n Army\": cost 1040; men: infantry 1000,"), std::string::npos) << r.out;
 }
 
+TEST(CliCheck, SavingTheTargetAtEveryLoadKeepsTheFirstSavesBytes)
+{
+    // A unit that ends before its weapon, types and weapons the target file cannot hold, and ones it can.
+    CTempPath target("growing.inf"), oob("growing.oob");
+    WriteWholeFile(target.path, ReadWholeFile(Samples() + "/varnet.inf"));
+    WriteWholeFile(oob.path, "3\nA Army\n\tBegin\n\tU 10 3 LI\n\tU 10 3 T|X W|Y 0 0 1 Odd\n"
+                             "\tU 10 3 NEWT NEWW 0 0 1 New\n\tL NEWL 4 0 Leader\n");
+    std::string first;
+    for (int round = 0; round < 3; ++round) {
+        CCliResult r = RunCli({"check", "--target", target.path, "--oob", oob.path, "--save-target", target.path});
+        ASSERT_EQ(r.status, 0) << r.err;
+        if (round == 0)
+            first = ReadWholeFile(target.path);
+        else
+            EXPECT_EQ(ReadWholeFile(target.path), first) << "round " << round;
+    }
+    EXPECT_NE(first.find("\t1|0|NEWT|0|Unit type NEWT|\n\t\tNEWW|0|Weapon type NEWW|\n"), std::string::npos);
+    EXPECT_NE(first.find("\t4|0|NEWL|0|Leader type 'NEWL'|\n"), std::string::npos);
+}
+
 TEST(CliCheck, EachArmyTotalsOnlyItsOwnSubtree)
 {
     // Items outside the armies count by kind but in no army; each army sums its own subtree only.
@@ -52,6 +72,27 @@ TEST(CliCheck, EachArmyTotalsOnlyItsOwnSubtree)
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("Army \"Second\": cost 2040; men: infantry 2000, cavalry 0,"), std::string::npos) << r.out;
+}
+
+TEST(CliCheck, WholeCostsArePrintedInFull)
+{
+    // The army costs 40 and each unit 1000; "%g" would cut the larger sums to six digits with an exponent.
+    struct Case
+    {
+        int units;
+        const char* cost;
+    };
+    const Case cases[] = {{1, "cost 1040;"}, {1000, "cost 1000040;"}, {120000, "cost 120000040;"}};
+    for (const Case& c : cases) {
+        CTempPath oob("large.oob");
+        std::string text = "3\nA Large\n\tBegin\n";
+        for (int i = 0; i < c.units; ++i)
+            text += "\tU 10 3 LI MK 0 0 1 Foot\n";
+        WriteWholeFile(oob.path, text + "\tEnd\n");
+        CCliResult r = RunCli({"check", "--target", Samples() + "/varnet.inf", "--oob", oob.path});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(std::string("Army \"Large\": ") + c.cost), std::string::npos) << c.units << r.out;
+    }
 }
 
 TEST(CliCheck, ExitStatuses)

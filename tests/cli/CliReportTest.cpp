@@ -193,7 +193,7 @@ TEST(CliMatchesTheEditor, GetDataIntoAnotherFile)
     CEditor editor;
     const std::string scenario = Samples() + "/sorrow-hills.scn";
     CTempPath mine("editor.oob"), cli("cli.oob");
-    editor.port.ExpectDialog<CGetDataDlg>("GetData", [&](CGetDataDlg& d) {
+    editor.port.ExpectDialog<CGetDataDlg>([&](CGetDataDlg& d) {
         editor.port.ExpectOpenFile(scenario);
         d.OnBrowseData();
         d.NotFound = CGetDataDlg::NotFoundZero;

@@ -71,6 +71,20 @@ TEST(CursorList, InsertFirstRenumbersAndPutsCursorOnHead)
     ExpectConsistent(list);
 }
 
+TEST(CursorList, UnnumberedInsertsLinkAtOnceAndTakeTheirIndexesFromRenumber)
+{
+    List list;
+    Fill(list, {3});
+    const auto before = list.Version();
+    list.InsertFirstUnnumbered(std::make_unique<Tracked>(2));
+    auto* e = list.InsertFirstUnnumbered(std::make_unique<Tracked>(1));
+    EXPECT_EQ(Values(list), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(list.Current(), e);
+    EXPECT_EQ(list.Version(), before + 2);
+    list.Renumber();
+    ExpectConsistent(list);
+}
+
 TEST(CursorList, WalkRunsOffBothEndsAndStaysOff)
 {
     List list;

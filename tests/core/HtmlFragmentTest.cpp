@@ -34,23 +34,23 @@ TEST_F(HtmlFragmentTest, EveryClassWithAndWithoutCostsAndImages)
     };
     const Case cases[] = {
         {"Line", None, "Line <SMALL>(Class 1 <B>1000</B>, Q <B>3</B>)</SMALL>"},
-        {"Line", Both, "<IMG SRC=symbol_unit.jpg> Line <SMALL>(Class 1 <B>1000</B>, Q <B>3</B>, Cost <B>2775</B>)</SMALL>"},
+        {"Line", Both, "<IMG SRC=\"symbol_unit.jpg\"> Line <SMALL>(Class 1 <B>1000</B>, Q <B>3</B>, Cost <B>2775</B>)</SMALL>"},
         {"General", None, "<I>General</I> <SMALL>(<B>C</B>, <B>B</B>)</SMALL>"},
-        {"General", Both, "<IMG SRC=symbol_leader.jpg> <I>General</I> <SMALL>(<B>C</B>, <B>B</B>, Cost <B>500</B>)</SMALL>"},
+        {"General", Both, "<IMG SRC=\"symbol_leader.jpg\"> <I>General</I> <SMALL>(<B>C</B>, <B>B</B>, Cost <B>500</B>)</SMALL>"},
         {"Wagons", Costs, "Wagons <SMALL>(Key S  <B>20</B>, Cost <B>600</B>)</SMALL>"},
-        {"Wagons", Images, "<IMG SRC=symbol_supply.jpg> Wagons <SMALL>(Key S  <B>20</B>)</SMALL>"},
+        {"Wagons", Images, "<IMG SRC=\"symbol_supply.jpg\"> Wagons <SMALL>(Key S  <B>20</B>)</SMALL>"},
         // The supply variant never shows a cost.
-        {"Depot", Both, "<IMG SRC=symbol_supply.jpg> Depot <SMALL>(Key X  <B>6</B>)</SMALL>"},
+        {"Depot", Both, "<IMG SRC=\"symbol_supply.jpg\"> Depot <SMALL>(Key X  <B>6</B>)</SMALL>"},
         {"Swift", Costs, "Swift <SMALL>(Key SH  <B>4</B>, Q <B>3</B>, Cost <B>840</B>)</SMALL>"},
-        {"Heron", Both, "<IMG SRC=symbol_ship.jpg> Heron <SMALL>(Key G  <B>3</B>, Q <B>4</B>, Cost <B>273.6</B>)</SMALL>"},
+        {"Heron", Both, "<IMG SRC=\"symbol_ship.jpg\"> Heron <SMALL>(Key G  <B>3</B>, Q <B>4</B>, Cost <B>273.6</B>)</SMALL>"},
         {"I Corps", None,
          "<BIG><B><U>I Corps</U></B></BIG> <SMALL>(Infantry <B>1000</B>, Artillery <B>40</B>)</SMALL>"},
         // 15 + 2775 + 600 (battery) + 600 + 840 + 273.6
         {"I Corps", Both,
-         "<IMG SRC=symbol_key_corps_.jpg> <BIG><B><U>I Corps</U></B></BIG> <SMALL>(Infantry <B>1000</B>, "
+         "<IMG SRC=\"symbol_key%20corps%20.jpg\"> <BIG><B><U>I Corps</U></B></BIG> <SMALL>(Infantry <B>1000</B>, "
          "Artillery <B>40</B>, Cost <B>5103.6</B>)</SMALL>"},
         {"First Army", Images,
-         "<IMG SRC=symbol_army.jpg> <BIG><B><U>First Army</U></B></BIG> <SMALL>(Infantry <B>1000</B>, "
+         "<IMG SRC=\"symbol_army.jpg\"> <BIG><B><U>First Army</U></B></BIG> <SMALL>(Infantry <B>1000</B>, "
          "Artillery <B>40</B>)</SMALL>"},
         // Without troops and without costs the brackets stay empty; with costs the cost stands alone.
         {"Empty Corps", None, "<BIG><B><U>Empty Corps</U></B></BIG> <SMALL>()</SMALL>"},
@@ -87,7 +87,7 @@ TEST_F(HtmlFragmentTest, StructurePictureIsTheKeyNameInSmallLetters)
     catalogue.keys.First()->next->data->name = "BRIGADE"; // the "CORPS " key
     Load({"CORPS Brigade one", "Begin", "End"});
     EXPECT_EQ(Fragment("Brigade one", Images),
-              "<IMG SRC=symbol_brigade.jpg> <BIG><B><U>Brigade one</U></B></BIG> <SMALL>()</SMALL>");
+              "<IMG SRC=\"symbol_brigade.jpg\"> <BIG><B><U>Brigade one</U></B></BIG> <SMALL>()</SMALL>");
 }
 
 TEST_F(HtmlFragmentTest, TextsFromTheFilesCannotAddMarkup)
@@ -96,7 +96,7 @@ TEST_F(HtmlFragmentTest, TextsFromTheFilesCannotAddMarkup)
     catalogue.classes.First()->data->name = "Foot & <Horse>";
     Load({"CORPS <b>Bold</b> & \"Co\"", "Begin", "U10 3 LINE MUSKET 7 12 It's <i>", "End"});
     EXPECT_EQ(Fragment("<b>Bold</b> & \"Co\"", Images),
-              "<IMG SRC=symbol____x_y__script_.jpg> <BIG><B><U>&lt;b&gt;Bold&lt;/b&gt; &amp; &quot;Co&quot;</U></B>"
+              "<IMG SRC=\"symbol_..%2Fx%20y%3E%3Cscript%3E.jpg\"> <BIG><B><U>&lt;b&gt;Bold&lt;/b&gt; &amp; &quot;Co&quot;</U></B>"
               "</BIG> <SMALL>(Infantry <B>1000</B>)</SMALL>");
     EXPECT_EQ(Fragment("It's <i>", None),
               "It&#39;s &lt;i&gt; <SMALL>(Foot &amp; &lt;Horse&gt; <B>1000</B>, Q <B>3</B>)</SMALL>");
@@ -113,12 +113,37 @@ TEST_F(HtmlFragmentTest, RatingsOutsideZeroToSixShowAQuestionMark)
     EXPECT_EQ(Fragment("Best", None), "<I>Best</I> <SMALL>(<B>?</B>, <B>A</B>)</SMALL>");
 }
 
-TEST(HtmlTextTest, PictureNamesAndRatingLetters)
+TEST(HtmlTextTest, PictureNamesKeepTheKeyNameAndAreEncodedForTheBrowser)
 {
-    EXPECT_EQ(PictureFileName("BRIGADE"), "symbol_brigade.jpg");
-    EXPECT_EQ(PictureFileName("Light_Horse-2"), "symbol_light_horse-2.jpg");
-    EXPECT_EQ(PictureFileName("a/b\\c d.e"), "symbol_a_b_c_d_e.jpg");
-    EXPECT_EQ(PictureFileName("\xe9t\xe9"), "symbol__t_.jpg");
+    struct Case
+    {
+        const char* keyName;
+        const char* file;   // the file the user puts beside the report
+        const char* source; // how the report names it
+    };
+    const Case cases[] = {
+        {"BRIGADE", "symbol_brigade.jpg", "SRC=\"symbol_brigade.jpg\""},
+        {"Light_Horse-2", "symbol_light_horse-2.jpg", "SRC=\"symbol_light_horse-2.jpg\""},
+        {"Light Brigade", "symbol_light brigade.jpg", "SRC=\"symbol_light%20brigade.jpg\""},
+        // No name can end the attribute, add markup or reach another folder.
+        {"a/b\\c \"d\".e", "symbol_a/b\\c \"d\".e.jpg", "SRC=\"symbol_a%2Fb%5Cc%20%22d%22.e.jpg\""},
+        {"x'><b>&", "symbol_x'><b>&.jpg", "SRC=\"symbol_x%27%3E%3Cb%3E%26.jpg\""},
+        // Non-ASCII as UTF-8 bytes, Windows-1252 names converted as the editor shows them; only A to Z are made small.
+        {"\xc3\x89t\xc3\xa9", "symbol_\xc3\x89t\xc3\xa9.jpg", "SRC=\"symbol_%C3%89t%C3%A9.jpg\""},
+        {"\xe9t\xe9", "symbol_\xc3\xa9t\xc3\xa9.jpg", "SRC=\"symbol_%C3%A9t%C3%A9.jpg\""},
+        {"100%~", "symbol_100%~.jpg", "SRC=\"symbol_100%25~.jpg\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PictureFileName(c.keyName), c.file) << c.keyName;
+        std::string source;
+        AppendPictureSource(source, PictureFileName(c.keyName));
+        EXPECT_EQ(source, c.source) << c.keyName;
+    }
+    EXPECT_NE(PictureFileName("Light Brigade"), PictureFileName("Light_Brigade"));
+}
+
+TEST(HtmlTextTest, RatingLetters)
+{
     EXPECT_EQ(std::string("GFEDCBA"), std::string({RatingLetter(0), RatingLetter(1), RatingLetter(2),
                                                    RatingLetter(3), RatingLetter(4), RatingLetter(5),
                                                    RatingLetter(6)}));

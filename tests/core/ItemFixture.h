@@ -3,6 +3,8 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueBuilder.h"
 #include "model/Item.h"
+#include "model/OobTree.h"
+#include "model/OrderOfBattle.h"
 #include "model/ParsePrompts.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +97,15 @@ inline std::unique_ptr<CItem> ParseItem(CCatalogue& c, const std::string& line, 
     item->catalogue = &c;
     item->ParseLine(line, prompts);
     return item;
+}
+
+// The lines loaded into the tree, as the order of battle reads them, with the prompts answering.
+inline void LoadLines(CCatalogue& c, const std::vector<std::string>& lines, COobTree& tree, CParsePrompts& prompts)
+{
+    COrderOfBattle oob;
+    oob.catalogue = &c;
+    oob.prompts = &prompts;
+    oob.LoadFromList(tree, nullptr, CInsertPosition::LastChild(), lines);
 }
 
 inline std::string Formatted(const CItem& item)

@@ -4,6 +4,7 @@
 #include "model/Army.h"
 #include "model/Gunboat.h"
 #include "model/IndianLeader.h"
+#include "model/ItemKinds.h"
 #include "model/Leader.h"
 #include "model/Ship.h"
 #include "model/Structure.h"
@@ -322,6 +323,37 @@ TEST(ItemKindTest, CreateItemFollowsTheKindTable)
     EXPECT_EQ(probe.Kind(), RecordKind::Item);
     EXPECT_EQ(probe.GetCost(), 0);
     EXPECT_EQ(probe.TypeIcon(), 0);
+}
+
+// A row that contradicts its own item, or names an Add entry no kind owns, would go wrong only when that kind is
+// added or edited.
+TEST(ItemKindTest, EveryRowAgreesWithItsItemAndItsAddEntry)
+{
+    for (const CItemKind& row : ItemKinds()) {
+        SCOPED_TRACE(row.plural);
+        auto item = row.create();
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->Kind(), row.kind);
+        EXPECT_EQ(FindItemKind(row.kind), &row);
+        EXPECT_EQ(row.holdsItems, item->IsFormation());
+        if (row.strength) {
+            *row.strength(*item) = 17;
+            EXPECT_EQ(*row.strength(*item->Clone()), 17) << "the strength is a field of the item";
+        }
+        if (row.addedBy == RecordKind::Item)
+            continue;
+        ASSERT_NE(FindItemKind(row.addedBy), nullptr);
+        EXPECT_EQ(FindItemKind(row.addedBy)->addedBy, row.addedBy) << "the entry's own kind is added by it";
+        EXPECT_TRUE(row.start);
+        EXPECT_LE(row.lowestCode, row.highestCode);
+        for (const CItemKind& other : ItemKinds()) {
+            if (&other != &row && other.addedBy == row.addedBy) {
+                EXPECT_TRUE(other.highestCode < row.lowestCode || other.lowestCode > row.highestCode)
+                    << "one entry's kinds take separate class codes";
+            }
+        }
+    }
+    EXPECT_EQ(FindItemKind(RecordKind::Workspace), nullptr);
 }
 
 TEST(ItemLineTest, ItemsWithoutCatalogueOrEntriesAreHarmless)

@@ -296,4 +296,83 @@ TEST(KeyResolutionTest, FindTypeFollowsTypesAddedWhileReading)
     EXPECT_EQ(probe.FindType("LINE", 2), nullptr);
 }
 
+TEST(KeyResolutionTest, TypesCreatedByALoadAreFoundAsTheyComeAndNumberedAfterIt)
+{
+    CCatalogue c;
+    FillCatalogue(c);
+    const std::uint32_t before = c.types.Count();
+    // Enough new types that lookups go through the index and it has to grow while the load adds to it; the
+    // same key as a unit, a leader and an Indian leader type gives three types, each found for its own kind.
+    std::vector<std::string> lines;
+    for (int i = 0; i < 200; ++i)
+        lines.push_back("U10 3 T" + std::to_string(i % 150) + " W 0 0 unit");
+    lines.push_back("U1 1 NEW W 0 0 unit");
+    lines.push_back("L NEW 4 0 leader");
+    lines.push_back("I NEW 4 0 chief");
+    lines.push_back("L NEW 5 0 second leader");
+    CScriptedPrompts prompts;
+    COobTree tree;
+    LoadLines(c, lines, tree, prompts);
+
+    EXPECT_EQ(prompts.questions.size(), 151u) << "one question for each new unit type, none for a repeat";
+    ASSERT_EQ(c.types.Count(), before + 153);
+    std::int32_t position = 0;
+    for (auto* e = c.types.First(); e; e = e->next)
+        ASSERT_EQ(e->index, position++) << "every type numbered by its place once the load is over";
+    EXPECT_EQ(c.types.First()->data->key, "NEW") << "the newest type comes first";
+    CItem probe;
+    probe.catalogue = &c;
+    for (std::uint8_t code : {0, 1, 4, 5})
+        for (const char* text : {"NEW", "T0", "T149", "LINE", "4"})
+            EXPECT_EQ(probe.FindType(text, code), BruteForceType(c, text, code)) << text << " " << int(code);
+    const COobNode* n = tree.FirstRoot();
+    for (int i = 0; i < 203; ++i)
+        n = n->NextSibling();
+    EXPECT_EQ(n->Item()->type, BruteForceType(c, "NEW", 4)) << "the second leader finds the leader type";
+    EXPECT_EQ(n->Item()->type->classCode, 4);
+}
+
+TEST(KeyResolutionTest, WeaponsCreatedByALoadAreFoundAsTheyComeAndNumberedAfterIt)
+{
+    CCatalogue c;
+    FillCatalogue(c);
+    CItem probe;
+    probe.catalogue = &c;
+    CTypeEntry* line = probe.FindType("LINE", 1);
+    CTypeEntry* hussar = probe.FindType("HUSSAR", 2);
+    const std::uint32_t lineBefore = line->weapons.Count();
+    // Two types given new weapons by turns, past the length up to which a list is walked; every weapon named
+    // twice, the second time found without a warning.
+    std::vector<std::string> lines;
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 60; ++i) {
+            lines.push_back("U10 3 LINE W" + std::to_string(i) + " 0 0 line");
+            lines.push_back("U10 3 HUSSAR W" + std::to_string(i) + " 0 0 horse");
+        }
+    lines.push_back("U10 3 LINE MUSKET 0 0 known");
+    CScriptedPrompts prompts;
+    COobTree tree;
+    LoadLines(c, lines, tree, prompts);
+
+    EXPECT_EQ(prompts.warnings.size(), 120u) << "one warning for each new weapon, none for a repeat";
+    ASSERT_EQ(line->weapons.Count(), lineBefore + 60);
+    for (CTypeEntry* type : {line, hussar}) {
+        std::int32_t position = 0;
+        for (auto* e = type->weapons.First(); e; e = e->next)
+            ASSERT_EQ(e->index, position++) << "every weapon numbered by its place once the load is over";
+        EXPECT_EQ(type->weapons.First()->data->key, "W59") << "the newest weapon comes first";
+    }
+    std::size_t i = 0;
+    for (const COobNode* n = tree.FirstRoot(); n; n = n->NextSibling(), ++i) {
+        const CItem& unit = *n->Item();
+        ASSERT_NE(unit.weapon, nullptr);
+        EXPECT_EQ(unit.weapon->key, i + 1 == lines.size() ? "MUSKET" : "W" + std::to_string(i / 2 % 60));
+        bool inItsType = false;
+        for (auto* e = unit.type->weapons.First(); e; e = e->next)
+            inItsType = inItsType || e->data.get() == unit.weapon;
+        EXPECT_TRUE(inItsType) << "weapons belong to their type";
+    }
+    EXPECT_EQ(i, lines.size());
+}
+
 } // namespace

@@ -1,11 +1,15 @@
 #include "ItemFixture.h"
 
+#include "foundation/DisplayText.h"
+#include "foundation/LineReader.h"
 #include "model/Gunboat.h"
 #include "model/Leader.h"
 #include "model/Ship.h"
 #include "model/Unit.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -224,6 +228,95 @@ TEST_F(MissingEntryTest, HandBuiltItemsWriteTheTextsTheyHold)
     EXPECT_EQ(Formatted(unit), "U3 0 HUSSAR SABRE 0 0 Hand made");
     // (0-3)*0.2 + 0.1 + 0 + 1 = 0.5; 0.5 * 50*3*3
     EXPECT_TRUE(Near(unit.GetCost(), 225));
+}
+
+// The target file and the order of battle as saved after loading the lines against the catalogue text.
+struct CSaved
+{
+    std::string target;
+    std::string oob;
+    std::uint32_t types = 0;
+    std::uint32_t weapons = 0;
+};
+
+CSaved LoadAndSave(const std::string& targetText, const std::vector<std::string>& lines)
+{
+    CCatalogue catalogue;
+    CLineReader in;
+    in.SetText(targetText);
+    catalogue.ReadRecord(in);
+    CScriptedPrompts prompts;
+    COobTree tree;
+    LoadLines(catalogue, lines, tree, prompts);
+    CSaved saved;
+    catalogue.WriteRecord(saved.target, 0);
+    COrderOfBattle().WriteTree(saved.oob, tree, nullptr);
+    saved.types = catalogue.types.Count();
+    for (auto* t = catalogue.types.First(); t; t = t->next)
+        saved.weapons += t->data->weapons.Count();
+    return saved;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
+        end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(at, end - at));
+    }
+    return lines;
+}
+
+TEST(CreatedEntries, WhatTheTargetFileGetsReadsBackAsTheSameEntries)
+{
+    const std::string longType(236, 'T');
+    const std::string longWeapon(226, 'W');
+    std::string wideType;
+    for (int i = 0; i < 115; ++i)
+        wideType += "\xC3\xA9"; // e acute in UTF-8
+    struct Case
+    {
+        const char* what;
+        std::string line;
+        std::uint32_t newTypes;
+        std::uint32_t newWeapons;
+    };
+    const Case cases[] = {
+        {"unit type and its weapon", "U10 3 NEWT NEWW 0 0 Jaegers", 1, 1},
+        {"weapon of a known unit type", "U10 3 LINE NEWW 0 0 Spearmen", 0, 1},
+        {"leader type", "L NEWL 4 0 Brigadier", 1, 0},
+        {"Indian leader type", "I NEWI 4 0 Chief", 1, 0},
+        {"ship weapon", "SH 4 3 NEWW 2 9 Frigate", 0, 1},
+        {"gunboat weapon", "G 2 1 NEWW 3 Boat", 0, 1},
+        {"unit line that ends before its weapon", "U10 3 LINE", 0, 0},
+        {"unit line that ends before its type", "U10 3", 0, 0},
+        {"leader whose type field is empty", "LK 4 0 Colonel", 0, 0},
+        {"type and weapon holding the separator", "U10 3 T|X W|Y 0 0 Odd", 0, 0},
+        {"ship weapon holding the separator", "SH 4 3 W|Y 2 9 Odd frigate", 0, 0},
+        {"type key too long for a name beside it", "U1 1 " + longType + " MK 0 0 x", 1, 1},
+        {"weapon key too long for a name beside it", "U1 1 LINE " + longWeapon + " 0 0 x", 0, 1},
+        {"type name cut between characters", "U1 1 " + wideType + " MK 0 0 x", 1, 1},
+    };
+    CCatalogue start;
+    FillCatalogue(start);
+    AddKey(start, 4, "LK", 3); // a leader key followed by a blank: the type field is empty
+    std::string targetText;
+    start.WriteRecord(targetText, 0);
+    const CSaved before = LoadAndSave(targetText, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CSaved first = LoadAndSave(targetText, {"ARMY Army", "Begin", c.line});
+        EXPECT_EQ(first.types, before.types + c.newTypes);
+        EXPECT_EQ(first.weapons, before.weapons + c.newWeapons);
+        const CSaved second = LoadAndSave(first.target, Lines(first.oob));
+        EXPECT_EQ(second.target, first.target);
+        EXPECT_EQ(second.oob, first.oob);
+        EXPECT_EQ(second.types, first.types);
+        EXPECT_EQ(second.weapons, first.weapons);
+        EXPECT_TRUE(IsValidUtf8(first.target)) << "names are cut between characters";
+    }
 }
 
 } // namespace

@@ -281,6 +281,62 @@ TEST_F(OrderOfBattleTest, LinesOfNoKindAreSkippedAndCounted)
     EXPECT_EQ(oob.skippedLines, 2u);
 }
 
+TEST(OrderOfBattleKeys, FirstSaveIsFinalWhenAnEarlierKeyWouldTakeAWrittenLine)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<const char*, std::uint8_t>> keysBefore; // key text and item kind, before the sample's
+        std::vector<std::pair<const char*, std::uint8_t>> keysAfter;
+        std::string line;
+        bool kept;
+    };
+    const Case cases[] = {
+        // Written "0 2 3 Z 0 0 0 ", which the structure key "0 " takes.
+        {"line under an empty key, written as the line of a structure", {}, {{"0 ", 8}, {"", 0}},
+         "\tQ 2 3 Z 0 Mudskipper", false},
+        {"line under an empty key, written as a line no earlier key takes", {}, {{"0 ", 8}, {"", 0}},
+         "\t10 3 LI MK 0 0 1 Numbered foot", true},
+        {"every line under an empty key that comes first", {{"", 0}}, {}, "\tG 2 3 Z 0 Mudskipper", true},
+        // "01" is written "1", which the earlier structure key "U 1" takes.
+        {"number written shorter, taken by an earlier key", {{"U 1", 8}}, {}, "U 01 3 LI MK 0 0 1 Foot", false},
+        {"number written as read, under a key an earlier one extends", {{"U 1", 8}}, {}, "U 2 3 LI MK 0 0 1 Foot",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CCatalogue catalogue;
+        ASSERT_TRUE(catalogue.LoadFile(samples + "/varnet.inf"));
+        for (auto it = c.keysBefore.rbegin(); it != c.keysBefore.rend(); ++it) {
+            auto key = std::make_unique<CKeyEntry>();
+            key->itemKind = it->second;
+            key->key = it->first;
+            catalogue.keys.InsertFirst(std::move(key));
+        }
+        for (const auto& [text, kind] : c.keysAfter) {
+            auto key = std::make_unique<CKeyEntry>();
+            key->itemKind = kind;
+            key->key = text;
+            catalogue.keys.Append(std::move(key));
+        }
+        COrderOfBattle oob;
+        oob.catalogue = &catalogue;
+        COobTree tree;
+        oob.LoadFromList(tree, nullptr, CInsertPosition::LastChild(), {"A Army", "Begin", c.line, "End"});
+        EXPECT_EQ(tree.NodeCount(), c.kept ? 2u : 1u);
+        EXPECT_EQ(oob.skippedLines, c.kept ? 0u : 1u) << "a line left out is counted";
+        std::string once;
+        oob.WriteTree(once, tree, nullptr);
+        std::vector<std::string> lines;
+        oob.ListTree(tree, nullptr, lines);
+        COobTree again;
+        oob.LoadFromList(again, nullptr, CInsertPosition::LastChild(), lines);
+        std::string twice;
+        oob.WriteTree(twice, again, nullptr);
+        EXPECT_EQ(twice, once);
+    }
+}
+
 TEST_F(OrderOfBattleTest, ParseTreeLineResults)
 {
     CTreeReadState state(tree, nullptr, CInsertPosition::LastChild());

@@ -240,6 +240,8 @@ TEST(SafeSave, WriteAccessFollowsTheModeBitsForRootToo)
         EXPECT_EQ(ModeLetsWrite(c.file, c.writer, c.folder), c.lets) << c.what;
 }
 
+#ifndef _WIN32
+// Modes and links are POSIX's; Windows has only the read-only attribute (see the Platform tests).
 // A folder made unwritable for one test, writable again at its end so it can be removed.
 struct CLockedFolder
 {
@@ -287,6 +289,23 @@ TEST(SafeSave, AWriteProtectedFileOrAFolderThatIsNotWritableIsRefusedAndKept)
     EXPECT_EQ(CTempFolder::NamesIn(folder / "locked"), (std::vector<std::string>{"file"}));
     EXPECT_EQ(SaveRefusalOf(folder / "locked/file"), SaveRefusal::None);
     EXPECT_TRUE(SaveFileSafely(folder / "locked/file", "new\n"));
+}
+
+#endif
+
+TEST(SafeSave, PiecesAreWrittenInOrderAndAProducerThatGivesUpKeepsTheOldFile)
+{
+    CTempFolder folder;
+    const std::string target = folder / "export.csv";
+    ASSERT_TRUE(SaveFileSafely(target, "old\n"));
+    EXPECT_TRUE(SaveFileInPieces(target, [](const CSavePieceSink& write) {
+        return write("a,b\r\n") && write("") && write(std::string(3 << 20, 'x')) && write("\r\n");
+    }));
+    EXPECT_EQ(ReadFileText(target), "a,b\r\n" + std::string(3 << 20, 'x') + "\r\n");
+
+    EXPECT_FALSE(SaveFileInPieces(target, [](const CSavePieceSink& write) { return write("half") && false; }));
+    EXPECT_EQ(ReadFileText(target), "a,b\r\n" + std::string(3 << 20, 'x') + "\r\n");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>({"export.csv"}));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 class CommandTableTest : public QObject
@@ -41,7 +42,7 @@ private slots:
         main.AttachView(&window);
         main.Open();
 
-        int buttons = 0;
+        std::set<int> places;
         for (const CCommand& command : MainCommands()) {
             const QString path = QString::fromStdString(PlainPath(command.path));
             QAction* entry = window.Menu().Find(path);
@@ -50,18 +51,19 @@ private slots:
             ran.clear();
             entry->trigger();
             QVERIFY2(ran.size() == 1 && ran.front() == &command, qPrintable(path));
-            if (command.toolButton < 0)
+            if (command.tool.place < 0)
                 continue;
-            ++buttons;
-            QToolButton* button = window.ToolButton(command.toolButton);
-            QCOMPARE(button->objectName(), QString::fromLatin1(ToolButtonName(command.toolButton)));
-            QCOMPARE(button->toolTip(), QString::fromLatin1(command.toolTip));
+            QVERIFY2(command.tool.place < ToolButtonCount() && places.insert(command.tool.place).second,
+                     qPrintable(path + QStringLiteral(": a tool button place taken twice or beyond the row")));
+            QToolButton* button = window.ToolButton(command.tool.place);
+            QCOMPARE(button->objectName(), QString::fromLatin1(command.tool.name));
+            QCOMPARE(button->toolTip(), QString::fromLatin1(command.tool.tip));
             button->setEnabled(true);
             ran.clear();
             button->click();
             QVERIFY2(ran.size() == 1 && ran.front() == &command, qPrintable(path));
         }
-        QCOMPARE(buttons, static_cast<int>(ToolButtonCount));
+        QCOMPARE(static_cast<int>(places.size()), ToolButtonCount());
 
         // Every entry of the menus belongs to a row.
         std::vector<QAction*> entries;

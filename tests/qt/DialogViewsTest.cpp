@@ -56,7 +56,7 @@ private slots:
         const std::string target = CStagedSample::Std(sample.Data()) + "varnet.inf";
 
         bool ran = false;
-        WhenModal(QStringLiteral("WorkspaceProps"), [&](QtDialogView& v) {
+        WhenModal<CWorkspacePropsDlg>([&](QtDialogView& v) {
             auto& view = static_cast<QtWorkspacePropsView&>(v);
             ran = true;
             QCOMPARE(view.windowTitle(), QStringLiteral("Workspace Properties"));
@@ -124,7 +124,7 @@ private slots:
             CWorkspacePropsDlg dlg(port, w, sample.Folder());
             dlg.LockFiles = true;
             QString shown;
-            WhenModal(QStringLiteral("WorkspaceProps"), [&](QtDialogView& v) {
+            WhenModal<CWorkspacePropsDlg>([&](QtDialogView& v) {
                 auto& view = static_cast<QtWorkspacePropsView&>(v);
                 shown = view.TitleEdit()->text();
                 if (c.typed) {
@@ -152,7 +152,7 @@ private slots:
         for (const char* how : {"Cancel", "Escape"}) {
             CWorkspacePropsDlg dlg(port, w, "/tmp/");
             dlg.LockFiles = true;
-            WhenModal(QStringLiteral("WorkspaceProps"), [how](QtDialogView& v) {
+            WhenModal<CWorkspacePropsDlg>([how](QtDialogView& v) {
                 auto& view = static_cast<QtWorkspacePropsView&>(v);
                 QVERIFY(!view.OobBrowse()->isEnabled());
                 QVERIFY(!view.TargetBrowse()->isEnabled());
@@ -178,7 +178,7 @@ private slots:
         w.TargetFile = "/short/varnet.inf";
         CWorkspacePropsDlg dlg(port, w, "/tmp/");
         dlg.LockFiles = true;
-        WhenModal(QStringLiteral("WorkspaceProps"), [&](QtDialogView& v) {
+        WhenModal<CWorkspacePropsDlg>([&](QtDialogView& v) {
             auto& view = static_cast<QtWorkspacePropsView&>(v);
             QLineEdit* oob = view.OobEdit();
             QCOMPARE(oob->toolTip(), QString::fromStdString(longPath));
@@ -202,7 +202,7 @@ private slots:
         CAttachOobDlg dlg(port, *catalogue, sample.Folder());
         const std::string source = CStagedSample::Std(sample.Data()) + "varnet.oob";
 
-        WhenModal(QStringLiteral("AttachOob"), [&](QtDialogView& v) {
+        WhenModal<CAttachOobDlg>([&](QtDialogView& v) {
             auto& view = static_cast<QtAttachOobView&>(v);
             QCOMPARE(view.windowTitle(), QStringLiteral("Attach OOB"));
             QVERIFY(view.ReturnButton()->isDefault());
@@ -274,7 +274,7 @@ private slots:
         const Case cases[] = {{"Accept", 1, 1}, {"Cancel", 1, -1}, {"Escape", 1, 1}, {"Accept", 0, 0}};
         for (const Case& c : cases) {
             CAttachedListDlg dlg(*catalogue);
-            WhenModal(QStringLiteral("AttachedList"), [&c](QtDialogView& v) {
+            WhenModal<CAttachedListDlg>([&c](QtDialogView& v) {
                 auto& view = static_cast<QtAttachedListView&>(v);
                 QCOMPARE(view.windowTitle(), QStringLiteral("Attached Order of Battles"));
                 QCOMPARE(view.List()->count(), 2);
@@ -296,7 +296,7 @@ private slots:
     {
         CScriptedQtPort port;
         CAboutDlg about;
-        WhenModal(QStringLiteral("About"), [](QtDialogView& view) {
+        WhenModal<CAboutDlg>([](QtDialogView& view) {
             QCOMPARE(Control<QLabel>(view, "Text")->text(), QStringLiteral("Brondel Version 4.2.C (rev. 3)"));
             QCOMPARE(Control<QPushButton>(view, "Ok")->text(), QStringLiteral("OK"));
             Control<QPushButton>(view, "Ok")->click();
@@ -310,7 +310,7 @@ private slots:
         };
         for (const Case& c : {Case{"Infantry", 1}, Case{"Cavalry", 2}, Case{"Artillery", 3}}) {
             CUnitClassDlg dlg("U 10 3 XX MK 0 0 1 1st Foot");
-            WhenModal(QStringLiteral("UnitClass"), [&c](QtDialogView& view) {
+            WhenModal<CUnitClassDlg>([&c](QtDialogView& view) {
                 QCOMPARE(view.windowTitle(), QStringLiteral("Select unit class"));
                 QCOMPARE(Control<QLabel>(view, "Line")->text(), QStringLiteral("U 10 3 XX MK 0 0 1 1st Foot"));
                 QCOMPARE(Control<QPushButton>(view, c.button)->text(), QString::fromLatin1(c.button));

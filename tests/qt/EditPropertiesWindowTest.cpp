@@ -2,12 +2,15 @@
 // click leaves it to the tree.
 #include "QtTestSupport.h"
 
+#include "editors/EditStructureDlg.h"
+#include "editors/EditUnitDlg.h"
 #include "model/Item.h"
 #include "model/OobTree.h"
 #include "qt/MainWindow.h"
 #include "qt/OobTreeModel.h"
 #include "qt/OobTreeView.h"
 #include "shell/MainDlg.h"
+#include "shell/WorkspacePropsDlg.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -33,7 +36,7 @@ class EditPropertiesWindowTest : public QObject
             window->show();
             port.answers = {MessageAnswer::Yes};
             port.files = {sample.Workspace()};
-            WhenModal(QStringLiteral("WorkspaceProps"), [](QtDialogView& view) {
+            WhenModal<CWorkspacePropsDlg>([](QtDialogView& view) {
                 view.findChild<QPushButton*>(QStringLiteral("Accept"))->click();
             });
             window->Menu().Find(QStringLiteral("File/Load"))->trigger();
@@ -75,7 +78,7 @@ private slots:
         COobNode* unit = w.Find("1st Foot");
         QVERIFY(unit);
         bool edited = false;
-        WhenModal(QStringLiteral("EditUnit"), [&](QtDialogView& v) {
+        WhenModal<CEditUnitDlg>([&](QtDialogView& v) {
             auto* name = v.findChild<QLineEdit*>(QStringLiteral("Name"));
             name->setFocus();
             name->selectAll();
@@ -105,7 +108,7 @@ private slots:
         CWindow w;
         w.main->Session().Select(w.main->Session().Tree().FirstRoot());
         bool shown = false;
-        WhenModal(QStringLiteral("EditStructure"), [&](QtDialogView& v) {
+        WhenModal<CEditStructureDlg>([&](QtDialogView& v) {
             QCOMPARE(v.windowTitle(), QStringLiteral("Edit structure"));
             v.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
             shown = true;

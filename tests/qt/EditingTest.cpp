@@ -13,11 +13,14 @@
 #include "qt/OobTreeModel.h"
 #include "qt/OobTreeView.h"
 #include "shell/MainDlg.h"
+#include "shell/WorkspacePropsDlg.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QContextMenuEvent>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -55,8 +58,7 @@ class EditingTest : public QObject
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
             port.answers = {MessageAnswer::Yes};
             port.files = {sample.Workspace()};
-            WhenModal(QStringLiteral("WorkspaceProps"),
-                      [](QtDialogView& view) { Control<QPushButton>(view, "Accept")->click(); });
+            WhenModal<CWorkspacePropsDlg>([](QtDialogView& view) { Control<QPushButton>(view, "Accept")->click(); });
             window->Menu().Find(QStringLiteral("File/Load"))->trigger();
             QVERIFY(main->Session().IsOpen());
             Activate();
@@ -122,6 +124,57 @@ private slots:
         QTRY_VERIFY(edit->isVisible());
         QCOMPARE(edit->pos(), expected);
         edit->hide();
+    }
+
+    // A drag of `from` held over the middle of `onto`'s row and dropped there; whether the view let it be dropped.
+    static bool DragOnto(Shown& s, const std::string& from, const std::string& onto, Qt::KeyboardModifiers keys = {})
+    {
+        QtOobTreeView* view = s.window->TreeView();
+        QtOobTreeModel* model = s.window->TreeModel();
+        const COobNode* selected = s.main->Session().Tree().Selected();
+        s.main->Session().Select(s.Node(onto)); // shown, its formations opened
+        s.main->Session().Select(const_cast<COobNode*>(selected));
+        std::unique_ptr<QMimeData> data(model->mimeData({model->IndexOf(s.Node(from))}));
+        const QPoint at = view->visualRect(model->IndexOf(s.Node(onto))).center();
+        const Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction;
+        QDragEnterEvent enter(at, actions, data.get(), Qt::LeftButton, keys);
+        QApplication::sendEvent(view->viewport(), &enter);
+        QDragMoveEvent move(at, actions, data.get(), Qt::LeftButton, keys);
+        QApplication::sendEvent(view->viewport(), &move);
+        QDropEvent drop(QPointF(at), actions, data.get(), Qt::LeftButton, keys);
+        QApplication::sendEvent(view->viewport(), &drop);
+        return move.isAccepted();
+    }
+
+    void draggingMovesOrCopiesWhereTheRulesAllowAndUndoes()
+    {
+        Shown s;
+        QtOobTreeView* view = s.window->TreeView();
+        QCOMPARE(view->dragDropMode(), QAbstractItemView::DragDrop);
+        QCOMPARE(view->autoExpandDelay(), 700);
+
+        // Onto a closed division: its first child.
+        QVERIFY(!s.Node("2nd Division")->Expanded());
+        QVERIFY(DragOnto(s, "Grey Rifles", "2nd Division"));
+        QCOMPARE(s.Node("2nd Division")->FirstChild()->Label(), std::string("Grey Rifles"));
+        QCOMPARE(s.Node("Grey Brigade")->ChildCount(), 3);
+        QCOMPARE(s.window->OobStatus()->text(), QStringLiteral("*"));
+        QCOMPARE(s.window->Menu().Find(QStringLiteral("Edit/Undo"))->text(),
+                 QStringLiteral("&Undo Move \"Grey Rifles\""));
+
+        // With Ctrl: a copy, the brigade keeps its unit.
+        QVERIFY(DragOnto(s, "3rd Foot", "Reserve Brigade", Qt::ControlModifier));
+        QCOMPARE(s.Node("Reserve Brigade")->ChildCount(), 1);
+        QCOMPARE(s.Node("Grey Brigade")->ChildCount(), 3);
+
+        // Refused: a division into one of its own brigades changes nothing.
+        QVERIFY(!DragOnto(s, "1st Division", "Red Brigade"));
+        QCOMPARE(s.Node("1st Division")->Parent()->Label(), std::string("I Corps"));
+
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(s.Node("Reserve Brigade")->ChildCount(), 0);
+        QCOMPARE(s.Node("Grey Rifles")->Parent()->Label(), std::string("Grey Brigade"));
     }
 
     void renameInPlaceChangesTheItemsNameAsOneStep()
@@ -218,7 +271,21 @@ private slots:
         QCOMPARE(tree->isExpanded(index), !was);
         emit tree->doubleClicked(index);
         QCOMPARE(army->Expanded(), was);
-        QVERIFY(!tree->dragEnabled());
+    }
+
+    void anAddedItemsEditorOpensOverAWindowThatShowsTheChange()
+    {
+        Shown s;
+        s.Select("1st Foot");
+        QCOMPARE(s.window->OobStatus()->text(), QStringLiteral(" "));
+        QString statusUnderTheEditor;
+        WhenModal(QStringLiteral("AddList"), [](QtDialogView& view) { Control<QPushButton>(view, "Accept")->click(); });
+        WhenModal(QStringLiteral("EditUnit"), [&](QtDialogView& view) {
+            statusUnderTheEditor = s.window->OobStatus()->text();
+            Control<QPushButton>(view, "Cancel")->click();
+        });
+        s.window->Menu().Find(QStringLiteral("Edit/Add next/Unit"))->trigger();
+        QCOMPARE(statusUnderTheEditor, QStringLiteral("*"));
     }
 
     void addListViewReturnsTheClickedRow()
@@ -229,7 +296,7 @@ private slots:
         CScriptedQtPort port;
         for (const char* button : {"Accept", "Cancel"}) {
             CAddListDlg dlg(catalogue, 4, 4, "", 0);
-            WhenModal(QStringLiteral("AddList"), [button](QtDialogView& view) {
+            WhenModal<CAddListDlg>([button](QtDialogView& view) {
                 QCOMPARE(view.windowTitle(), QStringLiteral("Add new list"));
                 auto* list = Control<QListWidget>(view, "List");
                 QCOMPARE(list->count(), 4);
@@ -251,7 +318,7 @@ private slots:
         Shown s;
         COobNode* red = s.Node("Red Brigade");
         CSaveTemplateDlg dlg(*s.main->Session().Catalogue(), s.main->Session().Tree(), *red);
-        WhenModal(QStringLiteral("SaveTemplate"), [](QtDialogView& view) {
+        WhenModal<CSaveTemplateDlg>([](QtDialogView& view) {
             QCOMPARE(view.windowTitle(), QStringLiteral("Save new template"));
             QCOMPARE(Control<QComboBox>(view, "Country")->count(), 2);
             QCOMPARE(Control<QLineEdit>(view, "Type")->text(), QStringLiteral("Brigade"));
@@ -273,7 +340,7 @@ private slots:
     {
         Shown s;
         CSelectTemplateDlg dlg(*s.main->Session().Catalogue());
-        WhenModal(QStringLiteral("SelectTemplate"), [](QtDialogView& view) {
+        WhenModal<CSelectTemplateDlg>([](QtDialogView& view) {
             QCOMPARE(view.windowTitle(), QStringLiteral("Select template to add"));
             auto* list = Control<QListWidget>(view, "List");
             QCOMPARE(list->count(), 2);

@@ -32,33 +32,6 @@
 
 namespace
 {
-// The sample game loaded: its catalogue, workspace (bitmaps enabled) and tree.
-struct CSampleGame
-{
-    CSampleGame()
-    {
-        catalogue.programFolder = sample.Folder();
-        catalogue.LoadFile(CStagedSample::Std(sample.Data()) + "varnet.inf");
-        workspace.LoadFile(sample.Workspace());
-        oob.catalogue = &catalogue;
-        oob.LoadFile(workspace.OobFile, tree);
-    }
-    COobNode* Find(const std::string& label)
-    {
-        COobNode* found = nullptr;
-        WalkSubtree(tree.Root(), [&](COobNode* n, int) {
-            if (!found && n->Label() == label)
-                found = n;
-        });
-        return found;
-    }
-    CStagedSample sample;
-    CCatalogue catalogue;
-    CWorkspace workspace;
-    COrderOfBattle oob;
-    COobTree tree;
-};
-
 void Retype(QLineEdit* edit, const QString& text)
 {
     edit->setFocus(Qt::MouseFocusReason);
@@ -84,7 +57,7 @@ private slots:
         const auto& unit = static_cast<const CUnit&>(*game.Find("1st Foot")->Item());
         CEditUnitDlg dlg(port, game.catalogue, game.workspace, unit);
         bool ran = false;
-        WhenModal(QStringLiteral("EditUnit"), [&](QtDialogView& v) {
+        WhenModal<CEditUnitDlg>([&](QtDialogView& v) {
             QVERIFY(QTest::qWaitForWindowActive(&v));
             QCOMPARE(v.windowTitle(), QStringLiteral("Edit unit"));
             QCOMPARE(FocusName(), QStringLiteral("Name"));
@@ -206,7 +179,7 @@ private slots:
         CEditUnitDlg dlg(port, game.catalogue, game.workspace,
                          static_cast<const CUnit&>(*game.Find("1st Foot")->Item()));
         QStringList order;
-        WhenModal(QStringLiteral("EditUnit"), [&](QtDialogView& v) {
+        WhenModal<CEditUnitDlg>([&](QtDialogView& v) {
             QVERIFY(QTest::qWaitForWindowActive(&v));
             for (int i = 0; i < 16; ++i) {
                 order << FocusName();
@@ -227,7 +200,7 @@ private slots:
         CScriptedQtPort port;
         CEditUnitDlg dlg(port, game.catalogue, game.workspace,
                          static_cast<const CUnit&>(*game.Find("1st Foot")->Item()));
-        WhenModal(QStringLiteral("EditUnit"), [&](QtDialogView& v) {
+        WhenModal<CEditUnitDlg>([&](QtDialogView& v) {
             auto* baseType = v.findChild<QComboBox*>(QStringLiteral("BaseType"));
             QCOMPARE(baseType->currentText(), QStringLiteral("Infantry"));
             emit baseType->activated(1);
@@ -254,8 +227,8 @@ private slots:
         CEditUnitDlg dlg(port, game.catalogue, game.workspace,
                          static_cast<const CUnit&>(*game.Find("1st Foot")->Item()));
         bool chose = false;
-        WhenModal(QStringLiteral("EditUnit"), [&](QtDialogView& v) {
-            WhenModal(QStringLiteral("SelectPicture"), [&](QtDialogView& p) {
+        WhenModal<CEditUnitDlg>([&](QtDialogView& v) {
+            WhenModal<CSelectPictureDlg>([&](QtDialogView& p) {
                 QCOMPARE(p.windowTitle(), QStringLiteral("Select picture"));
                 auto* number = p.findChild<QLineEdit*>(QStringLiteral("Number"));
                 QCOMPARE(number->text(), QStringLiteral("0"));
@@ -280,14 +253,14 @@ private slots:
         leader.number = 4;
         CEditLeaderDlg dlg(port, game.catalogue, game.workspace, leader);
         bool faces = false;
-        WhenModal(QStringLiteral("EditLeader"), [&](QtDialogView& v) {
+        WhenModal<CEditLeaderDlg>([&](QtDialogView& v) {
             QCOMPARE(v.windowTitle(), QStringLiteral("Edit leader"));
             QCOMPARE(v.findChild<QLabel*>(QStringLiteral("ThirdValueLabel"))->text(), QStringLiteral("Third value"));
             auto* position = v.findChild<QLineEdit*>(QStringLiteral("Position"));
             QVERIFY(!position->isEnabled());
             QCOMPARE(position->text(), QStringLiteral("4"));
             QCOMPARE(v.findChild<QComboBox*>(QStringLiteral("Command"))->currentText(), QStringLiteral("Marshal"));
-            WhenModal(QStringLiteral("SelectPicture"), [&](QtDialogView& p) {
+            WhenModal<CSelectPictureDlg>([&](QtDialogView& p) {
                 // Mode 1: the faces open on the Position.
                 QCOMPARE(p.findChild<QLineEdit*>(QStringLiteral("Number"))->text(), QStringLiteral("4"));
                 p.findChild<QPushButton*>(QStringLiteral("Accept"))->click();
@@ -308,7 +281,7 @@ private slots:
         CScriptedQtPort port;
         CEditLeaderDlg dlg(port, game.catalogue, game.workspace,
                            static_cast<const CLeader&>(*game.Find("Marshal Oren Vask")->Item()));
-        WhenModal(QStringLiteral("EditLeader"), [&](QtDialogView& v) {
+        WhenModal<CEditLeaderDlg>([&](QtDialogView& v) {
             QCOMPARE(v.findChild<QLabel*>(QStringLiteral("ThirdValueLabel"))->text(), QStringLiteral("Picture"));
             auto* third = v.findChild<QLineEdit*>(QStringLiteral("ThirdValue"));
             Retype(third, QStringLiteral("12"));
@@ -326,7 +299,7 @@ private slots:
         CScriptedQtPort port;
         CEditSupplyDlg supply(port, game.catalogue, game.workspace,
                               static_cast<const CSupply&>(*game.Find("Grey brigade train")->Item()));
-        WhenModal(QStringLiteral("EditSupply"), [&](QtDialogView& v) {
+        WhenModal<CEditSupplyDlg>([&](QtDialogView& v) {
             auto* points = v.findChild<QLineEdit*>(QStringLiteral("SupplyPoints"));
             Retype(points, QStringLiteral("90"));
             QCOMPARE(points->text(), QStringLiteral("90"));
@@ -338,7 +311,7 @@ private slots:
 
         CEditGunboatDlg gunboat(port, game.catalogue, game.workspace,
                                 static_cast<const CGunboat&>(*game.Find("Heron")->Item()));
-        WhenModal(QStringLiteral("EditGunboat"), [&](QtDialogView& v) {
+        WhenModal<CEditGunboatDlg>([&](QtDialogView& v) {
             QCOMPARE(v.windowTitle(), QStringLiteral("Edit gunboat"));
             QVERIFY(!v.findChild<QLineEdit*>(QStringLiteral("Icon")));
             QVERIFY(v.findChild<QLineEdit*>(QStringLiteral("Picture")));
@@ -348,7 +321,7 @@ private slots:
 
         CEditShipDlg ship(port, game.catalogue, game.workspace,
                           static_cast<const CShip&>(*game.Find("Swift")->Item()));
-        WhenModal(QStringLiteral("EditShip"), [&](QtDialogView& v) {
+        WhenModal<CEditShipDlg>([&](QtDialogView& v) {
             QCOMPARE(v.findChild<QLineEdit*>(QStringLiteral("Icon"))->text(), QStringLiteral("1"));
             QCOMPARE(v.findChild<QComboBox*>(QStringLiteral("Weapon"))->currentText(), QStringLiteral("Long guns"));
             v.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
@@ -380,7 +353,7 @@ private slots:
             const QImage expected = strip.copy((tile % 4) * 16, (tile / 4) * 12, 16, 12);
             return shown.copy(CSelectPictureDlg::PictureX, CSelectPictureDlg::PictureY, 16, 12) == expected;
         };
-        WhenModal(QStringLiteral("SelectPicture"), [&](QtDialogView& v) {
+        WhenModal<CSelectPictureDlg>([&](QtDialogView& v) {
             QVERIFY(shows(v, 5));
             v.findChild<QPushButton*>(QStringLiteral("Next"))->click();
             QVERIFY(shows(v, 6));
@@ -399,7 +372,7 @@ private slots:
         CSelectPictureDlg dlg(port);
         dlg.BitmapFile = "/no/such/strip.bmp";
         dlg.PictureWidth = dlg.PictureHeight = 16;
-        WhenModal(QStringLiteral("SelectPicture"), [&](QtDialogView& v) {
+        WhenModal<CSelectPictureDlg>([&](QtDialogView& v) {
             QVERIFY(!v.findChild<QPushButton*>(QStringLiteral("Accept"))->isEnabled());
             QVERIFY(!v.findChild<QPushButton*>(QStringLiteral("Next"))->isEnabled());
             QCOMPARE(v.findChild<QLineEdit*>(QStringLiteral("Number"))->text(), QString());
@@ -416,12 +389,12 @@ private slots:
         QVERIFY(brigade);
         CEditStructureDlg dlg(port, game.catalogue, game.workspace, *brigade->Item(), game.tree, brigade);
         bool summarised = false;
-        WhenModal(QStringLiteral("EditStructure"), [&](QtDialogView& v) {
+        WhenModal<CEditStructureDlg>([&](QtDialogView& v) {
             QCOMPARE(v.findChild<QLineEdit*>(QStringLiteral("TotalCost"))->text(),
                      QString::fromStdString(dlg.TotalCost));
             QCOMPARE(v.findChild<QLineEdit*>(QStringLiteral("InfantryCount"))->text(),
                      QString::fromStdString(dlg.InfantryMen));
-            WhenModal(QStringLiteral("StructureSummary"), [&](QtDialogView& s) {
+            WhenModal<CStructureSummaryDlg>([&](QtDialogView& s) {
                 auto& summary = static_cast<CStructureSummaryDlg&>(s.Logic());
                 QCOMPARE(s.findChild<QLineEdit*>(QStringLiteral("StructureName"))->text(),
                          QStringLiteral("Red Brigade"));

@@ -8,7 +8,9 @@
 #include "qt/OobTreeView.h"
 #include "qt/QtText.h"
 #include "qt/WorkspacePropsView.h"
+#include "shell/AboutDlg.h"
 #include "shell/MainDlg.h"
+#include "shell/WorkspacePropsDlg.h"
 
 #include <QAction>
 #include <QDir>
@@ -95,7 +97,7 @@ class MainWindowTest : public QObject
     {
         s.port.answers = {MessageAnswer::Yes};
         s.port.files = {s.sample.Workspace()};
-        WhenModal(QStringLiteral("WorkspaceProps"), [](QtDialogView& view) {
+        WhenModal<CWorkspacePropsDlg>([](QtDialogView& view) {
             Control<QPushButton>(view, "Accept")->click();
         });
         s.window->Menu().Find(QStringLiteral("File/Load"))->trigger();
@@ -129,10 +131,12 @@ private slots:
         QCOMPARE(Entries(SubMenu(edit, "Add &child")), add);
         QCOMPARE(Entries(SubMenu(edit, "&Delete")), QStringList({"This &item", "&Child items"}));
         QCOMPARE(Entries(options), QStringList({"Armies &summary", "-", "&Find item", "-", "&Backup", "-",
-                                                "&Get data", "-", "&Attach OOB", "&Save Target file"}));
+                                                "&Get data", "&Update from spreadsheet...", "-", "&Attach OOB",
+                                                "&Save Target file"}));
         QCOMPARE(Entries(SubMenu(options, "&Backup")), QStringList({"Save OOB", "Restore OOB"}));
         QCOMPARE(Entries(reports),
-                 QStringList({"&DHTML", "&HTML", "-", "&Leader", "&Cost", "&Key", "-", "D&eploy OOB"}));
+                 QStringList({"&DHTML", "&HTML", "-", "&Leader", "&Cost", "&Key", "-", "D&eploy OOB", "-",
+                              "&Spreadsheet (CSV)...", "Data (&JSON)..."}));
     }
 
     void startsWithTheProgramCaptionGreyedRecentEntriesAndEmptyStatus()
@@ -167,7 +171,8 @@ private slots:
                                 "Reports -> Deploy OOB", "Edit -> Properties", "Edit -> Delete -> This item",
                                 "Edit -> Copy", "Edit -> Cut", "Edit -> Add next -> Paste",
                                 "Edit -> Add child -> Paste"});
-        for (int i = 0; i < ToolButtonCount; ++i) {
+        QCOMPARE(ToolButtonCount(), tips.size());
+        for (int i = 0; i < ToolButtonCount(); ++i) {
             QToolButton* b = s.window->ToolButton(i);
             QCOMPARE(b->toolTip(), tips.at(i));
             QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
@@ -294,7 +299,7 @@ private slots:
         Shown s(true);
         s.port.answers = {MessageAnswer::Yes};
         bool locked = false;
-        WhenModal(QStringLiteral("WorkspaceProps"), [&locked](QtDialogView& view) {
+        WhenModal<CWorkspacePropsDlg>([&locked](QtDialogView& view) {
             auto& props = static_cast<QtWorkspacePropsView&>(view);
             locked = !props.OobBrowse()->isEnabled() && !props.TargetBrowse()->isEnabled();
             props.AcceptButton()->click();
@@ -308,7 +313,7 @@ private slots:
 
         // The "Wks" button shows the open workspace's properties, files locked.
         locked = false;
-        WhenModal(QStringLiteral("WorkspaceProps"), [&locked](QtDialogView& view) {
+        WhenModal<CWorkspacePropsDlg>([&locked](QtDialogView& view) {
             auto& props = static_cast<QtWorkspacePropsView&>(view);
             locked = !props.OobBrowse()->isEnabled() && props.TitleEdit()->text() == "Sorrow Hills campaign";
             props.CancelButton()->click();
@@ -507,7 +512,7 @@ private slots:
     {
         Shown s;
         QString text;
-        WhenModal(QStringLiteral("About"), [&text](QtDialogView& view) {
+        WhenModal<CAboutDlg>([&text](QtDialogView& view) {
             QVERIFY(view.windowTitle() == QLatin1String("About Brondel"));
             text = Control<QLabel>(view, "Text")->text();
             Control<QPushButton>(view, "Ok")->click();

@@ -5,6 +5,7 @@
 #include "qt/OobTreeView.h"
 
 #include <QAbstractItemModelTester>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTreeView>
 #include <QtTest>
@@ -173,7 +174,26 @@ private slots:
         const QModelIndex a = model.index(0, 0);
         for (int role : {int(Qt::ToolTipRole), int(Qt::StatusTipRole), int(Qt::WhatsThisRole)})
             QVERIFY(!a.data(role).isValid());
-        QVERIFY(!(model.flags(a) & Qt::ItemIsDragEnabled));
+    }
+
+    void aDraggedNodeTravelsAsItsPlaceInTheTree()
+    {
+        COobTree tree;
+        CViewedTree viewed(tree);
+        QtOobTreeModel model(viewed);
+        COobNode* army = Add(tree, nullptr, "Army");
+        Add(tree, army, "Corps");
+        COobNode* second = Add(tree, army, "Corps");
+        COobNode* unit = Add(tree, second, "Unit");
+        std::unique_ptr<QMimeData> data(model.mimeData({model.IndexOf(unit)}));
+        QVERIFY(data);
+        QCOMPARE(model.NodeOf(data.get()), unit);
+        QMimeData other;
+        other.setText(QStringLiteral("0/1/0"));
+        QCOMPARE(model.NodeOf(&other), nullptr);
+        QMimeData outside;
+        outside.setData(model.mimeTypes().front(), "0/7/0");
+        QCOMPARE(model.NodeOf(&outside), nullptr); // a place the tree does not have
     }
 };
 

@@ -1,6 +1,7 @@
 // The program's pictures: 13 tree pictures of 15 x 12 and 13 tool faces of 15 x 15, stored as 24-bit bitmaps
 // whose pure black is the mask, and the program icon.
 #include "qt/Pictures.h"
+#include "shell/CommandTable.h"
 
 #include <QFile>
 #include <QtTest>
@@ -66,7 +67,7 @@ private slots:
 
     void toolFacesAreFifteenByFifteen()
     {
-        for (int i = 0; i < QtPictures::ToolPictureCount; ++i) {
+        for (int i = 0; i < ToolButtonCount(); ++i) {
             const QImage& face = QtPictures::ToolPicture(i);
             QCOMPARE(face.size(), QSize(15, 15));
             QVERIFY(Transparent(face) > 0);

@@ -2,7 +2,11 @@
 // Shared by the Qt tests: a port that answers message boxes and file dialogs from a script instead of showing
 // them (nested dialogs still run their real views), a sample game staged into a temporary DATA folder, and a way
 // to act on a modal view once it is up.
+#include "catalogue/Catalogue.h"
 #include "foundation/FilePaths.h"
+#include "model/Item.h"
+#include "model/OobTree.h"
+#include "model/OrderOfBattle.h"
 #include "qt/DialogView.h"
 #include "qt/QtUserPort.h"
 #include "session/Workspace.h"
@@ -91,8 +95,9 @@ private:
     }
 };
 
-// Runs `action` on the modal view named `objectName` as soon as it is shown (polled, so it works from inside the
-// view's own event loop). The action must close the view.
+// Runs `action` on the modal view named `objectName` as soon as it is shown and active (polled, so it works from
+// inside the view's own event loop): typing, Tab and the focus only behave once the window is active, which on
+// the offscreen platform comes a little after it shows. The action must close the view.
 inline void WhenModal(const QString& objectName, std::function<void(QtDialogView&)> action)
 {
     auto* timer = new QTimer(qApp);
@@ -103,6 +108,13 @@ inline void WhenModal(const QString& objectName, std::function<void(QtDialogView
             return;
         timer->stop();
         timer->deleteLater();
+        view->activateWindow();
+        if (!QTest::qWaitForWindowActive(view)) {
+            QTest::qFail(qPrintable(objectName + QStringLiteral(" never became the active window")), __FILE__,
+                         __LINE__);
+            view->EndDialog(DialogCancel);
+            return;
+        }
         const QStringList unnamed = UnnamedControls(*view);
         if (!unnamed.isEmpty())
             QTest::qFail(qPrintable(objectName + QStringLiteral(" has unnamed controls: ") + unnamed.join(QStringLiteral(", "))),
@@ -113,6 +125,12 @@ inline void WhenModal(const QString& objectName, std::function<void(QtDialogView
             view->EndDialog(DialogCancel);
     });
     timer->start();
+}
+
+// The same for the view of dialog class Dlg (views take their dialog's Id as object name).
+template <class Dlg> void WhenModal(std::function<void(QtDialogView&)> action)
+{
+    WhenModal(QString::fromLatin1(Dlg::Id), std::move(action));
 }
 
 // The same for any modal widget (a message box, a file dialog): `action` returns false to wait for another.
@@ -172,4 +190,43 @@ public:
 
 private:
     QTemporaryDir dir;
+};
+
+// The staged sample game loaded: its catalogue, workspace (bitmaps enabled) and tree.
+struct CSampleGame
+{
+    CSampleGame()
+    {
+        catalogue.programFolder = sample.Folder();
+        catalogue.LoadFile(CStagedSample::Std(sample.Data()) + "varnet.inf");
+        workspace.LoadFile(sample.Workspace());
+        oob.catalogue = &catalogue;
+        oob.LoadFile(workspace.OobFile, tree);
+    }
+    // The first node in tree order that matches; none when no node does.
+    template <class Match> COobNode* FindFirst(Match&& match)
+    {
+        COobNode* found = nullptr;
+        WalkSubtree(tree.Root(), [&](COobNode* n, int) {
+            if (!found && match(*n))
+                found = n;
+        });
+        return found;
+    }
+    COobNode* Find(const std::string& label)
+    {
+        return FindFirst([&](const COobNode& n) { return n.Label() == label; });
+    }
+    COobNode* FirstOf(RecordKind kind)
+    {
+        return FindFirst([&](const COobNode& n) { return n.Item() && n.Item()->Kind() == kind; });
+    }
+    // The item of the first node of that kind, which the sample must hold.
+    template <class Item> const Item& First(RecordKind kind) { return static_cast<const Item&>(*FirstOf(kind)->Item()); }
+
+    CStagedSample sample;
+    CCatalogue catalogue;
+    CWorkspace workspace;
+    COrderOfBattle oob;
+    COobTree tree;
 };

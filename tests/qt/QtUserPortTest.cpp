@@ -12,6 +12,20 @@
 #include <QPushButton>
 #include <QSettings>
 
+namespace
+{
+// Chooses `file` and accepts. selectFile leaves the name field alone while that field has the focus (which it
+// gets once the dialog is the active window, sooner or later depending on the machine's load), and Accept would
+// then only open the folder: the focus goes first.
+void ChooseAndAccept(QFileDialog& dialog, const QString& file)
+{
+    if (QWidget* focused = dialog.focusWidget())
+        focused->clearFocus();
+    dialog.selectFile(file);
+    QMetaObject::invokeMethod(&dialog, "accept");
+}
+} // namespace
+
 class QtUserPortTest : public QObject
 {
     Q_OBJECT
@@ -111,8 +125,7 @@ private slots:
             shownFilters = dialog->nameFilters();
             confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
             suffix = dialog->defaultSuffix();
-            dialog->selectFile(QStringLiteral("fresh"));
-            QMetaObject::invokeMethod(dialog, "accept");
+            ChooseAndAccept(*dialog, QStringLiteral("fresh"));
             return true;
         });
         auto chosen = port.ChooseSaveFile({"Workspace Files (*.txt)|*.txt|", "txt", folder, true});
@@ -150,8 +163,7 @@ private slots:
                 if (file.isEmpty()) {
                     dialog->reject();
                 } else {
-                    dialog->selectFile(file);
-                    QMetaObject::invokeMethod(dialog, "accept");
+                    ChooseAndAccept(*dialog, file);
                 }
                 return true;
             });

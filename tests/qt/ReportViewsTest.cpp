@@ -1,4 +1,4 @@
-// The views of "Find item" and "Get Data - options": every control, found by its object name, reaches its logic
+// The views of "Find item", "Get Data - options" and "Update from spreadsheet": every control, found by its object name, reaches its logic
 // object, and each redraw shows the logic's fields.
 #include "QtTestSupport.h"
 
@@ -13,10 +13,12 @@
 #include "session/Session.h"
 #include "shell/MainDlg.h"
 #include "reports/GetDataDlg.h"
+#include "reports/UpdateSpreadsheetDlg.h"
 #include "tools/FindItemDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -41,7 +43,7 @@ private slots:
         CScriptedQtPort port;
         CFindItemDlg dlg(tree);
 
-        WhenModal(QStringLiteral("FindItem"), [&](QtDialogView& view) {
+        WhenModal<CFindItemDlg>([&](QtDialogView& view) {
             QCOMPARE(view.windowTitle(), QStringLiteral("Find item"));
             auto* list = view.findChild<QListView*>(QStringLiteral("PossibleChoices"));
             auto* search = view.findChild<QLineEdit*>(QStringLiteral("Search"));
@@ -111,7 +113,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
         bool ran = false;
-        WhenModal(QStringLiteral("FindItem"), [&](QtDialogView& view) {
+        WhenModal<CFindItemDlg>([&](QtDialogView& view) {
             ran = true;
             QTest::keyClicks(view.findChild<QLineEdit*>(QStringLiteral("Search")), QStringLiteral("Grey Rifles"));
             view.findChild<QPushButton*>(QStringLiteral("SearchButton"))->click();
@@ -134,7 +136,7 @@ private slots:
         const std::string scenario = CStagedSample::Std(sample.Data()) + "sorrow-hills.scn";
         const std::string other = CStagedSample::Std(sample.Data()) + "after.oob";
 
-        WhenModal(QStringLiteral("GetData"), [&](QtDialogView& view) {
+        WhenModal<CGetDataDlg>([&](QtDialogView& view) {
             QCOMPARE(view.windowTitle(), QStringLiteral("Get Data - options"));
             auto* data = view.findChild<QLineEdit*>(QStringLiteral("DataFile"));
             auto* dataBrowse = view.findChild<QPushButton*>(QStringLiteral("DataFileBrowse"));
@@ -179,6 +181,45 @@ private slots:
         QCOMPARE(dlg.Output, int(CGetDataDlg::OtherOob));
         QCOMPARE(dlg.OtherFile, other);
         QCOMPARE(dlg.DataFile, scenario);
+    }
+
+    void updateFromSpreadsheetListsTheUpdateAndAnswers()
+    {
+        const std::vector<std::string> changes = {"1.2. I Corps: name \"I Corps\" -> \"Caf\xc3\xa9 Corps\""};
+        const std::vector<std::string> skipped = {"row 3 (9.): no such outline",
+                                                  "row 4 (1.1.): name differs (the item is named \"Vask\")"};
+        for (const bool yes : {true, false}) {
+            CScriptedQtPort port;
+            CUpdateSpreadsheetDlg dlg("1 items change, 2 rows skipped", changes, skipped);
+            WhenModal<CUpdateSpreadsheetDlg>([&](QtDialogView& view) {
+                QCOMPARE(view.windowTitle(), QStringLiteral("Update from spreadsheet"));
+                auto* summary = view.findChild<QLabel*>(QStringLiteral("Summary"));
+                auto* changes = view.findChild<QListView*>(QStringLiteral("Changes"));
+                auto* skipped = view.findChild<QListView*>(QStringLiteral("Skipped"));
+                auto* accept = view.findChild<QPushButton*>(QStringLiteral("Accept"));
+                auto* cancel = view.findChild<QPushButton*>(QStringLiteral("Cancel"));
+                QVERIFY(summary && changes && skipped && accept && cancel);
+                QCOMPARE(summary->text(), QStringLiteral("1 items change, 2 rows skipped"));
+                QCOMPARE(changes->model()->rowCount(), 1);
+                QCOMPARE(changes->model()->index(0, 0).data().toString(),
+                         QString::fromUtf8("1.2. I Corps: name \"I Corps\" -> \"Caf\u00e9 Corps\""));
+                QCOMPARE(skipped->model()->rowCount(), 2);
+                QCOMPARE(skipped->model()->index(1, 0).data().toString(),
+                         QStringLiteral("row 4 (1.1.): name differs (the item is named \"Vask\")"));
+                QVERIFY(accept->isEnabled());
+                (yes ? accept : cancel)->click();
+            });
+            QCOMPARE(port.RunModal(dlg), yes ? DialogOk : DialogCancel);
+        }
+        // With nothing to change only Cancel answers.
+        CScriptedQtPort port;
+        CUpdateSpreadsheetDlg dlg("0 items change, 2 rows skipped", {}, skipped);
+        WhenModal<CUpdateSpreadsheetDlg>([&](QtDialogView& view) {
+            auto* accept = view.findChild<QPushButton*>(QStringLiteral("Accept"));
+            QVERIFY(accept && !accept->isEnabled());
+            view.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        });
+        QCOMPARE(port.RunModal(dlg), DialogCancel);
     }
 };
 

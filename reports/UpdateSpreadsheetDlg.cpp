@@ -1,0 +1,23 @@
+#include "reports/UpdateSpreadsheetDlg.h"
+
+#include "reports/CsvImport.h"
+
+CUpdateSpreadsheetDlg::CUpdateSpreadsheetDlg(const CSpreadsheetUpdate& update) : Summary(update.Summary())
+{
+    for (const CItemUpdate& c : update.changes)
+        Changes.push_back(c.Text());
+    for (const CSkippedRow& s : update.skipped)
+        Skipped.push_back(s.text);
+}
+
+CUpdateSpreadsheetDlg::CUpdateSpreadsheetDlg(std::string summary, std::vector<std::string> changes,
+                                             std::vector<std::string> skipped)
+    : Summary(std::move(summary)), Changes(std::move(changes)), Skipped(std::move(skipped))
+{
+}
+
+void CUpdateSpreadsheetDlg::OnAccept()
+{
+    if (AcceptEnabled())
+        Close(DialogOk);
+}
