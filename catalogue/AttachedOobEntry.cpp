@@ -14,11 +14,8 @@ void CAttachedOobEntry::WriteRecord(std::string& out, std::uint8_t indentation) 
 void CAttachedOobEntry::ReadRecord(CLineReader& in)
 {
     CFieldParser p('|');
-    if (!ReadBarLine(in, p, "</E>")) {
-        status = EndOfSection;
-        sectionEnd = true;
+    if (!OpenRecord(in, p, "</E>", status))
         return;
-    }
     status = 0;
     path = p.NextField();
     name = p.NextField();

@@ -1,22 +1,17 @@
 #pragma once
-#include "foundation/Record.h"
+#include "catalogue/CatalogueEntry.h"
 
 #include <cstdint>
 #include <string>
 
-class CAttachedOobEntry : public CRecord
+class CAttachedOobEntry : public CCatalogueEntry
 {
 public:
-    CAttachedOobEntry() : CRecord(RecordKind::AttachedOobEntry) {}
+    CAttachedOobEntry() : CCatalogueEntry(RecordKind::AttachedOobEntry) {}
 
     void WriteRecord(std::string& out, std::uint8_t indentation) const override;
     void ReadRecord(CLineReader& in) override;
-    // Only the terminator line ends a section; an entry whose code byte is 255 is an entry like any other.
-    bool IsEndOfSection() const { return sectionEnd; }
 
     std::uint8_t status = NotReadYet; // never written; marks the end of the library
     std::string path;                 // bare file name inside the program's DATA folder
-
-    // Set by ReadRecord when the line read was the section's terminator.
-    bool sectionEnd = false;
 };

@@ -20,11 +20,8 @@ void CClassEntry::WriteRecord(std::string& out, std::uint8_t indentation) const
 void CClassEntry::ReadRecord(CLineReader& in)
 {
     CFieldParser p('|');
-    if (!ReadBarLine(in, p, "</C>")) {
-        classCode = EndOfSection;
-        sectionEnd = true;
+    if (!OpenRecord(in, p, "</C>", classCode))
         return;
-    }
     classCode = ToField<std::uint8_t>(p.NextNumber());
     baseQuality = ToField<std::int16_t>(p.NextNumber());
     qualityFactor = p.NextNumber();

@@ -17,11 +17,8 @@ void CKeyEntry::WriteRecord(std::string& out, std::uint8_t indentation) const
 void CKeyEntry::ReadRecord(CLineReader& in)
 {
     CFieldParser p('|');
-    if (!ReadBarLine(in, p, "</B>")) {
-        itemKind = EndOfSection;
-        sectionEnd = true;
+    if (!OpenRecord(in, p, "</B>", itemKind))
         return;
-    }
     itemKind = ToField<std::uint8_t>(p.NextNumber());
     group = ToField<std::uint8_t>(p.NextNumber());
     key = p.NextField();

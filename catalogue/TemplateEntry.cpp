@@ -18,11 +18,8 @@ void CTemplateEntry::WriteRecord(std::string& out, std::uint8_t indentation) con
 void CTemplateEntry::ReadRecord(CLineReader& in)
 {
     CFieldParser p('|');
-    if (!ReadBarLine(in, p, "</F>")) {
-        itemKind = EndOfSection;
-        sectionEnd = true;
+    if (!OpenRecord(in, p, "</F>", itemKind))
         return;
-    }
     itemKind = ToField<std::uint8_t>(p.NextNumber());
     group = ToField<std::uint8_t>(p.NextNumber());
     side = ToField<std::uint8_t>(p.NextNumber());

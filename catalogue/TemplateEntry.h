@@ -1,18 +1,16 @@
 #pragma once
-#include "foundation/Record.h"
+#include "catalogue/CatalogueEntry.h"
 
 #include <cstdint>
 #include <string>
 
-class CTemplateEntry : public CRecord
+class CTemplateEntry : public CCatalogueEntry
 {
 public:
-    CTemplateEntry() : CRecord(RecordKind::TemplateEntry) {}
+    CTemplateEntry() : CCatalogueEntry(RecordKind::TemplateEntry) {}
 
     void WriteRecord(std::string& out, std::uint8_t indentation) const override;
     void ReadRecord(CLineReader& in) override;
-    // Only the terminator line ends a section; an entry whose code byte is 255 is an entry like any other.
-    bool IsEndOfSection() const { return sectionEnd; }
 
     std::uint8_t itemKind = NotReadYet;
     std::uint8_t group = 0;
@@ -21,7 +19,4 @@ public:
     // templates after the 256th still find their own section.
     std::uint32_t index = 0;
     double cost = 0;
-
-    // Set by ReadRecord when the line read was the section's terminator.
-    bool sectionEnd = false;
 };

@@ -25,11 +25,8 @@ void CTypeEntry::WriteRecord(std::string& out, std::uint8_t indentation) const
 void CTypeEntry::ReadRecord(CLineReader& in)
 {
     CFieldParser p('|');
-    if (!ReadBarLine(in, p, "</D>")) {
-        classCode = EndOfSection;
-        sectionEnd = true;
+    if (!OpenRecord(in, p, "</D>", classCode))
         return;
-    }
     classCode = ToField<std::uint8_t>(p.NextNumber());
     icon = ToField<std::int32_t>(p.NextNumber());
     key = p.NextField();

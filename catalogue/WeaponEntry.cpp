@@ -15,11 +15,8 @@ void CWeaponEntry::WriteRecord(std::string& out, std::uint8_t indentation) const
 void CWeaponEntry::ReadRecord(CLineReader& in)
 {
     CFieldParser p('|');
-    if (!ReadBarLine(in, p, "</W>")) {
-        status = EndOfSection;
-        sectionEnd = true;
+    if (!OpenRecord(in, p, "</W>", status))
         return;
-    }
     status = 0;
     key = p.NextField();
     costModifier = p.NextNumber();

@@ -13,18 +13,6 @@ struct CUnitClassName
 
 constexpr CUnitClassName unitClasses[] = {{"infantry", 1}, {"cavalry", 2}, {"artillery", 3}};
 
-struct CReportName
-{
-    const char* name;
-    CCliArguments::Report report;
-};
-
-constexpr CReportName reports[] = {{"html", CCliArguments::Report::Html},
-                                   {"dhtml", CCliArguments::Report::Dhtml},
-                                   {"leader", CCliArguments::Report::Leader},
-                                   {"cost", CCliArguments::Report::Cost},
-                                   {"key", CCliArguments::Report::Key}};
-
 // The choices of Get data's "Not existing entries" and "Empty structures" lists.
 struct CChoice
 {
@@ -182,14 +170,10 @@ std::string ParseCliArguments(const std::vector<std::string>& argv, CCliArgument
     if (args.command == CCliArguments::Command::Report) {
         if (positional.empty())
             return "report needs the kind of report (html, dhtml, leader, cost or key)";
-        bool known = false;
-        for (const CReportName& r : reports)
-            if (positional.front() == r.name) {
-                args.report = r.report;
-                known = true;
-            }
-        if (!known)
+        const CReportKindRow* row = ReportKindNamed(positional.front());
+        if (!row)
             return "unknown report " + positional.front() + " (html, dhtml, leader, cost or key)";
+        args.report = row->kind;
         positional.erase(positional.begin());
     } else if (args.reportOptions != 0) {
         return "--costs and --images belong to report";

@@ -1,5 +1,7 @@
 #pragma once
 // The command line of brondel-cli: a command, where the catalogue and the order of battle come from, and options.
+#include "reports/WriteReport.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,7 +9,6 @@
 struct CCliArguments
 {
     enum class Command : std::uint8_t { None, Check, Deploy, Report, GetData, Export, Import, Help, Version };
-    enum class Report : std::uint8_t { Html, Dhtml, Leader, Cost, Key };
     enum class Format : std::uint8_t { Csv, Json };
 
     Command command = Command::None;
@@ -17,7 +18,7 @@ struct CCliArguments
     std::string out; // deploy, getdata and import: where the order of battle is written; report, export: the file
     std::string saveTarget; // where the catalogue is written after the load; empty for none
     std::uint8_t unitClass = 1; // the answer to "Select unit class"
-    Report report = Report::Html;
+    ReportKind report = ReportKind::Html;
     unsigned reportOptions = 0; // ReportOption bits
     std::string dataFile;       // getdata: the game's data file
     unsigned dataOptions = 0;   // GameDataOption bits; set from the choices by ParseCliArguments

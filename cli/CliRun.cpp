@@ -132,23 +132,6 @@ void KeepUntilExit(std::unique_ptr<CSession> session)
     kept = session.release();
 }
 
-bool WriteReport(const CCliArguments& args, const COrderOfBattle& oob, const COobTree& tree)
-{
-    switch (args.report) {
-    case CCliArguments::Report::Html:
-        return oob.WriteHtmlReport(args.out, tree, args.reportOptions);
-    case CCliArguments::Report::Dhtml:
-        return oob.WriteDhtmlReport(args.out, tree, args.reportOptions);
-    case CCliArguments::Report::Leader:
-        return oob.WriteLeaderReport(args.out, tree);
-    case CCliArguments::Report::Cost:
-        return oob.WriteCostReport(args.out, tree);
-    case CCliArguments::Report::Key:
-        return oob.WriteKeyReport(args.out, tree);
-    }
-    return false;
-}
-
 // Reads the spreadsheet, prints what changes and what is skipped, and writes the updated order of battle unless a
 // row was skipped without --skip-bad-rows.
 int ImportSpreadsheet(const CCliArguments& args, CSession& session, std::FILE* out, std::FILE* err)
@@ -239,7 +222,7 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
     if (args.command == CCliArguments::Command::Check) {
         Print(out, CliSummary(tree, oob));
     } else if (args.command == CCliArguments::Command::Report) {
-        if (!WriteReport(args, oob, tree)) {
+        if (!WriteReport(args.report, args.out, oob, tree, args.reportOptions)) {
             FailWrite(err, "the report", args.out);
             status = CliExit::CannotOpen;
         }

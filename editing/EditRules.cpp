@@ -27,14 +27,6 @@ int KeyKindOf(const COobNode* node)
     return node->Item()->key->itemKind;
 }
 
-bool IsInSubtree(const COobNode* node, const COobNode* top)
-{
-    for (; node; node = node->Parent())
-        if (node == top)
-            return true;
-    return false;
-}
-
 COobNode* RealParent(const COobNode* node)
 {
     if (!node)

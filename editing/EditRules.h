@@ -11,8 +11,6 @@ COobNode* SelectedNode(const CSession& session);
 int GroupOf(const COobNode* node);
 // The item kind of the node's key entry; -1 when it has none.
 int KeyKindOf(const COobNode* node);
-// Whether node lies in top's subtree (top itself included).
-bool IsInSubtree(const COobNode* node, const COobNode* top);
 // A parent node that is not the invisible root: what an item can be put next to.
 COobNode* RealParent(const COobNode* node);
 // Group rule: what has group `group` may go under parent only when the parent's group is strictly greater.

@@ -45,8 +45,7 @@ void MoveUp(CSession& session)
     if (!CanMoveUp(session))
         return;
     COobNode* node = SelectedNode(session);
-    CSessionStep step(session, "Move up " + Quoted(node->Item()->name));
-    session.Move(node, node->Parent(), node->Row() - 1);
+    session.MoveAmongSiblings(node, node->Row() - 1, "Move up " + Quoted(node->Item()->name));
 }
 
 void MoveDown(CSession& session)
@@ -54,6 +53,5 @@ void MoveDown(CSession& session)
     if (!CanMoveDown(session))
         return;
     COobNode* node = SelectedNode(session);
-    CSessionStep step(session, "Move down " + Quoted(node->Item()->name));
-    session.Move(node, node->Parent(), node->Row() + 1);
+    session.MoveAmongSiblings(node, node->Row() + 1, "Move down " + Quoted(node->Item()->name));
 }

@@ -13,7 +13,7 @@ void RenameItem(CSession& session, COobNode* node, const std::string& text);
 // property editor).
 bool ToggleFormation(CSession& session, COobNode* node);
 // Edit > Move up / Move down: before the previous or after the next sibling, under the same parent. One undo
-// step; nothing at either end.
+// step, which the next moves of the same node join; nothing at either end.
 void MoveUp(CSession& session);
 void MoveDown(CSession& session);
 bool CanMoveUp(const CSession& session);

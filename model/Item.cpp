@@ -6,6 +6,7 @@
 #include "foundation/FieldParser.h"
 #include "foundation/LineReader.h"
 #include "model/ItemParser.h"
+#include "model/KeptText.h"
 #include "model/KeyIndex.h"
 #include "model/ParsePrompts.h"
 #include "model/TypeKeyIndex.h"
@@ -172,6 +173,23 @@ CWeaponEntry* CItem::AddWeapon(std::string_view weaponKey)
                                    : type->weapons.InsertFirst(std::move(created))->data.get();
     CWeaponKeyIndex::NoteInsertedFirst(*type, *made, before);
     return made;
+}
+
+void CItem::ReadWeapon(std::string_view text, CKeptText& kept, const std::string& line, CParsePrompts& prompts,
+                       std::string (*warningEnd)(const CItem& item))
+{
+    weapon = FindWeapon(text, type);
+    kept = weapon ? std::string_view() : text;
+    if (weapon)
+        return;
+    const std::string& keptText = kept.Text();
+    prompts.Warning("Entry : " + line + "\nUknown weapon type : [" + keptText + "] for " + warningEnd(*this));
+    weapon = AddWeapon(keptText);
+}
+
+const std::string& CItem::WeaponText(const CKeptText& kept) const
+{
+    return weapon ? weapon->key : kept.Text();
 }
 
 std::unique_ptr<CTypeEntry> CItem::NewType(std::uint8_t classCode, std::string_view typeKey, std::string typeName) const

@@ -11,6 +11,7 @@
 class CCatalogue;
 class CClassEntry;
 class CFieldParser;
+class CKeptText;
 class CKeyEntry;
 class COobNode;
 class COobTree;
@@ -98,6 +99,13 @@ protected:
     // A weapon entry created for a text the type lacks, put at the front of the type's weapon list; none when
     // the item has no type to hold it, or when the target file could not hold the text (see NewType).
     CWeaponEntry* AddWeapon(std::string_view weaponKey);
+    // Reads a weapon text of the line: the weapon of the item's type that it names; else a warning about the line
+    // that ends with what warningEnd says, a weapon created for the text, and the text kept in kept so that the
+    // line writes back unchanged.
+    void ReadWeapon(std::string_view text, CKeptText& kept, const std::string& line, CParsePrompts& prompts,
+                    std::string (*warningEnd)(const CItem& item));
+    // The weapon's key, else the text kept for a weapon the catalogue lacked.
+    const std::string& WeaponText(const CKeptText& kept) const;
     // A type entry for a text the catalogue lacks, not yet in the catalogue. None when the target file could not
     // hold the text as a key (empty, holding a '|', too long for a line): an entry written for it would read
     // back as another one, and a new one would be made at every load. The item then keeps the text itself.

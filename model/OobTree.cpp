@@ -373,18 +373,6 @@ COobNode* COobTree::InsertAfter(COobNode* parent, COobNode* after, std::unique_p
     return Insert(parent, RowAfter(parent, after), std::move(item), nullptr, image);
 }
 
-namespace {
-
-bool IsInSubtree(const COobNode* node, const COobNode* top)
-{
-    for (; node; node = node->Parent())
-        if (node == top)
-            return true;
-    return false;
-}
-
-} // namespace
-
 void COobTree::Delete(COobNode* node)
 {
     Detach(node);
@@ -427,6 +415,14 @@ COobNode* COobTree::Attach(COobNode* parent, int row, std::unique_ptr<COobNode> 
     nodeCountKnown = false;
     Notify([n](COobTreeListener& l) { l.NodeInserted(n); });
     return n;
+}
+
+bool IsInSubtree(const COobNode* node, const COobNode* top)
+{
+    for (; node; node = node->Parent())
+        if (node == top)
+            return true;
+    return false;
 }
 
 std::size_t SubtreeSize(const COobNode* node)

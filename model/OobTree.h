@@ -201,6 +201,8 @@ void WalkSubtree(const COobNode* start, Visit&& visit)
     }
 }
 
+// Whether node lies in top's subtree (top itself included).
+bool IsInSubtree(const COobNode* node, const COobNode* top);
 // Nodes in the subtree of node, node included; 0 for none.
 std::size_t SubtreeSize(const COobNode* node);
 // Whether nothing follows node's subtree in depth-first order.

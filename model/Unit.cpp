@@ -26,15 +26,10 @@ void CUnit::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts& p
             type = AddType(std::move(made));
         }
     }
-    const std::string_view weaponText = p.NextFieldView();
-    weapon = FindWeapon(weaponText, type);
-    weaponKey = weapon ? std::string_view() : weaponText;
-    if (!weapon) {
-        const std::string& text = weaponKey.Text();
-        prompts.Warning("Entry : " + normalised + "\nUknown weapon type : [" + text + "] for unit type [" +
-                        (type ? type->key : typeKey.Text()) + "]");
-        weapon = AddWeapon(text);
-    }
+    ReadWeapon(p.NextFieldView(), weaponKey, normalised, prompts, [](const CItem& item) {
+        const auto& unit = static_cast<const CUnit&>(item);
+        return "unit type [" + (unit.type ? unit.type->key : unit.typeKey.Text()) + "]";
+    });
     classEntry = FindClass(type);
     picture = ToField<std::int32_t>(p.NextNumber());
     reserved = catalogue->unitReservedMode != 0 ? ToField<std::int16_t>(p.NextNumber()) : 0;
@@ -50,7 +45,7 @@ void CUnit::FormatLine(std::string& out) const
     AppendInt(out, quality);
     out += ' ';
     const std::string& typeText = type ? type->key : typeKey.Text();
-    const std::string& weaponText = weapon ? weapon->key : weaponKey.Text();
+    const std::string& weaponText = WeaponText(weaponKey);
     const bool writesReserved = catalogue && catalogue->unitReservedMode != 0;
     // A line that ended before its type or weapon text is written as it was read: an empty text would merge with
     // the blanks around it, and every later field would move one place on the next load.

@@ -13,14 +13,8 @@ void CVessel::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts&
     classEntry = FindClass(type);
     strength = ToField<std::int16_t>(p.NextNumber());
     quality = ToField<std::int16_t>(p.NextNumber());
-    const std::string_view weaponText = p.NextFieldView();
-    weapon = FindWeapon(weaponText, type);
-    weaponKey = weapon ? std::string_view() : weaponText;
-    if (!weapon) {
-        const std::string& text = weaponKey.Text();
-        prompts.Warning("Entry : " + p.Line() + "\nUknown weapon type : [" + text + "] for " + target);
-        weapon = AddWeapon(text);
-    }
+    ReadWeapon(p.NextFieldView(), weaponKey, p.Line(), prompts,
+               [](const CItem& item) { return std::string(static_cast<const CVessel&>(item).target); });
     picture = ToField<std::int16_t>(p.NextNumber());
     ReadMoreFields(p);
     name = p.RemainderView();
@@ -33,7 +27,7 @@ void CVessel::FormatLine(std::string& out) const
     out += ' ';
     AppendInt(out, quality);
     out += ' ';
-    const std::string& weaponText = weapon ? weapon->key : weaponKey.Text();
+    const std::string& weaponText = WeaponText(weaponKey);
     // A line that ended before its weapon text is written as it was read (see CUnit::FormatLine).
     if (weaponText.empty() && picture == 0 && MoreFieldsUnset() && name.empty())
         return;

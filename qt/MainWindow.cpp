@@ -130,7 +130,7 @@ void QtMainWindow::BuildControls(QWidget* area)
     buttons->addStretch(1);
     grid->addLayout(buttons, 0, 0);
 
-    model = new QtOobTreeModel(main.Session().ViewTree(), this);
+    model = new QtOobTreeModel(main.Session().View(), this);
     tree = new QtOobTreeView(model, area);
     tree->setObjectName(QStringLiteral("Tree"));
     tree->setMinimumSize(Dlu(100, 60));
@@ -228,7 +228,7 @@ void QtMainWindow::ConnectTree()
 
 std::optional<QPoint> QtMainWindow::ContextMenuPoint() const
 {
-    const COobNode* node = main.Tree().Selected();
+    const COobNode* node = main.Session().Tree().Selected();
     if (!node)
         return std::nullopt;
     const QRect label = tree->LabelRect(model->IndexOf(node));
@@ -239,7 +239,7 @@ std::optional<QPoint> QtMainWindow::ContextMenuPoint() const
 
 void QtMainWindow::ShowContextMenu(const QPoint& clicked)
 {
-    if (!main.HasWorkspace() || !menu.EditMenu())
+    if (!main.Session().IsOpen() || !menu.EditMenu())
         return;
     // The selection stays where it is; the menu opens beside it (or where the click was, with none).
     const QPoint at = ContextMenuPoint().value_or(tree->viewport()->mapToGlobal(clicked));
@@ -306,8 +306,8 @@ void QtMainWindow::ShowFields()
             tools[static_cast<std::size_t>(command.tool.place)]->setEnabled(main.Enabled(command));
     oobStatus->setText(QtText::Shown(main.OobStatus()));
     backupStatus->setText(QtText::Shown(main.BackupStatus()));
-    markerCaption->setText(QtText::Shown(main.MarkerCaption()));
-    markerName->setText(QtText::Shown(main.MarkerName()));
+    markerCaption->setText(QtText::Shown(main.Session().MarkerCaption()));
+    markerName->setText(QtText::Shown(main.Session().MarkerName()));
 }
 
 void QtMainWindow::keyPressEvent(QKeyEvent* event)

@@ -6,7 +6,7 @@
 
 #include "qt/Pictures.h"
 
-QtOobTreeModel::QtOobTreeModel(COobTree& t, QObject* parent) : QAbstractItemModel(parent), tree(t)
+QtOobTreeModel::QtOobTreeModel(CViewedTree& t, QObject* parent) : QAbstractItemModel(parent), tree(t)
 {
     for (int i = 0; i < static_cast<int>(pictures.size()); ++i)
         pictures[static_cast<std::size_t>(i)] = QPixmap::fromImage(QtPictures::TreePicture(i));
@@ -20,7 +20,7 @@ QtOobTreeModel::~QtOobTreeModel()
 
 COobNode* QtOobTreeModel::NodeAt(const QModelIndex& index) const
 {
-    return index.isValid() ? static_cast<COobNode*>(index.internalPointer()) : tree.Root();
+    return index.isValid() ? static_cast<COobNode*>(index.internalPointer()) : tree.Tree().Root();
 }
 
 QModelIndex QtOobTreeModel::IndexOf(const COobNode* node) const
@@ -116,13 +116,13 @@ COobNode* QtOobTreeModel::NodeOf(const QMimeData* data) const
 {
     if (!data || !data->hasFormat(NodeMimeType))
         return nullptr;
-    COobNode* node = tree.Root();
+    COobNode* node = tree.Tree().Root();
     for (const QByteArray& row : data->data(NodeMimeType).split('/')) {
         bool ok = false;
         const int r = row.toInt(&ok);
         node = ok && node ? node->ChildAt(r) : nullptr;
     }
-    return node == tree.Root() ? nullptr : node;
+    return node == tree.Tree().Root() ? nullptr : node;
 }
 
 bool QtOobTreeModel::setData(const QModelIndex& index, const QVariant& value, int role)

@@ -1,7 +1,7 @@
 #pragma once
 // The order-of-battle tree as a Qt item model. It holds no copy of the tree: indexes point at the core nodes,
 // and the tree's change notifications are passed on as the model's row and reset signals.
-#include "model/OobTree.h"
+#include "session/ViewedTree.h"
 
 #include <QAbstractItemModel>
 #include <QPixmap>
@@ -13,7 +13,7 @@ class QtOobTreeModel : public QAbstractItemModel, private COobTreeListener
     Q_OBJECT
 
 public:
-    explicit QtOobTreeModel(COobTree& tree, QObject* parent = nullptr);
+    explicit QtOobTreeModel(CViewedTree& tree, QObject* parent = nullptr);
     ~QtOobTreeModel() override;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
@@ -36,7 +36,7 @@ public:
 
     COobNode* NodeAt(const QModelIndex& index) const;
     QModelIndex IndexOf(const COobNode* node) const;
-    COobTree& Tree() const { return tree; }
+    CViewedTree& Tree() const { return tree; }
 
 signals:
     // A core node's expanded state changed, for the view to follow (after a reset the view reads the states).
@@ -59,6 +59,6 @@ private:
     void TreeAboutToBeReset() override;
     void TreeReset() override;
 
-    COobTree& tree;
+    CViewedTree& tree;
     std::array<QPixmap, 13> pictures;
 };

@@ -46,7 +46,7 @@ QtOobTreeView::QtOobTreeView(QtOobTreeModel* m, QWidget* parent) : QTreeView(par
     setExpandsOnDoubleClick(false);
     setContextMenuPolicy(Qt::CustomContextMenu);
 
-    COobTree& core = treeModel->Tree();
+    CViewedTree& core = treeModel->Tree();
     connect(treeModel, &QtOobTreeModel::ExpandedChanged, this, [this](const QModelIndex& i, bool expanded) {
         if (i.isValid())
             setExpanded(i, expanded);
@@ -59,7 +59,7 @@ QtOobTreeView::QtOobTreeView(QtOobTreeModel* m, QWidget* parent) : QTreeView(par
     // selection is shown again.
     connect(treeModel, &QAbstractItemModel::modelReset, this, [this, &core] {
         ShowExpandedChildren(QModelIndex());
-        if (const QModelIndex selected = treeModel->IndexOf(core.Selected()); selected.isValid()) {
+        if (const QModelIndex selected = treeModel->IndexOf(core.Tree().Selected()); selected.isValid()) {
             setCurrentIndex(selected);
             scrollTo(selected);
         }

@@ -26,15 +26,24 @@ bool WritesOverAnotherOwnFile(const CSession& session, const std::string& path)
 
 } // namespace
 
+namespace {
+
+// The data file read whole first: a file that fails part way must not even clear the marker.
+bool ReadGameDataFile(const CSession& session, const std::string& data, std::string& text)
+{
+    ReadFailure why;
+    return session.IsOpen() && ReadWholeFile(data, text, why);
+}
+
+} // namespace
+
 bool ApplyGameDataFile(CSession& session, const std::string& data, unsigned options)
 {
-    // Read whole first: a file that fails part way must not even clear the marker.
     std::string text;
-    ReadFailure why;
-    if (!session.IsOpen() || !ReadWholeFile(data, text, why))
+    if (!ReadGameDataFile(session, data, text))
         return false;
     // One step to undo, holding the items it changed and the subtrees it removed.
-    return session.ChangeWhole("Get data", [&](COobTree& tree, CTreeEdits& edits) {
+    return session.ChangeInOneStep("Get data", [&](COobTree& tree, CTreeEdits& edits) {
         ApplyGameDataText(std::move(text), tree, options, &edits);
         return true;
     });
@@ -53,33 +62,37 @@ void GetData(CSession& session, CUserPort& port)
     }
     const std::string data = dlg.DataFile;
     const unsigned options = dlg.Options();
-    COrderOfBattle& oob = *session.Oob();
-    const std::string own = oob.name;
-    const std::uint64_t revision = session.Revision();
-    if (!ApplyGameDataFile(session, data, options)) {
+    if (dlg.Output == CGetDataDlg::ThisOob) {
+        if (ApplyGameDataFile(session, data, options))
+            port.Inform("Data was read from file : " + data, Caption);
+        else
+            port.ShowError("Error while opening the file " + data + "!");
+        return;
+    }
+    std::string text;
+    if (!ReadGameDataFile(session, data, text)) {
         port.ShowError("Error while opening the file " + data + "!");
         return;
     }
-    if (dlg.Output == CGetDataDlg::ThisOob) {
-        port.Inform("Data was read from file : " + data, Caption);
-        return;
-    }
+    COrderOfBattle& oob = *session.Oob();
+    const std::string own = oob.name;
     const std::string other = dlg.OtherFile;
-    const bool written = oob.SaveFile(other, session.Tree());
-    oob.name = own;
-    if (written && SameFile(other, own)) {
-        // The document's own file took the changes: the tree keeps them, so it is again what the file holds.
+    bool written = false;
+    // The other file takes the changes; the open tree stays as it was, edits not yet saved included, unless that
+    // file is the document's own. Written to another file, the change starts a new history, as opening one does.
+    const bool kept = session.ChangeForWriting(
+        [&](COobTree& tree, CTreeEdits& edits) { ApplyGameDataText(std::move(text), tree, options, &edits); },
+        [&](const COobTree& changed) {
+            written = oob.SaveFile(other, changed);
+            oob.name = own;
+            // A backup that took the changes holds the changed tree, not the one the tree goes back to.
+            if (written && !SameFile(other, own) && SameFile(other, session.Workspace()->BackupFile))
+                session.MarkBackedUp();
+            return written && SameFile(other, own);
+        });
+    // The document's own file took the changes: the tree keeps them, so it is again what the file holds.
+    if (kept)
         session.MarkSaved();
-    } else {
-        // A backup that took the changes holds this tree, not the one it goes back to.
-        if (written && SameFile(other, session.Workspace()->BackupFile))
-            session.MarkBackedUp();
-        // The other file takes the changes; the open tree goes back to what it was, edits not yet saved included.
-        if (session.Revision() != revision)
-            session.Undo();
-    }
-    // Written to another file, the change starts a new history, as opening a file does.
-    session.ClearHistory();
     if (written)
         port.Inform("Data was saved to file : " + other, Caption);
     else

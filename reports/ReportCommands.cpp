@@ -12,29 +12,6 @@ constexpr const char* Caption = "Report";
 constexpr const char* HtmlFilter = "HTML Files (*.html)|*.html|HTM Files (*.htm)|*.htm|";
 constexpr const char* TextFilter = "Text Files (*.txt)|*.txt|";
 
-struct CReportTexts
-{
-    const char* question;
-    const char* confirmation;
-};
-
-CReportTexts Texts(ReportKind kind)
-{
-    switch (kind) {
-    case ReportKind::Html:
-        return {"Do you want to create a HTML Report?", "HTML Report created in : "};
-    case ReportKind::Dhtml:
-        return {"Do you want to create a DHTML Report?", "DHTML Report created in : "};
-    case ReportKind::Leader:
-        return {"Do you want to create a Leader Report?", "Leader Report created in : "};
-    case ReportKind::Cost:
-        return {"Do you want to create a Cost Report?", "Cost Report created in : "};
-    case ReportKind::Key:
-        break;
-    }
-    return {"Do you want to create a Key Report?", "Key Report created in : "};
-}
-
 } // namespace
 
 void CreateReport(ReportKind kind, const CSession& session, CUserPort& port)
@@ -43,35 +20,28 @@ void CreateReport(ReportKind kind, const CSession& session, CUserPort& port)
         return;
     const COrderOfBattle& oob = *session.Oob();
     const COobTree& tree = session.Tree();
-    const CReportTexts texts = Texts(kind);
-    if (!port.Ask(texts.question, Caption))
+    const CReportKindRow& row = ReportKindRow(kind);
+    const std::string title = row.title;
+    if (!port.Ask("Do you want to create a " + title + " Report?", Caption))
         return;
-    const bool html = kind == ReportKind::Html || kind == ReportKind::Dhtml;
-    auto path = port.ChooseSaveFile({html ? HtmlFilter : TextFilter, html ? "html" : "txt", session.DataFolder(), true});
+    auto path = port.ChooseSaveFile(
+        {row.html ? HtmlFilter : TextFilter, row.html ? "html" : "txt", session.DataFolder(), true});
     if (!path)
         return;
     if (IsOwnFile(session, *path)) {
         port.ReportWriteError(*path);
         return;
     }
-    bool written = false;
-    if (html) {
-        unsigned options = 0;
+    unsigned options = 0;
+    if (row.html) {
         if (port.Ask("Add cost values to report?", Caption))
             options |= ReportCosts;
         if (port.Ask("Add images to report?", Caption))
             options |= ReportImages;
-        written = kind == ReportKind::Html ? oob.WriteHtmlReport(*path, tree, options)
-                                           : oob.WriteDhtmlReport(*path, tree, options);
-    } else if (kind == ReportKind::Leader) {
-        written = oob.WriteLeaderReport(*path, tree);
-    } else if (kind == ReportKind::Cost) {
-        written = oob.WriteCostReport(*path, tree);
-    } else {
-        written = oob.WriteKeyReport(*path, tree);
     }
+    const bool written = WriteReport(kind, *path, oob, tree, options);
     if (written)
-        port.Inform(texts.confirmation + *path, Caption);
+        port.Inform(title + " Report created in : " + *path, Caption);
     else
         port.ReportWriteError(*path);
 }

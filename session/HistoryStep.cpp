@@ -58,6 +58,15 @@ void CExpandChange::Toggle(COobTree& tree)
     otherExpanded = current;
 }
 
+void CHistoryStep::Join(CHistoryStep& later)
+{
+    for (auto& change : later.changes)
+        changes.push_back(std::move(change));
+    later.changes.clear();
+    selectedAfter = later.selectedAfter;
+    revisionAfter = later.revisionAfter;
+}
+
 void CHistoryStep::Undo(COobTree& tree)
 {
     for (auto it = changes.rbegin(); it != changes.rend(); ++it)

@@ -99,7 +99,11 @@ public:
     void Undo(COobTree& tree);
     void Redo(COobTree& tree);
     const std::vector<std::unique_ptr<CTreeChange>>& Changes() const { return changes; }
+    // later's changes done after this step's, as one step: it ends where later ends.
+    void Join(CHistoryStep& later);
 
+    // The node the step moved among its siblings, when that is all it did; none for any other step.
+    COobNode* movedAlone = nullptr;
     COobNode* selectedBefore = nullptr;
     COobNode* selectedAfter = nullptr;
     std::uint64_t revisionBefore = 0;

@@ -4,6 +4,7 @@
 #include "model/Item.h"
 #include "model/ParsePrompts.h"
 
+#include <cassert>
 #include <unordered_set>
 
 const char* StatusText(FileState state)
@@ -219,6 +220,13 @@ void CSession::EndStep()
     }
     done->selectedAfter = tree.Selected();
     done->revisionAfter = revision;
+    CHistoryStep* last = history.NextUndo();
+    if (done->movedAlone && last && !history.NextRedo() && last->movedAlone == done->movedAlone &&
+        last->revisionAfter == done->revisionBefore && savedRevision != done->revisionBefore &&
+        backupRevision != done->revisionBefore) {
+        last->Join(*done);
+        return;
+    }
     history.Push(std::move(done));
 }
 
@@ -265,7 +273,14 @@ void CSession::Record(std::unique_ptr<CTreeChange> change)
     if (step)
         step->Add(std::move(change));
     else
-        history.Clear();
+        Unrecorded();
+}
+
+void CSession::Unrecorded()
+{
+    // Every command changes the tree inside a step; a change outside one is a fault a debug build stops at.
+    assert(!"the tree changed outside a step");
+    history.Clear();
 }
 
 void CSession::RecordInserted(COobNode* parent, int row, int count)
@@ -316,13 +331,40 @@ private:
 
 } // namespace
 
-bool CSession::ChangeWhole(std::string name, const std::function<bool(COobTree&, CTreeEdits&)>& change)
+bool CSession::ChangeInOneStep(std::string name, const std::function<bool(COobTree&, CTreeEdits&)>& change)
 {
     CSessionStep whole(*this, std::move(name));
     CBulkChange bulk(tree);
     ClearMarker();
     CRecordedEdits edits(*this);
     return change(tree, edits);
+}
+
+bool CSession::ChangeForWriting(const std::function<void(COobTree&, CTreeEdits&)>& change,
+                                const std::function<bool(const COobTree&)>& write)
+{
+    // Recorded as a step of its own that never goes into the history.
+    assert(!InStep());
+    BeginStep(std::string());
+    {
+        CBulkChange bulk(tree);
+        ClearMarker();
+        CRecordedEdits edits(*this);
+        change(tree, edits);
+    }
+    const std::unique_ptr<CHistoryStep> aside = std::move(step);
+    stepDepth = 0;
+    const bool keeps = write(tree);
+    if (aside->Empty()) {
+        // Nothing changed: the files still hold what they held.
+        revision = aside->revisionBefore;
+    } else if (!keeps) {
+        aside->Undo(tree);
+        tree.Select(aside->selectedBefore);
+        revision = aside->revisionBefore;
+    }
+    history.Clear();
+    return keeps;
 }
 
 void CSession::KeepItemBefore(COobNode* node)
@@ -367,7 +409,7 @@ void CSession::Delete(COobNode* node)
     if (step)
         step->Add(std::make_unique<CPlaceChange>(parent, row, std::move(detached)));
     else
-        history.Clear();
+        Unrecorded();
     MarkChanged();
 }
 
@@ -383,32 +425,9 @@ void CSession::DeleteChildren(COobNode* node)
     }
     for (COobNode* child = node->FirstChild(); child; child = child->NextSibling())
         ClearMarkerIfInside(child);
-    history.Clear();
+    Unrecorded();
     tree.DeleteChildren(node);
     MarkChanged();
-}
-
-std::unique_ptr<COobNode> CSession::Detach(COobNode* node)
-{
-    if (!node || node->IsRoot())
-        return nullptr;
-    ClearMarkerIfInside(node);
-    KeepClipboardBefore(node);
-    history.Clear();
-    std::unique_ptr<COobNode> detached = tree.Detach(node);
-    MarkChanged();
-    return detached;
-}
-
-COobNode* CSession::Attach(COobNode* parent, int row, std::unique_ptr<COobNode> subtree)
-{
-    KeepClipboardBefore(parent);
-    COobNode* node = tree.Attach(parent, row, std::move(subtree));
-    if (node) {
-        history.Clear();
-        MarkChanged();
-    }
-    return node;
 }
 
 COobNode* CSession::InsertSubtree(COobNode* parent, int row, std::unique_ptr<COobNode> subtree)
@@ -437,6 +456,17 @@ void CSession::Move(COobNode* node, COobNode* parent, int row)
         tree.Select(node);
     Record(std::make_unique<CMoveChange>(node, from, fromRow));
     MarkChanged();
+}
+
+void CSession::MoveAmongSiblings(COobNode* node, int row, std::string name)
+{
+    if (!node || node->IsRoot())
+        return;
+    const bool alone = !InStep();
+    CSessionStep moving(*this, std::move(name));
+    Move(node, node->Parent(), row);
+    if (alone)
+        step->movedAlone = node;
 }
 
 void CSession::SetLabel(COobNode* node, std::string label)
@@ -469,7 +499,7 @@ std::unique_ptr<CItem> CSession::ReplaceItem(COobNode* node, std::unique_ptr<CIt
         step->Add(std::make_unique<CItemChange>(node, std::move(old), std::move(label), node->Image()));
         return nullptr;
     }
-    history.Clear();
+    Unrecorded();
     return old;
 }
 
@@ -506,19 +536,6 @@ void CSession::NumberLeaders()
 {
     if (oob)
         oob->NumberLeaders(tree);
-}
-
-void CSession::LoadFromList(COobNode* parent, CInsertPosition at, const std::vector<std::string>& lines)
-{
-    if (!oob)
-        return;
-    COobNode* p = ParentOrRoot(parent);
-    KeepClipboardBefore(p);
-    const int row = FirstRow(p, at);
-    const int before = p->ChildCount();
-    oob->LoadFromList(tree, parent, at, lines);
-    RecordInserted(p, row, p->ChildCount() - before);
-    MarkChanged();
 }
 
 int CSession::LoadSection(const std::string& path, COobNode* parent, CInsertPosition at, int n)

@@ -9,6 +9,7 @@
 #include "model/OrderOfBattle.h"
 #include "session/Clipboard.h"
 #include "session/History.h"
+#include "session/ViewedTree.h"
 #include "session/Workspace.h"
 
 #include <cstdint>
@@ -85,7 +86,7 @@ public:
     const COobTree& Tree() const { return tree; }
     // For views: they follow the tree through its listeners, select and expand nodes. Its content changes only
     // through the session.
-    COobTree& ViewTree() { return tree; }
+    CViewedTree& View() { return view; }
     const std::string& ProgramFolder() const { return programFolder; }
     std::string DataFolder() const { return programFolder + "DATA/"; }
 
@@ -115,7 +116,7 @@ public:
     void MarkSaved() { savedRevision = revision; }
     void MarkBackedUp() { backupRevision = revision; }
     // The OOB file does not hold the tree although nothing was changed (it could not be written).
-    void MarkUnsaved() { savedRevision = NoRevision; }
+    void MarkSaveFailed() { savedRevision = NoRevision; }
     // Every state of the tree has a number of its own; an undo history returns to an earlier one with SetRevision.
     std::uint64_t Revision() const { return revision; }
     std::uint64_t NewRevision() { return ++lastRevision; }
@@ -135,8 +136,8 @@ public:
     // --- Undo history -----------------------------------------------------------------------------------------
     // The changes made between BeginStep and EndStep undo and redo as one step called name ("Delete "2nd
     // Foot""); the selection on either side comes back with them. Steps nest (the outer name counts); a step
-    // that changed nothing is dropped. A change of the tree made outside a step cannot be undone, and clears
-    // the history so that no step refers to a tree that is no longer there.
+    // that changed nothing is dropped. A change of the tree made outside a step cannot be undone: a debug build
+    // stops there, and a release build clears the history so that no step refers to a tree that is no longer there.
     void BeginStep(std::string name);
     void EndStep();
     bool InStep() const { return stepDepth > 0; }
@@ -163,13 +164,13 @@ public:
                           int image);
     void Delete(COobNode* node);
     void DeleteChildren(COobNode* node);
-    // Hands the subtree to the caller, so these are never recorded: they clear the history.
-    std::unique_ptr<COobNode> Detach(COobNode* node);
-    COobNode* Attach(COobNode* parent, int row, std::unique_ptr<COobNode> subtree);
     // A subtree made outside the tree (a pasted copy) put in at row among parent's children (none: the root).
     COobNode* InsertSubtree(COobNode* parent, int row, std::unique_ptr<COobNode> subtree);
     // node with its subtree to row among parent's children (none: the root), counted after it is taken out.
     void Move(COobNode* node, COobNode* parent, int row);
+    // node to row among its siblings as one step called name. Moves of the same node one after the other are one
+    // step (the first one's name), unless a save or a backup came between them.
+    void MoveAmongSiblings(COobNode* node, int row, std::string name);
     void SetLabel(COobNode* node, std::string label);
     void SetImage(COobNode* node, int image);
     // Returns the old item; inside a step the step keeps it and none is returned.
@@ -177,15 +178,20 @@ public:
     // An item editor's Accept, as one undo step (Undo Edit "1st Foot"): ReplaceItemStep named after the item's
     // name before the edit. The item taken out is kept by the history, so none is returned.
     std::unique_ptr<CItem> ReplaceEdited(COobNode* node, std::unique_ptr<CItem> item);
-    // Order-of-battle lines (as ListTree gives them) built into items under parent, the first at `at`.
-    void LoadFromList(COobNode* parent, CInsertPosition at, const std::vector<std::string>& lines);
     // Section n of a template library file under parent; COrderOfBattle::LoadSection's result.
     int LoadSection(const std::string& path, COobNode* parent, CInsertPosition at, int n);
     // A change that needs the tree whole (reading game data into it), as one undo step called name:
     // change(tree, edits) changes an item in place only after edits.BeforeChange(node) and removes a node only
     // through edits.Remove(node), so the step keeps the previous copies of the items it changed and the subtrees
     // it removed. One bulk change; the marker is cleared, since nodes may go. Returns what change returns.
-    bool ChangeWhole(std::string name, const std::function<bool(COobTree&, CTreeEdits&)>& change);
+    bool ChangeInOneStep(std::string name, const std::function<bool(COobTree&, CTreeEdits&)>& change);
+    // The same change made only to be written elsewhere (game data into another file): write(tree) sees the
+    // changed tree and says whether the tree keeps the change (the document's own file took it). If not, the kept
+    // items and subtrees are put back, and the tree, the selection and the file states are as before, except what
+    // write marked (MarkBackedUp: the backup holds the changed tree). Either way a new history starts. Returns
+    // what write returns.
+    bool ChangeForWriting(const std::function<void(COobTree&, CTreeEdits&)>& change,
+                          const std::function<bool(const COobTree&)>& write);
     // Inside a step: node's item is about to change in place; the step keeps its copy as it is now.
     void KeepItemBefore(COobNode* node);
 
@@ -204,8 +210,11 @@ private:
     void ClearMarkerIfGone();
     // Something at or below node is about to change: a marked subtree there is copied first.
     void KeepClipboardBefore(const COobNode* node);
-    // Outside a step a change clears the history; inside one it is recorded.
+    // Outside a step a change clears the history (and stops a debug build: see Unrecorded); inside one it is
+    // recorded.
     void Record(std::unique_ptr<CTreeChange> change);
+    // A change that no step records: the history no longer fits the tree and goes.
+    void Unrecorded();
     void RecordInserted(COobNode* parent, int row, int count);
     COobNode* ParentOrRoot(COobNode* parent) const { return parent ? parent : tree.Root(); }
 
@@ -216,6 +225,7 @@ private:
     std::unique_ptr<COrderOfBattle> oob;
     std::unique_ptr<CWorkspace> workspace;
     COobTree tree;
+    CViewedTree view{tree};
     // After the tree: its steps hold subtrees whose items refer to the catalogue.
     CHistory history;
     std::unique_ptr<CHistoryStep> step;

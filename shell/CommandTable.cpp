@@ -13,6 +13,8 @@
 #include "reports/ImportCommands.h"
 #include "reports/ReportCommands.h"
 #include "shell/MainDlg.h"
+#include "shell/BackupCommands.h"
+#include "shell/WorkspaceCommands.h"
 #include "tools/FindItem.h"
 #include "tools/StructureSummaryDlg.h"
 
@@ -117,9 +119,9 @@ void AddChildOf(M& m)
 }
 
 template <int Slot>
-void OpenRecent(M& m)
+void OpenRecentSlot(M& m)
 {
-    m.OpenRecent(Slot);
+    OpenRecent(m.Session(), m.Port(), m.Recent, Slot);
 }
 
 template <int Slot>
@@ -135,20 +137,22 @@ std::string RecentText(const M& m)
 }
 
 const CCommand Commands[] = {
-    {"&File/&New/&Empty OOB", [](M& m) { m.NewEmptyOob(); }, nullptr,
+    {"&File/&New/&Empty OOB", [](M& m) { NewEmptyOob(m.Session(), m.Port(), m.Recent); }, nullptr,
      {ToolNew, "New", "File -> New -> Empty OOB"}, "Ctrl+N"},
-    {"&File/&New/&Attached OOB", [](M& m) { m.NewAttachedOob(); }},
-    {"&File/&New/Exi&sting OOB", [](M& m) { m.NewExistingOob(); }, nullptr,
+    {"&File/&New/&Attached OOB", [](M& m) { NewAttachedOob(m.Session(), m.Port(), m.Recent); }},
+    {"&File/&New/Exi&sting OOB", [](M& m) { NewExistingOob(m.Session(), m.Port(), m.Recent); }, nullptr,
      {ToolNewex, "Newex", "File -> New -> Existing OOB"}},
-    {"&File/&Load", [](M& m) { m.LoadWorkspace(); }, nullptr, {ToolLoad, "Load", "File -> Load"}, "Ctrl+O", true},
-    {"&File/&Save", [](M& m) { m.SaveWorkspace(); }, nullptr, {ToolSave, "Save", "File -> Save"}, "Ctrl+S"},
-    {"&File/Save &as...", [](M& m) { m.SaveWorkspaceAs(); }},
-    {"&File/&Properties", [](M& m) { m.WorkspaceProperties(); }, nullptr,
+    {"&File/&Load", [](M& m) { LoadWorkspace(m.Session(), m.Port(), m.Recent); }, nullptr,
+     {ToolLoad, "Load", "File -> Load"}, "Ctrl+O", true},
+    {"&File/&Save", [](M& m) { SaveWorkspace(m.Session(), m.Port()); }, nullptr, {ToolSave, "Save", "File -> Save"},
+     "Ctrl+S"},
+    {"&File/Save &as...", [](M& m) { SaveWorkspaceAs(m.Session(), m.Port()); }},
+    {"&File/&Properties", [](M& m) { WorkspaceProperties(m.Session(), m.Port()); }, nullptr,
      {ToolWks, "Wks", "File -> Properties"}, nullptr, true},
     {"&File/E&xit", [](M& m) { m.ExitProgram(); }, nullptr, {}, nullptr, true},
-    {"&File/Recent 1", OpenRecent<0>, RecentFilled<0>, {}, nullptr, true, 0, RecentText<0>},
-    {"&File/Recent 2", OpenRecent<1>, RecentFilled<1>, {}, nullptr, false, 1, RecentText<1>},
-    {"&File/Recent 3", OpenRecent<2>, RecentFilled<2>, {}, nullptr, false, 2, RecentText<2>},
+    {"&File/Recent 1", OpenRecentSlot<0>, RecentFilled<0>, {}, nullptr, true, 0, RecentText<0>},
+    {"&File/Recent 2", OpenRecentSlot<1>, RecentFilled<1>, {}, nullptr, false, 1, RecentText<1>},
+    {"&File/Recent 3", OpenRecentSlot<2>, RecentFilled<2>, {}, nullptr, false, 2, RecentText<2>},
 
     {"&Edit/&Undo", [](M& m) { m.Session().Undo(); }, CanUndo, {}, "Ctrl+Z", false, -1, UndoText},
     {"&Edit/&Redo", [](M& m) { m.Session().Redo(); }, CanRedo, {}, "Ctrl+Shift+Z;Ctrl+Y", false, -1, RedoText},
@@ -185,11 +189,11 @@ const CCommand Commands[] = {
     {"&Options/Armies &summary", [](M& m) { ArmiesSummary(m.Session(), m.Port()); }},
     {"&Options/&Find item", [](M& m) { FindItem(m.Session(), m.Port()); }, nullptr,
      {ToolFind, "Find", "Options -> Find item"}, "Ctrl+F", true},
-    {"&Options/&Backup/Save OOB", [](M& m) { m.SaveBackup(); }, nullptr, {}, nullptr, true},
-    {"&Options/&Backup/Restore OOB", [](M& m) { m.RestoreBackup(); }},
+    {"&Options/&Backup/Save OOB", [](M& m) { SaveBackup(m.Session(), m.Port()); }, nullptr, {}, nullptr, true},
+    {"&Options/&Backup/Restore OOB", [](M& m) { RestoreBackup(m.Session(), m.Port()); }},
     {"&Options/&Get data", [](M& m) { GetData(m.Session(), m.Port()); }, nullptr, {}, nullptr, true},
     {"&Options/&Update from spreadsheet...", [](M& m) { UpdateFromSpreadsheet(m.Session(), m.Port()); }},
-    {"&Options/&Attach OOB", [](M& m) { m.AttachOob(); }, nullptr, {}, nullptr, true},
+    {"&Options/&Attach OOB", [](M& m) { AttachOob(m.Session(), m.Port()); }, nullptr, {}, nullptr, true},
     {"&Options/&Save Target file", [](M& m) { SaveTargetFile(m.Session(), m.Port()); }},
 
     {"&Reports/&DHTML", [](M& m) { CreateReport(ReportKind::Dhtml, m.Session(), m.Port()); }},

@@ -92,7 +92,8 @@ bool Measure(const std::string& path, CCatalogue& catalogue, int runs, CResult& 
         COobTree tree;
         COrderOfBattle doc;
         doc.catalogue = &catalogue;
-        QtOobTreeModel model(tree);
+        CViewedTree viewed(tree);
+        QtOobTreeModel model(viewed);
         QtOobTreeView view(&model, nullptr);
         view.resize(468, 432);
         view.show();

@@ -78,7 +78,8 @@ bool Measure(const std::string& path, CCatalogue& catalogue, int runs, CResult& 
             doc.catalogue = &catalogue;
             CResetClock resetClock;
             tree.AddListener(&resetClock);
-            QtOobTreeModel model(tree);
+            CViewedTree viewed(tree);
+            QtOobTreeModel model(viewed);
             QtOobTreeView view(&model, nullptr);
             view.resize(468, 432);
             view.show();

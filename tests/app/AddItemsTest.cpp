@@ -99,7 +99,7 @@ TEST_F(AddItems, EachKindStartsWithItsTypesDefaults)
         EXPECT_EQ(added->Label(), std::string("New ") + c.type);
         EXPECT_EQ(added->Image(), c.image);
         EXPECT_EQ(added->Item()->Kind(), c.kind);
-        EXPECT_EQ(main->Tree().Selected(), added);
+        EXPECT_EQ(main->Session().Tree().Selected(), added);
         EXPECT_EQ(main->OobStatus(), "*");
         EXPECT_EQ(main->Session().UndoText(), std::string("Undo Add \"New ") + c.type + "\"");
     }
@@ -189,8 +189,8 @@ TEST_F(AddItems, AddNextOnAnArmyAndAddChildOnAUnitAskNothing)
 TEST_F(AddItems, AUnitTypeWithoutWeaponsIsNotAdded)
 {
     // Its line would read back wrong: the empty weapon field would shift every later field.
-    AddType(*main->Catalogue(), 1, "ZZ", 0)->name = "Bare infantry";
-    main->Catalogue()->InvalidateKeyIndex();
+    AddType(*main->Session().Catalogue(), 1, "ZZ", 0)->name = "Bare infantry";
+    main->Session().Catalogue()->InvalidateKeyIndex();
     Select("Red Brigade");
     const std::string before = TreeState(*main);
     ExpectChooser("Bare infantry");

@@ -91,7 +91,7 @@ void CAppTest::ExpectLoadOf(const std::string& workspacePath)
 void CAppTest::LoadSample()
 {
     ExpectLoadOf(Data("varnet.txt"));
-    main->LoadWorkspace();
+    LoadWorkspace(main->Session(), port, main->Recent);
     ASSERT_TRUE(port.Done());
-    ASSERT_TRUE(main->HasWorkspace());
+    ASSERT_TRUE(main->Session().IsOpen());
 }

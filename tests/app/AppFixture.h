@@ -2,6 +2,8 @@
 // A program folder of its own for each test (a temporary folder with DATA/), a scripted port and a main window.
 #include "ScriptedPort.h"
 #include "shell/MainDlg.h"
+#include "shell/BackupCommands.h"
+#include "shell/WorkspaceCommands.h"
 #include "shell/WorkspacePropsDlg.h"
 
 #include <gtest/gtest.h>

@@ -352,8 +352,8 @@ TEST_F(AttachDialogs, AttachOobCommandWorksOnTheOpenCatalogue)
         d.OnUpdate();
         d.OnReturn();
     });
-    main->AttachOob();
-    EXPECT_EQ(main->Catalogue()->attached.Count(), 2u);
+    AttachOob(main->Session(), port);
+    EXPECT_EQ(main->Session().Catalogue()->attached.Count(), 2u);
     CCatalogue reread;
     reread.LoadFile(Data("varnet.inf"));
     ASSERT_EQ(reread.attached.Count(), 2u);

@@ -30,8 +30,8 @@ protected:
             ws += "0|empty|\n";
         WriteWholeFile(Data("b.txt"), ws);
         ExpectLoadOf(Data("b.txt"));
-        main->LoadWorkspace();
-        ASSERT_TRUE(main->HasWorkspace());
+        LoadWorkspace(main->Session(), port, main->Recent);
+        ASSERT_TRUE(main->Session().IsOpen());
     }
 
     std::string SampleOob() const { return ReadWholeFile(std::string(BRONDEL_SAMPLES) + "/varnet.oob"); }
@@ -44,10 +44,11 @@ TEST_F(Backup, SaveWritesTheTreeOnceUntilItChangesAgain)
     main->BackupStatusClicked();
     EXPECT_EQ(ReadWholeFile(Data("varnet_backup.oob")), SampleOob());
     EXPECT_EQ(main->BackupStatus(), " ");
-    EXPECT_EQ(main->Oob()->name, Data("varnet.oob")) << "the document's own path is the order-of-battle file again";
+    EXPECT_EQ(main->Session().Oob()->name, Data("varnet.oob"))
+        << "the document's own path is the order-of-battle file again";
 
     fs::remove(Data("varnet_backup.oob"));
-    main->SaveBackup();
+    SaveBackup(main->Session(), port);
     EXPECT_FALSE(Exists(Data("varnet_backup.oob"))) << "a second Save OOB without changes does nothing";
     EXPECT_TRUE(port.Shown.size() > 0 && port.Shown.back() == std::string("Dialog ") + CWorkspacePropsDlg::Id) << "and says nothing";
 }
@@ -56,12 +57,12 @@ TEST_F(Backup, SaveLeavesTheOobStatusAndTheNextFileSaveWritesTheOobFile)
 {
     LoadSample();
     main->Session().MarkChanged();
-    main->SaveBackup();
+    SaveBackup(main->Session(), port);
     EXPECT_EQ(main->OobStatus(), "*");
     EXPECT_EQ(main->BackupStatus(), " ");
     WriteWholeFile(Data("varnet.oob"), "3\n");
     port.ExpectQuestion("Do you want to save your files?", "Save", true);
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
     EXPECT_EQ(ReadWholeFile(Data("varnet_backup.oob")), SampleOob());
 }
@@ -70,9 +71,9 @@ TEST_F(Backup, NoBackupFileNamed)
 {
     LoadWithBackup("");
     port.ExpectError(NoBackup, "Backup");
-    main->SaveBackup();
+    SaveBackup(main->Session(), port);
     port.ExpectError(NoBackup, "Backup");
-    main->RestoreBackup();
+    RestoreBackup(main->Session(), port);
     EXPECT_EQ(main->BackupStatus(), "*");
 }
 
@@ -81,8 +82,8 @@ TEST_F(Backup, PlaceholderEmptyIsAFileName)
     LoadWithBackup("empty");
     port.ExpectQuestion(RestoreQuestion, "Backup", true);
     port.ExpectError("Bad or missing empty file!");
-    main->RestoreBackup();
-    main->SaveBackup();
+    RestoreBackup(main->Session(), port);
+    SaveBackup(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(folder + "empty"), SampleOob()) << "Save OOB writes a file named empty";
 }
 
@@ -91,9 +92,9 @@ TEST_F(Backup, SaveThatCannotWriteIsReportedAndStaysChanged)
     const std::string backup = folder + "missing-folder/b.oob";
     LoadWithBackup(backup);
     port.ExpectError("Error while saving the file " + backup + "!");
-    main->SaveBackup();
+    SaveBackup(main->Session(), port);
     EXPECT_EQ(main->BackupStatus(), "*");
-    EXPECT_EQ(main->Oob()->name, Data("varnet.oob"));
+    EXPECT_EQ(main->Session().Oob()->name, Data("varnet.oob"));
 }
 
 TEST_F(Backup, RestoreCopiesTheBackupOverTheOobFileAndReloads)
@@ -102,18 +103,18 @@ TEST_F(Backup, RestoreCopiesTheBackupOverTheOobFileAndReloads)
     WriteWholeFile(Data("r.oob"), backupText);
     LoadWithBackup(Data("r.oob"));
     main->Session().MarkChanged();
-    main->Session().SetMarker(main->Tree().FirstRoot(), MarkMode::Copy);
+    main->Session().SetMarker(main->Session().Tree().FirstRoot(), MarkMode::Copy);
     port.ExpectQuestion(RestoreQuestion, "Backup", true);
-    main->RestoreBackup();
+    RestoreBackup(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), backupText);
-    ASSERT_NE(main->Tree().FirstRoot(), nullptr);
-    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "Thessary Reserve Army");
-    EXPECT_EQ(main->Tree().FirstRoot()->NextSibling(), nullptr) << "the old items are gone";
+    ASSERT_NE(main->Session().Tree().FirstRoot(), nullptr);
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->Label(), "Thessary Reserve Army");
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->NextSibling(), nullptr) << "the old items are gone";
     EXPECT_EQ(main->OobStatus(), " ");
     EXPECT_EQ(main->BackupStatus(), " ");
-    EXPECT_EQ(main->MarkMode(), MarkMode::None);
-    EXPECT_EQ(main->MarkedItem(), nullptr);
-    EXPECT_EQ(main->MarkerCaption(), "Marked item");
+    EXPECT_EQ(main->Session().Mark(), MarkMode::None);
+    EXPECT_EQ(main->Session().MarkedItem(), nullptr);
+    EXPECT_EQ(main->Session().MarkerCaption(), "Marked item");
 }
 
 TEST_F(Backup, RestoreAnsweredNoChangesNothing)
@@ -121,9 +122,9 @@ TEST_F(Backup, RestoreAnsweredNoChangesNothing)
     LoadSample();
     WriteWholeFile(Data("varnet_backup.oob"), "3\n");
     port.ExpectQuestion(RestoreQuestion, "Backup", false);
-    main->RestoreBackup();
+    RestoreBackup(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
-    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->Label(), "First Army of Aldmark");
     EXPECT_EQ(main->BackupStatus(), "*");
 }
 
@@ -133,9 +134,9 @@ TEST_F(Backup, RestoreOfAMissingBackupKeepsFileAndTree)
     main->Session().MarkChanged();
     port.ExpectQuestion(RestoreQuestion, "Backup", true);
     port.ExpectError("Bad or missing " + Data("varnet_backup.oob") + " file!");
-    main->RestoreBackup();
+    RestoreBackup(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
-    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->Label(), "First Army of Aldmark");
     EXPECT_EQ(main->OobStatus(), "*");
 }
 
@@ -149,13 +150,13 @@ TEST_F(Backup, RestoreThatCannotWriteTheOobFileKeepsTheTree)
         ws += "0|empty|\n";
     WriteWholeFile(Data("w.txt"), ws);
     ExpectLoadOf(Data("w.txt"));
-    main->LoadWorkspace();
+    LoadWorkspace(main->Session(), port, main->Recent);
     fs::remove_all(Data("work"));
     main->Session().MarkChanged();
     port.ExpectQuestion(RestoreQuestion, "Backup", true);
     port.ExpectError("Error while saving the file " + Data("work/varnet.oob") + "!");
-    main->RestoreBackup();
-    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
+    RestoreBackup(main->Session(), port);
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->Label(), "First Army of Aldmark");
     EXPECT_EQ(main->OobStatus(), "*");
 }
 
@@ -167,23 +168,23 @@ TEST_F(Backup, RestoreWhoseReloadFailsKeepsTheTreeAndSaysSo)
     WriteWholeFile(Data("r.oob"), backupText);
     LoadWithBackup(Data("r.oob"));
     ASSERT_NE(ReadWholeFile(Data("varnet.oob")), backupText);
-    const COobNode* first = main->Tree().FirstRoot();
-    const std::size_t nodes = main->Tree().NodeCount();
-    main->Session().SetMarker(main->Tree().FirstRoot(), MarkMode::Copy);
+    const COobNode* first = main->Session().Tree().FirstRoot();
+    const std::size_t nodes = main->Session().Tree().NodeCount();
+    main->Session().SetMarker(main->Session().Tree().FirstRoot(), MarkMode::Copy);
     port.ExpectQuestion(RestoreQuestion, "Backup", true);
     port.ExpectError("Bad or missing " + Data("varnet.oob") + " file!");
     {
         CFailingReads failing(backupText.size() + 100);
-        main->RestoreBackup();
+        RestoreBackup(main->Session(), port);
     }
     ASSERT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), backupText) << "the copy was made";
-    EXPECT_EQ(main->Tree().FirstRoot(), first);
-    EXPECT_EQ(main->Tree().NodeCount(), nodes);
-    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->Session().Tree().FirstRoot(), first);
+    EXPECT_EQ(main->Session().Tree().NodeCount(), nodes);
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->Label(), "First Army of Aldmark");
     EXPECT_EQ(main->OobStatus(), "*") << "the tree is no longer what the file holds";
     EXPECT_EQ(main->BackupStatus(), "*");
-    EXPECT_EQ(main->MarkMode(), MarkMode::Copy);
+    EXPECT_EQ(main->Session().Mark(), MarkMode::Copy);
 }
 
 TEST_F(Backup, RestoredFileIsAnExactCopy)
@@ -197,7 +198,7 @@ TEST_F(Backup, RestoredFileIsAnExactCopy)
     port.ExpectError("1 lines of " + Data("varnet.oob") +
                          " could not be read and are not in the tree. Saving will leave them out.",
                      "Warning");
-    main->RestoreBackup();
+    RestoreBackup(main->Session(), port);
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), odd);
 }

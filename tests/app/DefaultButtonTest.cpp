@@ -20,7 +20,7 @@ TEST_F(DefaultButton, EnterTogglesTheSelectedFormationOnly)
 {
     main->DefaultButtonPressed(); // no workspace, no selection
     LoadSample();
-    COobNode* army = main->Tree().FirstRoot();
+    COobNode* army = main->Session().Tree().FirstRoot();
     ASSERT_NE(army, nullptr);
     main->Session().Select(army);
     const bool before = army->Expanded();
@@ -41,7 +41,7 @@ TEST_F(DefaultButton, EnterTogglesTheSelectedFormationOnly)
 TEST_F(DefaultButton, ShiftEnterEditsInsteadOfToggling)
 {
     LoadSample();
-    COobNode* army = main->Tree().FirstRoot();
+    COobNode* army = main->Session().Tree().FirstRoot();
     main->Session().Select(army);
     const bool before = army->Expanded();
     port.shift = true;

@@ -39,7 +39,7 @@ TEST_F(Drops, AMoveGoesWherePasteWouldPutItAndIsOneStep)
     DropNode(Main().Session(), Node("1st Foot"), Node("Colonel Tam Reddick"), DropPlace::After, false);
     EXPECT_EQ(Labels(Node("Red Brigade")),
               std::vector<std::string>({"Colonel Tam Reddick", "1st Foot", "2nd Foot", "Red Battery"}));
-    EXPECT_EQ(Main().Tree().Selected(), Node("1st Foot")) << "the moved node is selected";
+    EXPECT_EQ(Main().Session().Tree().Selected(), Node("1st Foot")) << "the moved node is selected";
 }
 
 TEST_F(Drops, ACopyLeavesTheNodeAndIsOneStep)
@@ -49,7 +49,7 @@ TEST_F(Drops, ACopyLeavesTheNodeAndIsOneStep)
     DropNode(Main().Session(), Node("Grey Brigade"), Node("2nd Division"), DropPlace::Into, true);
     ASSERT_EQ(Node("2nd Division")->FirstChild()->Label(), "Grey Brigade");
     EXPECT_EQ(Subtree(Main(), Node("2nd Division")->FirstChild()), brigade);
-    EXPECT_EQ(Main().Tree().Selected(), Node("2nd Division")->FirstChild());
+    EXPECT_EQ(Main().Session().Tree().Selected(), Node("2nd Division")->FirstChild());
     EXPECT_EQ(Main().Session().UndoText(), "Undo Copy \"Grey Brigade\"");
     Main().Session().Undo();
     EXPECT_EQ(TreeState(Main()), before);
@@ -91,10 +91,10 @@ TEST_F(Drops, TheMarkerGoesWhenTheDraggedNodeIsOrHoldsTheMarkedOne)
     Select("2nd Foot");
     Run("Edit/Copy");
     DropNode(Main().Session(), Node("Grey Rifles"), Node("Reserve Brigade"), DropPlace::Into, false);
-    EXPECT_EQ(Main().MarkerName(), "2nd Foot") << "another node moved";
+    EXPECT_EQ(Main().Session().MarkerName(), "2nd Foot") << "another node moved";
     DropNode(Main().Session(), Node("Red Brigade"), Node("2nd Division"), DropPlace::Into, true);
-    EXPECT_EQ(Main().MarkerName(), "empty") << "a copy of the brigade that holds it";
-    EXPECT_EQ(Main().MarkMode(), MarkMode::None);
+    EXPECT_EQ(Main().Session().MarkerName(), "empty") << "a copy of the brigade that holds it";
+    EXPECT_EQ(Main().Session().Mark(), MarkMode::None);
 }
 
 } // namespace

@@ -70,13 +70,13 @@ TEST_F(Edit, CommandsWhosePreconditionFailsChangeNothing)
         main->Session().ClearMarker();
         c.setUp(*this);
         const std::string before = TreeState(*main);
-        const std::string caption = main->MarkerCaption(), name = main->MarkerName();
+        const std::string caption = main->Session().MarkerCaption(), name = main->Session().MarkerName();
         const std::size_t shown = port.Shown.size();
         Run(c.command);
         EXPECT_EQ(TreeState(*main), before);
         EXPECT_EQ(main->OobStatus(), " ");
-        EXPECT_EQ(main->MarkerCaption(), caption);
-        EXPECT_EQ(main->MarkerName(), name);
+        EXPECT_EQ(main->Session().MarkerCaption(), caption);
+        EXPECT_EQ(main->Session().MarkerName(), name);
         EXPECT_EQ(port.Shown.size(), shown) << "nothing is asked";
         EXPECT_FALSE(main->Session().CanUndo());
     }
@@ -93,7 +93,7 @@ TEST_F(Edit, NoWorkspaceMeansNothingHappens)
                                 "Edit/Move up", "Edit/Move down"}) {
         SCOPED_TRACE(command);
         Run(command);
-        EXPECT_TRUE(main->Tree().Empty());
+        EXPECT_TRUE(main->Session().Tree().Empty());
         EXPECT_EQ(main->OobStatus(), "-");
     }
     EXPECT_EQ(port.Shown.size(), shown);
@@ -103,23 +103,23 @@ TEST_F(Edit, DeleteAsksThenSelectsAndExpandsTheParentAndClearsTheMarker)
 {
     Select("Howlers");
     Run("Edit/Copy");
-    EXPECT_EQ(main->MarkerCaption(), "Marked item [Copy]");
+    EXPECT_EQ(main->Session().MarkerCaption(), "Marked item [Copy]");
     Select("2nd Foot");
     ExpectDelete("2nd Foot", false);
     Run("Edit/Delete/This item");
-    EXPECT_NE(FindLabel(main->Tree(), "2nd Foot"), nullptr) << "No keeps the item";
+    EXPECT_NE(FindLabel(main->Session().Tree(), "2nd Foot"), nullptr) << "No keeps the item";
     EXPECT_EQ(main->OobStatus(), " ");
 
     main->Session().SetExpanded(Node("Red Brigade"), false);
     ExpectDelete("2nd Foot");
     Run("Edit/Delete/This item");
-    EXPECT_EQ(FindLabel(main->Tree(), "2nd Foot"), nullptr);
-    EXPECT_EQ(main->Tree().Selected(), Node("Red Brigade"));
+    EXPECT_EQ(FindLabel(main->Session().Tree(), "2nd Foot"), nullptr);
+    EXPECT_EQ(main->Session().Tree().Selected(), Node("Red Brigade"));
     EXPECT_TRUE(Node("Red Brigade")->Expanded());
     EXPECT_EQ(main->OobStatus(), "*");
     EXPECT_EQ(main->BackupStatus(), "*");
-    EXPECT_EQ(main->MarkerCaption(), "Marked item") << "the marker goes whatever was marked";
-    EXPECT_EQ(main->MarkerName(), "empty");
+    EXPECT_EQ(main->Session().MarkerCaption(), "Marked item") << "the marker goes whatever was marked";
+    EXPECT_EQ(main->Session().MarkerName(), "empty");
     Select("1st Foot");
     const std::string before = Text();
     Run("Edit/Add next/Paste");
@@ -132,7 +132,7 @@ TEST_F(Edit, DeleteChildItemsKeepsTheNodeSelected)
     ExpectDelete("Red Brigade", true, true);
     Run("Edit/Delete/Child items");
     EXPECT_EQ(Node("Red Brigade")->ChildCount(), 0);
-    EXPECT_EQ(main->Tree().Selected(), Node("Red Brigade"));
+    EXPECT_EQ(main->Session().Tree().Selected(), Node("Red Brigade"));
     EXPECT_EQ(main->OobStatus(), "*");
 }
 
@@ -143,19 +143,19 @@ TEST_F(Edit, DeletingEveryTopLevelNodeLeavesAnEmptyTreeWithoutSelection)
         ExpectDelete(army);
         Run("Edit/Delete/This item");
     }
-    EXPECT_TRUE(main->Tree().Empty());
-    EXPECT_EQ(main->Tree().Selected(), nullptr);
+    EXPECT_TRUE(main->Session().Tree().Empty());
+    EXPECT_EQ(main->Session().Tree().Selected(), nullptr);
     for (const char* command : {"Edit/Copy", "Edit/Delete/This item", "Edit/Add next/Paste"})
         Run(command);
-    EXPECT_TRUE(main->Tree().Empty());
+    EXPECT_TRUE(main->Session().Tree().Empty());
 }
 
 TEST_F(Edit, CopyMarksAndPastesTheSameLinesAgainAndAgain)
 {
     Select("1st Foot");
     Run("Edit/Copy");
-    EXPECT_EQ(main->MarkerCaption(), "Marked item [Copy]");
-    EXPECT_EQ(main->MarkerName(), "1st Foot");
+    EXPECT_EQ(main->Session().MarkerCaption(), "Marked item [Copy]");
+    EXPECT_EQ(main->Session().MarkerName(), "1st Foot");
     EXPECT_EQ(main->OobStatus(), " ") << "marking changes nothing";
 
     for (int i = 0; i < 3; ++i) {
@@ -166,9 +166,9 @@ TEST_F(Edit, CopyMarksAndPastesTheSameLinesAgainAndAgain)
     ASSERT_EQ(grey->ChildCount(), 7);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Subtree(*main, grey->ChildAt(i)), "U 10 3 LI MK 0 0 1 1st Foot\n");
-    EXPECT_EQ(main->Tree().Selected(), grey->ChildAt(0));
-    EXPECT_EQ(main->MarkerCaption(), "Marked item [Copy]");
-    EXPECT_EQ(main->MarkerName(), "1st Foot");
+    EXPECT_EQ(main->Session().Tree().Selected(), grey->ChildAt(0));
+    EXPECT_EQ(main->Session().MarkerCaption(), "Marked item [Copy]");
+    EXPECT_EQ(main->Session().MarkerName(), "1st Foot");
     EXPECT_EQ(main->OobStatus(), "*");
 }
 
@@ -176,18 +176,18 @@ TEST_F(Edit, CutThenPasteNextMovesTheNodeAndClearsTheMarker)
 {
     Select("Grey Rifles");
     Run("Edit/Cut");
-    EXPECT_EQ(main->MarkerCaption(), "Marked item [Cut]");
-    EXPECT_EQ(main->MarkerName(), "Grey Rifles");
-    EXPECT_NE(FindLabel(main->Tree(), "Grey Rifles"), nullptr) << "a cut node stays until the paste";
+    EXPECT_EQ(main->Session().MarkerCaption(), "Marked item [Cut]");
+    EXPECT_EQ(main->Session().MarkerName(), "Grey Rifles");
+    EXPECT_NE(FindLabel(main->Session().Tree(), "Grey Rifles"), nullptr) << "a cut node stays until the paste";
 
     Select("1st Foot");
     Run("Edit/Add next/Paste");
     COobNode* red = Node("Red Brigade");
     EXPECT_EQ(red->ChildAt(2)->Label(), "Grey Rifles");
-    EXPECT_EQ(main->Tree().Selected(), red->ChildAt(2));
+    EXPECT_EQ(main->Session().Tree().Selected(), red->ChildAt(2));
     EXPECT_EQ(Node("Grey Brigade")->ChildCount(), 3);
-    EXPECT_EQ(main->MarkerCaption(), "Marked item");
-    EXPECT_EQ(main->MarkerName(), "empty");
+    EXPECT_EQ(main->Session().MarkerCaption(), "Marked item");
+    EXPECT_EQ(main->Session().MarkerName(), "empty");
 }
 
 TEST_F(Edit, CutNodePastedNextToItselfSelectsTheCopy)
@@ -198,7 +198,7 @@ TEST_F(Edit, CutNodePastedNextToItselfSelectsTheCopy)
     COobNode* grey = Node("Grey Brigade");
     ASSERT_EQ(grey->ChildCount(), 4);
     EXPECT_EQ(grey->ChildAt(2)->Label(), "Grey Rifles");
-    EXPECT_EQ(main->Tree().Selected(), grey->ChildAt(2));
+    EXPECT_EQ(main->Session().Tree().Selected(), grey->ChildAt(2));
 }
 
 TEST_F(Edit, PasteUsesTheItemsAsTheyWereAtCopyTime)
@@ -244,9 +244,12 @@ TEST_F(Edit, ChangesInsideTheMarkedSubtreeAfterTheCopyAreNotPasted)
 
 TEST_F(Edit, APasteTakesNamesAsLabelsAndTypeIconsAsPicturesAndIsClosed)
 {
-    main->Session().SetLabel(Node("1st Foot"), "Shown otherwise");
-    main->Session().SetImage(Node("Red Battery"), 3);
-    main->Session().SetExpanded(Node("Red Brigade"), true);
+    {
+        CSessionStep relabel(main->Session(), "Relabel");
+        main->Session().SetLabel(Node("1st Foot"), "Shown otherwise");
+        main->Session().SetImage(Node("Red Battery"), 3);
+        main->Session().SetExpanded(Node("Red Brigade"), true);
+    }
     Select("Red Brigade");
     Run("Edit/Copy");
     Select("2nd Division");
@@ -267,7 +270,7 @@ TEST_F(Edit, GroupRuleLetsAStructureGoOnlyUnderAGreaterGroup)
     ASSERT_EQ(second->ChildCount(), 3);
     EXPECT_EQ(second->FirstChild()->Label(), "Red Brigade");
     EXPECT_EQ(Subtree(*main, second->FirstChild()), Subtree(*main, Node("Red Brigade")));
-    EXPECT_EQ(main->Tree().Selected(), second->FirstChild());
+    EXPECT_EQ(main->Session().Tree().Selected(), second->FirstChild());
 }
 
 TEST_F(Edit, AStructureThatEndsTheTreePastesLikeAnyOther)
@@ -300,7 +303,7 @@ TEST_F(Edit, ACutNodeIsNeverPastedIntoItsOwnSubtree)
     const std::string before = TreeState(*main);
     Run("Edit/Add child/Paste");
     EXPECT_EQ(TreeState(*main), before);
-    EXPECT_EQ(main->MarkerCaption(), "Marked item [Cut]") << "refused like any other paste";
+    EXPECT_EQ(main->Session().MarkerCaption(), "Marked item [Cut]") << "refused like any other paste";
     EXPECT_FALSE(main->Session().CanUndo());
 
     Select("Outer Brigade");

@@ -8,19 +8,19 @@
 std::string TreeState(const CMainDlg& main)
 {
     std::string state;
-    WalkSubtree(main.Tree().Root(), [&](COobNode* n, int depth) {
+    WalkSubtree(main.Session().Tree().Root(), [&](COobNode* n, int depth) {
         state += std::to_string(depth) + " " + n->Label() + " [" + std::to_string(n->Image()) + "]" +
                  (n->Expanded() ? " +" : "") + "\n";
     });
-    if (main.Oob())
-        main.Oob()->WriteTree(state, main.Tree(), nullptr);
+    if (main.Session().Oob())
+        main.Session().Oob()->WriteTree(state, main.Session().Tree(), nullptr);
     return state;
 }
 
 std::string Subtree(const CMainDlg& main, const COobNode* node)
 {
     std::string text;
-    main.Oob()->WriteTree(text, main.Tree(), node);
+    main.Session().Oob()->WriteTree(text, main.Session().Tree(), node);
     return text;
 }
 
@@ -44,7 +44,7 @@ void CEditTest::SetUp()
 
 COobNode* CEditTest::Node(const std::string& label)
 {
-    COobNode* n = FindLabel(main->Tree(), label);
+    COobNode* n = FindLabel(main->Session().Tree(), label);
     EXPECT_NE(n, nullptr) << "no node " << label;
     return n;
 }
@@ -64,7 +64,7 @@ void CEditTest::Run(const std::string& plainPath)
 std::string CEditTest::Text() const
 {
     std::string text;
-    main->Oob()->WriteTree(text, main->Tree(), nullptr);
+    main->Session().Oob()->WriteTree(text, main->Session().Tree(), nullptr);
     return text;
 }
 

@@ -22,7 +22,7 @@ protected:
     COobNode* Find(const std::string& label)
     {
         COobNode* found = nullptr;
-        WalkSubtree(main->Tree().Root(), [&](COobNode* n, int) {
+        WalkSubtree(main->Session().Tree().Root(), [&](COobNode* n, int) {
             if (!found && n->Label() == label)
                 found = n;
         });
@@ -55,7 +55,10 @@ TEST_F(EditPropertiesMain, AcceptWithoutChangeMarksBothFilesAndRelabels)
     COobNode* n = SelectFirstFoot();
     ASSERT_EQ(oobBefore, " ");
     const int image = n->Image();
-    main->Session().SetLabel(n, "old label");
+    {
+        CSessionStep relabel(main->Session(), "Relabel");
+        main->Session().SetLabel(n, "old label");
+    }
     main->Session().MarkSaved();
     port.ExpectDialog<CEditUnitDlg>([](CEditUnitDlg& d) { d.OnAccept(); });
     Run("Edit/Properties");
@@ -113,7 +116,7 @@ TEST_F(EditPropertiesMain, ANewTypeChangesTheLabelOnlyNotThePicture)
 TEST_F(EditPropertiesMain, DoubleClickEditsItemsButNotFormations)
 {
     LoadSample();
-    main->Session().Select(main->Tree().FirstRoot());
+    main->Session().Select(main->Session().Tree().FirstRoot());
     main->TreeDoubleClicked();
     EXPECT_TRUE(port.Done());
     COobNode* leader = Find("Marshal Oren Vask");
@@ -128,7 +131,7 @@ TEST_F(EditPropertiesMain, DoubleClickEditsItemsButNotFormations)
 TEST_F(EditPropertiesMain, AnArmyIsRenamedThroughTheStructureEditor)
 {
     LoadSample();
-    COobNode* army = main->Tree().FirstRoot();
+    COobNode* army = main->Session().Tree().FirstRoot();
     main->Session().Select(army);
     port.ExpectDialog<CEditStructureDlg>([](CEditStructureDlg& d) {
         d.Name = "Grand Army";
@@ -145,7 +148,7 @@ TEST_F(EditPropertiesMain, AnArmyIsRenamedThroughTheStructureEditor)
 TEST_F(EditPropertiesMain, AnArmyKeepsItsNameAUnitTakesAnEmptyOne)
 {
     LoadSample();
-    COobNode* army = main->Tree().FirstRoot();
+    COobNode* army = main->Session().Tree().FirstRoot();
     main->Session().Select(army);
     port.ExpectDialog<CEditStructureDlg>([this](CEditStructureDlg& d) {
         d.Name = "  ";
@@ -176,7 +179,7 @@ TEST_F(EditPropertiesMain, AnArmyKeepsItsNameAUnitTakesAnEmptyOne)
 TEST_F(EditPropertiesMain, ArmiesSummaryStartsOnTheFirstArmy)
 {
     LoadSample();
-    const std::string first = main->Tree().FirstRoot()->Item()->name;
+    const std::string first = main->Session().Tree().FirstRoot()->Item()->name;
     port.ExpectDialog<CStructureSummaryDlg>([&](CStructureSummaryDlg& s) {
         EXPECT_EQ(s.StructureName, first);
         EXPECT_TRUE(s.ArrowsEnabled());

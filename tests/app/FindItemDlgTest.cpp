@@ -15,7 +15,7 @@ protected:
         StageSamples();
         StartMain();
         LoadSample();
-        dlg = std::make_unique<CFindItemDlg>(main->Tree());
+        dlg = std::make_unique<CFindItemDlg>(main->Session().Tree());
         dlg->AttachView(&dlgView);
         dlg->Open();
     }
@@ -37,13 +37,13 @@ TEST_F(FindItem, EmptySearchListsEveryNodeInTreeOrder)
     EXPECT_EQ(dlg->Search, "");
     EXPECT_FALSE(dlg->GotoEnabled());
     dlg->OnSearch();
-    ASSERT_EQ(dlg->Rows.size(), main->Tree().NodeCount());
+    ASSERT_EQ(dlg->Rows.size(), main->Session().Tree().NodeCount());
     std::size_t i = 0;
-    for (COobNode* n = main->Tree().FirstRoot(); n; ++i) {
+    for (COobNode* n = main->Session().Tree().FirstRoot(); n; ++i) {
         EXPECT_EQ(dlg->Rows[i].node, n);
         EXPECT_EQ(dlg->Rows[i].label, n->Label());
         EXPECT_EQ(dlg->Rows[i].image, n->Item()->TypeIcon());
-        if (WalkNext(main->Tree(), n) == 2)
+        if (WalkNext(main->Session().Tree(), n) == 2)
             break;
     }
     EXPECT_EQ(dlg->Selected, 0);
@@ -101,11 +101,14 @@ TEST_F(FindItem, TextBeyondAsciiMatchesLabelsOfEitherEncodingAsTheyShow)
 {
     // A label read from a UTF-8 file and one from a Windows-1252 file both show as "Müller"; the typed text is
     // kept in Windows-1252 where it can be.
-    COobNode* first = main->Tree().FirstRoot();
+    COobNode* first = main->Session().Tree().FirstRoot();
     COobNode* second = first->NextSibling();
     ASSERT_NE(second, nullptr);
-    main->Session().SetLabel(first, "M\xC3\xBCller's Foot");
-    main->Session().SetLabel(second, "Horse of M\xFCller");
+    {
+        CSessionStep relabel(main->Session(), "Relabel");
+        main->Session().SetLabel(first, "M\xC3\xBCller's Foot");
+        main->Session().SetLabel(second, "Horse of M\xFCller");
+    }
     for (const char* typed : {"M\xFCller", "M\xC3\xBCller"}) {
         dlg->Search = typed;
         dlg->OnSearch();
@@ -123,7 +126,10 @@ TEST_F(FindItem, WithoutMatchCaseLettersMatchInEitherCase)
     dlg->Search = "BRIGADE TRAIN";
     dlg->OnSearch();
     EXPECT_EQ(Labels(), std::vector<std::string>({"Grey brigade train"}));
-    main->Session().SetLabel(main->Tree().FirstRoot(), "M\xC3\xBCller's Foot");
+    {
+        CSessionStep relabel(main->Session(), "Relabel");
+        main->Session().SetLabel(main->Session().Tree().FirstRoot(), "M\xC3\xBCller's Foot");
+    }
     dlg->Search = "m\xC3\xBCLLER";
     dlg->OnSearch();
     EXPECT_EQ(Labels(), std::vector<std::string>({"M\xC3\xBCller's Foot"}));
@@ -152,7 +158,10 @@ TEST_F(FindItem, RowsSayWhereTheirItemSitsAndAnEmptyResultSaysNothingFound)
 
 TEST_F(FindItem, EmptyTreeListsNothing)
 {
-    main->Session().DeleteChildren(main->Tree().Root());
+    {
+        CSessionStep empty(main->Session(), "Empty");
+        main->Session().DeleteChildren(main->Session().Tree().Root());
+    }
     dlg->OnSearch();
     EXPECT_TRUE(dlg->Rows.empty());
     EXPECT_FALSE(dlg->GotoEnabled());
@@ -168,10 +177,10 @@ using FindItemCommand = FindItem;
 
 TEST_F(FindItemCommand, GotoSelectsTheNodeAndShowsIt)
 {
-    COobNode* before = main->Tree().Selected();
+    COobNode* before = main->Session().Tree().Selected();
     port.ExpectDialog<CFindItemDlg>([](CFindItemDlg& d) { d.OnClose(); });
     ::FindItem(main->Session(), port);
-    EXPECT_EQ(main->Tree().Selected(), before);
+    EXPECT_EQ(main->Session().Tree().Selected(), before);
 
     port.ExpectDialog<CFindItemDlg>([](CFindItemDlg& d) {
         d.Search = "Grey Rifles";
@@ -180,7 +189,7 @@ TEST_F(FindItemCommand, GotoSelectsTheNodeAndShowsIt)
     });
     ::FindItem(main->Session(), port);
     ASSERT_TRUE(port.Done());
-    COobNode* chosen = main->Tree().Selected();
+    COobNode* chosen = main->Session().Tree().Selected();
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(chosen->Label(), "Grey Rifles");
     for (COobNode* p = chosen->Parent(); !p->IsRoot(); p = p->Parent())

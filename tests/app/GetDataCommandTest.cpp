@@ -38,7 +38,7 @@ protected:
     std::string TreeText() const
     {
         std::string text;
-        main->Oob()->WriteTree(text, main->Tree(), nullptr);
+        main->Session().Oob()->WriteTree(text, main->Session().Tree(), nullptr);
         return text;
     }
 
@@ -58,10 +58,10 @@ COobNode* Labelled(const COobTree& tree, const std::string& label)
 
 TEST_F(GetDataCommand, IntoThisOobFileTheTreeChangesAndIsMarked)
 {
-    main->Session().SetMarker(main->Tree().FirstRoot(), MarkMode::Copy);
+    main->Session().SetMarker(main->Session().Tree().FirstRoot(), MarkMode::Copy);
     // Selected, and gone with the data: the selection goes to a node still there.
-    main->Session().Select(Labelled(main->Tree(), "Red Battery"));
-    ASSERT_NE(main->Tree().Selected(), nullptr);
+    main->Session().Select(Labelled(main->Session().Tree(), "Red Battery"));
+    ASSERT_NE(main->Session().Tree().Selected(), nullptr);
     ExpectOptions(scenario, CGetDataDlg::ThisOob);
     port.ExpectNote("Data was read from file : " + scenario, "Get Data");
     main->Run(*FindCommand("Options/Get data"));
@@ -70,15 +70,15 @@ TEST_F(GetDataCommand, IntoThisOobFileTheTreeChangesAndIsMarked)
     EXPECT_EQ(TreeText().find("Red Battery"), std::string::npos);
     EXPECT_EQ(main->OobStatus(), "*");
     EXPECT_EQ(main->BackupStatus(), "*");
-    EXPECT_EQ(main->MarkMode(), MarkMode::None);
-    EXPECT_EQ(main->MarkedItem(), nullptr);
-    EXPECT_NE(main->Tree().Selected(), nullptr);
+    EXPECT_EQ(main->Session().Mark(), MarkMode::None);
+    EXPECT_EQ(main->Session().MarkedItem(), nullptr);
+    EXPECT_NE(main->Session().Tree().Selected(), nullptr);
 }
 
 TEST_F(GetDataCommand, IntoThisOobFileIsOneStepToUndoAndRedo)
 {
     const std::string before = TreeText();
-    const std::size_t nodes = main->Tree().NodeCount();
+    const std::size_t nodes = main->Session().Tree().NodeCount();
     ExpectOptions(scenario, CGetDataDlg::ThisOob);
     port.ExpectNote("Data was read from file : " + scenario, "Get Data");
     main->Run(*FindCommand("Options/Get data"));
@@ -89,7 +89,7 @@ TEST_F(GetDataCommand, IntoThisOobFileIsOneStepToUndoAndRedo)
 
     main->Run(*FindCommand("Edit/Undo"));
     EXPECT_EQ(TreeText(), before) << "changed strengths and removed items come back";
-    EXPECT_EQ(main->Tree().NodeCount(), nodes);
+    EXPECT_EQ(main->Session().Tree().NodeCount(), nodes);
     EXPECT_EQ(main->OobStatus(), " ") << "the tree is again what the file holds";
     main->Run(*FindCommand("Edit/Redo"));
     EXPECT_EQ(TreeText(), after);
@@ -112,11 +112,11 @@ TEST_F(GetDataCommand, ADataFileThatCannotBeReadChangesNothing)
 TEST_F(GetDataCommand, ADataFileThatFailsPartWayChangesNothingInEitherOutput)
 {
     // Records cut off by the error would count every item after them as not found.
-    const std::string own = main->Workspace()->OobFile;
+    const std::string own = main->Session().Workspace()->OobFile;
     const std::string ownText = ReadWholeFile(own);
     const std::string before = TreeText();
     ASSERT_GT(ReadWholeFile(scenario).size(), 100u);
-    main->Session().SetMarker(main->Tree().FirstRoot(), MarkMode::Copy);
+    main->Session().SetMarker(main->Session().Tree().FirstRoot(), MarkMode::Copy);
     for (const int output : {CGetDataDlg::ThisOob, CGetDataDlg::OtherOob}) {
         ExpectOptions(scenario, output, own);
         port.ExpectError("Error while opening the file " + scenario + "!");
@@ -128,7 +128,7 @@ TEST_F(GetDataCommand, ADataFileThatFailsPartWayChangesNothingInEitherOutput)
         EXPECT_EQ(TreeText(), before) << output;
         EXPECT_EQ(ReadWholeFile(own), ownText) << output;
         EXPECT_EQ(main->OobStatus(), " ") << output;
-        EXPECT_EQ(main->MarkMode(), MarkMode::Copy) << output << ": the marker stays";
+        EXPECT_EQ(main->Session().Mark(), MarkMode::Copy) << output << ": the marker stays";
         EXPECT_FALSE(main->Session().CanUndo()) << output;
     }
 }
@@ -142,8 +142,8 @@ TEST_F(GetDataCommand, IntoOtherOobFileTheTreeStaysAsItWasWithoutTheChanges)
     main->Run(*FindCommand("Options/Get data"));
     ASSERT_TRUE(port.Done());
     EXPECT_EQ(TreeText(), before);
-    EXPECT_EQ(ReadWholeFile(main->Workspace()->OobFile), "3\n" + before);
-    EXPECT_EQ(main->Oob()->name, main->Workspace()->OobFile);
+    EXPECT_EQ(ReadWholeFile(main->Session().Workspace()->OobFile), "3\n" + before);
+    EXPECT_EQ(main->Session().Oob()->name, main->Session().Workspace()->OobFile);
     EXPECT_EQ(main->OobStatus(), " ");
     EXPECT_FALSE(main->Session().CanUndo());
     EXPECT_FALSE(main->Session().CanRedo());
@@ -155,7 +155,7 @@ TEST_F(GetDataCommand, IntoOtherOobFileTheTreeStaysAsItWasWithoutTheChanges)
 TEST_F(GetDataCommand, IntoOtherOobFileKeepsTheEditsNotYetSaved)
 {
     // The user's edit goes into the other file with the data, and stays in the open tree, still to be saved.
-    COobNode* army = main->Tree().FirstRoot();
+    COobNode* army = main->Session().Tree().FirstRoot();
     main->Session().BeginStep("Delete");
     main->Session().Delete(army->FirstChild());
     main->Session().EndStep();
@@ -175,7 +175,7 @@ TEST_F(GetDataCommand, IntoOtherOobFileKeepsTheEditsNotYetSaved)
 TEST_F(GetDataCommand, IntoOtherOobFileNamingTheOwnFileTheTreeShowsWhatTheFileNowHolds)
 {
     // The own file takes the changes, so the tree keeps them and is again what the file holds.
-    const std::string own = main->Workspace()->OobFile;
+    const std::string own = main->Session().Workspace()->OobFile;
     const std::string before = TreeText();
     ExpectOptions(scenario, CGetDataDlg::OtherOob, own);
     port.ExpectNote("Data was saved to file : " + own, "Get Data");
@@ -192,7 +192,7 @@ TEST_F(GetDataCommand, IntoOtherOobFileNamingTheBackupMarksTheBackupChanged)
     main->Run(*FindCommand("Options/Backup/Save OOB"));
     ASSERT_TRUE(port.Done());
     ASSERT_EQ(main->BackupStatus(), " ");
-    const std::string backup = main->Workspace()->BackupFile;
+    const std::string backup = main->Session().Workspace()->BackupFile;
     const std::string before = TreeText();
     ExpectOptions(scenario, CGetDataDlg::OtherOob, backup);
     port.ExpectNote("Data was saved to file : " + backup, "Get Data");

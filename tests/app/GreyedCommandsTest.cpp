@@ -24,7 +24,7 @@ protected:
     COobNode* Node(const std::string& label) const
     {
         COobNode* found = nullptr;
-        WalkSubtree(main->Tree().Root(), [&](COobNode* n, int) {
+        WalkSubtree(main->Session().Tree().Root(), [&](COobNode* n, int) {
             if (!found && n->Label() == label)
                 found = n;
         });
@@ -37,8 +37,8 @@ protected:
     std::string State() const
     {
         std::string text;
-        main->Oob()->WriteTree(text, main->Tree(), nullptr);
-        return text + "|" + main->MarkerCaption() + "|" + main->MarkerName() + "|" + main->Session().UndoText();
+        main->Session().Oob()->WriteTree(text, main->Session().Tree(), nullptr);
+        return text + "|" + main->Session().MarkerCaption() + "|" + main->Session().MarkerName() + "|" + main->Session().UndoText();
     }
 };
 
@@ -54,7 +54,7 @@ const char* const EditCommands[] = {
 
 TEST_F(GreyedCommands, WhatTheRulesGreyForTheSelection)
 {
-    const COobNode* army = main->Tree().FirstRoot();
+    const COobNode* army = main->Session().Tree().FirstRoot();
     main->Session().Select(const_cast<COobNode*>(army));
     EXPECT_TRUE(Enabled("Edit/Properties"));
     EXPECT_FALSE(Enabled("Edit/Copy")) << "an army cannot be marked";
@@ -76,7 +76,7 @@ TEST_F(GreyedCommands, WhatTheRulesGreyForTheSelection)
     EXPECT_FALSE(Enabled("Edit/Add child/Paste"));
     main->Session().Select(Node("Red Brigade"));
     EXPECT_TRUE(Enabled("Edit/Add child/Paste"));
-    main->Session().Select(main->Tree().FirstRoot());
+    main->Session().Select(main->Session().Tree().FirstRoot());
     EXPECT_FALSE(Enabled("Edit/Add next/Paste")) << "nothing goes beside a top-level army";
 }
 
@@ -85,7 +85,7 @@ TEST_F(GreyedCommands, WhatTheRulesGreyForTheSelection)
 TEST_F(GreyedCommands, AGreyedCommandWouldDoNothing)
 {
     std::vector<COobNode*> nodes;
-    WalkSubtree(main->Tree().Root(), [&](COobNode* n, int) {
+    WalkSubtree(main->Session().Tree().Root(), [&](COobNode* n, int) {
         if (!n->IsRoot())
             nodes.push_back(n);
     });
@@ -94,7 +94,7 @@ TEST_F(GreyedCommands, AGreyedCommandWouldDoNothing)
         if (*marked) {
             main->Session().Select(Node(marked));
             main->Run(*FindCommand("Edit/Copy"));
-            ASSERT_EQ(main->MarkerName(), marked);
+            ASSERT_EQ(main->Session().MarkerName(), marked);
         }
         for (COobNode* node : nodes) {
             for (const char* path : EditCommands) {

@@ -1,7 +1,10 @@
-// The session's history itself: its bound, nested steps, empty steps, and changes made outside any step.
+// The session's history itself: its bound, nested steps, empty steps, changes made outside any step, and moves
+// that join one step.
 #include "EditFixture.h"
 #include "model/Item.h"
 #include "session/History.h"
+
+#include <functional>
 
 namespace {
 
@@ -10,10 +13,12 @@ using History = CEditTest;
 TEST_F(History, KeepsItsNewestStepsUpToItsCapacity)
 {
     const std::string start = Text();
-    Select("Red Battery");
+    // Two neighbours take turns moving up, so that no move joins the one before (as moves of one node do).
     const std::size_t steps = CHistory::Capacity + 50;
-    for (std::size_t i = 0; i < steps; ++i)
-        Run(i % 2 ? "Edit/Move down" : "Edit/Move up");
+    for (std::size_t i = 0; i < steps; ++i) {
+        Select(i % 2 ? "2nd Foot" : "Red Battery");
+        Run("Edit/Move up");
+    }
     EXPECT_EQ(main->Session().History().Size(), CHistory::Capacity);
     std::size_t undone = 0;
     while (main->Session().CanUndo()) {
@@ -36,8 +41,8 @@ TEST_F(History, NestedStepsAreOneAndEmptyStepsAreDropped)
     s.EndStep();
     EXPECT_EQ(s.UndoText(), "Undo Outer");
     s.Undo();
-    EXPECT_NE(FindLabel(main->Tree(), "1st Foot"), nullptr);
-    EXPECT_NE(FindLabel(main->Tree(), "2nd Foot"), nullptr);
+    EXPECT_NE(FindLabel(main->Session().Tree(), "1st Foot"), nullptr);
+    EXPECT_NE(FindLabel(main->Session().Tree(), "2nd Foot"), nullptr);
     EXPECT_FALSE(s.CanUndo());
 
     s.BeginStep("Nothing");
@@ -46,15 +51,83 @@ TEST_F(History, NestedStepsAreOneAndEmptyStepsAreDropped)
     EXPECT_EQ(main->OobStatus(), " ");
 }
 
-TEST_F(History, AChangeOutsideAStepClearsTheHistory)
+// Every command changes the tree inside a step, so a change outside one is a fault: a debug build stops there; a
+// release build cannot undo it, and the history that no longer fits the tree goes.
+TEST_F(History, AChangeOutsideAStepStopsADebugBuildOrClearsTheHistory)
 {
     CSession& s = main->Session();
     Select("1st Foot");
     Run("Edit/Move down");
     ASSERT_TRUE(s.CanUndo());
-    s.SetLabel(Node("Red Battery"), "Unrecorded");
+    EXPECT_DEBUG_DEATH(s.SetLabel(Node("Red Battery"), "Unrecorded"), "outside a step");
+    EXPECT_DEBUG_DEATH(s.Delete(Node("2nd Foot")), "outside a step");
+#ifdef NDEBUG
     EXPECT_FALSE(s.CanUndo());
     EXPECT_EQ(main->OobStatus(), "*");
+#else
+    EXPECT_TRUE(s.CanUndo()) << "the change died with the child process";
+#endif
+}
+
+} // namespace
+
+namespace {
+
+using MoveSteps = CEditTest;
+
+TEST_F(MoveSteps, MovesOfOneNodeInARowAreOneStep)
+{
+    const std::string start = Text();
+    CSession& s = main->Session();
+    Select("1st Foot");
+    Run("Edit/Move down");
+    Run("Edit/Move down");
+    Run("Edit/Move up");
+    const std::string moved = Text();
+    ASSERT_NE(moved, start);
+    EXPECT_EQ(s.UndoText(), "Undo Move down \"1st Foot\"");
+    Run("Edit/Undo");
+    EXPECT_EQ(Text(), start);
+    EXPECT_FALSE(s.CanUndo()) << "one step";
+    EXPECT_EQ(main->OobStatus(), " ");
+    Run("Edit/Redo");
+    EXPECT_EQ(Text(), moved);
+    EXPECT_EQ(s.Tree().Selected(), Node("1st Foot"));
+}
+
+TEST_F(MoveSteps, AnotherNodeASaveOrAnUndoStartsANewStep)
+{
+    CSession& s = main->Session();
+    struct
+    {
+        const char* what;
+        std::function<void()> between;
+        std::size_t steps;
+    } const cases[] = {
+        {"nothing", [] {}, 1},
+        {"another node moved",
+         [this] {
+             Select("2nd Foot");
+             Run("Edit/Move up");
+             Select("1st Foot");
+         },
+         3},
+        {"a save", [&s] { s.MarkSaved(); }, 2},
+        {"a backup", [&s] { s.MarkBackedUp(); }, 2},
+        {"an undo", [this] { Run("Edit/Undo"); }, 1},
+    };
+    const std::string start = Text();
+    for (const auto& c : cases) {
+        main->Session().ClearHistory();
+        Select("1st Foot");
+        Run("Edit/Move down");
+        c.between();
+        Run("Edit/Move down");
+        EXPECT_EQ(main->Session().History().Size(), c.steps) << c.what;
+        while (main->Session().CanUndo())
+            Run("Edit/Undo");
+        ASSERT_EQ(Text(), start) << c.what;
+    }
 }
 
 } // namespace

@@ -23,14 +23,14 @@ TEST_F(MainStart, FirstStartWithEmptyDataFolder)
     }
     EXPECT_EQ(m.OobStatus(), "-");
     EXPECT_EQ(m.BackupStatus(), "-");
-    EXPECT_EQ(m.MarkerCaption(), "Marked item");
-    EXPECT_EQ(m.MarkerName(), "empty");
-    EXPECT_EQ(m.MarkMode(), MarkMode::None);
-    EXPECT_EQ(m.MarkedItem(), nullptr);
-    EXPECT_FALSE(m.HasWorkspace());
-    EXPECT_EQ(m.Catalogue(), nullptr);
-    EXPECT_EQ(m.Oob(), nullptr);
-    EXPECT_TRUE(m.Tree().Empty());
+    EXPECT_EQ(m.Session().MarkerCaption(), "Marked item");
+    EXPECT_EQ(m.Session().MarkerName(), "empty");
+    EXPECT_EQ(m.Session().Mark(), MarkMode::None);
+    EXPECT_EQ(m.Session().MarkedItem(), nullptr);
+    EXPECT_FALSE(m.Session().IsOpen());
+    EXPECT_EQ(m.Session().Catalogue(), nullptr);
+    EXPECT_EQ(m.Session().Oob(), nullptr);
+    EXPECT_TRUE(m.Session().Tree().Empty());
     EXPECT_TRUE(m.ShipCommandsEnabled());
     EXPECT_GE(view.shows, 1) << "start-up shows the controls";
 }
@@ -151,12 +151,12 @@ TEST_F(MainStart, CommandsNeedingAWorkspaceDoNothingWithoutOne)
     CMainDlg& m = StartMain();
     m.OobStatusClicked();
     m.BackupStatusClicked();
-    m.SaveWorkspace();
-    m.SaveWorkspaceAs();
-    m.WorkspaceProperties();
-    m.SaveBackup();
-    m.RestoreBackup();
-    m.AttachOob();
+    SaveWorkspace(m.Session(), port);
+    SaveWorkspaceAs(m.Session(), port);
+    WorkspaceProperties(m.Session(), port);
+    SaveBackup(m.Session(), port);
+    RestoreBackup(m.Session(), port);
+    AttachOob(m.Session(), port);
     EXPECT_TRUE(port.Shown.empty()) << port.Shown.front();
     EXPECT_EQ(m.OobStatus(), "-");
 }

@@ -52,9 +52,9 @@ TEST_F(ReportCommands, HtmlAndDhtmlAskForTheFileThenTheOptions)
         ASSERT_TRUE(port.Done());
         std::string expected = "x.html";
         if (c.kind == ReportKind::Html)
-            main->Oob()->WriteHtmlReport(folder + expected, main->Tree(), c.options);
+            main->Session().Oob()->WriteHtmlReport(folder + expected, main->Session().Tree(), c.options);
         else
-            main->Oob()->WriteDhtmlReport(folder + expected, main->Tree(), c.options);
+            main->Session().Oob()->WriteDhtmlReport(folder + expected, main->Session().Tree(), c.options);
         EXPECT_EQ(ReadWholeFile(path), ReadWholeFile(folder + expected));
     }
 }
@@ -112,7 +112,7 @@ TEST_F(ReportCommands, AFileThatCannotBeWrittenIsReported)
 
 TEST_F(ReportCommands, DeployWritesTheTreeAndKeepsTheOwnFile)
 {
-    const std::string own = main->Oob()->name;
+    const std::string own = main->Session().Oob()->name;
     const std::string path = folder + "deployed.oob";
     port.ExpectQuestion("Do you want to deploy this oob to another file?", "Save", true);
     port.ExpectSaveFile(path, CFileDialogRequest{"Order Of Battle Files (*.oob)|*.oob|Text Files (*.txt)|*.txt|",
@@ -120,8 +120,8 @@ TEST_F(ReportCommands, DeployWritesTheTreeAndKeepsTheOwnFile)
     DeployOob(main->Session(), port);
     ASSERT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(path), ReadWholeFile(Data("varnet.oob")));
-    EXPECT_EQ(main->Oob()->name, main->Workspace()->OobFile);
-    EXPECT_EQ(main->Oob()->name, own);
+    EXPECT_EQ(main->Session().Oob()->name, main->Session().Workspace()->OobFile);
+    EXPECT_EQ(main->Session().Oob()->name, own);
     EXPECT_EQ(main->OobStatus(), " ");
 
     port.ExpectQuestion("Do you want to deploy this oob to another file?", "Save", false);
@@ -132,12 +132,12 @@ TEST_F(ReportCommands, DeployWritesTheTreeAndKeepsTheOwnFile)
     port.ExpectError("Error while saving the file " + bad + "!");
     DeployOob(main->Session(), port);
     EXPECT_TRUE(port.Done());
-    EXPECT_EQ(main->Oob()->name, own);
+    EXPECT_EQ(main->Session().Oob()->name, own);
 }
 
 TEST_F(ReportCommands, SaveAfterDeployWritesTheWorkspacesOwnFile)
 {
-    COobNode* army = main->Tree().FirstRoot();
+    COobNode* army = main->Session().Tree().FirstRoot();
     main->Session().BeginStep("Delete");
     main->Session().Delete(army->FirstChild());
     main->Session().EndStep();
@@ -170,15 +170,15 @@ TEST_F(ReportCommands, WithoutAWorkspaceNothingHappens)
 
 TEST_F(ReportCommands, SaveTargetFileWritesTheCatalogueBack)
 {
-    const std::string before = ReadWholeFile(main->Catalogue()->path);
-    WriteWholeFile(main->Catalogue()->path, "changed on disk");
+    const std::string before = ReadWholeFile(main->Session().Catalogue()->path);
+    WriteWholeFile(main->Session().Catalogue()->path, "changed on disk");
     port.ExpectQuestion("Do you want to overwrite Target File?", "Save", false);
     SaveTargetFile(main->Session(), port);
-    EXPECT_EQ(ReadWholeFile(main->Catalogue()->path), "changed on disk");
+    EXPECT_EQ(ReadWholeFile(main->Session().Catalogue()->path), "changed on disk");
     port.ExpectQuestion("Do you want to overwrite Target File?", "Save", true);
     SaveTargetFile(main->Session(), port);
     EXPECT_TRUE(port.Done());
-    EXPECT_EQ(ReadWholeFile(main->Catalogue()->path), before);
+    EXPECT_EQ(ReadWholeFile(main->Session().Catalogue()->path), before);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ TEST_F(Templates, ASavedTemplateGoesIntoTheLibraryAndTheTargetFileAndAddsBack)
     const std::string library = ReadWholeFile(Data("templates.oob"));
     const std::string target = ReadWholeFile(Data("varnet.inf"));
     COobNode* red = Node("Red Brigade");
-    const double total = red->Item()->GetTotal(&main->Tree(), red, AllItems, CostTotal);
+    const double total = red->Item()->GetTotal(&main->Session().Tree(), red, AllItems, CostTotal);
     Select("Red Brigade");
     port.ExpectDialog<CSaveTemplateDlg>([&](CSaveTemplateDlg& d) {
         EXPECT_EQ(d.Countries, std::vector<std::string>({"Kingdom of Aldmark", "League of Thessary"}));
@@ -53,7 +53,7 @@ TEST_F(Templates, ASavedTemplateGoesIntoTheLibraryAndTheTargetFileAndAddsBack)
     });
     Run("Edit/Save as template");
     EXPECT_EQ(ReadWholeFile(Data("templates.oob")), library + Subtree(*main, red) + "</T>\n");
-    const CTemplateEntry* saved = main->Catalogue()->templates.Last()->data.get();
+    const CTemplateEntry* saved = main->Session().Catalogue()->templates.Last()->data.get();
     EXPECT_EQ(saved->index, 2) << "the third template";
     EXPECT_EQ(saved->side, 1);
     EXPECT_EQ(saved->group, 5);
@@ -71,7 +71,7 @@ TEST_F(Templates, ASavedTemplateGoesIntoTheLibraryAndTheTargetFileAndAddsBack)
     Run("Edit/Add child/Template");
     COobNode* second = Node("2nd Division");
     EXPECT_EQ(Subtree(*main, second->FirstChild()), Subtree(*main, red));
-    EXPECT_EQ(main->Tree().Selected(), second) << "the selection stays";
+    EXPECT_EQ(main->Session().Tree().Selected(), second) << "the selection stays";
     EXPECT_EQ(main->OobStatus(), "*");
     EXPECT_EQ(main->Session().UndoText(), "Undo Add template \"Red copy\"");
 }
@@ -96,7 +96,7 @@ TEST_F(Templates, AddNextPutsTheSectionAfterTheNodeAndTheGroupRuleHolds)
 
 TEST_F(Templates, FailedLibraryOrTargetWritesAreReportedAndLeaveNoEntry)
 {
-    const std::size_t count = main->Catalogue()->templates.Count();
+    const std::size_t count = main->Session().Catalogue()->templates.Count();
     const std::string library = ReadWholeFile(Data("templates.oob"));
     const std::string target = ReadWholeFile(Data("varnet.inf"));
     const auto save = [&](const std::string& failed) {
@@ -107,24 +107,24 @@ TEST_F(Templates, FailedLibraryOrTargetWritesAreReportedAndLeaveNoEntry)
     };
 
     // The target file cannot be replaced: the library gets its old bytes back.
-    main->Catalogue()->path = Data("no-such-folder/varnet.inf");
+    main->Session().Catalogue()->path = Data("no-such-folder/varnet.inf");
     save(Data("no-such-folder/varnet.inf"));
-    EXPECT_EQ(main->Catalogue()->templates.Count(), count);
+    EXPECT_EQ(main->Session().Catalogue()->templates.Count(), count);
     EXPECT_EQ(ReadWholeFile(Data("templates.oob")), library);
 
     // The library cannot be written: nothing else is tried.
-    main->Catalogue()->path = Data("varnet.inf");
+    main->Session().Catalogue()->path = Data("varnet.inf");
     fs::remove(Data("templates.oob"));
     fs::create_directory(Data("templates.oob"));
     save(Data("templates.oob"));
-    EXPECT_EQ(main->Catalogue()->templates.Count(), count);
+    EXPECT_EQ(main->Session().Catalogue()->templates.Count(), count);
     EXPECT_EQ(ReadWholeFile(Data("varnet.inf")), target);
 
     // A library name with a folder part stays out of every other folder.
-    main->Catalogue()->templateFile = "../templates.oob";
+    main->Session().Catalogue()->templateFile = "../templates.oob";
     save(Data("../templates.oob"));
     EXPECT_FALSE(Exists(folder + "templates.oob"));
-    EXPECT_EQ(main->Catalogue()->templates.Count(), count);
+    EXPECT_EQ(main->Session().Catalogue()->templates.Count(), count);
     Select("Red Brigade");
     const std::string before = TreeState(*main);
     ExpectTemplate(port, "Thessary dragoon squadron");
@@ -137,7 +137,7 @@ TEST_F(Templates, FailedLibraryOrTargetWritesAreReportedAndLeaveNoEntry)
 TEST_F(Templates, ALibraryThatCannotBeReadWholeStopsSavingAndAddingTemplates)
 {
     // Saving writes the library back whole with the new section: a part of it would pass for all of it.
-    const std::size_t count = main->Catalogue()->templates.Count();
+    const std::size_t count = main->Session().Catalogue()->templates.Count();
     const std::string libraryPath = Data("templates.oob");
     const std::string library = ReadWholeFile(libraryPath);
     const std::string target = ReadWholeFile(Data("varnet.inf"));
@@ -170,7 +170,7 @@ TEST_F(Templates, ALibraryThatCannotBeReadWholeStopsSavingAndAddingTemplates)
         port.ExpectError("Error while saving the file " + libraryPath + "!");
         runReading("Edit/Save as template", c);
         ASSERT_TRUE(port.Done()) << c.kind;
-        EXPECT_EQ(main->Catalogue()->templates.Count(), count) << c.kind;
+        EXPECT_EQ(main->Session().Catalogue()->templates.Count(), count) << c.kind;
         EXPECT_EQ(ReadWholeFile(Data("varnet.inf")), target) << c.kind;
         if (!c.make) {
             EXPECT_EQ(ReadWholeFile(libraryPath), library);
@@ -199,7 +199,7 @@ TEST_F(Templates, CancelSavesNothing)
     port.ExpectDialog<CSaveTemplateDlg>([](CSaveTemplateDlg& d) { d.OnCancel(); });
     Run("Edit/Save as template");
     EXPECT_EQ(ReadWholeFile(Data("templates.oob")), library);
-    EXPECT_EQ(main->Catalogue()->templates.Count(), 2u);
+    EXPECT_EQ(main->Session().Catalogue()->templates.Count(), 2u);
 }
 
 TEST_F(Templates, ANameWithALineBreakStaysOneTemplateLine)
@@ -232,7 +232,7 @@ TEST_F(Templates, TheTemplatesAfterTheFirst256StillAddTheirOwnSection)
     WriteWholeFile(Data("varnet.inf"), target);
     WriteWholeFile(Data("templates.oob"), sections);
     LoadSample();
-    ASSERT_EQ(main->Catalogue()->templates.Count(), 300u);
+    ASSERT_EQ(main->Session().Catalogue()->templates.Count(), 300u);
 
     Select("1st Foot");
     ExpectTemplate(port, "Filler 257");
@@ -245,7 +245,7 @@ TEST_F(Templates, TheTemplatesAfterTheFirst256StillAddTheirOwnSection)
         d.OnAccept();
     });
     Run("Edit/Save as template");
-    EXPECT_EQ(main->Catalogue()->templates.Last()->data->index, 300u);
+    EXPECT_EQ(main->Session().Catalogue()->templates.Last()->data->index, 300u);
     Select("2nd Division");
     ExpectTemplate(port, "Red copy");
     Run("Edit/Add child/Template");

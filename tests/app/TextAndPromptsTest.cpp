@@ -157,10 +157,10 @@ TEST_F(LoadPrompts, LoadingAnOobWithAnUnknownTypeAsksThroughThePort)
     port.ExpectWarning("Entry : U 10 3 QQ MK 0 0 1 Odd Foot\nUknown unit type : [QQ]");
     port.ExpectDialog<CUnitClassDlg>([](CUnitClassDlg& d) { d.OnCavalry(); });
     port.ExpectWarning("Entry : U 10 3 QQ MK 0 0 1 Odd Foot\nUknown weapon type : [MK] for unit type [QQ]");
-    main->LoadWorkspace();
-    ASSERT_NE(main->Tree().FirstRoot(), nullptr);
-    EXPECT_EQ(main->Tree().NodeCount(), 2u) << "the second line finds the created type and weapon";
-    EXPECT_EQ(main->Catalogue()->types.First()->data->classCode, 2);
+    LoadWorkspace(main->Session(), port, main->Recent);
+    ASSERT_NE(main->Session().Tree().FirstRoot(), nullptr);
+    EXPECT_EQ(main->Session().Tree().NodeCount(), 2u) << "the second line finds the created type and weapon";
+    EXPECT_EQ(main->Session().Catalogue()->types.First()->data->classCode, 2);
 }
 
 } // namespace

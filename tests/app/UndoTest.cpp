@@ -30,7 +30,7 @@ std::ostream& operator<<(std::ostream& out, const CState& s)
 
 CState StateOf(const CMainDlg& main)
 {
-    return {TreeState(main), main.Tree().Selected()};
+    return {TreeState(main), main.Session().Tree().Selected()};
 }
 
 TEST_F(Undo, EveryStepKindGoesBackAndForthExactly)
@@ -185,8 +185,8 @@ TEST_F(Undo, RedoAsksNothingAgainAndCatalogueEntriesStay)
     const COobNode* odd = Node("Odd Foot");
     const CWeaponEntry* added = odd->Item()->weapon;
     Run("Edit/Undo");
-    EXPECT_EQ(FindLabel(main->Tree(), "Odd Foot"), nullptr);
-    EXPECT_EQ(main->Catalogue()->types.First()->data->weapons.First()->data.get(), added)
+    EXPECT_EQ(FindLabel(main->Session().Tree(), "Odd Foot"), nullptr);
+    EXPECT_EQ(main->Session().Catalogue()->types.First()->data->weapons.First()->data.get(), added)
         << "the weapon the line added stays";
     const std::size_t shown = port.Shown.size();
     Run("Edit/Redo");
@@ -208,7 +208,7 @@ TEST_F(Undo, LoadingAndRestoringClearTheHistory)
     port.ExpectQuestion("Do you want to save your files?", "Save", false);
     port.ExpectOpenFile(Data("varnet.txt"), WorkspaceRequest(false));
     ExpectPropsAccept();
-    main->LoadWorkspace();
+    LoadWorkspace(main->Session(), port, main->Recent);
     ASSERT_TRUE(port.Done());
     EXPECT_FALSE(main->Session().CanUndo());
     EXPECT_EQ(main->Session().UndoText(), "Undo");
@@ -237,7 +237,7 @@ TEST_F(Undo, RandomSequencesMatchTheRecordedStates)
         std::size_t at = 0;
         for (int move = 0; move < 12; ++move) {
             std::vector<COobNode*> nodes;
-            WalkSubtree(main->Tree().Root(), [&](COobNode* n, int) { nodes.push_back(n); });
+            WalkSubtree(main->Session().Tree().Root(), [&](COobNode* n, int) { nodes.push_back(n); });
             const auto pick = [&]() -> COobNode* {
                 return nodes.empty() ? nullptr : nodes[random() % nodes.size()];
             };

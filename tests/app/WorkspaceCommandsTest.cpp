@@ -98,7 +98,7 @@ protected:
         fs::copy_file(Data("varnet.oob"), Data("work/varnet.oob"));
         WriteWholeFile(Data("work/ws.txt"), WorkspaceText("Work", Data("work/varnet.oob"), "", Data("varnet.inf")));
         ExpectLoadOf(Data("work/ws.txt"));
-        main->LoadWorkspace();
+        LoadWorkspace(main->Session(), port, main->Recent);
         fs::remove_all(Data("work"));
         main->Session().MarkChanged();
     }
@@ -114,10 +114,10 @@ protected:
 
     void ExpectNoWorkspace()
     {
-        EXPECT_FALSE(main->HasWorkspace());
-        EXPECT_EQ(main->Catalogue(), nullptr);
-        EXPECT_EQ(main->Oob(), nullptr);
-        EXPECT_TRUE(main->Tree().Empty());
+        EXPECT_FALSE(main->Session().IsOpen());
+        EXPECT_EQ(main->Session().Catalogue(), nullptr);
+        EXPECT_EQ(main->Session().Oob(), nullptr);
+        EXPECT_TRUE(main->Session().Tree().Empty());
         EXPECT_EQ(main->OobStatus(), "-");
         EXPECT_EQ(main->BackupStatus(), "-");
     }
@@ -137,18 +137,18 @@ TEST_F(WorkspaceCommands, LoadOpensTheWorkspaceWithLockedFiles)
         EXPECT_EQ(d.OobFile, Data("varnet.oob"));
         d.OnAccept();
     });
-    main->LoadWorkspace();
+    LoadWorkspace(main->Session(), port, main->Recent);
 
-    EXPECT_TRUE(main->HasWorkspace());
+    EXPECT_TRUE(main->Session().IsOpen());
     EXPECT_EQ(main->Caption(), SampleCaption);
     EXPECT_EQ(main->OobStatus(), " ");
     EXPECT_EQ(main->BackupStatus(), "*");
     EXPECT_TRUE(main->ShipCommandsEnabled());
-    ASSERT_FALSE(main->Tree().Empty());
-    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
-    EXPECT_EQ(main->Oob()->catalogue, main->Catalogue());
-    EXPECT_EQ(main->Catalogue()->programFolder, folder);
-    EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
+    ASSERT_FALSE(main->Session().Tree().Empty());
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->Session().Oob()->catalogue, main->Session().Catalogue());
+    EXPECT_EQ(main->Session().Catalogue()->programFolder, folder);
+    EXPECT_EQ(main->Session().Workspace()->name, Data("varnet.txt"));
     ASSERT_NE(main->Recent.EntryAt(0), nullptr);
     EXPECT_EQ(main->Recent.EntryAt(0)->name, "Sorrow Hills campaign");
     EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("varnet.txt"));
@@ -159,7 +159,7 @@ TEST_F(WorkspaceCommands, LoadOpensTheWorkspaceWithLockedFiles)
     // Saving the loaded tree gives the sample file back.
     main->Session().MarkChanged();
     ExpectSaveFilesQuestion(true);
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
 }
 
@@ -188,7 +188,7 @@ TEST_F(WorkspaceCommands, LoadStopsAtEachRefusal)
     };
     for (const Case& c : cases) {
         c.script(port, *this);
-        main->LoadWorkspace();
+        LoadWorkspace(main->Session(), port, main->Recent);
         EXPECT_TRUE(port.Done()) << c.what;
         ExpectNoWorkspace();
         EXPECT_EQ(main->Caption(), Caption) << c.what;
@@ -201,15 +201,15 @@ TEST_F(WorkspaceCommands, CancellingTheFirstQuestionOffersNoSave)
     LoadSample();
     main->Session().MarkChanged();
     const std::string before = ReadWholeFile(Data("varnet.oob"));
-    const std::pair<void (CMainDlg::*)(), const char*> commands[] = {
-        {&CMainDlg::NewEmptyOob, "Do you want to make a new, empty Order of Battle?"},
-        {&CMainDlg::NewExistingOob, "Do you want to edit an existing Order of Battle?"},
-        {&CMainDlg::NewAttachedOob, "Do you want to make a new Order of Battle basing on an attached one?"},
-        {&CMainDlg::LoadWorkspace, "Do you want to load an existing workspace?"},
+    const std::pair<void (*)(CSession&, CUserPort&, CRecentList&), const char*> commands[] = {
+        {&NewEmptyOob, "Do you want to make a new, empty Order of Battle?"},
+        {&NewExistingOob, "Do you want to edit an existing Order of Battle?"},
+        {&NewAttachedOob, "Do you want to make a new Order of Battle basing on an attached one?"},
+        {&LoadWorkspace, "Do you want to load an existing workspace?"},
     };
     for (auto [command, question] : commands) {
         port.ExpectQuestion(question, std::string(question).find("load") != std::string::npos ? "Load" : "New", false);
-        (main.get()->*command)();
+        command(main->Session(), port, main->Recent);
         EXPECT_TRUE(port.Done()) << question;
         EXPECT_EQ(main->OobStatus(), "*");
         EXPECT_EQ(main->Caption(), SampleCaption);
@@ -227,7 +227,7 @@ TEST_F(WorkspaceCommands, LoadWithUnsavedChangesOffersToSaveFirst)
         port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
         ExpectSaveFilesQuestion(save);
         port.ExpectOpenFile(std::nullopt);
-        main->LoadWorkspace();
+        LoadWorkspace(main->Session(), port, main->Recent);
         EXPECT_TRUE(port.Done());
         EXPECT_EQ(ReadWholeFile(Data("varnet.oob")) == SampleOob(), save);
         EXPECT_EQ(main->OobStatus(), save ? " " : "*") << "the cancelled dialog keeps the open workspace";
@@ -263,7 +263,7 @@ TEST_F(WorkspaceCommands, MissingWorkspaceFileCanOnlyBeCancelled)
         EXPECT_FALSE(d.IsClosed());
         d.OnCancel();
     });
-    main->LoadWorkspace();
+    LoadWorkspace(main->Session(), port, main->Recent);
     ExpectNoWorkspace();
     EXPECT_FALSE(Exists(Data("gone.txt")));
 }
@@ -273,10 +273,10 @@ TEST_F(WorkspaceCommands, AMissingOobFileOpensAnEmptyTreeWithoutAWord)
     // Nothing is lost: the first save creates the file.
     WriteWholeFile(Data("bare.txt"), WorkspaceText("Bare", Data("none.oob"), "", Data("varnet.inf")));
     ExpectLoadOf(Data("bare.txt"));
-    main->LoadWorkspace();
+    LoadWorkspace(main->Session(), port, main->Recent);
     EXPECT_TRUE(port.Done());
-    EXPECT_TRUE(main->HasWorkspace());
-    EXPECT_TRUE(main->Tree().Empty());
+    EXPECT_TRUE(main->Session().IsOpen());
+    EXPECT_TRUE(main->Session().Tree().Empty());
     EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition - Bare for The Varnet Wars");
 }
 
@@ -340,12 +340,12 @@ TEST_F(WorkspaceCommands, ATargetFileThatCannotBeReadOpensNothingAndKeepsTheOpen
         {
             // After the workspace file, part way into the target file.
             CFailingReads failing(kind.readErrorPartWay ? ReadWholeFile(Data("bad.txt")).size() + 200 : SIZE_MAX);
-            main->LoadWorkspace();
+            LoadWorkspace(main->Session(), port, main->Recent);
         }
         EXPECT_TRUE(port.Done()) << kind.what;
-        EXPECT_EQ(main->Workspace()->name, Data("varnet.txt")) << kind.what;
+        EXPECT_EQ(main->Session().Workspace()->name, Data("varnet.txt")) << kind.what;
         EXPECT_EQ(main->Caption(), SampleCaption) << kind.what;
-        EXPECT_EQ(main->Tree().NodeCount(), 41u) << kind.what;
+        EXPECT_EQ(main->Session().Tree().NodeCount(), 41u) << kind.what;
         EXPECT_EQ(main->OobStatus(), " ") << kind.what;
         EXPECT_EQ(main->Recent.Entries.Count(), recent) << kind.what << ": no recent entry for what did not open";
         EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob()) << kind.what;
@@ -366,7 +366,7 @@ TEST_F(WorkspaceCommands, NewEmptyOobWithATargetFileThatCannotBeReadWritesNoOrde
         d.OnAccept();
     });
     port.ExpectError("Bad or missing " + Data("gone.inf") + " file!");
-    main->NewEmptyOob();
+    NewEmptyOob(main->Session(), port, main->Recent);
     EXPECT_TRUE(port.Done());
     ExpectNoWorkspace();
     EXPECT_EQ(ReadWholeFile(Data("east.oob")), SampleOob());
@@ -381,10 +381,10 @@ TEST_F(WorkspaceCommands, ARecentEntryWhoseTargetFileIsGoneOpensNothing)
     port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
     ExpectPropsAccept();
     port.ExpectError("Bad or missing " + Data("gone.inf") + " file!");
-    main->OpenRecent(1);
+    OpenRecent(main->Session(), port, main->Recent, 1);
     EXPECT_TRUE(port.Done());
-    EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
-    EXPECT_EQ(main->Tree().NodeCount(), 41u);
+    EXPECT_EQ(main->Session().Workspace()->name, Data("varnet.txt"));
+    EXPECT_EQ(main->Session().Tree().NodeCount(), 41u);
 }
 
 TEST_F(WorkspaceCommands, AnOobFileThatIsThereButCannotBeReadOpensNothingAndKeepsTheOpenWorkspace)
@@ -406,12 +406,12 @@ TEST_F(WorkspaceCommands, AnOobFileThatIsThereButCannotBeReadOpensNothingAndKeep
             // After the workspace and target files, part way into the order of battle.
             const std::size_t before = ReadWholeFile(Data("odd.txt")).size() + ReadWholeFile(Data("varnet.inf")).size();
             CFailingReads failing(kind.readErrorPartWay ? before + 300 : SIZE_MAX);
-            main->LoadWorkspace();
+            LoadWorkspace(main->Session(), port, main->Recent);
         }
         EXPECT_TRUE(port.Done()) << kind.what;
-        EXPECT_EQ(main->Workspace()->name, Data("varnet.txt")) << kind.what;
+        EXPECT_EQ(main->Session().Workspace()->name, Data("varnet.txt")) << kind.what;
         EXPECT_EQ(main->Caption(), SampleCaption) << kind.what;
-        EXPECT_EQ(main->Tree().NodeCount(), 41u) << kind.what;
+        EXPECT_EQ(main->Session().Tree().NodeCount(), 41u) << kind.what;
         EXPECT_EQ(main->OobStatus(), "*") << kind.what << ": the unsaved changes are still there";
     }
     EXPECT_TRUE(fs::is_regular_file(oob)) << "nothing was written over the last kind";
@@ -421,7 +421,7 @@ TEST_F(WorkspaceCommands, EmptyTitleKeepsTheCaptionPrefix)
 {
     WriteWholeFile(Data("untitled.txt"), WorkspaceText("", Data("varnet.oob"), "", Data("varnet.inf")));
     ExpectLoadOf(Data("untitled.txt"));
-    main->LoadWorkspace();
+    LoadWorkspace(main->Session(), port, main->Recent);
     EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition -  for The Varnet Wars");
 }
 
@@ -434,7 +434,7 @@ TEST_F(WorkspaceCommands, ShipCommandsFollowTheCatalogue)
     WriteWholeFile(Data("noships.inf"), noShips);
     WriteWholeFile(Data("noships.txt"), WorkspaceText("Landlocked", Data("varnet.oob"), "", Data("noships.inf")));
     ExpectLoadOf(Data("noships.txt"));
-    main->LoadWorkspace();
+    LoadWorkspace(main->Session(), port, main->Recent);
     EXPECT_FALSE(main->ShipCommandsEnabled());
     LoadSample();
     EXPECT_TRUE(main->ShipCommandsEnabled());
@@ -447,17 +447,17 @@ TEST_F(WorkspaceCommands, TargetLoadErrorLeavesNoWorkspaceAndTheProgramGoesOn)
     WriteWholeFile(Data("broken.txt"), WorkspaceText("Broken game", Data("varnet.oob"), "", Data("broken.inf")));
     ExpectLoadOf(Data("broken.txt"));
     port.ExpectStop("Error during the process!", "Warning");
-    main->LoadWorkspace();
+    LoadWorkspace(main->Session(), port, main->Recent);
     ExpectNoWorkspace();
     EXPECT_EQ(main->Caption(), Caption);
     EXPECT_FALSE(main->IsClosed()) << "the program does not end";
-    EXPECT_FALSE(main->ShipCommandsEnabled());
+    EXPECT_TRUE(main->ShipCommandsEnabled()) << "without a workspace as at start: only a catalogue greys them";
     // The command's remaining steps still ran: the workspace is in the recent list.
     ASSERT_NE(main->Recent.EntryAt(0), nullptr);
     EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("broken.txt"));
 
     // Commands that need a workspace do nothing now; Exit writes recent.inf as usual.
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
     EXPECT_TRUE(main->ExitProgram());
     EXPECT_NE(ReadWholeFile(Data("recent.inf")).find("Broken game|" + Data("broken.txt") + "|\n"), std::string::npos);
@@ -479,9 +479,9 @@ protected:
         port.ExpectError("2 lines of " + Data("lossy.oob") +
                              " could not be read and are not in the tree. Saving will leave them out.",
                          "Warning");
-        main->LoadWorkspace();
+        LoadWorkspace(main->Session(), port, main->Recent);
         ASSERT_TRUE(port.Done());
-        ASSERT_EQ(main->Tree().NodeCount(), 41u);
+        ASSERT_EQ(main->Session().Tree().NodeCount(), 41u);
         main->Session().MarkChanged();
     }
 
@@ -499,14 +499,14 @@ TEST_F(SkippedLines, TheFirstSaveAsksBeforeLeavingThemOut)
 {
     ExpectSaveFilesQuestion(true);
     ExpectLeaveOutQuestion(false);
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(Data("lossy.oob")), lossy) << "No writes nothing";
     EXPECT_EQ(main->OobStatus(), "*");
 
     ExpectSaveFilesQuestion(true);
     ExpectLeaveOutQuestion(true);
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(Data("lossy.oob")), SampleOob());
     EXPECT_EQ(main->OobStatus(), " ");
@@ -514,7 +514,7 @@ TEST_F(SkippedLines, TheFirstSaveAsksBeforeLeavingThemOut)
     // Once left out, they are no longer in the file: later saves ask only the usual question.
     main->Session().MarkChanged();
     ExpectSaveFilesQuestion(true);
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_TRUE(port.Done());
 }
 
@@ -541,7 +541,7 @@ TEST_F(SkippedLines, OpeningAnotherWorkspaceForgetsThem)
     LoadSample();
     main->Session().MarkChanged();
     ExpectSaveFilesQuestion(true);
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(Data("lossy.oob")), lossy);
 }
@@ -554,19 +554,19 @@ TEST_F(WorkspaceCommands, NewEmptyOobWritesTheStartingOrderOfBattle)
     port.ExpectQuestion("Do you want to make a new, empty Order of Battle?", "New", true);
     port.ExpectSaveFile(Data("east.txt"), WorkspaceRequest(true));
     ExpectNewProps(Data("east.oob"), false);
-    main->NewEmptyOob();
+    NewEmptyOob(main->Session(), port, main->Recent);
 
     EXPECT_EQ(ReadWholeFile(Data("east.oob")), StartingOob);
     EXPECT_EQ(ReadWholeFile(Data("east.txt")),
               WorkspaceText("New Order of Battle", "east.oob", "", "varnet.inf"))
         << "files beside the workspace file are named by their bare names";
-    EXPECT_EQ(main->Workspace()->OobFile, Data("east.oob")) << "and read back from beside it";
+    EXPECT_EQ(main->Session().Workspace()->OobFile, Data("east.oob")) << "and read back from beside it";
     EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition - New Order of Battle for The Varnet Wars");
     EXPECT_EQ(main->OobStatus(), " ");
     EXPECT_EQ(main->BackupStatus(), "*");
-    ASSERT_NE(main->Tree().FirstRoot(), nullptr);
-    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "Army");
-    EXPECT_EQ(main->Tree().NodeCount(), 4u);
+    ASSERT_NE(main->Session().Tree().FirstRoot(), nullptr);
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->Label(), "Army");
+    EXPECT_EQ(main->Session().Tree().NodeCount(), 4u);
     EXPECT_EQ(main->Recent.EntryAt(0)->name, "New Order of Battle");
     EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("east.txt"));
     EXPECT_EQ(main->RecentMenuText(0), "east.txt");
@@ -577,9 +577,9 @@ TEST_F(WorkspaceCommands, NewExistingOobKeepsTheOrderOfBattleFile)
     port.ExpectQuestion("Do you want to edit an existing Order of Battle?", "New", true);
     port.ExpectSaveFile(Data("again.txt"), WorkspaceRequest(true));
     ExpectNewProps(Data("varnet.oob"), true);
-    main->NewExistingOob();
+    NewExistingOob(main->Session(), port, main->Recent);
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
-    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "First Army of Aldmark");
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->Label(), "First Army of Aldmark");
     EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("again.txt"));
     EXPECT_EQ(main->OobStatus(), " ");
 }
@@ -592,7 +592,7 @@ TEST_F(WorkspaceCommands, NewStopsAtEachRefusalAndKeepsTheOpenWorkspace)
     port.ExpectQuestion("Do you want to make a new, empty Order of Battle?", "New", true);
     ExpectSaveFilesQuestion(false);
     port.ExpectSaveFile(std::nullopt);
-    main->NewEmptyOob();
+    NewEmptyOob(main->Session(), port, main->Recent);
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(main->OobStatus(), "*") << "answering No discards nothing yet";
     EXPECT_EQ(main->Caption(), SampleCaption);
@@ -602,10 +602,10 @@ TEST_F(WorkspaceCommands, NewStopsAtEachRefusalAndKeepsTheOpenWorkspace)
     ExpectSaveFilesQuestion(false);
     port.ExpectSaveFile(Data("x.txt"));
     ExpectPropsCancel();
-    main->NewExistingOob();
+    NewExistingOob(main->Session(), port, main->Recent);
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(main->OobStatus(), "*");
-    EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
+    EXPECT_EQ(main->Session().Workspace()->name, Data("varnet.txt"));
     EXPECT_FALSE(Exists(Data("x.txt")));
     EXPECT_EQ(main->Recent.EntryAt(1), nullptr);
 }
@@ -613,10 +613,10 @@ TEST_F(WorkspaceCommands, NewStopsAtEachRefusalAndKeepsTheOpenWorkspace)
 TEST_F(WorkspaceCommands, EachNewCommandStopsWhenItsDialogsAreCancelled)
 {
     LoadSample();
-    const std::pair<void (CMainDlg::*)(), const char*> commands[] = {
-        {&CMainDlg::NewEmptyOob, "Do you want to make a new, empty Order of Battle?"},
-        {&CMainDlg::NewExistingOob, "Do you want to edit an existing Order of Battle?"},
-        {&CMainDlg::NewAttachedOob, "Do you want to make a new Order of Battle basing on an attached one?"},
+    const std::pair<void (*)(CSession&, CUserPort&, CRecentList&), const char*> commands[] = {
+        {&NewEmptyOob, "Do you want to make a new, empty Order of Battle?"},
+        {&NewExistingOob, "Do you want to edit an existing Order of Battle?"},
+        {&NewAttachedOob, "Do you want to make a new Order of Battle basing on an attached one?"},
     };
     for (auto [command, question] : commands) {
         for (bool cancelProps : {false, true}) {
@@ -625,10 +625,10 @@ TEST_F(WorkspaceCommands, EachNewCommandStopsWhenItsDialogsAreCancelled)
                                 WorkspaceRequest(true));
             if (cancelProps)
                 ExpectPropsCancel();
-            (main.get()->*command)();
+            command(main->Session(), port, main->Recent);
             EXPECT_TRUE(port.Done()) << question;
             EXPECT_EQ(main->Caption(), SampleCaption) << question;
-            EXPECT_EQ(main->Workspace()->name, Data("varnet.txt")) << question;
+            EXPECT_EQ(main->Session().Workspace()->name, Data("varnet.txt")) << question;
             EXPECT_EQ(main->OobStatus(), " ");
             EXPECT_EQ(main->Recent.Entries.Count(), 1u);
             EXPECT_FALSE(Exists(Data("n.txt")));
@@ -639,18 +639,18 @@ TEST_F(WorkspaceCommands, EachNewCommandStopsWhenItsDialogsAreCancelled)
 TEST_F(WorkspaceCommands, NewReplacesTheWholeStateAndClearsTheMarker)
 {
     LoadSample();
-    main->Session().SetMarker(main->Tree().FirstRoot(), MarkMode::Cut);
+    main->Session().SetMarker(main->Session().Tree().FirstRoot(), MarkMode::Cut);
     main->Session().MarkBackedUp();
     port.ExpectQuestion("Do you want to make a new, empty Order of Battle?", "New", true);
     port.ExpectSaveFile(Data("east.txt"));
     ExpectNewProps(Data("east.oob"), false);
-    main->NewEmptyOob();
-    EXPECT_EQ(main->MarkMode(), MarkMode::None);
-    EXPECT_EQ(main->MarkedItem(), nullptr);
-    EXPECT_EQ(main->MarkerCaption(), "Marked item");
-    EXPECT_EQ(main->MarkerName(), "empty");
+    NewEmptyOob(main->Session(), port, main->Recent);
+    EXPECT_EQ(main->Session().Mark(), MarkMode::None);
+    EXPECT_EQ(main->Session().MarkedItem(), nullptr);
+    EXPECT_EQ(main->Session().MarkerCaption(), "Marked item");
+    EXPECT_EQ(main->Session().MarkerName(), "empty");
     EXPECT_EQ(main->BackupStatus(), "*");
-    EXPECT_EQ(main->Tree().NodeCount(), 4u);
+    EXPECT_EQ(main->Session().Tree().NodeCount(), 4u);
 }
 
 TEST_F(WorkspaceCommands, NewEmptyOobThatCannotWriteItsFileIsReported)
@@ -660,15 +660,15 @@ TEST_F(WorkspaceCommands, NewEmptyOobThatCannotWriteItsFileIsReported)
     port.ExpectSaveFile(Data("east.txt"));
     ExpectNewProps(oob, false);
     port.ExpectError("Error while saving the file " + oob + "!");
-    main->NewEmptyOob();
-    EXPECT_TRUE(main->HasWorkspace());
+    NewEmptyOob(main->Session(), port, main->Recent);
+    EXPECT_TRUE(main->Session().IsOpen());
     EXPECT_EQ(main->OobStatus(), "*") << "the status does not claim a saved file";
     // The tree holds the starting order of battle all the same, and the next Save writes it.
-    ASSERT_EQ(main->Tree().NodeCount(), 4u);
-    EXPECT_EQ(main->Tree().Selected(), main->Tree().FirstRoot());
+    ASSERT_EQ(main->Session().Tree().NodeCount(), 4u);
+    EXPECT_EQ(main->Session().Tree().Selected(), main->Session().Tree().FirstRoot());
     std::filesystem::create_directory(folder + "missing-folder");
     port.ExpectQuestion("Do you want to save your files?", "Save", true);
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_EQ(main->OobStatus(), " ");
     EXPECT_EQ(ReadWholeFile(oob), StartingOob);
 }
@@ -686,8 +686,8 @@ TEST_F(WorkspaceCommands, NewWhoseWorkspaceFileCannotBeWrittenIsReported)
         port.ExpectError("Error while saving the file " + ws + "!");
         d.OnAccept();
     });
-    main->NewExistingOob();
-    EXPECT_TRUE(main->HasWorkspace());
+    NewExistingOob(main->Session(), port, main->Recent);
+    EXPECT_TRUE(main->Session().IsOpen());
     EXPECT_EQ(main->OobStatus(), "*");
 }
 
@@ -708,7 +708,7 @@ TEST_F(WorkspaceCommands, AWorkspaceFileThatIsItsOwnOrderOfBattleIsRefused)
         EXPECT_FALSE(d.IsClosed()) << "another file can still be chosen";
         d.OnCancel();
     });
-    main->NewEmptyOob();
+    NewEmptyOob(main->Session(), port, main->Recent);
     EXPECT_TRUE(port.Done());
     EXPECT_FALSE(Exists(same));
     EXPECT_EQ(main->Caption(), SampleCaption);
@@ -727,7 +727,7 @@ TEST_F(WorkspaceCommands, NewWithTargetLoadErrorLeavesNoWorkspace)
         d.OnAccept();
     });
     port.ExpectStop("Error during the process!", "Warning");
-    main->NewEmptyOob();
+    NewEmptyOob(main->Session(), port, main->Recent);
     ExpectNoWorkspace();
     EXPECT_FALSE(Exists(Data("east.oob"))) << "the error comes before the starting order of battle is written";
     EXPECT_EQ(main->Caption(), Caption);
@@ -740,19 +740,19 @@ TEST_F(WorkspaceCommands, NewAttachedOobCopiesTheLibraryFile)
     port.ExpectQuestion("Do you want to make a new Order of Battle basing on an attached one?", "New", true);
     port.ExpectSaveFile(Data("reserve.txt"), WorkspaceRequest(true));
     ExpectAttachedProps(Data("mine.oob"), Data("varnet.inf"));
-    main->NewAttachedOob();
+    NewAttachedOob(main->Session(), port, main->Recent);
 
     EXPECT_EQ(ReadWholeFile(Data("mine.oob")), ReadWholeFile(Data("reserve.oob")));
-    EXPECT_TRUE(main->HasWorkspace());
-    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "Thessary Reserve Army");
-    EXPECT_EQ(main->Oob()->name, Data("mine.oob"));
+    EXPECT_TRUE(main->Session().IsOpen());
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->Label(), "Thessary Reserve Army");
+    EXPECT_EQ(main->Session().Oob()->name, Data("mine.oob"));
     EXPECT_EQ(main->OobStatus(), " ");
     EXPECT_EQ(main->BackupStatus(), "*");
     EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition - New Order of Battle for The Varnet Wars");
     EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("reserve.txt"));
     EXPECT_EQ(main->RecentMenuText(0), "reserve.txt");
     EXPECT_TRUE(main->ShipCommandsEnabled());
-    EXPECT_EQ(main->Oob()->catalogue, main->Catalogue());
+    EXPECT_EQ(main->Session().Oob()->catalogue, main->Session().Catalogue());
     EXPECT_TRUE(Exists(Data("reserve.txt")));
 }
 
@@ -777,9 +777,9 @@ TEST_F(WorkspaceCommands, NewAttachedOobWithTheChooserCancelledKeepsTheDialogOpe
         EXPECT_EQ(d.MadeCatalogue->name, "The Varnet Wars") << "a second Accept makes a fresh catalogue";
         d.OnCancel();
     });
-    main->NewAttachedOob();
+    NewAttachedOob(main->Session(), port, main->Recent);
     EXPECT_EQ(main->Caption(), SampleCaption);
-    EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
+    EXPECT_EQ(main->Session().Workspace()->name, Data("varnet.txt"));
     EXPECT_FALSE(Exists(Data("reserve.txt")));
     EXPECT_FALSE(Exists(Data("mine.oob")));
 }
@@ -792,7 +792,7 @@ TEST_F(WorkspaceCommands, NewAttachedOobWithMissingSourceLeavesNoWorkspace)
     port.ExpectSaveFile(Data("reserve.txt"));
     ExpectAttachedProps(Data("mine.oob"), Data("varnet.inf"));
     port.ExpectError("Bad or missing " + Data("reserve.oob") + " file!");
-    main->NewAttachedOob();
+    NewAttachedOob(main->Session(), port, main->Recent);
     ExpectNoWorkspace();
     EXPECT_EQ(main->Caption(), Caption) << "the caption names no workspace that is gone";
     EXPECT_EQ(main->Recent.EntryAt(1), nullptr) << "no recent entry for the failed workspace";
@@ -812,7 +812,7 @@ TEST_F(WorkspaceCommands, AttachedNameWithAFolderPartCountsAsMissing)
         port.ExpectSaveFile(Data("odd.txt"));
         ExpectAttachedProps(Data("mine.oob"), Data("odd.inf"));
         port.ExpectError("Bad or missing " + Data(stored) + " file!");
-        main->NewAttachedOob();
+        NewAttachedOob(main->Session(), port, main->Recent);
         EXPECT_TRUE(port.Done()) << stored;
         ExpectNoWorkspace();
         EXPECT_FALSE(Exists(Data("mine.oob"))) << stored;
@@ -826,11 +826,11 @@ TEST_F(WorkspaceCommands, AttachedCopyThatCannotBeWrittenIsReportedAndTheTreeSti
     port.ExpectSaveFile(Data("reserve.txt"));
     ExpectAttachedProps(oob, Data("varnet.inf"));
     port.ExpectError("Error while saving the file " + oob + "!");
-    main->NewAttachedOob();
-    EXPECT_TRUE(main->HasWorkspace());
-    EXPECT_EQ(main->Tree().FirstRoot()->Label(), "Thessary Reserve Army");
+    NewAttachedOob(main->Session(), port, main->Recent);
+    EXPECT_TRUE(main->Session().IsOpen());
+    EXPECT_EQ(main->Session().Tree().FirstRoot()->Label(), "Thessary Reserve Army");
     EXPECT_EQ(main->OobStatus(), "*");
-    EXPECT_EQ(main->Oob()->name, oob) << "the next Save writes the workspace's own file";
+    EXPECT_EQ(main->Session().Oob()->name, oob) << "the next Save writes the workspace's own file";
 }
 
 TEST_F(WorkspaceCommands, AttachedModeWithTargetLoadErrorKeepsTheDialogOpen)
@@ -849,7 +849,7 @@ TEST_F(WorkspaceCommands, AttachedModeWithTargetLoadErrorKeepsTheDialogOpen)
         EXPECT_EQ(d.MadeCatalogue, nullptr);
         d.OnCancel();
     });
-    main->NewAttachedOob();
+    NewAttachedOob(main->Session(), port, main->Recent);
     ExpectNoWorkspace();
 }
 
@@ -860,7 +860,7 @@ TEST_F(WorkspaceCommands, SecondRecentEntryMovesToFrontEvenWhenTheLoadIsRefused)
     WriteWholeFile(Data("recent.inf"), "West|/w/west.txt|\nEast|/e/east.txt|\n</R>\n");
     StartMain();
     port.ExpectQuestion("Do you want to load an existing workspace?", "Load", false);
-    main->OpenRecent(1);
+    OpenRecent(main->Session(), port, main->Recent, 1);
     EXPECT_EQ(main->RecentMenuText(0), "east.txt");
     EXPECT_EQ(main->RecentMenuText(1), "west.txt");
     EXPECT_EQ(main->Recent.EntryAt(0)->name, "East");
@@ -878,8 +878,8 @@ TEST_F(WorkspaceCommands, RecentEntryLoadsWithoutAddingAnEntry)
         EXPECT_EQ(d.Title, "Sorrow Hills campaign");
         d.OnAccept();
     });
-    main->OpenRecent(0);
-    EXPECT_TRUE(main->HasWorkspace());
+    OpenRecent(main->Session(), port, main->Recent, 0);
+    EXPECT_TRUE(main->Session().IsOpen());
     EXPECT_EQ(main->Caption(), SampleCaption);
     EXPECT_EQ(main->Recent.Entries.Count(), 2u);
     EXPECT_EQ(main->Recent.EntryAt(0)->name, "Old title") << "the entry keeps its title";
@@ -895,11 +895,11 @@ TEST_F(WorkspaceCommands, ARelativeRecentEntryCountsFromTheProgramFolder)
     EXPECT_EQ(main->RecentMenuText(0), "varnet.txt");
     port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
     ExpectPropsAccept();
-    main->OpenRecent(0);
-    ASSERT_TRUE(main->HasWorkspace());
-    EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
+    OpenRecent(main->Session(), port, main->Recent, 0);
+    ASSERT_TRUE(main->Session().IsOpen());
+    EXPECT_EQ(main->Session().Workspace()->name, Data("varnet.txt"));
     EXPECT_EQ(main->Caption(), SampleCaption);
-    EXPECT_GT(main->Tree().NodeCount(), 4u);
+    EXPECT_GT(main->Session().Tree().NodeCount(), 4u);
     EXPECT_EQ(main->Recent.EntryAt(0)->Path, "DATA/varnet.txt") << "the list still names it inside the folder";
 }
 
@@ -910,8 +910,8 @@ TEST_F(WorkspaceCommands, ThirdRecentEntryOpensAfterMovingToFront)
     StartMain();
     port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
     ExpectPropsAccept();
-    main->OpenRecent(2);
-    EXPECT_TRUE(main->HasWorkspace());
+    OpenRecent(main->Session(), port, main->Recent, 2);
+    EXPECT_TRUE(main->Session().IsOpen());
     EXPECT_EQ(main->RecentMenuText(0), "varnet.txt");
     EXPECT_EQ(main->RecentMenuText(1), "a.txt");
     EXPECT_EQ(main->RecentMenuText(2), "b.txt");
@@ -929,7 +929,7 @@ TEST_F(WorkspaceCommands, RecentEntryWhoseFileIsGoneCanOnlyBeCancelled)
         d.OnAccept();
         d.OnCancel();
     });
-    main->OpenRecent(0);
+    OpenRecent(main->Session(), port, main->Recent, 0);
     ExpectNoWorkspace();
     EXPECT_EQ(main->Recent.EntryAt(0)->Path, Data("gone.txt"));
 }
@@ -938,9 +938,9 @@ TEST_F(WorkspaceCommands, RecentMenuEntryWithoutAListEntryDoesNothing)
 {
     WriteWholeFile(Data("recent.inf"), "A|/a/a.txt|\n</R>\n");
     StartMain();
-    main->OpenRecent(1);
-    main->OpenRecent(2);
-    main->OpenRecent(7);
+    OpenRecent(main->Session(), port, main->Recent, 1);
+    OpenRecent(main->Session(), port, main->Recent, 2);
+    OpenRecent(main->Session(), port, main->Recent, 7);
     EXPECT_TRUE(port.Shown.empty());
 }
 
@@ -950,7 +950,7 @@ TEST_F(WorkspaceCommands, SaveWithNothingChangedAsksNothing)
 {
     LoadSample();
     const auto wsTime = fs::last_write_time(Data("varnet.txt"));
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     main->OobStatusClicked();
     EXPECT_EQ(fs::last_write_time(Data("varnet.txt")), wsTime);
     EXPECT_EQ(main->OobStatus(), " ");
@@ -977,7 +977,7 @@ TEST_F(WorkspaceCommands, SaveAnsweredNoWritesNothing)
     WriteWholeFile(Data("varnet.oob"), "3\n");
     main->Session().MarkChanged();
     ExpectSaveFilesQuestion(false);
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), "3\n");
     EXPECT_EQ(main->OobStatus(), "*");
 }
@@ -988,7 +988,7 @@ TEST_F(WorkspaceCommands, SaveThatCannotWriteIsReportedAndStaysChanged)
     ExpectSaveFilesQuestion(true);
     port.ExpectError("Error while saving the file " + Data("work/varnet.oob") + "!");
     port.ExpectError("Error while saving the file " + Data("work/ws.txt") + "!");
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_EQ(main->OobStatus(), "*");
 }
 
@@ -999,19 +999,19 @@ TEST_F(WorkspaceCommands, SaveAsWritesOnlyTheWorkspaceUnderTheNewName)
     WriteWholeFile(Data("varnet.oob"), "3\n");
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
     port.ExpectSaveFile(Data("copy.txt"), WorkspaceRequest(true));
-    main->SaveWorkspaceAs();
+    SaveWorkspaceAs(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("copy.txt")), ReadWholeFile(Data("varnet.txt")));
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), "3\n") << "the order of battle is not saved";
     EXPECT_EQ(main->OobStatus(), "*");
     EXPECT_EQ(main->Caption(), SampleCaption);
     EXPECT_EQ(main->Recent.Entries.Count(), 1u);
     EXPECT_EQ(main->RecentMenuText(0), "varnet.txt");
-    EXPECT_EQ(main->Workspace()->name, Data("copy.txt"));
+    EXPECT_EQ(main->Session().Workspace()->name, Data("copy.txt"));
 
     // Later saves of the workspace go to the new path.
     WriteWholeFile(Data("copy.txt"), "stale\n");
     ExpectSaveFilesQuestion(true);
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("copy.txt")), ReadWholeFile(Data("varnet.txt")));
 }
 
@@ -1019,11 +1019,11 @@ TEST_F(WorkspaceCommands, SaveAsStopsAtEachRefusal)
 {
     LoadSample();
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", false);
-    main->SaveWorkspaceAs();
+    SaveWorkspaceAs(main->Session(), port);
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
     port.ExpectSaveFile(std::nullopt);
-    main->SaveWorkspaceAs();
-    EXPECT_EQ(main->Workspace()->name, Data("varnet.txt"));
+    SaveWorkspaceAs(main->Session(), port);
+    EXPECT_EQ(main->Session().Workspace()->name, Data("varnet.txt"));
 }
 
 TEST_F(WorkspaceCommands, SaveAsThatCannotWriteIsReported)
@@ -1033,7 +1033,7 @@ TEST_F(WorkspaceCommands, SaveAsThatCannotWriteIsReported)
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
     port.ExpectSaveFile(path);
     port.ExpectError("Error while saving the file " + path + "!");
-    main->SaveWorkspaceAs();
+    SaveWorkspaceAs(main->Session(), port);
 }
 
 #ifndef _WIN32 // no FIFOs
@@ -1045,7 +1045,7 @@ TEST_F(WorkspaceCommands, SaveAsOntoAFifoIsReportedAndReplacesNothing)
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
     port.ExpectSaveFile(path);
     port.ExpectError("Error while saving the file " + path + "!");
-    main->SaveWorkspaceAs();
+    SaveWorkspaceAs(main->Session(), port);
     struct stat st;
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
@@ -1056,7 +1056,7 @@ TEST_F(WorkspaceCommands, SaveAsNeverWritesOverAFileTheWorkspaceNames)
 {
     LoadSample();
     // The backup holds the tree too, so both texts claim their files are up to date.
-    main->SaveBackup();
+    SaveBackup(main->Session(), port);
     ASSERT_EQ(main->BackupStatus(), " ");
     const std::string named[] = {Data("varnet.oob"), Data("varnet_backup.oob"), Data("varnet.inf"),
                                  Data("templates.oob"), Data("recent.inf")};
@@ -1065,10 +1065,11 @@ TEST_F(WorkspaceCommands, SaveAsNeverWritesOverAFileTheWorkspaceNames)
         port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
         port.ExpectSaveFile(path);
         port.ExpectError("Error while saving the file " + path + "!");
-        main->SaveWorkspaceAs();
+        SaveWorkspaceAs(main->Session(), port);
         EXPECT_TRUE(port.Done()) << path;
         EXPECT_EQ(ReadWholeFile(path), before) << path;
-        EXPECT_EQ(main->Workspace()->name, Data("varnet.txt")) << "later saves still go to the workspace's file";
+        EXPECT_EQ(main->Session().Workspace()->name, Data("varnet.txt"))
+            << "later saves still go to the workspace's file";
     }
     EXPECT_EQ(main->OobStatus(), " ");
     EXPECT_EQ(main->BackupStatus(), " ");
@@ -1076,7 +1077,7 @@ TEST_F(WorkspaceCommands, SaveAsNeverWritesOverAFileTheWorkspaceNames)
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
     port.ExpectSaveFile(data + "./varnet.oob");
     port.ExpectError("Error while saving the file " + data + "./varnet.oob!");
-    main->SaveWorkspaceAs();
+    SaveWorkspaceAs(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
 }
 
@@ -1091,8 +1092,8 @@ TEST_F(WorkspaceCommands, LongChosenPathsAreKeptWhole)
     LoadSample();
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
     port.ExpectSaveFile(path);
-    main->SaveWorkspaceAs();
-    EXPECT_EQ(main->Workspace()->name, path);
+    SaveWorkspaceAs(main->Session(), port);
+    EXPECT_EQ(main->Session().Workspace()->name, path);
     EXPECT_TRUE(Exists(path));
 }
 
@@ -1108,15 +1109,15 @@ TEST_F(WorkspaceCommands, SaveAsRefusesAPathTheWorkspaceFileCouldNotReadBack)
     fs::copy_file(Data("varnet.inf"), deep + "varnet.inf");
     WriteWholeFile(deep + "ws.txt", WorkspaceText("Deep", "varnet.oob", "", "varnet.inf"));
     ExpectLoadOf(deep + "ws.txt");
-    main->LoadWorkspace();
-    ASSERT_TRUE(main->HasWorkspace());
+    LoadWorkspace(main->Session(), port, main->Recent);
+    ASSERT_TRUE(main->Session().IsOpen());
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
     port.ExpectSaveFile(Data("copy.txt"));
     port.ExpectError("The path " + deep + "varnet.oob is longer than the 254 characters a workspace file can hold.");
-    main->SaveWorkspaceAs();
+    SaveWorkspaceAs(main->Session(), port);
     EXPECT_TRUE(port.Done());
     EXPECT_FALSE(Exists(Data("copy.txt")));
-    EXPECT_EQ(main->Workspace()->name, deep + "ws.txt") << "later saves still go to the workspace's file";
+    EXPECT_EQ(main->Session().Workspace()->name, deep + "ws.txt") << "later saves still go to the workspace's file";
 }
 
 TEST_F(WorkspaceCommands, SaveWritesTheTreeButNoWorkspaceFileThatCouldNotReadItsPathsBack)
@@ -1124,11 +1125,11 @@ TEST_F(WorkspaceCommands, SaveWritesTheTreeButNoWorkspaceFileThatCouldNotReadIts
     LoadSample();
     const std::string before = ReadWholeFile(Data("varnet.txt"));
     WriteWholeFile(Data("varnet.oob"), "3\n");
-    main->Workspace()->BackupFile = Data("a|b.oob");
+    main->Session().Workspace()->BackupFile = Data("a|b.oob");
     main->Session().MarkChanged();
     ExpectSaveFilesQuestion(true);
     port.ExpectError("The path " + Data("a|b.oob") + " holds \"|\", which a workspace file cannot hold.");
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());
     EXPECT_EQ(ReadWholeFile(Data("varnet.txt")), before);
@@ -1138,14 +1139,18 @@ TEST_F(WorkspaceCommands, SaveWritesTheTreeButNoWorkspaceFileThatCouldNotReadIts
 TEST_F(WorkspaceCommands, ASaveOfferThatFailsStopsTheCommandAndKeepsTheTree)
 {
     LoadFromVanishingFolder();
-    const std::size_t items = main->Tree().NodeCount();
+    const std::size_t items = main->Session().Tree().NodeCount();
     const std::pair<std::function<void()>, std::pair<const char*, const char*>> commands[] = {
-        {[&] { main->NewEmptyOob(); }, {"Do you want to make a new, empty Order of Battle?", "New"}},
-        {[&] { main->NewExistingOob(); }, {"Do you want to edit an existing Order of Battle?", "New"}},
-        {[&] { main->NewAttachedOob(); },
+        {[&] { NewEmptyOob(main->Session(), port, main->Recent); },
+         {"Do you want to make a new, empty Order of Battle?", "New"}},
+        {[&] { NewExistingOob(main->Session(), port, main->Recent); },
+         {"Do you want to edit an existing Order of Battle?", "New"}},
+        {[&] { NewAttachedOob(main->Session(), port, main->Recent); },
          {"Do you want to make a new Order of Battle basing on an attached one?", "New"}},
-        {[&] { main->LoadWorkspace(); }, {"Do you want to load an existing workspace?", "Load"}},
-        {[&] { main->OpenRecent(0); }, {"Do you want to load an existing workspace?", "Load"}},
+        {[&] { LoadWorkspace(main->Session(), port, main->Recent); },
+         {"Do you want to load an existing workspace?", "Load"}},
+        {[&] { OpenRecent(main->Session(), port, main->Recent, 0); },
+         {"Do you want to load an existing workspace?", "Load"}},
     };
     for (const auto& [command, question] : commands) {
         port.ExpectQuestion(question.first, question.second, true);
@@ -1154,8 +1159,8 @@ TEST_F(WorkspaceCommands, ASaveOfferThatFailsStopsTheCommandAndKeepsTheTree)
         port.ExpectError("Error while saving the file " + Data("work/ws.txt") + "!");
         command(); // no file dialog follows
         EXPECT_TRUE(port.Done()) << question.first;
-        EXPECT_EQ(main->Workspace()->name, Data("work/ws.txt"));
-        EXPECT_EQ(main->Tree().NodeCount(), items);
+        EXPECT_EQ(main->Session().Workspace()->name, Data("work/ws.txt"));
+        EXPECT_EQ(main->Session().Tree().NodeCount(), items);
         EXPECT_EQ(main->OobStatus(), "*");
     }
 }
@@ -1173,7 +1178,7 @@ TEST_F(WorkspaceCommands, PropertiesAcceptRewritesTheFileAndRefreshesTheCaption)
         d.Title = "Autumn campaign";
         d.OnAccept();
     });
-    main->WorkspaceProperties();
+    WorkspaceProperties(main->Session(), port);
     EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition - Autumn campaign for The Varnet Wars");
     EXPECT_EQ(ReadWholeFile(Data("varnet.txt")),
               WorkspaceText("Autumn campaign", "varnet.oob", "varnet_backup.oob", "varnet.inf"));
@@ -1189,10 +1194,10 @@ TEST_F(WorkspaceCommands, PropertiesCancelWritesNothing)
         d.Title = "Typed and dropped";
         d.OnCancel();
     });
-    main->WorkspaceProperties();
+    WorkspaceProperties(main->Session(), port);
     EXPECT_EQ(main->Caption(), SampleCaption);
     EXPECT_EQ(ReadWholeFile(Data("varnet.txt")), "stale\n");
-    EXPECT_EQ(main->Workspace()->Title, "Sorrow Hills campaign");
+    EXPECT_EQ(main->Session().Workspace()->Title, "Sorrow Hills campaign");
 }
 
 // --- Exit with unsaved changes --------------------------------------------------------------------------------------
@@ -1245,7 +1250,7 @@ TEST_F(WorkspaceCommands, ExitWhoseSaveFailsKeepsTheProgramRunning)
     port.ExpectError("Error while saving the file " + Data("work/ws.txt") + "!");
     EXPECT_FALSE(main->ExitProgram());
     EXPECT_FALSE(main->IsClosed());
-    EXPECT_TRUE(main->HasWorkspace());
+    EXPECT_TRUE(main->Session().IsOpen());
     EXPECT_FALSE(Exists(Data("recent.inf")));
 }
 

@@ -52,7 +52,7 @@ const CWritingCommand writingCommands[] = {
 
 TEST_F(WriteRefusals, CommandsThatWriteAnotherFileNeverWriteOverTheWorkspacesOwnFiles)
 {
-    main->Workspace()->BitmapFiles[3] = Data("infantry.bmp");
+    main->Session().Workspace()->BitmapFiles[3] = Data("infantry.bmp");
     WriteWholeFile(Data("infantry.bmp"), "BM picture");
     WriteWholeFile(Data("recent.inf"), "Sorrow Hills campaign|" + Data("varnet.txt") + "|\n</R>\n");
     // The backup is not written yet: a file that does not exist is compared by its path.
@@ -77,14 +77,14 @@ TEST_F(WriteRefusals, CommandsThatWriteAnotherFileNeverWriteOverTheWorkspacesOwn
         }
     }
     EXPECT_EQ(main->OobStatus(), " ");
-    EXPECT_EQ(main->Oob()->name, Data("varnet.oob"));
+    EXPECT_EQ(main->Session().Oob()->name, Data("varnet.oob"));
 }
 
 TEST_F(WriteRefusals, GetDataIntoAnotherFileMayNotNameTheWorkspacesOtherFiles)
 {
     const std::string scenario = std::string(BRONDEL_SAMPLES) + "/sorrow-hills.scn";
     std::string tree;
-    main->Oob()->WriteTree(tree, main->Tree(), nullptr);
+    main->Session().Oob()->WriteTree(tree, main->Session().Tree(), nullptr);
     // The order of battle and its backup may take the result; the files that hold no order of battle may not.
     for (const std::string& path : {Data("varnet.txt"), Data("varnet.inf"), Data("templates.oob"), data + "./recent.inf"}) {
         const std::string before = ReadWholeFile(path);
@@ -101,7 +101,7 @@ TEST_F(WriteRefusals, GetDataIntoAnotherFileMayNotNameTheWorkspacesOtherFiles)
         ASSERT_TRUE(port.Done()) << path;
         EXPECT_EQ(ReadWholeFile(path), before) << path;
         std::string after;
-        main->Oob()->WriteTree(after, main->Tree(), nullptr);
+        main->Session().Oob()->WriteTree(after, main->Session().Tree(), nullptr);
         EXPECT_EQ(after, tree) << path;
     }
     EXPECT_EQ(main->OobStatus(), " ");
@@ -117,7 +117,7 @@ TEST_F(WriteRefusals, AWriteProtectedFileIsNotReplacedAndTheChangesStayUnsaved)
     ASSERT_EQ(::chmod(oob.c_str(), 0444), 0);
     port.ExpectQuestion("Do you want to save your files?", "Save", true);
     port.ExpectError("Error while saving the file " + oob + "!");
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     ASSERT_TRUE(port.Done());
     EXPECT_EQ(main->OobStatus(), "*");
     EXPECT_EQ(ReadWholeFile(oob), before);
@@ -128,7 +128,7 @@ TEST_F(WriteRefusals, AWriteProtectedFileIsNotReplacedAndTheChangesStayUnsaved)
     // Once the user may write it again, the same save goes through.
     ASSERT_EQ(::chmod(oob.c_str(), 0644), 0);
     port.ExpectQuestion("Do you want to save your files?", "Save", true);
-    main->SaveWorkspace();
+    SaveWorkspace(main->Session(), port);
     EXPECT_EQ(main->OobStatus(), " ");
 }
 #endif

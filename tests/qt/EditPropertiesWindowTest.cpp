@@ -46,7 +46,7 @@ class EditPropertiesWindowTest : public QObject
         COobNode* Find(const std::string& label) const
         {
             COobNode* found = nullptr;
-            WalkSubtree(main->Tree().Root(), [&](COobNode* n, int) {
+            WalkSubtree(main->Session().Tree().Root(), [&](COobNode* n, int) {
                 if (!found && n->Label() == label)
                     found = n;
             });
@@ -106,7 +106,7 @@ private slots:
     void editPropertiesOpensTheStructureEditorOnAnArmy()
     {
         CWindow w;
-        w.main->Session().Select(w.main->Tree().FirstRoot());
+        w.main->Session().Select(w.main->Session().Tree().FirstRoot());
         bool shown = false;
         WhenModal<CEditStructureDlg>([&](QtDialogView& v) {
             QCOMPARE(v.windowTitle(), QStringLiteral("Edit structure"));

@@ -60,7 +60,7 @@ class EditingTest : public QObject
             port.files = {sample.Workspace()};
             WhenModal<CWorkspacePropsDlg>([](QtDialogView& view) { Control<QPushButton>(view, "Accept")->click(); });
             window->Menu().Find(QStringLiteral("File/Load"))->trigger();
-            QVERIFY(main->HasWorkspace());
+            QVERIFY(main->Session().IsOpen());
             Activate();
         }
         ~Shown()
@@ -73,7 +73,7 @@ class EditingTest : public QObject
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window.get()));
         }
-        COobNode* Node(const std::string& label) const { return Find(main->Tree(), label); }
+        COobNode* Node(const std::string& label) const { return Find(main->Session().Tree(), label); }
         // Selects the node and gives the tree the focus, as a click would.
         void Select(const std::string& label)
         {
@@ -108,7 +108,7 @@ private slots:
         QMenu* edit = s.window->Menu().EditMenu();
         QTRY_VERIFY(edit->isVisible());
         QCOMPARE(edit->pos(), expected);
-        QCOMPARE(s.main->Tree().Selected(), s.Node("Marshal Oren Vask"));
+        QCOMPARE(s.main->Session().Tree().Selected(), s.Node("Marshal Oren Vask"));
         edit->hide();
     }
 
@@ -131,7 +131,7 @@ private slots:
     {
         QtOobTreeView* view = s.window->TreeView();
         QtOobTreeModel* model = s.window->TreeModel();
-        const COobNode* selected = s.main->Tree().Selected();
+        const COobNode* selected = s.main->Session().Tree().Selected();
         s.main->Session().Select(s.Node(onto)); // shown, its formations opened
         s.main->Session().Select(const_cast<COobNode*>(selected));
         std::unique_ptr<QMimeData> data(model->mimeData({model->IndexOf(s.Node(from))}));
@@ -190,7 +190,7 @@ private slots:
         QTest::keyClicks(editor, QStringLiteral("First Foot"));
         QTest::keyClick(editor, Qt::Key_Return);
         // The editor hands its text over once the key is handled.
-        COobNode* node = s.main->Tree().Selected();
+        COobNode* node = s.main->Session().Tree().Selected();
         QVERIFY(node);
         QTRY_COMPARE(node->Item()->name, std::string("First Foot"));
         QCOMPARE(node->Label(), std::string("First Foot"));
@@ -263,7 +263,7 @@ private slots:
     {
         Shown s;
         QtOobTreeView* tree = s.window->TreeView();
-        COobNode* army = s.main->Tree().FirstRoot();
+        COobNode* army = s.main->Session().Tree().FirstRoot();
         const QModelIndex index = s.window->TreeModel()->IndexOf(army);
         const bool was = army->Expanded();
         emit tree->doubleClicked(index);
@@ -317,7 +317,7 @@ private slots:
     {
         Shown s;
         COobNode* red = s.Node("Red Brigade");
-        CSaveTemplateDlg dlg(*s.main->Catalogue(), s.main->Tree(), *red);
+        CSaveTemplateDlg dlg(*s.main->Session().Catalogue(), s.main->Session().Tree(), *red);
         WhenModal<CSaveTemplateDlg>([](QtDialogView& view) {
             QCOMPARE(view.windowTitle(), QStringLiteral("Save new template"));
             QCOMPARE(Control<QComboBox>(view, "Country")->count(), 2);
@@ -339,7 +339,7 @@ private slots:
     void selectTemplateViewFiltersAndReturnsTheChosenTemplate()
     {
         Shown s;
-        CSelectTemplateDlg dlg(*s.main->Catalogue());
+        CSelectTemplateDlg dlg(*s.main->Session().Catalogue());
         WhenModal<CSelectTemplateDlg>([](QtDialogView& view) {
             QCOMPARE(view.windowTitle(), QStringLiteral("Select template to add"));
             auto* list = Control<QListWidget>(view, "List");

@@ -227,8 +227,11 @@ private slots:
         Shown s;
         LoadSample(s);
         QTreeView* view = s.window->TreeView();
-        COobNode* first = s.main->Session().ViewTree().FirstRoot();
-        s.main->Session().SetLabel(first, std::string(300, 'W'));
+        COobNode* first = s.main->Session().Tree().FirstRoot();
+        {
+            CSessionStep relabel(s.main->Session(), "Relabel");
+            s.main->Session().SetLabel(first, std::string(300, 'W'));
+        }
         QApplication::processEvents();
         QTRY_VERIFY(view->columnWidth(0) > view->viewport()->width());
         QVERIFY(view->textElideMode() == Qt::ElideNone);
@@ -284,7 +287,7 @@ private slots:
         QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("First Army of Aldmark"));
         QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("Host of Thessary"));
         QVERIFY(model->index(0, 0).data(Qt::DecorationRole).value<QPixmap>().size() == QSize(15, 12));
-        QCOMPARE(model->rowCount(model->index(0, 0)), int(s.main->Tree().FirstRoot()->ChildCount()));
+        QCOMPARE(model->rowCount(model->index(0, 0)), int(s.main->Session().Tree().FirstRoot()->ChildCount()));
         QCOMPARE(s.window->OobStatus()->text(), QStringLiteral(" "));
         QCOMPARE(s.window->BackupStatus()->text(), QStringLiteral("*"));
         QCOMPARE(s.window->Menu().Recent(0)->text(), QStringLiteral("varnet.txt"));
@@ -339,7 +342,7 @@ private slots:
         QCOMPARE(s.window->BackupStatus()->text(), QStringLiteral("*"));
         QTest::mouseClick(s.window->BackupStatus(), Qt::LeftButton);
         QCOMPARE(s.window->BackupStatus()->text(), QStringLiteral(" "));
-        QVERIFY(QFile::exists(QtText::FromPath(s.main->Workspace()->BackupFile)));
+        QVERIFY(QFile::exists(QtText::FromPath(s.main->Session().Workspace()->BackupFile)));
     }
 
     void escapeAndTheCloseBoxAskToQuit()
@@ -380,14 +383,14 @@ private slots:
         s.main->Session().MarkChanged();
         s.main->UpdateControls();
         // A folder where the order of battle was: the save is refused.
-        const QString oob = QtText::FromPath(s.main->Workspace()->OobFile);
+        const QString oob = QtText::FromPath(s.main->Session().Workspace()->OobFile);
         QVERIFY(QFile::remove(oob));
         QVERIFY(QDir().mkdir(oob));
         s.port.messages.clear();
         s.port.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
         s.window->close();
         QVERIFY(s.port.Asked("Do you want to save your files?"));
-        QVERIFY(s.port.Asked("Error while saving the file " + s.main->Workspace()->OobFile + "!"));
+        QVERIFY(s.port.Asked("Error while saving the file " + s.main->Session().Workspace()->OobFile + "!"));
         QVERIFY(s.window->isVisible());
         QVERIFY(!s.main->IsClosed());
         QCOMPARE(s.window->OobStatus()->text(), QStringLiteral("*"));
@@ -486,7 +489,7 @@ private slots:
         Shown s;
         LoadSample(s);
         QTreeView* view = s.window->TreeView();
-        COobNode* army = s.main->Tree().FirstRoot();
+        COobNode* army = s.main->Session().Tree().FirstRoot();
         s.main->Session().Select(army);
         QCOMPARE(view->currentIndex(), s.window->TreeModel()->index(0, 0));
         QVERIFY(!view->isExpanded(view->currentIndex()));
@@ -502,7 +505,7 @@ private slots:
         view->expand(s.window->TreeModel()->index(1, 0));
         QVERIFY(army->NextSibling()->Expanded());
         view->setCurrentIndex(s.window->TreeModel()->index(1, 0));
-        QCOMPARE(s.main->Tree().Selected(), army->NextSibling());
+        QCOMPARE(s.main->Session().Tree().Selected(), army->NextSibling());
     }
 
     void aboutShowsTheVersionBox()

@@ -33,7 +33,8 @@ private slots:
             for (int u = 0; u < 999; ++u)
                 Add(tree, division, "Unit");
         }
-        QtOobTreeModel model(tree);
+        CViewedTree viewed(tree);
+        QtOobTreeModel model(viewed);
         QTreeView view;
         view.setModel(&model);
         view.expandAll();
@@ -65,7 +66,8 @@ private slots:
     void followsInsertsRemovalsAndChanges()
     {
         COobTree tree;
-        QtOobTreeModel model(tree);
+        CViewedTree viewed(tree);
+        QtOobTreeModel model(viewed);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
@@ -102,7 +104,8 @@ private slots:
     void bulkChangesResetTheModelOnce()
     {
         COobTree tree;
-        QtOobTreeModel model(tree);
+        CViewedTree viewed(tree);
+        QtOobTreeModel model(viewed);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
@@ -126,7 +129,8 @@ private slots:
     void aViewFollowsExpandedStateAndSelection()
     {
         COobTree tree;
-        QtOobTreeModel model(tree);
+        CViewedTree viewed(tree);
+        QtOobTreeModel model(viewed);
         QtOobTreeView view(&model, nullptr);
         QSignalSpy selection(&model, &QtOobTreeModel::CoreSelectionChanged);
 
@@ -164,7 +168,8 @@ private slots:
     void noToolTipsOrOtherRoles()
     {
         COobTree tree;
-        QtOobTreeModel model(tree);
+        CViewedTree viewed(tree);
+        QtOobTreeModel model(viewed);
         Add(tree, nullptr, "Army");
         const QModelIndex a = model.index(0, 0);
         for (int role : {int(Qt::ToolTipRole), int(Qt::StatusTipRole), int(Qt::WhatsThisRole)})
@@ -174,7 +179,8 @@ private slots:
     void aDraggedNodeTravelsAsItsPlaceInTheTree()
     {
         COobTree tree;
-        QtOobTreeModel model(tree);
+        CViewedTree viewed(tree);
+        QtOobTreeModel model(viewed);
         COobNode* army = Add(tree, nullptr, "Army");
         Add(tree, army, "Corps");
         COobNode* second = Add(tree, army, "Corps");

@@ -83,13 +83,14 @@ class TreeViewTest : public QObject
 
     struct Shown
     {
-        Shown() : model(tree), view(&model, nullptr)
+        Shown() : model(viewed), view(&model, nullptr)
         {
             Build(tree);
             view.resize(300, 200);
             view.show();
         }
         COobTree tree;
+        CViewedTree viewed{tree};
         QtOobTreeModel model;
         QtOobTreeView view;
     };
@@ -131,7 +132,8 @@ private slots:
         layout->addWidget(elsewhere);
         COobTree tree;
         Build(tree);
-        QtOobTreeModel model(tree);
+        CViewedTree viewed(tree);
+        QtOobTreeModel model(viewed);
         auto* view = new QtOobTreeView(&model, &window);
         layout->addWidget(view);
         window.show();
