@@ -79,75 +79,13 @@ const char* CliUsageText()
            "3 the target file's load error.\n";
 }
 
-std::string ParseCliArguments(const std::vector<std::string>& argv, CCliArguments& args)
+namespace
 {
-    std::vector<std::string> positional;
-    bool unitClassGiven = false;
-    std::string notFound, emptyStructures;
-    for (std::size_t i = 0; i < argv.size(); ++i) {
-        std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            args.command = CCliArguments::Command::Help;
-            return {};
-        }
-        if (arg == "--version") {
-            args.command = CCliArguments::Command::Version;
-            return {};
-        }
-        if (arg.size() < 2 || arg.compare(0, 2, "--") != 0 || arg == "--") {
-            positional.push_back(arg);
-            continue;
-        }
-        if (arg == "--skip-bad-rows") {
-            args.skipBadRows = true;
-            continue;
-        }
-        if (arg == "--costs" || arg == "--images") {
-            args.reportOptions |= arg == "--costs" ? ReportCosts : ReportImages;
-            continue;
-        }
-        std::string value;
-        bool hasValue = false;
-        if (std::size_t eq = arg.find('='); eq != std::string::npos) {
-            value = arg.substr(eq + 1);
-            arg.resize(eq);
-            hasValue = true;
-        }
-        std::string* slot = arg == "--workspace"     ? &args.workspace
-                            : arg == "--target"      ? &args.target
-                            : arg == "--oob"         ? &args.oob
-                            : arg == "--save-target" ? &args.saveTarget
-                            : arg == "--not-found"   ? &notFound
-                            : arg == "--empty-structures" ? &emptyStructures
-                                                     : nullptr;
-        if (!slot && arg != "--unit-class")
-            return "unknown option " + arg;
-        if (!hasValue) {
-            if (i + 1 >= argv.size())
-                return arg + " needs a value";
-            value = argv[++i];
-        }
-        if (value.empty())
-            return arg + " needs a value";
-        if (slot) {
-            if (!slot->empty())
-                return arg + " given twice";
-            *slot = value;
-            continue;
-        }
-        if (unitClassGiven)
-            return arg + " given twice";
-        unitClassGiven = true;
-        bool known = false;
-        for (const CUnitClassName& c : unitClasses)
-            if (value == c.name) {
-                args.unitClass = c.code;
-                known = true;
-            }
-        if (!known)
-            return "unknown unit class " + value + " (infantry, cavalry or artillery)";
-    }
-
+// The command and its words after the options were taken out; the choices of getdata's options are checked here,
+// where the command is known.
+std::string ReadCommand(std::vector<std::string> positional, const std::string& notFound,
+                        const std::string& emptyStructures, CCliArguments& args)
+{
     if (positional.empty())
         return "no command";
     const std::string command = positional.front();
@@ -232,3 +170,76 @@ std::string ParseCliArguments(const std::vector<std::string>& argv, CCliArgument
     }
     return {};
 }
+} // namespace
+
+std::string ParseCliArguments(const std::vector<std::string>& argv, CCliArguments& args)
+{
+    std::vector<std::string> positional;
+    bool unitClassGiven = false;
+    std::string notFound, emptyStructures;
+    for (std::size_t i = 0; i < argv.size(); ++i) {
+        std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            args.command = CCliArguments::Command::Help;
+            return {};
+        }
+        if (arg == "--version") {
+            args.command = CCliArguments::Command::Version;
+            return {};
+        }
+        if (arg.size() < 2 || arg.compare(0, 2, "--") != 0 || arg == "--") {
+            positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--skip-bad-rows") {
+            args.skipBadRows = true;
+            continue;
+        }
+        if (arg == "--costs" || arg == "--images") {
+            args.reportOptions |= arg == "--costs" ? ReportCosts : ReportImages;
+            continue;
+        }
+        std::string value;
+        bool hasValue = false;
+        if (std::size_t eq = arg.find('='); eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg.resize(eq);
+            hasValue = true;
+        }
+        std::string* slot = arg == "--workspace"     ? &args.workspace
+                            : arg == "--target"      ? &args.target
+                            : arg == "--oob"         ? &args.oob
+                            : arg == "--save-target" ? &args.saveTarget
+                            : arg == "--not-found"   ? &notFound
+                            : arg == "--empty-structures" ? &emptyStructures
+                                                     : nullptr;
+        if (!slot && arg != "--unit-class")
+            return "unknown option " + arg;
+        if (!hasValue) {
+            if (i + 1 >= argv.size())
+                return arg + " needs a value";
+            value = argv[++i];
+        }
+        if (value.empty())
+            return arg + " needs a value";
+        if (slot) {
+            if (!slot->empty())
+                return arg + " given twice";
+            *slot = value;
+            continue;
+        }
+        if (unitClassGiven)
+            return arg + " given twice";
+        unitClassGiven = true;
+        bool known = false;
+        for (const CUnitClassName& c : unitClasses)
+            if (value == c.name) {
+                args.unitClass = c.code;
+                known = true;
+            }
+        if (!known)
+            return "unknown unit class " + value + " (infantry, cavalry or artillery)";
+    }
+    return ReadCommand(std::move(positional), notFound, emptyStructures, args);
+}
+
