@@ -12,6 +12,9 @@ namespace {
 
 const std::string emptyText;
 
+// Every item class keeps to the alignment the small blocks give.
+static_assert(alignof(CItem) <= SmallBlockAlignment);
+
 } // namespace
 
 void CItem::ParseLine(const std::string& line, CParsePrompts& prompts)

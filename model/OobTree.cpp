@@ -8,6 +8,9 @@
 // A run of consecutive children. `start` is the row of its first node; `index` its place in the chunk list.
 struct COobNode::Chunk
 {
+    static void* operator new(std::size_t size) { return TakeSmallBlock(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { GiveBackSmallBlock(block, size); }
+
     std::vector<std::unique_ptr<COobNode>> nodes;
     COobNode* owner = nullptr;
     int start = 0;
@@ -21,6 +24,9 @@ struct COobNode::Children
 {
     // Large enough that appending stays a push_back, small enough that a middle insert moves little.
     static constexpr std::size_t MaxChunk = 256;
+
+    static void* operator new(std::size_t size) { return TakeSmallBlock(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { GiveBackSmallBlock(block, size); }
 
     explicit Children(COobNode* o) : owner(o) { head.owner = o; }
 
@@ -185,17 +191,35 @@ struct COobNode::Children
 
 COobNode::~COobNode()
 {
-    // Iterative, so a very deep subtree cannot exhaust the stack.
     if (!children)
         return;
+    std::vector<std::unique_ptr<COobNode>> tops;
+    children->TakeAll(tops);
+    FreeSubtrees(tops);
+}
+
+void COobNode::FreeSubtrees(std::vector<std::unique_ptr<COobNode>>& tops)
+{
+    // Iterative, so a very deep subtree cannot exhaust the stack. The nodes go in the reverse of their depth-first
+    // order: freed blocks are reused last freed first, so the next tree read is laid out in its own order again
+    // and walking it reads memory forward, however many trees were read and freed before it.
+    std::vector<std::unique_ptr<COobNode>> order;
     std::vector<std::unique_ptr<COobNode>> pending;
-    children->TakeAll(pending);
+    pending.reserve(tops.size());
+    std::move(tops.rbegin(), tops.rend(), std::back_inserter(pending));
+    tops.clear();
     while (!pending.empty()) {
         std::unique_ptr<COobNode> n = std::move(pending.back());
         pending.pop_back();
-        if (n->children)
+        if (n->children) {
+            const std::size_t from = pending.size();
             n->children->TakeAll(pending);
+            std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(from), pending.end());
+        }
+        order.push_back(std::move(n));
     }
+    while (!order.empty())
+        order.pop_back();
 }
 
 namespace {
@@ -468,6 +492,11 @@ void COobTree::Clear()
     if (selected) {
         selected = nullptr;
         selectionChangedInBulk = true;
+    }
+    if (root->children) {
+        std::vector<std::unique_ptr<COobNode>> tops;
+        root->children->TakeAll(tops);
+        COobNode::FreeSubtrees(tops);
     }
     root->children.reset();
     nodeCount = 0;

@@ -1,0 +1,14 @@
+#pragma once
+// Memory for the small objects an order of battle holds by the hundred thousand (items, tree nodes). They are cut
+// from large regions, so that a load neither pays the general allocator's bookkeeping for each nor a page fault
+// for every few of them, and a freed one is kept for the next of its size. The memory stays with the process.
+// Each thread keeps its own free blocks; a block freed on another thread than it came from is simply kept there.
+// Classes take it through operator new and delete of their own.
+#include <cstddef>
+
+// At least size bytes aligned to SmallBlockAlignment; throws std::bad_alloc when no memory is left.
+void* TakeSmallBlock(std::size_t size);
+// size is the one the block was taken with.
+void GiveBackSmallBlock(void* block, std::size_t size) noexcept;
+
+inline constexpr std::size_t SmallBlockAlignment = 8;
