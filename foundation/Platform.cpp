@@ -244,8 +244,11 @@ void RemoveUnlockedTemporary(const std::string& path)
 
 bool WriteAllTo(int fd, const std::string& content)
 {
-    const char* p = content.data();
-    std::size_t left = content.size();
+    return WriteAllTo(fd, content.data(), content.size());
+}
+
+bool WriteAllTo(int fd, const char* p, std::size_t left)
+{
     while (left > 0) {
         const unsigned chunk = left > 0x40000000u ? 0x40000000u : static_cast<unsigned>(left);
         const int n = ::_write(fd, p, chunk);
@@ -485,8 +488,11 @@ void RemoveUnlockedTemporary(const std::string& path)
 
 bool WriteAllTo(int fd, const std::string& content)
 {
-    const char* p = content.data();
-    std::size_t left = content.size();
+    return WriteAllTo(fd, content.data(), content.size());
+}
+
+bool WriteAllTo(int fd, const char* p, std::size_t left)
+{
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0 && errno == EINTR)

@@ -62,6 +62,7 @@ int CreateLockedTemporary(const std::string& path);
 void RemoveUnlockedTemporary(const std::string& path);
 // Writes every byte, retrying after interruptions.
 bool WriteAllTo(int fd, const std::string& content);
+bool WriteAllTo(int fd, const char* data, std::size_t size);
 // Gives the new file the old one's permissions, and its owner and group where the process may.
 bool KeepAttributes(int fd, const CFileStatus& old);
 // Flushes the file's content to the disk.

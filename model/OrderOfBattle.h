@@ -118,6 +118,8 @@ private:
     int ApplyLine(std::string_view raw, bool sectionsMark, COobTree& tree, CTreeReadState& state);
     template <class Sink>
     void EmitTree(const COobTree& tree, const COobNode* start, Sink&& sink) const;
+    // One line of the OOB text, as EmitTree hands it out, with its indentation and line end.
+    static void AppendTreeLine(std::string& out, int level, const CItem* item, std::string_view mark);
     void AppendHeader(std::string& out) const;
     // The starting order of battle's lines, after the header.
     void AppendNewOob(std::string& out) const;
