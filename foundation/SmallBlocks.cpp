@@ -3,6 +3,8 @@
 #include "foundation/Platform.h"
 
 #include <array>
+#include <atomic>
+#include <mutex>
 #include <new>
 
 // Under AddressSanitizer every block comes from the general allocator, so a use after free is still caught.
@@ -28,14 +30,42 @@ struct CFreeBlock
     CFreeBlock* next;
 };
 
+constexpr std::size_t SizeClasses = LargestSmall / SmallBlockAlignment + 1;
+
+// Free lists by size class, each with its last block so that whole lists can be handed over.
+struct CFreeLists
+{
+    std::array<CFreeBlock*, SizeClasses> first{};
+    std::array<CFreeBlock*, SizeClasses> last{};
+
+    // Puts every list of from in front of these; from is left empty.
+    void TakeAll(CFreeLists& from)
+    {
+        for (std::size_t c = 0; c < SizeClasses; ++c) {
+            if (!from.first[c])
+                continue;
+            from.last[c]->next = first[c];
+            if (!first[c])
+                last[c] = from.last[c];
+            first[c] = from.first[c];
+            from.first[c] = from.last[c] = nullptr;
+        }
+    }
+};
+
 struct CSmallBlocks
 {
-    std::array<CFreeBlock*, LargestSmall / SmallBlockAlignment + 1> free{};
+    CFreeLists free;
     char* next = nullptr;
     char* end = nullptr;
 };
 
 thread_local CSmallBlocks blocks;
+
+// Blocks handed over by threads that freed them, for any thread to take.
+std::mutex handedLock;
+CFreeLists handed;
+std::atomic<bool> anyHanded{false};
 
 constexpr std::size_t SizeClass(std::size_t size)
 {
@@ -50,8 +80,15 @@ void* TakeSmallBlock(std::size_t size)
         return ::operator new(size);
     CSmallBlocks& b = blocks;
     const std::size_t c = SizeClass(size);
-    if (CFreeBlock* reused = b.free[c]) {
-        b.free[c] = reused->next;
+    if (anyHanded.load(std::memory_order_relaxed)) {
+        std::lock_guard<std::mutex> hold(handedLock);
+        b.free.TakeAll(handed);
+        anyHanded.store(false, std::memory_order_relaxed);
+    }
+    if (CFreeBlock* reused = b.free.first[c]) {
+        b.free.first[c] = reused->next;
+        if (!reused->next)
+            b.free.last[c] = nullptr;
         return reused;
     }
     const std::size_t rounded = c * SmallBlockAlignment;
@@ -79,6 +116,21 @@ void GiveBackSmallBlock(void* block, std::size_t size) noexcept
     CSmallBlocks& b = blocks;
     const std::size_t c = SizeClass(size);
     CFreeBlock* freed = static_cast<CFreeBlock*>(block);
-    freed->next = b.free[c];
-    b.free[c] = freed;
+    freed->next = b.free.first[c];
+    if (!freed->next)
+        b.free.last[c] = freed;
+    b.free.first[c] = freed;
+}
+
+void HandOverFreeBlocks()
+{
+    CSmallBlocks& b = blocks;
+    std::lock_guard<std::mutex> hold(handedLock);
+    handed.TakeAll(b.free);
+    anyHanded.store(true, std::memory_order_relaxed);
+}
+
+bool SmallBlocksFromRegions()
+{
+    return BRONDEL_SMALL_BLOCKS != 0;
 }

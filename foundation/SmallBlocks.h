@@ -11,4 +11,11 @@ void* TakeSmallBlock(std::size_t size);
 // size is the one the block was taken with.
 void GiveBackSmallBlock(void* block, std::size_t size) noexcept;
 
+// Hands the blocks this thread holds free over to the next thread that runs out of blocks of a size: the last
+// call of a thread that only frees (a large tree freed in the background), so its blocks are used again.
+void HandOverFreeBlocks();
+
+// False in builds that check memory (AddressSanitizer): every block then comes from the general allocator.
+bool SmallBlocksFromRegions();
+
 inline constexpr std::size_t SmallBlockAlignment = 8;

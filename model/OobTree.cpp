@@ -3,6 +3,7 @@
 #include "model/Item.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 // A run of consecutive children. `start` is the row of its first node; `index` its place in the chunk list.
@@ -314,7 +315,32 @@ COobTree::COobTree() : root(new COobNode)
     root->isRoot = 1;
 }
 
-COobTree::~COobTree() = default;
+COobTree::~COobTree()
+{
+    if (freeing.joinable())
+        freeing.join();
+}
+
+void COobTree::FreeNodes(std::vector<std::unique_ptr<COobNode>>& tops, std::size_t count)
+{
+    // Nothing in a node or an item looks at anything else when it goes, so another thread may free them; small
+    // trees go at once, where a thread would cost more than it saves.
+    constexpr std::size_t BackgroundFreeNodes = 20000;
+    if (freeing.joinable())
+        freeing.join();
+    if (count >= BackgroundFreeNodes) {
+        try {
+            freeing = std::thread([taken = std::move(tops)]() mutable {
+                COobNode::FreeSubtrees(taken);
+                HandOverFreeBlocks();
+            });
+            return;
+        } catch (const std::system_error&) {
+            // No thread to be had: freed here. A failed start has left the list where it was.
+        }
+    }
+    COobNode::FreeSubtrees(tops);
+}
 
 COobNode* COobTree::FirstRoot() const
 {
@@ -494,9 +520,10 @@ void COobTree::Clear()
         selectionChangedInBulk = true;
     }
     if (root->children) {
+        const std::size_t count = NodeCount();
         std::vector<std::unique_ptr<COobNode>> tops;
         root->children->TakeAll(tops);
-        COobNode::FreeSubtrees(tops);
+        FreeNodes(tops, count);
     }
     root->children.reset();
     nodeCount = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class CItem;
@@ -149,7 +150,11 @@ private:
     template <class F>
     void Notify(F&& f);
 
+    // Frees what Clear took out of a large tree, so that re-opening does not wait for the old tree to go.
+    void FreeNodes(std::vector<std::unique_ptr<COobNode>>& tops, std::size_t count);
+
     std::unique_ptr<COobNode> root;
+    std::thread freeing; // the last background free; joined before the next and by the destructor
     COobNode* selected = nullptr;
     mutable std::size_t nodeCount = 0;
     mutable bool nodeCountKnown = true;
