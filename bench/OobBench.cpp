@@ -245,8 +245,8 @@ int main(int argc, char** argv)
 
     bool allMet = true;
     std::puts("\nRatios:");
-    Verdict("LoadFile / baseline, 50 keys, largest file", results[1][0].load / results[1][0].baseline, 2.5, allMet);
-    Verdict("LoadFile / baseline, 999 keys, largest file", results[1][1].load / results[1][1].baseline, 2.5, allMet);
+    Verdict("LoadFile / baseline, 50 keys, largest file", results[1][0].load / results[1][0].baseline, 1.8, allMet);
+    Verdict("LoadFile / baseline, 999 keys, largest file", results[1][1].load / results[1][1].baseline, 1.8, allMet);
     Verdict("re-open while open / fresh load, 999 keys, largest", results[1][1].reopen / results[1][1].load, 1.15,
             allMet);
     for (int k = 0; k < 2; ++k) {
@@ -257,7 +257,7 @@ int main(int argc, char** argv)
     }
     if (peak > 0 && peakItems > 0) {
         std::string what = "peak memory per item, bytes (" + std::to_string(peakItems) + " items)";
-        Verdict(what.c_str(), static_cast<double>(peak) / static_cast<double>(peakItems), 250, allMet);
+        Verdict(what.c_str(), static_cast<double>(peak) / static_cast<double>(peakItems), 170, allMet);
     } else {
         std::puts("  peak memory: not measured");
         allMet = false;
