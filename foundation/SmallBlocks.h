@@ -19,3 +19,20 @@ void HandOverFreeBlocks();
 bool SmallBlocksFromRegions();
 
 inline constexpr std::size_t SmallBlockAlignment = 8;
+
+// For containers whose buffers are mostly small (the child lists of a tree's nodes).
+template <class T>
+struct CSmallBlockAllocator
+{
+    static_assert(alignof(T) <= SmallBlockAlignment);
+    using value_type = T;
+
+    CSmallBlockAllocator() = default;
+    template <class U>
+    CSmallBlockAllocator(const CSmallBlockAllocator<U>&) noexcept
+    {
+    }
+    T* allocate(std::size_t n) { return static_cast<T*>(TakeSmallBlock(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { GiveBackSmallBlock(p, n * sizeof(T)); }
+    friend bool operator==(const CSmallBlockAllocator&, const CSmallBlockAllocator&) { return true; }
+};

@@ -12,7 +12,7 @@ struct COobNode::Chunk
     static void* operator new(std::size_t size) { return TakeSmallBlock(size); }
     static void operator delete(void* block, std::size_t size) noexcept { GiveBackSmallBlock(block, size); }
 
-    std::vector<std::unique_ptr<COobNode>> nodes;
+    std::vector<std::unique_ptr<COobNode>, CSmallBlockAllocator<std::unique_ptr<COobNode>>> nodes;
     COobNode* owner = nullptr;
     int start = 0;
     int index = 0;
