@@ -48,13 +48,25 @@ bool COrderOfBattle::SaveFile(const std::string& path, const COobTree& tree)
     name = path;
     // Streamed: a large order of battle's text is never held whole.
     CSafeSave save(path);
+    AppendHeader(save.Text());
+    StreamTree(save, tree, nullptr);
+    return save.Finish();
+}
+
+bool COrderOfBattle::SaveTree(const std::string& path, const COobTree& tree, const COobNode* start) const
+{
+    CSafeSave save(path);
+    StreamTree(save, tree, start);
+    return save.Finish();
+}
+
+void COrderOfBattle::StreamTree(CSafeSave& save, const COobTree& tree, const COobNode* start) const
+{
     std::string& out = save.Text();
-    AppendHeader(out);
-    EmitTree(tree, nullptr, [&save, &out](int level, const CItem* item, std::string_view mark) {
+    EmitTree(tree, start, [&save, &out](int level, const CItem* item, std::string_view mark) {
         AppendTreeLine(out, level, item, mark);
         save.Spill();
     });
-    return save.Finish();
 }
 
 // Calls sink(level, item, mark) for every line of the OOB text of the tree or of start's subtree: an item line
