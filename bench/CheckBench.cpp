@@ -1,6 +1,6 @@
 // `brondel-cli check` against `wc -w` on the same order of battle: a generated file of 1,000,000 lines and a
 // catalogue of 999 keys. Both run as whole processes with their output thrown away, in turns; the best of several
-// runs of each is compared (at most 3 times as long is the goal). Makes its data in a temporary folder.
+// runs of each is compared (at most twice as long is the goal). Makes its data in a temporary folder.
 // Run a Release build. Usage: CheckBench [--quick] [path of brondel-cli]
 #include "OobBenchData.h"
 
@@ -94,6 +94,6 @@ int main(int argc, char* argv[])
     std::printf("%zu lines, 999 keys, best of %d\n", lines, runs);
     std::printf("brondel-cli check %8.1f ms\n", check * 1000);
     std::printf("wc -w             %8.1f ms\n", wc * 1000);
-    std::printf("ratio %.2f (goal at most 3): %s\n", ratio, ratio <= 3.0 ? "met" : "MISSED");
+    std::printf("ratio %.2f (goal at most 2): %s\n", ratio, ratio <= 2.0 ? "met" : "MISSED");
     return 0;
 }

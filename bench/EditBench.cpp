@@ -73,6 +73,20 @@ struct COpened
     double loadSeconds = 0;
 };
 
+// Resident memory of this process in bytes (Linux); 0 when it cannot be told.
+long ResidentBytes()
+{
+    long kb = 0;
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1)
+                break;
+        std::fclose(status);
+    }
+    return kb * 1024L;
+}
+
 // The best of a few runs, so one slow run (the heap growing) does not decide.
 template <class F>
 double Best(int runs, F&& f)
@@ -92,6 +106,22 @@ int main()
     const std::string small = folder + "brondel-edit-bench-corps.oob";
     WriteArmy(big, 100000, false);
     WriteArmy(small, 10000, true);
+
+    // Memory the army takes after its load, and after deleting and undoing it many times: the history keeps the
+    // detached subtree itself, so nothing should grow.
+    long loadedMemory = 0, cycledMemory = 0;
+    {
+        const long before = ResidentBytes();
+        COpened o(big);
+        loadedMemory = ResidentBytes() - before;
+        for (int cycle = 0; cycle < 1000; ++cycle) {
+            o.session.BeginStep("Delete");
+            o.session.Delete(o.session.Tree().FirstRoot());
+            o.session.EndStep();
+            o.session.Undo();
+        }
+        cycledMemory = ResidentBytes() - before;
+    }
 
     double loadBig = 0, deleteUndo = 0, deleteOnly = 0;
     std::size_t armyItems = 0;
@@ -169,6 +199,12 @@ int main()
                 loadSmall * 1e3, copyPaste / loadSmall);
     std::printf("%-44s %9.3fms %9.2fms %8.4f\n", "  of which the copy", copyOnly * 1e3, loadSmall * 1e3,
                 copyOnly / loadSmall);
+    if (loadedMemory > 0) {
+        const double ratio = static_cast<double>(cycledMemory) / static_cast<double>(loadedMemory);
+        std::printf("memory of the army after 1,000 delete + undo / after its load: %.1f MB / %.1f MB = %.2f "
+                    "(target <= 1.20) %s\n",
+                    cycledMemory / 1e6, loadedMemory / 1e6, ratio, ratio <= 1.2 ? "met" : "MISSED");
+    }
     std::printf("%-44s %9.3fms %9.2fms %8.4f  (target at most 1: %s)\n",
                 ("drag, corps of " + std::to_string(movedItems) + " items").c_str(), drag * 1e3, cutPaste * 1e3,
                 drag / cutPaste, drag <= cutPaste ? "met" : "MISSED");

@@ -90,6 +90,7 @@ struct CLoadTimes
     double totals = 0;
     double numbering = 0;
     double floor = 0; // creating the items and nodes alone
+    double reopen = 0; // loading the file again while it is loaded: the new tree read, the old one freed
     std::size_t items = 0;
 };
 
@@ -107,6 +108,20 @@ CLoadTimes Measure(const std::string& oobPath, const std::string& savePath, unsi
         t.baseline = std::min(t.baseline, Seconds([&] { sink += BaselinePass(oobPath); }));
         auto loaded = std::make_unique<COobTree>();
         t.load = std::min(t.load, Seconds([&] { t.items = Load(oobPath, *catalogue, *loaded); }));
+    }
+    // Re-opening as the editor does: the new tree is read beside the open one, which then takes its content.
+    {
+        COobTree open;
+        Load(oobPath, *catalogue, open);
+        t.reopen = 1e300;
+        for (int i = 0; i < runs; ++i) {
+            SettleHeap();
+            t.reopen = std::min(t.reopen, Seconds([&] {
+                COobTree next;
+                Load(oobPath, *catalogue, next);
+                open.TakeContent(next);
+            }));
+        }
     }
     COobTree tree;
     COrderOfBattle oob;
@@ -230,8 +245,10 @@ int main(int argc, char** argv)
 
     bool allMet = true;
     std::puts("\nRatios:");
-    Verdict("LoadFile / baseline, 50 keys, largest file", results[1][0].load / results[1][0].baseline, 2.5, allMet);
-    Verdict("LoadFile / baseline, 999 keys, largest file", results[1][1].load / results[1][1].baseline, 2.5, allMet);
+    Verdict("LoadFile / baseline, 50 keys, largest file", results[1][0].load / results[1][0].baseline, 1.8, allMet);
+    Verdict("LoadFile / baseline, 999 keys, largest file", results[1][1].load / results[1][1].baseline, 1.8, allMet);
+    Verdict("re-open while open / fresh load, 999 keys, largest", results[1][1].reopen / results[1][1].load, 1.15,
+            allMet);
     for (int k = 0; k < 2; ++k) {
         double perLineSmall = results[0][k].load / static_cast<double>(lines[0]);
         double perLineLarge = results[1][k].load / static_cast<double>(lines[1]);
@@ -240,7 +257,7 @@ int main(int argc, char** argv)
     }
     if (peak > 0 && peakItems > 0) {
         std::string what = "peak memory per item, bytes (" + std::to_string(peakItems) + " items)";
-        Verdict(what.c_str(), static_cast<double>(peak) / static_cast<double>(peakItems), 250, allMet);
+        Verdict(what.c_str(), static_cast<double>(peak) / static_cast<double>(peakItems), 170, allMet);
     } else {
         std::puts("  peak memory: not measured");
         allMet = false;

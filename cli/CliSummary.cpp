@@ -56,6 +56,7 @@ std::string CliSummary(const COobTree& tree, const COrderOfBattle& oob)
     std::vector<std::size_t> counts(kinds.size());
     std::size_t total = 0;
     bool inArmy = false;
+    std::array<double, TotalCategories> men{};
     // One walk counts the kinds and sums every total of each top-level army. An army's totals add up its subtree
     // item by item in the order its own GetTotal does, so the sums come out the same.
     WalkSubtree(tree.Root(), [&](COobNode* n, int depth) {
@@ -74,8 +75,9 @@ std::string CliSummary(const COobTree& tree, const COrderOfBattle& oob)
             return;
         CArmyTotals& army = armies.back();
         army.cost += TotalShare(*item, AllItems, CostTotal);
+        TotalShares(*item, Headcount, men);
         for (std::size_t c = 0; c < army.men.size(); ++c)
-            army.men[c] += TotalShare(*item, categories[c].category, Headcount);
+            army.men[c] += men[static_cast<std::size_t>(categories[c].category)];
     });
 
     std::string out = "Items: ";

@@ -1,6 +1,5 @@
 #include "editing/SaveToFile.h"
 
-#include "foundation/SafeSave.h"
 #include "session/OwnFiles.h"
 #include "session/Session.h"
 #include "ui/UserPort.h"
@@ -19,8 +18,6 @@ void SaveItemToFile(CSession& session, CUserPort& port)
         port.ReportWriteError(*path);
         return;
     }
-    std::string text;
-    session.Oob()->WriteTree(text, session.Tree(), session.Tree().Selected());
-    if (!SaveFileSafely(*path, text))
+    if (!session.Oob()->SaveTree(*path, session.Tree(), session.Tree().Selected()))
         port.ReportWriteError(*path);
 }

@@ -4,6 +4,13 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define BRONDEL_TIDY_SSE2 1
+#else
+#define BRONDEL_TIDY_SSE2 0
+#endif
+
 namespace {
 
 const std::array<double, 256>& NegativePowersOfTen()
@@ -21,6 +28,27 @@ const std::array<double, 256>& NegativePowersOfTen()
 // none at the end.
 bool IsTidy(const char* p, const char* end, char sep)
 {
+    if (p == end)
+        return true;
+    if (end[-1] == sep)
+        return false;
+#if BRONDEL_TIDY_SSE2
+    // Sixteen characters at a time: no tab, and no separator right after another (the one before the block
+    // counts for its first character).
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i separator = _mm_set1_epi8(sep);
+    unsigned before = 0;
+    for (; end - p >= 16; p += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned tabs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, tab)));
+        const unsigned seps = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, separator)));
+        if (tabs | (seps & ((seps << 1) | before)))
+            return false;
+        before = seps >> 15;
+    }
+    if (before && p != end && *p == sep)
+        return false;
+#endif
     for (const char* q = p; q != end; ++q)
         if (*q == '\t' || (*q == sep && (q + 1 == end || q[1] == sep)))
             return false;

@@ -244,8 +244,11 @@ void RemoveUnlockedTemporary(const std::string& path)
 
 bool WriteAllTo(int fd, std::string_view content)
 {
-    const char* p = content.data();
-    std::size_t left = content.size();
+    return WriteAllTo(fd, content.data(), content.size());
+}
+
+bool WriteAllTo(int fd, const char* p, std::size_t left)
+{
     while (left > 0) {
         const unsigned chunk = left > 0x40000000u ? 0x40000000u : static_cast<unsigned>(left);
         const int n = ::_write(fd, p, chunk);
@@ -300,6 +303,12 @@ bool FlushFolder(const std::string&)
     return true;
 }
 
+void* TakeLargeRegion(std::size_t size)
+{
+    // Committed as touched; large pages would need a privilege the user seldom has.
+    return ::VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+}
+
 int FormatInCLocale(char* buffer, std::size_t size, const char* format, std::va_list args)
 {
     // Nothing on Windows changes the C runtime's locale from "C" (the Qt front end is not built here).
@@ -313,6 +322,7 @@ int FormatInCLocale(char* buffer, std::size_t size, const char* format, std::va_
 #include <locale.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -478,8 +488,11 @@ void RemoveUnlockedTemporary(const std::string& path)
 
 bool WriteAllTo(int fd, std::string_view content)
 {
-    const char* p = content.data();
-    std::size_t left = content.size();
+    return WriteAllTo(fd, content.data(), content.size());
+}
+
+bool WriteAllTo(int fd, const char* p, std::size_t left)
+{
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0 && errno == EINTR)
@@ -535,6 +548,26 @@ bool FlushFolder(const std::string& folder)
     ::close(fd);
     errno = saved;
     return ok;
+}
+
+void* TakeLargeRegion(std::size_t size)
+{
+    // Mapped with room to start at a large-page boundary; the parts before and after it go back.
+    const std::size_t mapped = size + LargeRegionAlignment;
+    void* raw = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED)
+        return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t aligned = (start + LargeRegionAlignment - 1) & ~(LargeRegionAlignment - 1);
+    if (aligned > start)
+        ::munmap(raw, aligned - start);
+    if (const std::size_t tail = start + mapped - (aligned + size); tail > 0)
+        ::munmap(reinterpret_cast<void*>(aligned + size), tail);
+    void* region = reinterpret_cast<void*>(aligned);
+#ifdef MADV_HUGEPAGE
+    ::madvise(region, size, MADV_HUGEPAGE); // advice only: without it the region is used in small pages
+#endif
+    return region;
 }
 
 int FormatInCLocale(char* buffer, std::size_t size, const char* format, std::va_list args)

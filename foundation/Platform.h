@@ -63,6 +63,7 @@ int CreateLockedTemporary(const std::string& path);
 void RemoveUnlockedTemporary(const std::string& path);
 // Writes every byte, retrying after interruptions.
 bool WriteAllTo(int fd, std::string_view content);
+bool WriteAllTo(int fd, const char* data, std::size_t size);
 // Gives the new file the old one's permissions, and its owner and group where the process may.
 bool KeepAttributes(int fd, const CFileStatus& old);
 // Flushes the file's content to the disk.
@@ -81,6 +82,12 @@ inline constexpr const char* PathSeparators = "/";
 #endif
 // The longest file name the file system takes, in bytes of UTF-8 at the most.
 constexpr std::size_t LongestFileName = 255;
+
+// A zeroed region of memory for the rest of the process's life, at least size bytes, aligned for any object; the
+// system is asked to back it with large pages where it can (fewer page faults on first touch). None on failure.
+void* TakeLargeRegion(std::size_t size);
+// The size of the system's large pages the regions are aligned to (a multiple of every smaller page).
+constexpr std::size_t LargeRegionAlignment = std::size_t(2) << 20;
 
 // vsnprintf in the C locale, whatever locale the process has set: numbers are written with a point.
 int FormatInCLocale(char* buffer, std::size_t size, const char* format, std::va_list args);

@@ -139,47 +139,115 @@ SaveRefusal SaveRefusalOf(const std::string& path, std::string* folderOut)
     return SaveRefusal::None;
 }
 
-bool SaveFileSafely(const std::string& path, const std::string& content)
-{
-    return SaveFileInPieces(path, [&content](const CSavePieceSink& write) { return write(content); });
-}
-
-bool SaveFileInPieces(const std::string& path, const std::function<bool(const CSavePieceSink&)>& produce)
+CSafeSave::CSafeSave(const std::string& path)
 {
     if (path.empty()) {
-        errno = ENOENT;
-        return false;
+        error = ENOENT;
+        return;
     }
     switch (SaveRefusalOf(path)) {
     case SaveRefusal::None:
         break;
     case SaveRefusal::NotRegular:
-        errno = EINVAL;
-        return false;
+        error = EINVAL;
+        return;
     case SaveRefusal::WriteProtected:
     case SaveRefusal::FolderNotWritable:
-        errno = EACCES;
-        return false;
+        error = EACCES;
+        return;
     }
-    std::string target = path;
-    if (!FollowLinks(target))
-        return false;
+    target = path;
+    if (!FollowLinks(target)) {
+        Fail();
+        return;
+    }
     CFileStatus old;
     const bool exists = StatusOfPath(target, old);
-    const std::string folder = FolderOf(target);
+    folder = FolderOf(target);
     const std::string prefix = TemporaryPrefix(target.substr(folder.size()));
     RemoveStaleTemporaries(folder, prefix);
+    fd = CreateTemporary(folder, prefix, temp);
+    if (fd < 0) {
+        Fail();
+        return;
+    }
+    if (exists && !KeepAttributes(fd, old))
+        Fail();
+}
 
-    std::string temp;
-    int fd = CreateTemporary(folder, prefix, temp);
-    if (fd < 0)
-        return false;
-    bool ok = (!exists || KeepAttributes(fd, old)) &&
-              produce([fd](std::string_view piece) { return WriteAllTo(fd, piece); }) && FlushToDisk(fd);
-    ok = FinishTemporary(fd, temp, target, ok);
-    if (ok && !FlushFolder(folder))
+CSafeSave::~CSafeSave()
+{
+    if (fd >= 0)
+        FinishTemporary(fd, temp, target, false);
+}
+
+void CSafeSave::Fail()
+{
+    if (error == 0)
+        error = errno != 0 ? errno : EIO;
+    buffer.clear();
+    buffer.shrink_to_fit();
+}
+
+void CSafeSave::WriteOut()
+{
+    if (error == 0 && !WriteAllTo(fd, buffer.data(), buffer.size()))
+        Fail();
+    buffer.clear();
+}
+
+void CSafeSave::Write(std::string_view text)
+{
+    if (error != 0)
+        return;
+    if (buffer.size() + text.size() < BlockSize) {
+        buffer += text;
+        return;
+    }
+    // A large text goes out as it is, not through the buffer.
+    WriteOut();
+    if (error == 0 && !WriteAllTo(fd, text.data(), text.size()))
+        Fail();
+}
+
+bool CSafeSave::Finish()
+{
+    if (!buffer.empty())
+        WriteOut();
+    bool ok = error == 0 && FlushToDisk(fd);
+    if (!ok)
+        Fail();
+    if (fd >= 0) {
+        ok = FinishTemporary(fd, temp, target, ok);
+        fd = -1;
+        if (!ok)
+            Fail();
+    }
+    if (ok && !FlushFolder(folder)) {
+        Fail();
         ok = false;
+    }
+    if (!ok)
+        errno = error;
     return ok;
+}
+
+bool SaveFileSafely(const std::string& path, const std::string& content)
+{
+    CSafeSave save(path);
+    save.Write(content);
+    return save.Finish();
+}
+
+bool SaveFileInPieces(const std::string& path, const std::function<bool(const CSavePieceSink&)>& produce)
+{
+    CSafeSave save(path);
+    const bool produced = produce([&save](std::string_view piece) {
+        save.Write(piece);
+        return !save.Failed();
+    });
+    // Given up part way, the save is dropped unfinished and the old file stays.
+    return produced && save.Finish();
 }
 
 bool SaveTargetIsNotRegular(const std::string& path)

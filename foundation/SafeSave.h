@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,44 @@ bool SaveFileSafely(const std::string& path, const std::string& content);
 // file as it was.
 using CSavePieceSink = std::function<bool(std::string_view)>;
 bool SaveFileInPieces(const std::string& path, const std::function<bool(const CSavePieceSink&)>& produce);
+
+// The same save for a writer that makes its text piece by piece: what it appends to Text() goes out to the
+// temporary file whenever a block's worth has gathered, so the whole text is never held. Finish puts the file in
+// place; a save destroyed unfinished leaves the old file as it was. Refusals and errors are those of
+// SaveFileSafely; after the first one, further text is dropped and Finish returns false with errno telling why.
+class CSafeSave
+{
+public:
+    explicit CSafeSave(const std::string& path);
+    ~CSafeSave();
+    CSafeSave(const CSafeSave&) = delete;
+    CSafeSave& operator=(const CSafeSave&) = delete;
+
+    // Append here, then call Spill between records.
+    std::string& Text() { return buffer; }
+    void Spill()
+    {
+        if (buffer.size() >= BlockSize)
+            WriteOut();
+    }
+    void Write(std::string_view text);
+    // A write has failed: nothing more goes out, and Finish will say so.
+    bool Failed() const { return error != 0; }
+    bool Finish();
+
+private:
+    static constexpr std::size_t BlockSize = std::size_t(1) << 18;
+
+    void WriteOut();
+    void Fail();
+
+    std::string buffer;
+    std::string target; // the file the links lead to
+    std::string folder;
+    std::string temp;
+    int fd = -1;
+    int error = 0; // errno of the first failure; 0 while all goes well
+};
 
 // Why a save to path is refused before anything is written.
 enum class SaveRefusal

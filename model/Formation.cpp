@@ -40,29 +40,32 @@ double CFormation::SumTree(const COobTree& tree, const COobNode* start, TotalCat
     return total;
 }
 
-double TotalShare(const CItem& item, TotalCategory category, TotalMode mode)
+namespace {
+
+// Whether an item of that class code counts in the category.
+bool Counts(int code, TotalCategory category)
 {
-    const int code = item.ClassCode();
-    bool counted = false;
     switch (category) {
     case AllItems:
-        counted = true;
-        break;
+        return true;
     case Infantry:
     case Cavalry:
     case Artillery:
-        counted = code == category;
-        break;
+        return code == category;
     case Supplies:
-        counted = code == 6;
-        break;
+        return code == 6;
     case Leaders:
-        counted = code == 4 || code == 5;
-        break;
+        return code == 4 || code == 5;
     default:
-        break;
+        return false;
     }
-    if (!counted)
+}
+
+} // namespace
+
+double TotalShare(const CItem& item, TotalCategory category, TotalMode mode)
+{
+    if (!Counts(item.ClassCode(), category))
         return 0;
     switch (mode) {
     case CostTotal:
@@ -73,5 +76,26 @@ double TotalShare(const CItem& item, TotalCategory category, TotalMode mode)
         return category == Leaders ? 1 : item.GetHeadcount();
     default:
         return 0;
+    }
+}
+
+void TotalShares(const CItem& item, TotalMode mode, std::array<double, TotalCategories>& shares)
+{
+    // The item's own figure is the same for every category it counts in, so it is asked for once.
+    const int code = item.ClassCode();
+    double figure = 0;
+    bool known = false;
+    for (std::size_t c = 0; c < shares.size(); ++c) {
+        const auto category = static_cast<TotalCategory>(c);
+        if (!Counts(code, category)) {
+            shares[c] = 0;
+        } else if (mode == Headcount && category == Leaders) {
+            shares[c] = 1;
+        } else {
+            if (!known)
+                figure = TotalShare(item, AllItems, mode);
+            known = true;
+            shares[c] = figure;
+        }
     }
 }

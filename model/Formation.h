@@ -2,6 +2,9 @@
 // What armies and structures share: a line of key and name, the formation cost and the sum over a subtree.
 #include "model/Item.h"
 
+#include <array>
+#include <cstddef>
+
 class CFormation : public CItem
 {
 public:
@@ -20,3 +23,6 @@ protected:
 
 // What one item adds to a formation total of that category and mode.
 double TotalShare(const CItem& item, TotalCategory category, TotalMode mode);
+// The same for every category at once (shares[category]), for a walk that sums them all.
+inline constexpr std::size_t TotalCategories = Leaders + 1;
+void TotalShares(const CItem& item, TotalMode mode, std::array<double, TotalCategories>& shares);

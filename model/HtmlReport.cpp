@@ -51,7 +51,14 @@ bool IsFormation(const COobNode* node)
 
 std::string HtmlReportText(const COobTree& tree, unsigned options)
 {
-    std::string out = HeadLine;
+    std::string out;
+    AppendHtmlReport(out, tree, options, {});
+    return out;
+}
+
+void AppendHtmlReport(std::string& out, const COobTree& tree, unsigned options, const std::function<void()>& spill)
+{
+    out += HeadLine;
     out += "<BODY><TT><P ALIGN=center>HTML Report created by Brondel</P>\n<DL>\n";
     // The lists still open at the end of the tree are closed too: left open, the closing "</TT>" would make a
     // browser move the last formation's list out of its entry.
@@ -65,6 +72,8 @@ std::string HtmlReportText(const COobTree& tree, unsigned options)
             if (!node->FirstChild())
                 out += "</DL>\n";
         }
+        if (spill)
+            spill();
         int change = WalkNext(tree, node);
         const bool end = change == WalkEnd;
         if (end)
@@ -76,12 +85,18 @@ std::string HtmlReportText(const COobTree& tree, unsigned options)
         depth += change;
     }
     out += "</DL></TT></BODY></HTML>\n";
-    return out;
 }
 
 std::string DhtmlReportText(const COobTree& tree, unsigned options)
 {
-    std::string out = HeadLine;
+    std::string out;
+    AppendDhtmlReport(out, tree, options, {});
+    return out;
+}
+
+void AppendDhtmlReport(std::string& out, const COobTree& tree, unsigned options, const std::function<void()>& spill)
+{
+    out += HeadLine;
     out += DhtmlOpening;
     // Each entry is closed after the list of its children: every "</DL>" that closes a formation's list is
     // followed by the "</DD>" of that formation. At the end of the tree every open entry is closed.
@@ -95,6 +110,8 @@ std::string DhtmlReportText(const COobTree& tree, unsigned options)
             if (!hasChildren)
                 out += "</DL>\n";
         }
+        if (spill)
+            spill();
         int change = WalkNext(tree, node);
         const bool end = change == WalkEnd;
         if (end)
@@ -108,5 +125,4 @@ std::string DhtmlReportText(const COobTree& tree, unsigned options)
         depth += change;
     }
     out += "</DL></DIV></TT></BODY></HTML>\n";
-    return out;
 }

@@ -39,6 +39,9 @@ bool FitToFile(Entry& entry, std::uint8_t indentation)
     return ReadsBackUnchanged(entry, indentation);
 }
 
+// Every item class keeps to the alignment the small blocks give.
+static_assert(alignof(CItem) <= SmallBlockAlignment);
+
 } // namespace
 
 void CItem::ParseLine(const std::string& line, CParsePrompts& prompts)

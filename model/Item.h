@@ -2,6 +2,7 @@
 // The common base of the nine item classes of an order of battle: references into the catalogue, the virtual
 // operations every item answers, the catalogue lookups and the resolution of a line's key.
 #include "foundation/Record.h"
+#include "foundation/SmallBlocks.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,6 +44,10 @@ public:
     CItem() : CRecord(RecordKind::Item) {}
     // Copies keep the references into the catalogue (they are not owned); Clone copies through the base.
     CItem(const CItem&) = default;
+
+    // A large order of battle holds one item per line: they come from the small-block regions.
+    static void* operator new(std::size_t size) { return TakeSmallBlock(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { GiveBackSmallBlock(block, size); }
 
     // The line need not be normalised; the item normalises it and resolves its key, then reads it with
     // ParseResolved. The line must start with a key of the catalogue.

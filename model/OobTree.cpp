@@ -3,12 +3,16 @@
 #include "model/Item.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 // A run of consecutive children. `start` is the row of its first node; `index` its place in the chunk list.
 struct COobNode::Chunk
 {
-    std::vector<std::unique_ptr<COobNode>> nodes;
+    static void* operator new(std::size_t size) { return TakeSmallBlock(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { GiveBackSmallBlock(block, size); }
+
+    std::vector<std::unique_ptr<COobNode>, CSmallBlockAllocator<std::unique_ptr<COobNode>>> nodes;
     COobNode* owner = nullptr;
     int start = 0;
     int index = 0;
@@ -21,6 +25,9 @@ struct COobNode::Children
 {
     // Large enough that appending stays a push_back, small enough that a middle insert moves little.
     static constexpr std::size_t MaxChunk = 256;
+
+    static void* operator new(std::size_t size) { return TakeSmallBlock(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { GiveBackSmallBlock(block, size); }
 
     explicit Children(COobNode* o) : owner(o) { head.owner = o; }
 
@@ -185,17 +192,35 @@ struct COobNode::Children
 
 COobNode::~COobNode()
 {
-    // Iterative, so a very deep subtree cannot exhaust the stack.
     if (!children)
         return;
+    std::vector<std::unique_ptr<COobNode>> tops;
+    children->TakeAll(tops);
+    FreeSubtrees(tops);
+}
+
+void COobNode::FreeSubtrees(std::vector<std::unique_ptr<COobNode>>& tops)
+{
+    // Iterative, so a very deep subtree cannot exhaust the stack. The nodes go in the reverse of their depth-first
+    // order: freed blocks are reused last freed first, so the next tree read is laid out in its own order again
+    // and walking it reads memory forward, however many trees were read and freed before it.
+    std::vector<std::unique_ptr<COobNode>> order;
     std::vector<std::unique_ptr<COobNode>> pending;
-    children->TakeAll(pending);
+    pending.reserve(tops.size());
+    std::move(tops.rbegin(), tops.rend(), std::back_inserter(pending));
+    tops.clear();
     while (!pending.empty()) {
         std::unique_ptr<COobNode> n = std::move(pending.back());
         pending.pop_back();
-        if (n->children)
+        if (n->children) {
+            const std::size_t from = pending.size();
             n->children->TakeAll(pending);
+            std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(from), pending.end());
+        }
+        order.push_back(std::move(n));
     }
+    while (!order.empty())
+        order.pop_back();
 }
 
 namespace {
@@ -290,7 +315,32 @@ COobTree::COobTree() : root(new COobNode)
     root->isRoot = 1;
 }
 
-COobTree::~COobTree() = default;
+COobTree::~COobTree()
+{
+    if (freeing.joinable())
+        freeing.join();
+}
+
+void COobTree::FreeNodes(std::vector<std::unique_ptr<COobNode>>& tops, std::size_t count)
+{
+    // Nothing in a node or an item looks at anything else when it goes, so another thread may free them; small
+    // trees go at once, where a thread would cost more than it saves.
+    constexpr std::size_t BackgroundFreeNodes = 20000;
+    if (freeing.joinable())
+        freeing.join();
+    if (count >= BackgroundFreeNodes) {
+        try {
+            freeing = std::thread([taken = std::move(tops)]() mutable {
+                COobNode::FreeSubtrees(taken);
+                HandOverFreeBlocks();
+            });
+            return;
+        } catch (const std::system_error&) {
+            // No thread to be had: freed here. A failed start has left the list where it was.
+        }
+    }
+    COobNode::FreeSubtrees(tops);
+}
 
 COobNode* COobTree::FirstRoot() const
 {
@@ -464,6 +514,12 @@ void COobTree::Clear()
     if (selected) {
         selected = nullptr;
         selectionChangedInBulk = true;
+    }
+    if (root->children) {
+        const std::size_t count = NodeCount();
+        std::vector<std::unique_ptr<COobNode>> tops;
+        root->children->TakeAll(tops);
+        FreeNodes(tops, count);
     }
     root->children.reset();
     nodeCount = 0;

@@ -1,9 +1,12 @@
 #pragma once
 // The order-of-battle tree: nodes that own their item and carry a label, a picture index and an expanded state.
 // Views follow it through listeners instead of keeping a copy in step.
+#include "foundation/SmallBlocks.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class CItem;
@@ -34,6 +37,10 @@ public:
     COobNode(const COobNode&) = delete;
     COobNode& operator=(const COobNode&) = delete;
 
+    // One per item: from the small-block regions, as the items are.
+    static void* operator new(std::size_t size) { return TakeSmallBlock(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { GiveBackSmallBlock(block, size); }
+
     CItem* Item() const { return item.get(); }
     // A label equal to the item's name is not stored twice: it shows the item's name until SetLabel gives it
     // another text (or ReplaceItem brings an item of another name).
@@ -62,6 +69,8 @@ private:
     COobNode() = default;
 
     void SetLabel(std::string text);
+    // Frees the subtrees, emptying the list.
+    static void FreeSubtrees(std::vector<std::unique_ptr<COobNode>>& tops);
 
     // Kept small: a large order of battle has a node per item.
     std::unique_ptr<CItem> item;
@@ -141,7 +150,11 @@ private:
     template <class F>
     void Notify(F&& f);
 
+    // Frees what Clear took out of a large tree, so that re-opening does not wait for the old tree to go.
+    void FreeNodes(std::vector<std::unique_ptr<COobNode>>& tops, std::size_t count);
+
     std::unique_ptr<COobNode> root;
+    std::thread freeing; // the last background free; joined before the next and by the destructor
     COobNode* selected = nullptr;
     mutable std::size_t nodeCount = 0;
     mutable bool nodeCountKnown = true;

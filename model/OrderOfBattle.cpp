@@ -47,10 +47,27 @@ void COrderOfBattle::AppendHeader(std::string& out) const
 bool COrderOfBattle::SaveFile(const std::string& path, const COobTree& tree)
 {
     name = path;
-    std::string out;
-    AppendHeader(out);
-    WriteTree(out, tree, nullptr);
-    return SaveFileSafely(path, out);
+    // Streamed: a large order of battle's text is never held whole.
+    CSafeSave save(path);
+    AppendHeader(save.Text());
+    StreamTree(save, tree, nullptr);
+    return save.Finish();
+}
+
+bool COrderOfBattle::SaveTree(const std::string& path, const COobTree& tree, const COobNode* start) const
+{
+    CSafeSave save(path);
+    StreamTree(save, tree, start);
+    return save.Finish();
+}
+
+void COrderOfBattle::StreamTree(CSafeSave& save, const COobTree& tree, const COobNode* start) const
+{
+    std::string& out = save.Text();
+    EmitTree(tree, start, [&save, &out](int level, const CItem* item, std::string_view mark) {
+        AppendTreeLine(out, level, item, mark);
+        save.Spill();
+    });
 }
 
 // Calls sink(level, item, mark) for every line of the OOB text of the tree or of start's subtree: an item line
@@ -102,21 +119,26 @@ void CutToReadLimit(std::string& out, std::size_t begin, std::size_t nameStart)
 
 } // namespace
 
+void COrderOfBattle::AppendTreeLine(std::string& out, int level, const CItem* item, std::string_view mark)
+{
+    const std::size_t begin = out.size();
+    out.append(static_cast<std::size_t>(level), '\t');
+    if (item)
+        item->FormatLine(out);
+    else
+        out += mark;
+    if (out.size() - begin > CLineReader::MaxLine) {
+        // Every item line ends with the name.
+        const std::size_t nameStart = item ? out.size() - item->name.size() : out.size();
+        CutToReadLimit(out, begin, nameStart);
+    }
+    out += '\n';
+}
+
 void COrderOfBattle::WriteTree(std::string& out, const COobTree& tree, const COobNode* start) const
 {
     EmitTree(tree, start, [&out](int level, const CItem* item, std::string_view mark) {
-        const std::size_t begin = out.size();
-        out.append(static_cast<std::size_t>(level), '\t');
-        if (item)
-            item->FormatLine(out);
-        else
-            out += mark;
-        if (out.size() - begin > CLineReader::MaxLine) {
-            // Every item line ends with the name.
-            const std::size_t nameStart = item ? out.size() - item->name.size() : out.size();
-            CutToReadLimit(out, begin, nameStart);
-        }
-        out += '\n';
+        AppendTreeLine(out, level, item, mark);
     });
 }
 

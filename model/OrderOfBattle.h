@@ -15,6 +15,7 @@
 
 class CCatalogue;
 class CLineReader;
+class CSafeSave;
 class COobNode;
 class COobTree;
 class CTreeEdits;
@@ -69,6 +70,8 @@ public:
 
     // The header line and the whole tree, saved safely. True when the file was written completely.
     virtual bool SaveFile(const std::string& path, const COobTree& tree);
+    // The same text, without a header, written safely and streamed (Save to file). True when written completely.
+    virtual bool SaveTree(const std::string& path, const COobTree& tree, const COobNode* start) const;
     // Appends the tree, or start and its subtree, as OOB text; indentation counts from start's level.
     virtual void WriteTree(std::string& out, const COobTree& tree, const COobNode* start) const;
     // The same lines without indentation, one string per line; the list is emptied first.
@@ -119,8 +122,12 @@ private:
     int ApplyLine(std::string_view raw, bool sectionsMark, COobTree& tree, CTreeReadState& state);
     // Whether the item's line as written resolves to the item's key again.
     bool WritesBackUnderItsKey(const CItem& item);
+    // WriteTree's text into a streamed save.
+    void StreamTree(CSafeSave& save, const COobTree& tree, const COobNode* start) const;
     template <class Sink>
     void EmitTree(const COobTree& tree, const COobNode* start, Sink&& sink) const;
+    // One line of the OOB text, as EmitTree hands it out, with its indentation and line end.
+    static void AppendTreeLine(std::string& out, int level, const CItem* item, std::string_view mark);
     void AppendHeader(std::string& out) const;
     // The starting order of battle's lines, after the header.
     void AppendNewOob(std::string& out) const;

@@ -19,15 +19,17 @@ void AppendIndented(std::string& out, int depth, const std::string& name)
     out += '\n';
 }
 
-// Calls visit(node, item, depth) for every node in tree order, depth 0 at the top level; stops early when visit
-// returns false.
+// Calls visit(node, item, depth) for every node in tree order, depth 0 at the top level, and spill (when given)
+// after each; stops early when visit returns false.
 template <class Visit>
-void WalkTree(const COobTree& tree, Visit&& visit)
+void WalkTree(const COobTree& tree, const std::function<void()>& spill, Visit&& visit)
 {
     int depth = 0;
     for (COobNode* node = tree.FirstRoot(); node;) {
         if (!visit(node, node->Item(), depth))
             return;
+        if (spill)
+            spill();
         const int change = WalkNext(tree, node);
         if (change == WalkEnd)
             return;
@@ -44,10 +46,17 @@ bool Is(const CItem* item, RecordKind kind)
 
 std::string LeaderReportText(const COobTree& tree)
 {
-    std::string out = "Leader Report created by Brondel\n";
+    std::string out;
+    AppendLeaderReport(out, tree, {});
+    return out;
+}
+
+void AppendLeaderReport(std::string& out, const COobTree& tree, const std::function<void()>& spill)
+{
+    out += "Leader Report created by Brondel\n";
     const std::string stars(45, '*');
     int n = 0;
-    WalkTree(tree, [&](const COobNode* node, const CItem* item, int depth) {
+    WalkTree(tree, spill, [&](const COobNode* node, const CItem* item, int depth) {
         if (Is(item, RecordKind::Army))
             out += "\nArmy : " + item->name + "\n" + stars + "\n No  : (X,Y)   : Cm : Ld : Commands    : Name\n" +
                    stars + "\n";
@@ -66,14 +75,20 @@ std::string LeaderReportText(const COobTree& tree)
         }
         return true;
     });
-    return out;
 }
 
 std::string CostReportText(const COobTree& tree)
 {
-    std::string out = "Cost Report created by Brondel\n";
+    std::string out;
+    AppendCostReport(out, tree, {});
+    return out;
+}
+
+void AppendCostReport(std::string& out, const COobTree& tree, const std::function<void()>& spill)
+{
+    out += "Cost Report created by Brondel\n";
     const std::string stars(38, '*');
-    WalkTree(tree, [&](const COobNode* node, const CItem* item, int depth) {
+    WalkTree(tree, spill, [&](const COobNode* node, const CItem* item, int depth) {
         if (!item)
             return true;
         if (Is(item, RecordKind::Army))
@@ -85,15 +100,21 @@ std::string CostReportText(const COobTree& tree)
         AppendIndented(out, depth, item->name);
         return true;
     });
-    return out;
 }
 
 std::string KeyReportText(const COobTree& tree)
 {
-    std::string out = "Key Report created by Brondel\n";
+    std::string out;
+    AppendKeyReport(out, tree, {});
+    return out;
+}
+
+void AppendKeyReport(std::string& out, const COobTree& tree, const std::function<void()>& spill)
+{
+    out += "Key Report created by Brondel\n";
     const std::string stars(43, '*');
     std::array<int, 10> counters{};
-    WalkTree(tree, [&](const COobNode*, const CItem* item, int depth) {
+    WalkTree(tree, spill, [&](const COobNode*, const CItem* item, int depth) {
         if (Is(item, RecordKind::Army))
             out += "\n" + stars + "\n Key            : Type              :  Name\n" + stars + "\n";
         const std::size_t d = depth < 0 ? 0 : depth > 9 ? 9 : static_cast<std::size_t>(depth);
@@ -107,5 +128,4 @@ std::string KeyReportText(const COobTree& tree)
         AppendIndented(out, depth, item ? item->name : std::string());
         return true;
     });
-    return out;
 }

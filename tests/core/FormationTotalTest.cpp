@@ -157,3 +157,19 @@ TEST_F(FormationTotalTest, LastFormationOfTheTree)
 }
 
 } // namespace
+
+// The shares of every category at once are the ones asked for one by one, for every kind of item in the tree.
+TEST_F(FormationTotalTest, AllSharesAtOnceAreTheSharesOneByOne)
+{
+    WalkSubtree(tree.Root(), [](COobNode* node, int) {
+        const CItem& item = *node->Item();
+        for (const TotalMode mode : {CostTotal, ItemCount, Headcount}) {
+            std::array<double, TotalCategories> shares;
+            shares.fill(-1);
+            TotalShares(item, mode, shares);
+            for (std::size_t c = 0; c < shares.size(); ++c)
+                EXPECT_EQ(shares[c], TotalShare(item, static_cast<TotalCategory>(c), mode))
+                    << item.name << " mode " << mode << " category " << c;
+        }
+    });
+}

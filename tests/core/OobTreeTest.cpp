@@ -548,3 +548,31 @@ TEST(OobTreeSubtree, LargeSubtreeMovesWhole)
     EXPECT_EQ(tree.Selected(), selected);
     EXPECT_EQ(selected->Depth(), 4);
 }
+
+// A large tree is freed in the background when it is cleared or its content replaced; the tree is at once empty
+// and usable, and a tree read again after it takes the freed memory.
+TEST(OobTree, ALargeTreeClearedOrReplacedIsEmptyAtOnce)
+{
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "TakeContent" : "Clear");
+        COobTree tree;
+        for (int round = 0; round < 3; ++round) {
+            COobNode* parent = nullptr;
+            for (int i = 0; i < 30000; ++i) {
+                COobNode* node = tree.InsertLast(i % 100 == 0 ? nullptr : parent, std::make_unique<CItem>(), "x", 0);
+                if (i % 100 == 0)
+                    parent = node;
+            }
+            ASSERT_EQ(tree.NodeCount(), 30000u);
+            COobTree other;
+            other.InsertLast(nullptr, std::make_unique<CItem>(), "kept", 1);
+            if (replace)
+                tree.TakeContent(other);
+            else
+                tree.Clear();
+            EXPECT_EQ(tree.NodeCount(), replace ? 1u : 0u);
+            EXPECT_EQ(tree.FirstRoot() ? tree.FirstRoot()->Label() : "", replace ? "kept" : "");
+            tree.Clear();
+        }
+    }
+}

@@ -309,3 +309,57 @@ TEST(SafeSave, PiecesAreWrittenInOrderAndAProducerThatGivesUpKeepsTheOldFile)
 }
 
 } // namespace
+
+// A streamed save writes its text in many pieces while it is made; the file appears, byte for byte, only when
+// it is finished, and a save given up part way leaves the old file and no temporary.
+TEST(SafeSave, AStreamedSaveAppearsWholeOnlyWhenFinished)
+{
+    CTempFolder folder;
+    const std::string file = folder / "big.oob";
+    ASSERT_TRUE(SaveFileSafely(file, "old\n"));
+    std::string expected;
+    for (int i = 0; expected.size() < (std::size_t(3) << 20); ++i)
+        expected += "\tU 10 3 LI RF " + std::to_string(i) + " 0 1 Foot\n";
+    for (const bool finish : {false, true}) {
+        SCOPED_TRACE(finish ? "finished" : "given up");
+        {
+            CSafeSave save(file);
+            bool looked = false;
+            for (std::size_t at = 0; at < expected.size(); at += 37) {
+                save.Text().append(expected, at, 37);
+                save.Spill();
+                if (!looked && at >= expected.size() / 2) {
+                    looked = true;
+                    EXPECT_EQ(folder.Names().size(), 2u); // half of it is out, in the temporary only
+                    EXPECT_EQ(ReadFileText(file), "old\n");
+                }
+            }
+            if (finish) {
+                EXPECT_TRUE(save.Finish());
+            }
+        }
+        EXPECT_EQ(ReadFileText(file), finish ? expected : "old\n");
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"big.oob"});
+    }
+}
+
+TEST(SafeSave, AStreamedSaveThatIsRefusedTellsWhyAtTheEnd)
+{
+    CTempFolder folder;
+    std::filesystem::create_directory(folder / "sub");
+    const struct
+    {
+        std::string path;
+        int error;
+    } cases[] = {{"", ENOENT}, {folder / "missing-folder/file", ENOENT}, {folder / "sub", EINVAL}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        CSafeSave save(c.path);
+        save.Write(std::string(std::size_t(1) << 20, 'x'));
+        save.Spill();
+        errno = 0;
+        EXPECT_FALSE(save.Finish());
+        EXPECT_EQ(errno, c.error);
+    }
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"sub"});
+}
