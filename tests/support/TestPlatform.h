@@ -101,8 +101,15 @@ inline int RunProgram(const std::string& program, const std::vector<std::string>
     startup.hStdError = err;
     PROCESS_INFORMATION process{};
     int status = -1;
-    if (CreateProcessW(TestWide(program).c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                       &process)) {
+    // Wine under a heavy load now and then fails to start a process at the first try.
+    bool started = false;
+    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+        if (attempt > 0)
+            Sleep(500);
+        started = CreateProcessW(TestWide(program).c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                 &startup, &process);
+    }
+    if (started) {
         WaitForSingleObject(process.hProcess, INFINITE);
         DWORD code = 0;
         GetExitCodeProcess(process.hProcess, &code);
