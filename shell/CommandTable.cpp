@@ -49,9 +49,17 @@ std::string RedoText(const M& m)
     return m.Session().RedoText();
 }
 
-bool Markable(const M& m)
+// The enabled rule of an Edit entry: the check its command makes before it acts.
+template <bool (*Rule)(const CSession&)>
+bool When(const M& m)
 {
-    return CanMark(m.Session());
+    return Rule(m.Session());
+}
+
+template <bool (*Rule)(const CSession&)>
+bool WhenShips(const M& m)
+{
+    return Ships(m) && Rule(m.Session());
 }
 
 template <bool AsChild>
@@ -60,50 +68,10 @@ bool Pastable(const M& m)
     return CanPaste(m.Session(), AsChild);
 }
 
-bool NextAddable(const M& m)
-{
-    return CanAddNext(m.Session());
-}
-
-bool ChildAddable(const M& m)
-{
-    return CanAddChild(m.Session());
-}
-
-bool ShipNextAddable(const M& m)
-{
-    return Ships(m) && NextAddable(m);
-}
-
-bool ShipChildAddable(const M& m)
-{
-    return Ships(m) && ChildAddable(m);
-}
-
 template <bool AsChild>
 bool TemplateAddable(const M& m)
 {
     return CanAddTemplate(m.Session(), AsChild);
-}
-
-bool TemplateSavable(const M& m)
-{
-    return CanSaveAsTemplate(m.Session());
-}
-
-bool Editable(const M& m)
-{
-    return CanEditProperties(m.Session());
-}
-
-bool UpMovable(const M& m)
-{
-    return CanMoveUp(m.Session());
-}
-
-bool DownMovable(const M& m)
-{
-    return CanMoveDown(m.Session());
 }
 
 template <RecordKind Kind>
@@ -156,24 +124,24 @@ const CCommand Commands[] = {
 
     {"&Edit/&Undo", [](M& m) { m.Session().Undo(); }, CanUndo, {}, "Ctrl+Z", false, -1, UndoText},
     {"&Edit/&Redo", [](M& m) { m.Session().Redo(); }, CanRedo, {}, "Ctrl+Shift+Z;Ctrl+Y", false, -1, RedoText},
-    {"&Edit/&Properties", [](M& m) { EditProperties(m.Session(), m.Port()); }, Editable,
+    {"&Edit/&Properties", [](M& m) { EditProperties(m.Session(), m.Port()); }, When<CanEditProperties>,
      {ToolEdit, "Edit", "Edit -> Properties"}, nullptr, true},
-    {"&Edit/&Copy", [](M& m) { CopyItem(m.Session()); }, Markable, {ToolCopy, "Copy", "Edit -> Copy"}, "Ctrl+C", true},
-    {"&Edit/Cu&t", [](M& m) { CutItem(m.Session()); }, Markable, {ToolCut, "Cut", "Edit -> Cut"}, "Ctrl+X"},
-    {"&Edit/Add &next/&Unit", AddNextOf<RecordKind::Unit>, NextAddable, {}, nullptr, true},
-    {"&Edit/Add &next/&Leader", AddNextOf<RecordKind::Leader>, NextAddable},
-    {"&Edit/Add &next/&Supply", AddNextOf<RecordKind::Supply>, NextAddable},
-    {"&Edit/Add &next/St&ructure", AddNextOf<RecordKind::Structure>, NextAddable},
-    {"&Edit/Add &next/S&hip", AddNextOf<RecordKind::Ship>, ShipNextAddable},
+    {"&Edit/&Copy", [](M& m) { CopyItem(m.Session()); }, When<CanMark>, {ToolCopy, "Copy", "Edit -> Copy"}, "Ctrl+C", true},
+    {"&Edit/Cu&t", [](M& m) { CutItem(m.Session()); }, When<CanMark>, {ToolCut, "Cut", "Edit -> Cut"}, "Ctrl+X"},
+    {"&Edit/Add &next/&Unit", AddNextOf<RecordKind::Unit>, When<CanAddNext>, {}, nullptr, true},
+    {"&Edit/Add &next/&Leader", AddNextOf<RecordKind::Leader>, When<CanAddNext>},
+    {"&Edit/Add &next/&Supply", AddNextOf<RecordKind::Supply>, When<CanAddNext>},
+    {"&Edit/Add &next/St&ructure", AddNextOf<RecordKind::Structure>, When<CanAddNext>},
+    {"&Edit/Add &next/S&hip", AddNextOf<RecordKind::Ship>, WhenShips<CanAddNext>},
     {"&Edit/Add &next/&Paste", [](M& m) { PasteNext(m.Session()); }, Pastable<false>,
      {ToolPaste, "Paste", "Edit -> Add next -> Paste"}, "Ctrl+V", true},
     {"&Edit/Add &next/&Template", [](M& m) { AddTemplateNext(m.Session(), m.Port()); }, TemplateAddable<false>, {},
      nullptr, true},
-    {"&Edit/Add &child/&Unit", AddChildOf<RecordKind::Unit>, ChildAddable},
-    {"&Edit/Add &child/&Leader", AddChildOf<RecordKind::Leader>, ChildAddable},
-    {"&Edit/Add &child/&Supply", AddChildOf<RecordKind::Supply>, ChildAddable},
-    {"&Edit/Add &child/St&ructure", AddChildOf<RecordKind::Structure>, ChildAddable},
-    {"&Edit/Add &child/S&hip", AddChildOf<RecordKind::Ship>, ShipChildAddable},
+    {"&Edit/Add &child/&Unit", AddChildOf<RecordKind::Unit>, When<CanAddChild>},
+    {"&Edit/Add &child/&Leader", AddChildOf<RecordKind::Leader>, When<CanAddChild>},
+    {"&Edit/Add &child/&Supply", AddChildOf<RecordKind::Supply>, When<CanAddChild>},
+    {"&Edit/Add &child/St&ructure", AddChildOf<RecordKind::Structure>, When<CanAddChild>},
+    {"&Edit/Add &child/S&hip", AddChildOf<RecordKind::Ship>, WhenShips<CanAddChild>},
     {"&Edit/Add &child/&Paste", [](M& m) { PasteChild(m.Session()); }, Pastable<true>,
      {ToolPasteChild, "Paste child", "Edit -> Add child -> Paste"}, "Ctrl+Shift+V", true},
     {"&Edit/Add &child/&Template", [](M& m) { AddTemplateChild(m.Session(), m.Port()); }, TemplateAddable<true>, {}, nullptr,
@@ -182,9 +150,9 @@ const CCommand Commands[] = {
      {ToolDelete, "Delete", "Edit -> Delete -> This item"}, "Del", true},
     {"&Edit/&Delete/&Child items", [](M& m) { DeleteChildItems(m.Session(), m.Port()); }},
     {"&Edit/&Save to file", [](M& m) { SaveItemToFile(m.Session(), m.Port()); }, nullptr, {}, nullptr, true},
-    {"&Edit/Save as template", [](M& m) { SaveAsTemplate(m.Session(), m.Port()); }, TemplateSavable},
-    {"&Edit/&Move up", [](M& m) { MoveUp(m.Session()); }, UpMovable, {}, "Alt+Up", true},
-    {"&Edit/Move do&wn", [](M& m) { MoveDown(m.Session()); }, DownMovable, {}, "Alt+Down"},
+    {"&Edit/Save as template", [](M& m) { SaveAsTemplate(m.Session(), m.Port()); }, When<CanSaveAsTemplate>},
+    {"&Edit/&Move up", [](M& m) { MoveUp(m.Session()); }, When<CanMoveUp>, {}, "Alt+Up", true},
+    {"&Edit/Move do&wn", [](M& m) { MoveDown(m.Session()); }, When<CanMoveDown>, {}, "Alt+Down"},
 
     {"&Options/Armies &summary", [](M& m) { ArmiesSummary(m.Session(), m.Port()); }},
     {"&Options/&Find item", [](M& m) { FindItem(m.Session(), m.Port()); }, nullptr,
