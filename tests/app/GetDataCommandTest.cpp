@@ -1,5 +1,5 @@
 // Options > Get data on the sample game with its scenario file.
-#include "AppFixture.h"
+#include "EditFixture.h"
 #include "../core/FailingReads.h"
 
 #include "model/OrderOfBattle.h"
@@ -45,22 +45,11 @@ protected:
     std::string scenario;
 };
 
-// A function of the fixture's tree: the node of that label.
-COobNode* Labelled(const COobTree& tree, const std::string& label)
-{
-    COobNode* found = nullptr;
-    WalkSubtree(tree.Root(), [&](COobNode* n, int) {
-        if (!found && n->Label() == label)
-            found = n;
-    });
-    return found;
-}
-
 TEST_F(GetDataCommand, IntoThisOobFileTheTreeChangesAndIsMarked)
 {
     main->Session().SetMarker(main->Session().Tree().FirstRoot(), MarkMode::Copy);
     // Selected, and gone with the data: the selection goes to a node still there.
-    main->Session().Select(Labelled(main->Session().Tree(), "Red Battery"));
+    main->Session().Select(FindLabel(main->Session().Tree(), "Red Battery"));
     ASSERT_NE(main->Session().Tree().Selected(), nullptr);
     ExpectOptions(scenario, CGetDataDlg::ThisOob);
     port.ExpectNote("Data was read from file : " + scenario, "Get Data");

@@ -1,5 +1,5 @@
 // Edit entries and tool buttons are greyed exactly where running them would do nothing for the selected node.
-#include "AppFixture.h"
+#include "EditFixture.h"
 
 #include "model/Item.h"
 #include "model/OrderOfBattle.h"
@@ -10,35 +10,16 @@
 
 namespace {
 
-class GreyedCommands : public CAppTest
+class GreyedCommands : public CEditTest
 {
 protected:
-    void SetUp() override
-    {
-        CAppTest::SetUp();
-        StageSamples();
-        StartMain();
-        LoadSample();
-    }
-
-    COobNode* Node(const std::string& label) const
-    {
-        COobNode* found = nullptr;
-        WalkSubtree(main->Session().Tree().Root(), [&](COobNode* n, int) {
-            if (!found && n->Label() == label)
-                found = n;
-        });
-        return found;
-    }
-
     bool Enabled(const char* path) const { return main->Enabled(*FindCommand(path)); }
 
-    // Everything a command could change: the tree's text, the marker, the history.
+    // Everything a command could change: the tree, the marker, the history.
     std::string State() const
     {
-        std::string text;
-        main->Session().Oob()->WriteTree(text, main->Session().Tree(), nullptr);
-        return text + "|" + main->Session().MarkerCaption() + "|" + main->Session().MarkerName() + "|" + main->Session().UndoText();
+        const CSession& s = main->Session();
+        return TreeState(*main) + "|" + s.MarkerCaption() + "|" + s.MarkerName() + "|" + s.UndoText();
     }
 };
 

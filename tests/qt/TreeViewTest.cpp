@@ -40,12 +40,12 @@ class TreeViewTest : public QObject
         }
     }
 
-    static void Walk(const COobNode* node, const std::function<void(const COobNode*)>& visit)
+    static void Walk(const COobNode* top, const std::function<void(const COobNode*)>& visit)
     {
-        for (const COobNode* child = node->FirstChild(); child; child = child->NextSibling()) {
-            visit(child);
-            Walk(child, visit);
-        }
+        WalkSubtree(top, [&](const COobNode* n, int) {
+            if (n != top)
+                visit(n);
+        });
     }
 
     static bool InSight(const COobNode* node)
