@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #ifdef _WIN32
 
@@ -309,6 +310,132 @@ void* TakeLargeRegion(std::size_t size)
     return ::VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
 }
 
+namespace {
+
+// One byte far beyond any content is locked: Windows' locks keep others from reading the bytes they cover, and the
+// holder's record must stay readable.
+constexpr DWORD LockedByteHigh = 1;
+
+bool LockByte(HANDLE h, DWORD flags)
+{
+    OVERLAPPED at{};
+    at.OffsetHigh = LockedByteHigh;
+    return ::LockFileEx(h, flags | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0;
+}
+
+void UnlockByte(HANDLE h)
+{
+    OVERLAPPED at{};
+    at.OffsetHigh = LockedByteHigh;
+    ::UnlockFileEx(h, 0, 1, 0, &at);
+}
+
+bool DeletePending(HANDLE h)
+{
+    FILE_STANDARD_INFO info{};
+    return ::GetFileInformationByHandleEx(h, FileStandardInfo, &info, sizeof info) && info.DeletePending;
+}
+
+} // namespace
+
+int TakeFileLock(const std::string& path, bool& held)
+{
+    held = false;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        // Shared for deleting too, so the holder can remove the file while others look at it.
+        HANDLE h = ::CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            // A holder that is removing the file leaves it pending deletion until its handle closes.
+            if (::GetLastError() == ERROR_ACCESS_DENIED && attempt + 1 < 8) {
+                ::Sleep(10);
+                continue;
+            }
+            SetErrnoFromLastError();
+            return -1;
+        }
+        if (::GetFileType(h) != FILE_TYPE_DISK) {
+            ::CloseHandle(h);
+            errno = EACCES;
+            return -1;
+        }
+        if (!LockByte(h, LOCKFILE_EXCLUSIVE_LOCK)) {
+            held = ::GetLastError() == ERROR_LOCK_VIOLATION;
+            SetErrnoFromLastError();
+            ::CloseHandle(h);
+            return -1;
+        }
+        // Locked just as the previous holder removed it: the name goes with that holder's handle.
+        if (!DeletePending(h))
+            return DescriptorOf(h, _O_RDWR);
+        ::CloseHandle(h);
+    }
+    errno = EACCES;
+    return -1;
+}
+
+bool IsFileLockHeld(const std::string& path)
+{
+    HANDLE h = ::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    bool held = false;
+    if (::GetFileType(h) == FILE_TYPE_DISK) {
+        if (LockByte(h, 0))
+            UnlockByte(h);
+        else
+            held = ::GetLastError() == ERROR_LOCK_VIOLATION;
+    }
+    ::CloseHandle(h);
+    return held;
+}
+
+bool ReplaceLockedContent(int fd, std::string_view content)
+{
+    if (::_lseeki64(fd, 0, SEEK_SET) != 0 || ::_chsize_s(fd, 0) != 0)
+        return false;
+    return WriteAllTo(fd, content);
+}
+
+void RemoveLockedFile(int fd, const std::string& path)
+{
+    // Opened with FILE_SHARE_DELETE, the file is removed once the handle is closed.
+    ::DeleteFileW(Wide(path).c_str());
+    ::_close(fd);
+}
+
+std::string CurrentUserName()
+{
+    wchar_t name[256];
+    DWORD size = sizeof name / sizeof name[0];
+    if (::GetUserNameW(name, &size) && size > 0)
+        return Utf8(name, size - 1);
+    const char* user = std::getenv("USERNAME");
+    return user ? std::string(user) : std::string();
+}
+
+std::string ComputerName()
+{
+    wchar_t name[256];
+    DWORD size = sizeof name / sizeof name[0];
+    if (::GetComputerNameExW(ComputerNameDnsHostname, name, &size) ||
+        (size = sizeof name / sizeof name[0], ::GetComputerNameW(name, &size)))
+        return Utf8(name, size);
+    return {};
+}
+
+std::string LocalTimeText(std::int64_t seconds)
+{
+    const __time64_t t = seconds;
+    struct tm local{};
+    char text[32];
+    if (::_localtime64_s(&local, &t) != 0 || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local) == 0)
+        return {};
+    return text;
+}
+
 int FormatInCLocale(char* buffer, std::size_t size, const char* format, std::va_list args)
 {
     // Nothing on Windows changes the C runtime's locale from "C" (the Qt front end is not built here).
@@ -568,6 +695,112 @@ void* TakeLargeRegion(std::size_t size)
     ::madvise(region, size, MADV_HUGEPAGE); // advice only: without it the region is used in small pages
 #endif
     return region;
+}
+
+namespace {
+
+bool SameFileAs(int fd, const std::string& path)
+{
+    struct stat mine, named;
+    return ::fstat(fd, &mine) == 0 && ::stat(path.c_str(), &named) == 0 && mine.st_ino == named.st_ino &&
+           mine.st_dev == named.st_dev;
+}
+
+} // namespace
+
+int TakeFileLock(const std::string& path, bool& held)
+{
+    held = false;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EACCES) {
+            // Another user's file, left behind when nobody holds it, gives way to a new one.
+            if (IsFileLockHeld(path)) {
+                held = true;
+                return -1;
+            }
+            if (::unlink(path.c_str()) == 0)
+                continue;
+            errno = EACCES;
+        }
+        if (fd < 0)
+            return -1;
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            errno = EACCES;
+            return -1;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            held = error == EWOULDBLOCK;
+            errno = error;
+            return -1;
+        }
+        // The previous holder may have removed the file between the open and the lock: a lock on a file that is
+        // no longer at path would keep nobody out.
+        if (SameFileAs(fd, path))
+            return fd;
+        ::close(fd);
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
+bool IsFileLockHeld(const std::string& path)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    // A shared lock is refused exactly while someone holds the exclusive one.
+    const bool held = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_SH | LOCK_NB) != 0 &&
+                      errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+bool ReplaceLockedContent(int fd, std::string_view content)
+{
+    if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0)
+        return false;
+    return WriteAllTo(fd, content);
+}
+
+void RemoveLockedFile(int fd, const std::string& path)
+{
+    if (SameFileAs(fd, path))
+        ::unlink(path.c_str());
+    ::close(fd);
+}
+
+std::string CurrentUserName()
+{
+    if (const struct passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_name && *pw->pw_name)
+        return pw->pw_name;
+    for (const char* variable : {"USER", "LOGNAME"})
+        if (const char* user = std::getenv(variable); user && *user)
+            return user;
+    return {};
+}
+
+std::string ComputerName()
+{
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0)
+        return {};
+    return name;
+}
+
+std::string LocalTimeText(std::int64_t seconds)
+{
+    const time_t t = static_cast<time_t>(seconds);
+    struct tm local{};
+    char text[32];
+    if (!::localtime_r(&t, &local) || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local) == 0)
+        return {};
+    return text;
 }
 
 int FormatInCLocale(char* buffer, std::size_t size, const char* format, std::va_list args)

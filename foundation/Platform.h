@@ -89,5 +89,25 @@ void* TakeLargeRegion(std::size_t size);
 // The size of the system's large pages the regions are aligned to (a multiple of every smaller page).
 constexpr std::size_t LargeRegionAlignment = std::size_t(2) << 20;
 
+// --- Advisory locks held while a descriptor is open ------------------------------------------------------------
+// Opens the file at path (made when missing; a link is not followed) for reading and writing and takes an
+// exclusive advisory lock on it without waiting. The lock goes when the descriptor is closed, also when the
+// process ends in any way. Two descriptors conflict even inside one process. -1 on failure, with held true when
+// another descriptor holds the lock (errno says why otherwise).
+int TakeFileLock(const std::string& path, bool& held);
+// Another descriptor, of this process or another, holds the lock of the file at path; false when the file is
+// missing or nobody holds it.
+bool IsFileLockHeld(const std::string& path);
+// The locked file's whole content becomes content.
+bool ReplaceLockedContent(int fd, std::string_view content);
+// Removes the file while it is still locked, so no other process takes a lock on a name about to go, then closes
+// the descriptor.
+void RemoveLockedFile(int fd, const std::string& path);
+// The name the user logged in with, and the name of this computer; empty when the system cannot tell.
+std::string CurrentUserName();
+std::string ComputerName();
+// A time (seconds since 1970-01-01 UTC) in local time, as the program shows times: "2026-12-19 01:02".
+std::string LocalTimeText(std::int64_t seconds);
+
 // vsnprintf in the C locale, whatever locale the process has set: numbers are written with a point.
 int FormatInCLocale(char* buffer, std::size_t size, const char* format, std::va_list args);

@@ -78,7 +78,10 @@ COpenResult CSession::Open(COpenRequest request)
     document->name = w.OobFile;
 
     CBulkChange bulk(tree);
+    if (!request.lock && lock && lock->Covers(w.name))
+        request.lock = std::move(lock);
     Close();
+    lock = std::move(request.lock);
     catalogue = std::move(read);
     oob = std::move(document);
     workspace = std::move(request.workspace);
@@ -99,9 +102,16 @@ void CSession::Close()
     tree.Clear();
     oob.reset();
     workspace.reset();
+    lock.reset();
     catalogue.reset();
     skippedLines = 0;
     skippedFrom.clear();
+}
+
+void CSession::MoveLock(std::unique_ptr<CWorkspaceLock> taken)
+{
+    if (taken || !lock || !workspace || !lock->Covers(workspace->name))
+        lock = std::move(taken);
 }
 
 int CSession::Reload(const std::string& path)

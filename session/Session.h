@@ -11,6 +11,7 @@
 #include "session/History.h"
 #include "session/ViewedTree.h"
 #include "session/Workspace.h"
+#include "session/WorkspaceLock.h"
 
 #include <cstdint>
 #include <functional>
@@ -50,6 +51,9 @@ struct COpenRequest
     // The file the tree is read from; empty for the workspace's OOB file. The document still saves to the
     // workspace's OOB file.
     std::string oobSource;
+    // The lock of the workspace's file, taken for it; without one the session keeps its own lock when that is the
+    // same workspace's, else it holds none.
+    std::unique_ptr<CWorkspaceLock> lock;
 };
 
 struct COpenResult
@@ -106,6 +110,13 @@ public:
     std::size_t SkippedLines() const { return skippedLines; }
     const std::string& SkippedFrom() const { return skippedFrom; }
     void ForgetSkippedLines() { skippedLines = 0; }
+
+    // The lock of the open workspace's file; none when it could not be taken. Closing lets go of it.
+    const CWorkspaceLock* Lock() const { return lock.get(); }
+    // The workspace's file has a new name (Save as): the lock taken for it replaces the old one (none: the old one
+    // is kept only when it is that file's).
+    void MoveLock(std::unique_ptr<CWorkspaceLock> taken);
+    void ReleaseLock() { lock.reset(); }
 
     // --- File states -----------------------------------------------------------------------------------------
     FileState OobState() const;
@@ -224,6 +235,7 @@ private:
     std::unique_ptr<CCatalogue> catalogue;
     std::unique_ptr<COrderOfBattle> oob;
     std::unique_ptr<CWorkspace> workspace;
+    std::unique_ptr<CWorkspaceLock> lock;
     COobTree tree;
     CViewedTree view{tree};
     // After the tree: its steps hold subtrees whose items refer to the catalogue.

@@ -91,6 +91,8 @@ bool CMainDlg::SessionEnding(bool mayAsk)
         return false;
     if (!keepRecentFile)
         Recent.SaveFile(DataFolder() + "recent.inf");
+    // Killed after the desktop session ends, the program would leave its lock file behind.
+    session.ReleaseLock();
     return true;
 }
 

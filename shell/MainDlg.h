@@ -65,8 +65,8 @@ public:
     // File > Exit, Esc, the close box. True when the window closes (it has then called EndDialog).
     bool ExitProgram();
     // The desktop session is ending: changes are offered for saving as at Exit (the session has already asked
-    // whether to quit), when the session lets the program ask, and recent.inf is written. False when the save
-    // failed, so that the session does not end over the changes.
+    // whether to quit), when the session lets the program ask, recent.inf is written and the workspace's lock is
+    // let go. False when the save failed, so that the session does not end over the changes.
     bool SessionEnding(bool mayAsk);
     // The "About" entry of the menu bar.
     void ShowAbout();

@@ -6,6 +6,7 @@
 #include "session/OwnFiles.h"
 #include "session/Session.h"
 #include "shell/RecentList.h"
+#include "shell/WorkspaceClaim.h"
 #include "shell/WorkspacePropsDlg.h"
 #include "tools/AttachOobDlg.h"
 #include "ui/FileFilters.h"
@@ -88,6 +89,7 @@ struct CNewWorkspace
 {
     std::unique_ptr<CWorkspace> workspace;
     std::unique_ptr<CWorkspacePropsDlg> dialog;
+    std::unique_ptr<CWorkspaceLock> lock;
 };
 
 // The steps every New command starts with: the question, the offer to save, the save dialog that names the
@@ -100,7 +102,11 @@ CNewWorkspace StartNewWorkspace(CSession& session, CUserPort& port, const char* 
     auto chosen = port.ChooseSaveFile(WorkspaceFileRequest(session, true));
     if (!chosen)
         return {};
-    CNewWorkspace made{std::make_unique<CWorkspace>(), nullptr};
+    // Asked before the properties dialog writes the workspace file.
+    std::unique_ptr<CWorkspaceLock> lock;
+    if (!ClaimWorkspace(session, port, *chosen, lock))
+        return {};
+    CNewWorkspace made{std::make_unique<CWorkspace>(), nullptr, std::move(lock)};
     made.workspace->Title = NewOrderOfBattle;
     made.workspace->name = *chosen;
     made.dialog = std::make_unique<CWorkspacePropsDlg>(port, *made.workspace, session.ProgramFolder());
@@ -122,6 +128,7 @@ void NewWorkspace(CSession& session, CUserPort& port, CRecentList& recent, bool 
     COpenRequest request;
     request.workspace = std::move(made.workspace);
     request.writeNewOob = !existing;
+    request.lock = std::move(made.lock);
     OpenAsRecent(session, port, recent, std::move(request), made.dialog->WorkspaceWriteFailed);
 }
 
@@ -130,12 +137,17 @@ void NewWorkspace(CSession& session, CUserPort& port, CRecentList& recent, bool 
 void OpenRead(CSession& session, CUserPort& port, CRecentList& recent, std::unique_ptr<CWorkspace> w,
               bool asRecent)
 {
+    // Asked before the properties dialog writes the workspace file back.
+    std::unique_ptr<CWorkspaceLock> lock;
+    if (!ClaimWorkspace(session, port, w->name, lock))
+        return;
     CWorkspacePropsDlg dialog(port, *w, session.ProgramFolder());
     dialog.LockFiles = true;
     if (port.RunModal(dialog) != DialogOk)
         return;
     COpenRequest request;
     request.workspace = std::move(w);
+    request.lock = std::move(lock);
     if (asRecent)
         OpenAsRecent(session, port, recent, std::move(request), dialog.WorkspaceWriteFailed);
     else
@@ -203,6 +215,7 @@ void NewAttachedOob(CSession& session, CUserPort& port, CRecentList& recent)
         port.ReportWriteError(w->OobFile);
     COpenRequest request;
     request.workspace = std::move(w);
+    request.lock = std::move(made.lock);
     // Made already, so the target file's load error cannot happen here.
     request.catalogue = std::move(dialog.MadeCatalogue);
     // A copy that could not be written: the tree still comes from the library copy, and the next Save writes the
@@ -307,7 +320,12 @@ void SaveWorkspaceAs(CSession& session, CUserPort& port)
         port.ShowError(refusal);
         return;
     }
+    // The editor then has the new workspace open, and the old one is free for others.
+    std::unique_ptr<CWorkspaceLock> lock;
+    if (!ClaimWorkspace(session, port, *chosen, lock))
+        return;
     workspace.name = *chosen;
+    session.MoveLock(std::move(lock));
     if (!workspace.SaveFile(*chosen))
         port.ReportWriteError(*chosen);
 }
