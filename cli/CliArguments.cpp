@@ -71,6 +71,8 @@ const char* CliUsageText()
            "  --unit-class CLASS  infantry, cavalry or artillery: the class given to unit types the catalogue\n"
            "                      lacks (infantry when absent)\n"
            "  --save-target FILE  write the catalogue, with the entries created while loading, to FILE\n"
+           "  --force             write into the files of a workspace that an editor has open (without it the\n"
+           "                      command refuses, naming the editor's user, host and process)\n"
            "  --help              show this text\n"
            "  --version           show the program's version\n"
            "\n"
@@ -193,6 +195,10 @@ std::string ParseCliArguments(const std::vector<std::string>& argv, CCliArgument
         }
         if (arg == "--skip-bad-rows") {
             args.skipBadRows = true;
+            continue;
+        }
+        if (arg == "--force") {
+            args.force = true;
             continue;
         }
         if (arg == "--costs" || arg == "--images") {

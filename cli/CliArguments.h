@@ -25,6 +25,7 @@ struct CCliArguments
     Format format = Format::Csv; // export and import
     std::string spreadsheet;     // import: the CSV file read
     bool skipBadRows = false;    // import: rows that cannot be taken do not fail the command
+    bool force = false;          // write into a workspace that an editor has open
 };
 
 // Fills args from argv (without the program name). Empty on success, else what is wrong with the command line.

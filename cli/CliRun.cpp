@@ -4,6 +4,7 @@
 #include "cli/CliPrompts.h"
 #include "cli/CliSummary.h"
 #include "cli/CliText.h"
+#include "cli/CliWorkspaceLock.h"
 #include "foundation/FilePaths.h"
 #include "reports/CsvImport.h"
 #include "reports/ExportCommands.h"
@@ -189,6 +190,10 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
     if (!CheckReadable(err, "target file", targetPath) || !CheckReadable(err, "OOB file", oobPath))
         return CliExit::CannotOpen;
     if (!CheckOutputs(err, args, *workspace))
+        return CliExit::CannotOpen;
+    // Held until the command ends, so no editor opens the workspace while its files are read and written.
+    std::unique_ptr<CWorkspaceLock> lock;
+    if (!ClaimWorkspaceForWriting(args, *workspace, err, lock))
         return CliExit::CannotOpen;
     CCliPrompts prompts(err, args.unitClass);
     auto session = std::make_unique<CSession>(std::string(), prompts);

@@ -1,5 +1,6 @@
 // The system calls the program makes, through foundation/Platform, on POSIX systems and on Windows (the suite runs
-// under Wine too): what a file is, a save's temporary put in place or thrown away, and a held temporary kept.
+// under Wine too): what a file is, a save's temporary put in place or thrown away, a held temporary kept, and the
+// advisory locks of lock files with the names and times they record.
 #include "foundation/Platform.h"
 
 #include "TempFolder.h"
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <regex>
 
 namespace {
 
@@ -99,6 +101,77 @@ TEST(Platform, WritableFilesAndFolders)
     if (mayStill)
         GTEST_SKIP() << "this user may write a read-only file (root)";
     EXPECT_FALSE(mayStill);
+}
+
+// Two descriptors conflict even in one process, so two editors in one test see each other.
+TEST(Platform, AFileLockKeepsOthersOutUntilItsHolderRemovesIt)
+{
+    CTempFolder folder;
+    const std::string path = folder / ".ws.txt.brondel-lock";
+    EXPECT_FALSE(IsFileLockHeld(path)) << "no file, no holder";
+    bool held = true;
+    const int fd = TakeFileLock(path, held);
+    ASSERT_GE(fd, 0);
+    EXPECT_FALSE(held);
+    EXPECT_TRUE(IsFileLockHeld(path));
+    EXPECT_EQ(TakeFileLock(path, held), -1);
+    EXPECT_TRUE(held) << "a second taker learns that someone holds it";
+
+    // A shorter record leaves nothing of the longer one before it; others can read it while it is locked.
+    ASSERT_TRUE(ReplaceLockedContent(fd, "user someone with a long name\n"));
+    ASSERT_TRUE(ReplaceLockedContent(fd, "user al\n"));
+    EXPECT_EQ(ReadFileText(path), "user al\n");
+    EXPECT_TRUE(IsFileLockHeld(path)) << "looking does not take it away";
+
+    RemoveLockedFile(fd, path);
+    EXPECT_TRUE(folder.Names().empty());
+    EXPECT_FALSE(IsFileLockHeld(path));
+    const int again = TakeFileLock(path, held);
+    EXPECT_GE(again, 0) << "free once its holder let go";
+    RemoveLockedFile(again, path);
+}
+
+TEST(Platform, ALockFileNobodyHoldsIsTakenOver)
+{
+    CTempFolder folder;
+    const std::string path = folder / "left";
+    WriteFileText(path, "user ghost\nprocess 99999\n");
+    EXPECT_FALSE(IsFileLockHeld(path));
+    bool held = true;
+    const int fd = TakeFileLock(path, held);
+    ASSERT_GE(fd, 0);
+    EXPECT_FALSE(held);
+    EXPECT_EQ(ReadFileText(path), "user ghost\nprocess 99999\n") << "the record is the taker's to replace";
+    RemoveLockedFile(fd, path);
+
+    held = true;
+    EXPECT_EQ(TakeFileLock(folder / "no-folder/lock", held), -1);
+    EXPECT_FALSE(held) << "a lock that cannot be made is not someone else's";
+}
+
+TEST(Platform, ARemovedLockLeavesANewFileOfItsNameAlone)
+{
+    SKIP_ON_WINDOWS("a file that is open cannot be renamed away there");
+    CTempFolder folder;
+    const std::string path = folder / "lock";
+    bool held = false;
+    const int fd = TakeFileLock(path, held);
+    ASSERT_GE(fd, 0);
+    std::filesystem::rename(path, folder / "moved");
+    WriteFileText(path, "someone else's");
+    RemoveLockedFile(fd, path);
+    EXPECT_EQ(ReadFileText(path), "someone else's");
+}
+
+TEST(Platform, UserComputerAndLocalTime)
+{
+    EXPECT_FALSE(CurrentUserName().empty());
+    EXPECT_FALSE(ComputerName().empty());
+    const std::int64_t noon = 1797681600; // 2026-12-19 12:00 UTC, within a day of it in every time zone
+    const std::string text = LocalTimeText(noon);
+    EXPECT_TRUE(std::regex_match(text, std::regex("2026-12-(18|19|20) [0-2][0-9]:[0-5][0-9]"))) << text;
+    EXPECT_EQ(LocalTimeText(noon + 59), text) << "minutes, no seconds";
+    EXPECT_NE(LocalTimeText(noon + 60), text);
 }
 
 } // namespace
