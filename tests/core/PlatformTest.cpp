@@ -149,6 +149,24 @@ TEST(Platform, ALockFileNobodyHoldsIsTakenOver)
     EXPECT_FALSE(held) << "a lock that cannot be made is not someone else's";
 }
 
+TEST(Platform, ALockFileThisUserMayNotWriteGivesWayToANewOne)
+{
+    SKIP_ON_WINDOWS("a read-only file cannot be removed there");
+    CTempFolder folder;
+    const std::string path = folder / "left";
+    WriteFileText(path, "user ghost\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    bool held = true;
+    const int fd = TakeFileLock(path, held);
+    ASSERT_GE(fd, 0);
+    EXPECT_FALSE(held);
+    EXPECT_TRUE(IsFileLockHeld(path));
+    EXPECT_TRUE(ReplaceLockedContent(fd, "user me\n"));
+    EXPECT_EQ(ReadFileText(path), "user me\n");
+    RemoveLockedFile(fd, path);
+    EXPECT_TRUE(folder.Names().empty());
+}
+
 TEST(Platform, ARemovedLockLeavesANewFileOfItsNameAlone)
 {
     SKIP_ON_WINDOWS("a file that is open cannot be renamed away there");
