@@ -24,6 +24,9 @@ std::vector<std::string> OwnFiles(const CSession& session)
     files.push_back(session.Catalogue()->path);
     files.push_back(TemplateLibraryFile(session));
     files.push_back(session.DataFolder() + RecentFileName);
+    // Replaced by another file, it would no longer keep other editors out.
+    if (const CWorkspaceLock* lock = session.Lock())
+        files.push_back(lock->LockPath());
     // "empty" is the placeholder for a file not chosen.
     std::erase_if(files, [](const std::string& f) { return f.empty() || f == "empty"; });
     std::sort(files.begin(), files.end());

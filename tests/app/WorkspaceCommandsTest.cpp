@@ -99,6 +99,10 @@ protected:
         WriteWholeFile(Data("work/ws.txt"), WorkspaceText("Work", Data("work/varnet.oob"), "", Data("varnet.inf")));
         ExpectLoadOf(Data("work/ws.txt"));
         LoadWorkspace(main->Session(), port, main->Recent);
+#ifdef _WIN32
+        // Windows keeps a folder while a file in it is open: the workspace's lock file.
+        main->Session().ReleaseLock();
+#endif
         fs::remove_all(Data("work"));
         main->Session().MarkChanged();
     }

@@ -3,6 +3,7 @@
 // process see each other, since the system's locks conflict between two descriptors of one process too.
 #include "AppFixture.h"
 #include "foundation/Platform.h"
+#include "reports/ReportCommands.h"
 #include "session/WorkspaceLock.h"
 
 #include "../support/TestPlatform.h"
@@ -284,6 +285,20 @@ TEST_F(WorkspaceLock, ClosingTheWorkspaceLetsGoOfItsLock)
             EXPECT_TRUE(main->Session().Lock()->Covers(c.opened));
         }
     }
+}
+
+TEST_F(WorkspaceLock, NoCommandWritesOverTheLockFile)
+{
+    LoadSample();
+    const std::string lockFile = Data(".varnet.txt.brondel-lock");
+    const std::string record = ReadWholeFile(lockFile);
+    port.ExpectQuestion("Do you want to create a Cost Report?", "Report", true);
+    port.ExpectSaveFile(lockFile);
+    port.ExpectError("Error while saving the file " + lockFile + "!");
+    CreateReport(ReportKind::Cost, main->Session(), port);
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(ReadWholeFile(lockFile), record);
+    EXPECT_TRUE(Held(Data("varnet.txt")));
 }
 
 // Loading the open workspace again (by another spelling of its path too) neither asks nor lets the lock go.
