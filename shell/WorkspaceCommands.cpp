@@ -6,6 +6,7 @@
 #include "session/OwnFiles.h"
 #include "session/Session.h"
 #include "shell/RecentList.h"
+#include "shell/RecoveryOffer.h"
 #include "shell/WorkspacePropsDlg.h"
 #include "tools/AttachOobDlg.h"
 #include "ui/FileFilters.h"
@@ -60,6 +61,7 @@ OpenOutcome OpenWorkspace(CSession& session, CUserPort& port, COpenRequest reque
     if (writeFailed)
         session.MarkSaveFailed();
     ReportSkippedLines(session, port);
+    OfferRecoveryOnOpen(session, port);
     return OpenOutcome::Opened;
 }
 
@@ -224,6 +226,18 @@ void LoadWorkspace(CSession& session, CUserPort& port, CRecentList& recent)
         return;
     w->LoadFile(*chosen);
     OpenRead(session, port, recent, std::move(w), true);
+}
+
+void OpenWorkspaceFile(CSession& session, CUserPort& port, CRecentList& recent, const std::string& path)
+{
+    auto w = std::make_unique<CWorkspace>();
+    if (!w->LoadFile(path)) {
+        port.ShowError("Bad or missing " + path + " file!");
+        return;
+    }
+    COpenRequest request;
+    request.workspace = std::move(w);
+    OpenAsRecent(session, port, recent, std::move(request), false);
 }
 
 void OpenRecent(CSession& session, CUserPort& port, CRecentList& recent, int p)
