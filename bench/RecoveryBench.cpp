@@ -57,12 +57,6 @@ CCopyTimes CopyAfterEdit(CSession& session)
     return t;
 }
 
-void Verdict(const char* what, double value, double target, bool& allMet)
-{
-    bool met = value <= target;
-    allMet = allMet && met;
-    std::printf("  %-44s %8.2f   (target <= %.2f)  %s\n", what, value, target, met ? "met" : "MISSED");
-}
 
 } // namespace
 
@@ -115,7 +109,7 @@ int main(int argc, char** argv)
     std::printf("  %-44s %8.1f ms\n", "writing thread, after the last slice", sliced.written * 1e3);
     bool allMet = true;
     std::puts("\nTargets:");
-    Verdict("longest pause of the window's thread, ms", sliced.longest * 1e3, 50, allMet);
+    bench::Verdict("longest pause of the window's thread, ms", sliced.longest * 1e3, 50, allMet);
     std::puts(allMet ? "\nAll targets met." : "\nSome targets missed.");
     session.Close();
     session.Recovery()->Wait();

@@ -64,7 +64,8 @@ std::string RandomPart()
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     // One per thread: recovery copies are saved beside the window's own saves.
-    static thread_local std::mt19937_64 random{std::random_device{}() ^ static_cast<std::uint64_t>(CurrentProcessId()) << 32};
+    static thread_local std::mt19937_64 random{std::random_device{}() ^
+                                               static_cast<std::uint64_t>(CurrentProcessId()) << 32};
     std::string part;
     for (std::size_t i = 0; i < RandomPartLength; ++i)
         part += letters[random() % (sizeof letters - 1)];

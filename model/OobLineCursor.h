@@ -49,37 +49,11 @@ public:
             if (!node->FirstChild())
                 sink(level + 1, nullptr, "End");
         }
-        Advance();
+        AdvanceInSubtree(node, depth, top);
         return true;
     }
 
 private:
-    // The next node in depth-first order, as WalkSubtree visits them.
-    void Advance()
-    {
-        if (COobNode* child = node->FirstChild()) {
-            node = child;
-            ++depth;
-            return;
-        }
-        for (;;) {
-            if (node == top) {
-                node = nullptr;
-                return;
-            }
-            if (COobNode* next = node->NextSibling()) {
-                node = next;
-                return;
-            }
-            node = node->Parent();
-            --depth;
-            if (node == top && top->IsRoot()) {
-                node = nullptr;
-                return;
-            }
-        }
-    }
-
     COobNode* top;
     COobNode* node;
     int depth = 1;

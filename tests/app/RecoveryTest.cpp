@@ -99,9 +99,10 @@ TEST_F(Recovery, WrittenOnlyOnceIdleAfterAChangeWithTheWorkspaceInItsFirstLine)
 
     const std::string content = ReadWholeFile(CopyPath());
     const std::string first = content.substr(0, content.find('\n'));
-    const std::regex line("Brondel recovery\\|" + std::regex_replace(Workspace(), std::regex("[.^$|()\\[\\]{}*+?\\\\]"), "\\$&") +
-                          "\\|.*varnet\\.oob\\|\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\|");
-    EXPECT_TRUE(std::regex_match(first, line)) << first;
+    const std::string named = "Brondel recovery|" + Workspace() + "|" + Data("varnet.oob") + "|";
+    ASSERT_EQ(first.substr(0, named.size()), named);
+    EXPECT_TRUE(std::regex_match(first.substr(named.size()), std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\|")))
+        << first;
     CRecoveryFile file;
     ASSERT_TRUE(ReadRecoveryFile(CopyPath(), file));
     EXPECT_EQ(file.workspacePath, Workspace());
