@@ -180,7 +180,7 @@ bool CRecoveryCopy::ContinueSnapshot(const CSession& session, bool unbounded)
 bool CRecoveryCopy::Idle(const CSession& session)
 {
     // In the middle of a command (a question asked inside a step) the tree is not what the command leaves.
-    if (!session.IsOpen() || session.InStep())
+    if (!session.IsOpen() || session.InStep() || held)
         return false;
     if (session.OobState() == FileState::Saved) {
         Saved();

@@ -67,6 +67,9 @@ public:
     void Accept(const std::string& path) { accepted = path; }
     bool TakeAccepted(const std::string& path);
 
+    // While an offer is deciding on the copy at the open workspace's path, no copy of the tree may replace it.
+    void Hold(bool on) { held = on; }
+
     // How much of the text one Idle makes at most: checked after every `nodes` nodes against `time`.
     void SetSlice(std::size_t nodes, std::chrono::nanoseconds time)
     {
@@ -100,6 +103,7 @@ private:
     std::size_t lastSize = 0;
     std::set<std::string> reported;
     std::string accepted;
+    bool held = false;
     std::size_t sliceNodes = 2048;
     std::chrono::nanoseconds sliceTime = std::chrono::milliseconds(10);
 };

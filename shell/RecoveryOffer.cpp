@@ -30,6 +30,19 @@ bool ReadOrReport(CRecoveryCopy& copy, CUserPort& port, const std::string& path,
     return false;
 }
 
+// Hold for the life of a scope: the window's idle time may come while a question is up.
+class CHeldCopy
+{
+public:
+    explicit CHeldCopy(CRecoveryCopy& c) : copy(c) { copy.Hold(true); }
+    ~CHeldCopy() { copy.Hold(false); }
+    CHeldCopy(const CHeldCopy&) = delete;
+    CHeldCopy& operator=(const CHeldCopy&) = delete;
+
+private:
+    CRecoveryCopy& copy;
+};
+
 } // namespace
 
 void OfferRecoveryAtStart(CSession& session, CUserPort& port, CRecentList& recent)
@@ -71,6 +84,8 @@ void OfferRecoveryOnOpen(CSession& session, CUserPort& port)
     CRecoveryCopy* copy = session.Recovery();
     if (!copy || !session.IsOpen())
         return;
+    // A copy the workspace closed with a moment ago is on disk before it is looked for.
+    copy->Wait();
     const std::string path = RecoveryPathFor(session.DataFolder(), session.Workspace()->name);
     if (!PathTaken(path)) {
         copy->TakeAccepted(path);
@@ -84,6 +99,7 @@ void OfferRecoveryOnOpen(CSession& session, CUserPort& port)
     // Another workspace's copy whose name and hash are the same.
     if (file.workspacePath != session.Workspace()->name)
         return;
+    CHeldCopy held(*copy);
     if (!copy->TakeAccepted(path)) {
         std::string opened;
         session.Oob()->AppendHeader(opened);

@@ -13,6 +13,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A port whose "Recover" question lets the window's idle time come first, as a real message box's own event loop
+// does.
+class CIdleWhileAsked : public CScriptedPort
+{
+public:
+    MessageAnswer ShowMessage(const CMessage& message) override
+    {
+        if (message.caption == "Recover" && idle)
+            while (idle()) {
+            }
+        return CScriptedPort::ShowMessage(message);
+    }
+    std::function<bool()> idle;
+};
+
 class Recovery : public CAppTest
 {
 protected:
@@ -270,7 +285,38 @@ TEST_F(Recovery, OfferedAtStartUpAndWhenItsWorkspaceOpens)
         Session().Close();
         main.reset();
     }
-    StartMain();
+}
+
+TEST_F(Recovery, TheIdleTimeWhileTheOfferIsUpLeavesTheCopyAsItIs)
+{
+    const std::string edited = LeaveEditedCopy();
+    const std::string aside = folder + "aside.recovery";
+    fs::rename(CopyPath(), aside);
+    CIdleWhileAsked asking;
+    CCountingView counting;
+    auto m = std::make_unique<CMainDlg>(asking, folder + "brondel");
+    asking.idle = [&m] { return m->WindowIdle(); };
+    m->AttachView(&counting);
+    m->Open();
+    fs::rename(aside, CopyPath());
+    CRecoveryFile file;
+    ASSERT_TRUE(ReadRecoveryFile(CopyPath(), file));
+    // A workspace file that cannot be written: its tree opens as not saved, so the idle time has a copy to write.
+    fs::permissions(Workspace(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    asking.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
+    asking.ExpectOpenFile(Workspace());
+    asking.ExpectDialog<CWorkspacePropsDlg>([](CWorkspacePropsDlg& d) { d.OnAccept(); });
+    asking.ExpectError("Error while saving the file " + Workspace() + "!");
+    asking.ExpectQuestion(Question(file.time), "Recover", true);
+    LoadWorkspace(m->Session(), asking, m->Recent);
+    ASSERT_TRUE(asking.Done());
+    m->Session().Recovery()->Wait();
+    ASSERT_TRUE(ReadRecoveryFile(CopyPath(), file));
+    EXPECT_EQ(file.text, edited);
+    m->AttachView(nullptr);
+    m.reset();
+    fs::permissions(Workspace(), fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST_F(Recovery, ACopyOfTheTreeOnDiskGoesWithoutAsking)
