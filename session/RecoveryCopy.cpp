@@ -140,6 +140,16 @@ void CRecoveryCopy::Adopt(const CSession& session, const std::string& path)
     copyPath = path;
     copyExists = true;
     copiedRevision = session.Revision();
+    written.insert(path);
+}
+
+void CRecoveryCopy::Inherit(const std::string& path)
+{
+    snapshot.reset();
+    copyPath = path;
+    copyExists = true;
+    // Holds none of this workspace's revisions.
+    copiedRevision = UINT64_MAX;
 }
 
 void CRecoveryCopy::Saved()
@@ -202,6 +212,7 @@ bool CRecoveryCopy::Idle(const CSession& session)
     if (!ContinueSnapshot(session, false))
         return true;
     lastSize = snapshot->text.size();
+    written.insert(path);
     writer.Write(path, std::move(snapshot->text));
     // The workspace was saved under another name since: its copy under the old one goes.
     if (copyExists && copyPath != path)
@@ -229,6 +240,7 @@ void CRecoveryCopy::Closing(const CSession& session)
         snapshot.reset();
         StartSnapshot(session, path);
         ContinueSnapshot(session, true);
+        written.insert(path);
         writer.Write(path, std::move(snapshot->text));
         if (copyExists && copyPath != path)
             writer.Remove(copyPath);

@@ -52,6 +52,10 @@ public:
     void Opened();
     // The recovered tree was opened from the copy at path, which holds it.
     void Adopt(const CSession& session, const std::string& path);
+    // The copy at path was written in this run, by an earlier opening of the workspace just opened: it is not offered
+    // (no run ended), but taken as this workspace's copy, replaced at the next idle time or removed.
+    void Inherit(const std::string& path);
+    bool WroteInThisRun(const std::string& path) const { return written.count(path) != 0; }
     // The order-of-battle file holds the tree.
     void Saved();
     // The workspace closes: a tree equal to its file takes its copy with it, any other keeps an up-to-date one.
@@ -102,6 +106,7 @@ private:
     std::uint64_t copiedRevision = 0;
     std::size_t lastSize = 0;
     std::set<std::string> reported;
+    std::set<std::string> written;
     std::string accepted;
     bool held = false;
     std::size_t sliceNodes = 2048;

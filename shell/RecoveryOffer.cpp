@@ -91,6 +91,10 @@ void OfferRecoveryOnOpen(CSession& session, CUserPort& port)
         copy->TakeAccepted(path);
         return;
     }
+    if (copy->WroteInThisRun(path)) {
+        copy->Inherit(path);
+        return;
+    }
     CRecoveryFile file;
     if (!ReadOrReport(*copy, port, path, file)) {
         copy->TakeAccepted(path);

@@ -11,5 +11,6 @@ class CUserPort;
 // At start-up: the copies newest first, each offered in turn until one is taken; the rest wait for their workspace
 // to be opened.
 void OfferRecoveryAtStart(CSession& session, CUserPort& port, CRecentList& recent);
-// Right after a workspace was opened: its copy, compared with the tree just read.
+// Right after a workspace was opened: its copy, compared with the tree just read. A copy this run wrote (the
+// workspace closed with changes the user did not save, and opened again) is not offered: it follows the tree.
 void OfferRecoveryOnOpen(CSession& session, CUserPort& port);

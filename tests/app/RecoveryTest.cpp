@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <regex>
 
 namespace fs = std::filesystem;
 
@@ -116,8 +115,11 @@ TEST_F(Recovery, WrittenOnlyOnceIdleAfterAChangeWithTheWorkspaceInItsFirstLine)
     const std::string first = content.substr(0, content.find('\n'));
     const std::string named = "Brondel recovery|" + Workspace() + "|" + Data("varnet.oob") + "|";
     ASSERT_EQ(first.substr(0, named.size()), named);
-    EXPECT_TRUE(std::regex_match(first.substr(named.size()), std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\|")))
-        << first;
+    std::string time = first.substr(named.size());
+    for (char& c : time)
+        if (c >= '0' && c <= '9')
+            c = '9';
+    EXPECT_EQ(time, "9999-99-99 99:99:99|") << first;
     CRecoveryFile file;
     ASSERT_TRUE(ReadRecoveryFile(CopyPath(), file));
     EXPECT_EQ(file.workspacePath, Workspace());
@@ -230,6 +232,14 @@ TEST_F(Recovery, ClosingWithChangesKeepsTheTreeAsItClosed)
     ASSERT_TRUE(port.Done());
     EXPECT_EQ(Session().Workspace()->name, Data("second.txt"));
     EXPECT_EQ(CopyText(), last);
+
+    // Opened again in the same run: no run ended, so nothing is offered, and the copy follows the tree read again.
+    ExpectLoadOf(Workspace());
+    LoadWorkspace(Session(), port, main->Recent);
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(CopyText(), last);
+    Idle();
+    EXPECT_FALSE(Exists(CopyPath()));
 }
 
 TEST_F(Recovery, OfferedAtStartUpAndWhenItsWorkspaceOpens)
