@@ -393,3 +393,57 @@ TEST_F(Recovery, AnUnreadableCopyIsLeftAloneAndReportedOnce)
 }
 
 } // namespace
+
+namespace {
+
+class RecoveryWriter : public CAppTest
+{
+};
+
+TEST_F(RecoveryWriter, TheLatestJobForAFileWinsAndARemovedCopyNeverComesBack)
+{
+    const std::string path = data + "recovery/w.recovery";
+    const std::string large(8u << 20, 'x'); // still being written when the next jobs come
+    struct Case
+    {
+        const char* what;
+        std::function<void(CRecoveryWriter&)> jobs;
+        const char* left; // none: no file
+    };
+    const std::vector<Case> cases = {
+        {"written, then removed", [&](CRecoveryWriter& w) { w.Write(path, large); w.Remove(path); }, nullptr},
+        {"removed, then written", [&](CRecoveryWriter& w) { w.Remove(path); w.Write(path, "b"); }, "b"},
+        {"three copies", [&](CRecoveryWriter& w) { w.Write(path, large); w.Write(path, "c"); w.Write(path, "d"); },
+         "d"},
+        {"many rounds ending in a removal",
+         [&](CRecoveryWriter& w) {
+             for (int i = 0; i < 50; ++i) {
+                 w.Write(path, i % 7 ? std::to_string(i) : large);
+                 w.Remove(path);
+             }
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        {
+            CRecoveryWriter writer;
+            c.jobs(writer);
+            writer.Wait();
+            if (c.left)
+                EXPECT_EQ(ReadWholeFile(path), c.left) << c.what;
+            else
+                EXPECT_FALSE(Exists(path)) << c.what;
+        }
+        // Ending the writer finishes what it was asked.
+        {
+            CRecoveryWriter writer;
+            c.jobs(writer);
+        }
+        if (c.left)
+            EXPECT_EQ(ReadWholeFile(path), c.left) << c.what << ", at the end";
+        else
+            EXPECT_FALSE(Exists(path)) << c.what << ", at the end";
+    }
+}
+
+} // namespace
