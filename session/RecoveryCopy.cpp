@@ -224,26 +224,40 @@ bool CRecoveryCopy::Idle(const CSession& session)
     return false;
 }
 
-void CRecoveryCopy::Closing(const CSession& session)
+void CRecoveryCopy::CatchUp(const CSession& session)
 {
     if (!session.IsOpen())
         return;
     if (session.OobState() == FileState::Saved) {
         Saved();
-        Forget();
         return;
     }
     const std::string path = PathFor(session);
-    if (!path.empty() && !reported.count(path) &&
-        !(copyExists && copyPath == path && copiedRevision == session.Revision())) {
-        // The tree as it closes, made whole at once: nothing follows that could change it.
-        snapshot.reset();
-        StartSnapshot(session, path);
-        ContinueSnapshot(session, true);
-        written.insert(path);
-        writer.Write(path, std::move(snapshot->text));
-        if (copyExists && copyPath != path)
-            writer.Remove(copyPath);
-    }
+    if (path.empty() || reported.count(path) ||
+        (copyExists && copyPath == path && copiedRevision == session.Revision()))
+        return;
+    snapshot.reset();
+    StartSnapshot(session, path);
+    ContinueSnapshot(session, true);
+    written.insert(path);
+    writer.Write(path, std::move(snapshot->text));
+    if (copyExists && copyPath != path)
+        writer.Remove(copyPath);
+    copyPath = path;
+    copyExists = true;
+    copiedRevision = session.Revision();
+    snapshot.reset();
+}
+
+void CRecoveryCopy::Closing(const CSession& session)
+{
+    // Nothing follows that could change the tree.
+    CatchUp(session);
     Forget();
+}
+
+void CRecoveryCopy::Flush(const CSession& session)
+{
+    CatchUp(session);
+    writer.Wait();
 }

@@ -60,6 +60,9 @@ public:
     void Saved();
     // The workspace closes: a tree equal to its file takes its copy with it, any other keeps an up-to-date one.
     void Closing(const CSession& session);
+    // The desktop session is ending and the process may not see the end of it: the copy is brought up to date at
+    // once, and on disk when this returns.
+    void Flush(const CSession& session);
     // Removes the file at path once whatever is being written is done.
     void Remove(const std::string& path) { writer.Remove(path); }
     // Returns once every copy asked for is written or removed.
@@ -94,6 +97,8 @@ private:
     void StartSnapshot(const CSession& session, std::string path);
     // True once the text is whole; with `unbounded`, it is made whole now.
     bool ContinueSnapshot(const CSession& session, bool unbounded);
+    // The copy up to date with the tree now, the text made whole at once.
+    void CatchUp(const CSession& session);
     void Forget();
 
     std::string dataFolder;

@@ -98,6 +98,9 @@ bool CMainDlg::SessionEnding(bool mayAsk)
     // Cancel goes back to the editor, as a save that failed does.
     if (mayAsk && !SaveFiles(session, port, true))
         return false;
+    // Changes left unsaved survive the end of the session, which may come before the program's own end.
+    if (session.Recovery())
+        session.Recovery()->Flush(session);
     if (!keepRecentFile)
         Recent.SaveFile(DataFolder() + "recent.inf");
     return true;

@@ -242,6 +242,18 @@ TEST_F(Recovery, ClosingWithChangesKeepsTheTreeAsItClosed)
     EXPECT_FALSE(Exists(CopyPath()));
 }
 
+TEST_F(Recovery, TheEndOfTheDesktopSessionPutsTheLatestTreeOnDiskAtOnce)
+{
+    LoadSample();
+    DeleteOne();
+    Idle();
+    DeleteOne();
+    EXPECT_TRUE(main->SessionEnding(false));
+    CRecoveryFile file;
+    ASSERT_TRUE(ReadRecoveryFile(CopyPath(), file)) << "on disk without waiting for the writer";
+    EXPECT_EQ(file.text, TreeText());
+}
+
 TEST_F(Recovery, OfferedAtStartUpAndWhenItsWorkspaceOpens)
 {
     struct Case
