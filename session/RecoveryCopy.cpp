@@ -187,19 +187,43 @@ bool CRecoveryCopy::ContinueSnapshot(const CSession& session, bool unbounded)
     }
 }
 
+std::string CRecoveryCopy::DuePath(const CSession& session)
+{
+    if (!session.IsOpen())
+        return {};
+    if (session.OobState() == FileState::Saved) {
+        Saved();
+        return {};
+    }
+    const std::string path = PathFor(session);
+    if (path.empty() || reported.count(path) ||
+        (copyExists && copyPath == path && copiedRevision == session.Revision()))
+        return {};
+    return path;
+}
+
+void CRecoveryCopy::HandOver()
+{
+    const std::string path = snapshot->path;
+    lastSize = snapshot->text.size();
+    written.insert(path);
+    writer.Write(path, std::move(snapshot->text));
+    // The workspace was saved under another name since: its copy under the old one goes.
+    if (copyExists && copyPath != path)
+        writer.Remove(copyPath);
+    copyPath = path;
+    copyExists = true;
+    copiedRevision = snapshot->revision;
+    snapshot.reset();
+}
+
 bool CRecoveryCopy::Idle(const CSession& session)
 {
     // In the middle of a command (a question asked inside a step) the tree is not what the command leaves.
-    if (!session.IsOpen() || session.InStep() || held)
+    if (session.InStep() || held)
         return false;
-    if (session.OobState() == FileState::Saved) {
-        Saved();
-        return false;
-    }
-    const std::string path = PathFor(session);
-    if (path.empty() || reported.count(path))
-        return false;
-    if (copyExists && copyPath == path && copiedRevision == session.Revision()) {
+    const std::string path = DuePath(session);
+    if (path.empty()) {
         snapshot.reset();
         return false;
     }
@@ -211,42 +235,19 @@ bool CRecoveryCopy::Idle(const CSession& session)
         StartSnapshot(session, path);
     if (!ContinueSnapshot(session, false))
         return true;
-    lastSize = snapshot->text.size();
-    written.insert(path);
-    writer.Write(path, std::move(snapshot->text));
-    // The workspace was saved under another name since: its copy under the old one goes.
-    if (copyExists && copyPath != path)
-        writer.Remove(copyPath);
-    copyPath = path;
-    copyExists = true;
-    copiedRevision = snapshot->revision;
-    snapshot.reset();
+    HandOver();
     return false;
 }
 
 void CRecoveryCopy::CatchUp(const CSession& session)
 {
-    if (!session.IsOpen())
-        return;
-    if (session.OobState() == FileState::Saved) {
-        Saved();
-        return;
-    }
-    const std::string path = PathFor(session);
-    if (path.empty() || reported.count(path) ||
-        (copyExists && copyPath == path && copiedRevision == session.Revision()))
+    const std::string path = DuePath(session);
+    if (path.empty())
         return;
     snapshot.reset();
     StartSnapshot(session, path);
     ContinueSnapshot(session, true);
-    written.insert(path);
-    writer.Write(path, std::move(snapshot->text));
-    if (copyExists && copyPath != path)
-        writer.Remove(copyPath);
-    copyPath = path;
-    copyExists = true;
-    copiedRevision = session.Revision();
-    snapshot.reset();
+    HandOver();
 }
 
 void CRecoveryCopy::Closing(const CSession& session)

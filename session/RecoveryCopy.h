@@ -94,9 +94,14 @@ private:
     struct CSnapshot;
     // The copy's path for the open workspace; empty when its paths cannot be named in the first line.
     std::string PathFor(const CSession& session) const;
+    // The copy's path when the tree needs a new copy; empty when there is nothing to write (and a tree equal to its
+    // file takes its copy away).
+    std::string DuePath(const CSession& session);
     void StartSnapshot(const CSession& session, std::string path);
     // True once the text is whole; with `unbounded`, it is made whole now.
     bool ContinueSnapshot(const CSession& session, bool unbounded);
+    // The text made goes to the writer; the copy now holds its revision.
+    void HandOver();
     // The copy up to date with the tree now, the text made whole at once.
     void CatchUp(const CSession& session);
     void Forget();
