@@ -193,12 +193,6 @@ int PeakMain(const char* oobPath)
     return 0;
 }
 
-void Verdict(const char* what, double value, double target, bool& allMet)
-{
-    bool met = value <= target;
-    allMet = allMet && met;
-    std::printf("  %-44s %8.2f   (target <= %.2f)  %s\n", what, value, target, met ? "met" : "MISSED");
-}
 
 } // namespace
 
@@ -245,6 +239,7 @@ int main(int argc, char** argv)
 
     bool allMet = true;
     std::puts("\nRatios:");
+    using bench::Verdict;
     Verdict("LoadFile / baseline, 50 keys, largest file", results[1][0].load / results[1][0].baseline, 1.8, allMet);
     Verdict("LoadFile / baseline, 999 keys, largest file", results[1][1].load / results[1][1].baseline, 1.8, allMet);
     Verdict("re-open while open / fresh load, 999 keys, largest", results[1][1].reopen / results[1][1].load, 1.15,

@@ -10,6 +10,14 @@
 
 namespace bench {
 
+// A figure against its target, as every benchmark prints them; allMet turns false on a miss.
+inline void Verdict(const char* what, double value, double target, bool& allMet)
+{
+    bool met = value <= target;
+    allMet = allMet && met;
+    std::printf("  %-44s %8.2f   (target <= %.2f)  %s\n", what, value, target, met ? "met" : "MISSED");
+}
+
 // keyCount keys in all; the ones the generated lines use are the last eleven. The keys before them share first
 // letters with the real ones but never match a generated line.
 inline std::unique_ptr<CCatalogue> MakeCatalogue(unsigned keyCount)

@@ -442,9 +442,43 @@ int FormatInCLocale(char* buffer, std::size_t size, const char* format, std::va_
     return std::vsnprintf(buffer, size, format, args);
 }
 
+// --- Recovery copies: a folder of their own, listed and removed ---------------------------------------------------
+
+bool MakeFolder(const std::string& path)
+{
+    if (::CreateDirectoryW(Wide(path).c_str(), nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS)
+        return true;
+    SetErrnoFromLastError();
+    return false;
+}
+
+bool RemoveFile(const std::string& path)
+{
+    if (::DeleteFileW(Wide(path).c_str()))
+        return true;
+    SetErrnoFromLastError();
+    return false;
+}
+
+std::vector<std::string> FileNamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW found;
+    HANDLE h = ::FindFirstFileW(Wide(folder + "*").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (!(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+            names.push_back(Utf8(found.cFileName, std::wcslen(found.cFileName)));
+    } while (::FindNextFileW(h, &found));
+    ::FindClose(h);
+    return names;
+}
+
 #else
 
 #include <climits>
+#include <dirent.h>
 #include <fcntl.h>
 #include <locale.h>
 #include <pwd.h>
@@ -809,6 +843,35 @@ int FormatInCLocale(char* buffer, std::size_t size, const char* format, std::va_
     const int n = std::vsnprintf(buffer, size, format, args);
     uselocale(previous);
     return n;
+}
+
+
+// --- Recovery copies: a folder of their own, listed and removed ---------------------------------------------------
+
+bool MakeFolder(const std::string& path)
+{
+    return ::mkdir(path.c_str(), 0777) == 0 || errno == EEXIST;
+}
+
+bool RemoveFile(const std::string& path)
+{
+    return ::unlink(path.c_str()) == 0;
+}
+
+std::vector<std::string> FileNamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        struct stat st;
+        const std::string name = entry->d_name;
+        if (::lstat((folder + name).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    return names;
 }
 
 #endif

@@ -83,6 +83,13 @@ inline constexpr const char* PathSeparators = "/";
 // The longest file name the file system takes, in bytes of UTF-8 at the most.
 constexpr std::size_t LongestFileName = 255;
 
+// A folder at path (its parent must exist); true also when one is there already.
+bool MakeFolder(const std::string& path);
+// Deletes the file at path (a link itself, not what it names).
+bool RemoveFile(const std::string& path);
+// The names of the regular files in folder (ending in a separator); none when it cannot be read.
+std::vector<std::string> FileNamesIn(const std::string& folder);
+
 // A zeroed region of memory for the rest of the process's life, at least size bytes, aligned for any object; the
 // system is asked to back it with large pages where it can (fewer page faults on first touch). None on failure.
 void* TakeLargeRegion(std::size_t size);

@@ -63,7 +63,9 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix
 std::string RandomPart()
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    static std::mt19937_64 random{std::random_device{}() ^ static_cast<std::uint64_t>(CurrentProcessId()) << 32};
+    // One per thread: recovery copies are saved beside the window's own saves.
+    static thread_local std::mt19937_64 random{std::random_device{}() ^
+                                               static_cast<std::uint64_t>(CurrentProcessId()) << 32};
     std::string part;
     for (std::size_t i = 0; i < RandomPartLength; ++i)
         part += letters[random() % (sizeof letters - 1)];

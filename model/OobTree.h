@@ -176,6 +176,33 @@ private:
     COobTree& tree;
 };
 
+// Moves node to the next node of top's subtree in depth-first order (a node, then its children in order), keeping
+// depth in step; none after the last. From the root, the subtree is the whole tree.
+inline void AdvanceInSubtree(COobNode*& node, int& depth, const COobNode* top)
+{
+    if (COobNode* child = node->FirstChild()) {
+        node = child;
+        ++depth;
+        return;
+    }
+    for (;;) {
+        if (node == top) {
+            node = nullptr;
+            return;
+        }
+        if (COobNode* next = node->NextSibling()) {
+            node = next;
+            return;
+        }
+        node = node->Parent();
+        --depth;
+        if (node == top && top->IsRoot()) {
+            node = nullptr;
+            return;
+        }
+    }
+}
+
 // Visits start and every node below it in depth-first order (a node, then its children in order) as
 // visit(COobNode*, depth), start at depth 1; from the root, every node of the tree with the top-level ones at
 // depth 1. Nothing is visited for none.
@@ -190,27 +217,7 @@ void WalkSubtree(const COobNode* start, Visit&& visit)
     int depth = 1;
     while (node) {
         visit(node, depth);
-        if (COobNode* child = node->FirstChild()) {
-            node = child;
-            ++depth;
-            continue;
-        }
-        for (;;) {
-            if (node == top) {
-                node = nullptr;
-                break;
-            }
-            if (COobNode* next = node->NextSibling()) {
-                node = next;
-                break;
-            }
-            node = node->Parent();
-            --depth;
-            if (node == top && top->IsRoot()) {
-                node = nullptr;
-                break;
-            }
-        }
+        AdvanceInSubtree(node, depth, top);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "model/Item.h"
 #include "model/KeyIndex.h"
 #include "model/Leader.h"
+#include "model/OobLineCursor.h"
 #include "model/OobTree.h"
 
 #include <algorithm>
@@ -70,34 +71,25 @@ void COrderOfBattle::StreamTree(CSafeSave& save, const COobTree& tree, const COo
     });
 }
 
-// Calls sink(level, item, mark) for every line of the OOB text of the tree or of start's subtree: an item line
-// (item set, mark empty) or a "Begin"/"End" line (item none), level being the number of indentation tabs.
+// Calls sink(level, item, mark) for every line of the OOB text of the tree or of start's subtree (see
+// COobLineCursor).
 template <class Sink>
 void COrderOfBattle::EmitTree(const COobTree& tree, const COobNode* start, Sink&& sink) const
 {
-    int last = 0; // the level of the item written last
-    WalkSubtree(start ? start : tree.Root(), [&](COobNode* node, int depth) {
-        const int level = depth - 1;
-        // Climbing back out of blocks closes each of them.
-        for (int tabs = last; tabs > level; --tabs)
-            sink(tabs, nullptr, "End");
-        last = level;
-        const CItem* item = node->Item();
-        if (item)
-            sink(level, item, std::string_view());
-        // A block follows every formation, and any other item that has children, so that the climb out of
-        // them closes a block that was opened and the text reads back as the same tree.
-        if ((item && item->IsFormation()) || node->FirstChild()) {
-            sink(level + 1, nullptr, "Begin");
-            if (!node->FirstChild())
-                sink(level + 1, nullptr, "End");
-        }
-    });
-    // The blocks still open where the text reaches the end of the tree get no "End": readers take the end of text
-    // as closing them. A subtree followed by more of the tree closes its blocks, its own last.
-    if (start && !EndsTree(start))
-        for (int tabs = last; tabs >= 1; --tabs)
-            sink(tabs, nullptr, "End");
+    COobLineCursor lines(tree, start);
+    while (lines.Step(sink)) {
+    }
+}
+
+bool COrderOfBattle::WriteSlice(std::string& out, COobLineCursor& lines, std::size_t nodes) const
+{
+    const auto sink = [&out](int level, const CItem* item, std::string_view mark) {
+        AppendTreeLine(out, level, item, mark);
+    };
+    for (std::size_t n = 0; n < nodes; ++n)
+        if (!lines.Step(sink))
+            return true;
+    return lines.Done();
 }
 
 namespace {
@@ -160,6 +152,18 @@ int COrderOfBattle::LoadFile(const std::string& path, COobTree& tree)
     CLineReader in;
     if (!in.Open(path))
         return CannotOpen;
+    return LoadLines(in, tree);
+}
+
+int COrderOfBattle::LoadText(std::string text, COobTree& tree)
+{
+    CLineReader in;
+    in.SetText(std::move(text));
+    return LoadLines(in, tree);
+}
+
+int COrderOfBattle::LoadLines(CLineReader& in, COobTree& tree)
+{
     CBulkChange bulk(tree);
     CCatalogue::CCreationRun run(catalogue);
     CTreeReadState state(tree, nullptr, CInsertPosition::LastChild());

@@ -15,6 +15,7 @@
 
 class CCatalogue;
 class CLineReader;
+class COobLineCursor;
 class CSafeSave;
 class COobNode;
 class COobTree;
@@ -79,6 +80,13 @@ public:
     // Appends every section of the file at the top level in one bulk change and selects the first root.
     // Loaded, or CannotOpen with the tree unchanged. The tree is not emptied first.
     virtual int LoadFile(const std::string& path, COobTree& tree);
+    // The same from text held in memory (a recovery copy, its first line taken off); always Loaded.
+    virtual int LoadText(std::string text, COobTree& tree);
+    // The header line of the text SaveFile writes.
+    void AppendHeader(std::string& out) const;
+    // The lines SaveFile writes after the header, a slice at a time: appends those of up to `nodes` more nodes of
+    // the cursor's walk, and is true once the text is whole. The tree must not change between two slices.
+    bool WriteSlice(std::string& out, COobLineCursor& lines, std::size_t nodes) const;
     // Reads section n (the one after the n-th "</T>" line) under parent, the first item at `at`.
     // Loaded, CannotOpen (also for a file not read to its end: nothing is inserted and nothing asked), or
     // SectionMissing. The selection is not changed.
@@ -119,6 +127,7 @@ public:
     std::size_t skippedLines = 0;
 
 private:
+    int LoadLines(CLineReader& in, COobTree& tree);
     int ApplyLine(std::string_view raw, bool sectionsMark, COobTree& tree, CTreeReadState& state);
     // Whether the item's line as written resolves to the item's key again.
     bool WritesBackUnderItsKey(const CItem& item);
@@ -128,7 +137,6 @@ private:
     void EmitTree(const COobTree& tree, const COobNode* start, Sink&& sink) const;
     // One line of the OOB text, as EmitTree hands it out, with its indentation and line end.
     static void AppendTreeLine(std::string& out, int level, const CItem* item, std::string_view mark);
-    void AppendHeader(std::string& out) const;
     // The starting order of battle's lines, after the header.
     void AppendNewOob(std::string& out) const;
 

@@ -16,6 +16,7 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class QtClickableLabel;
+class QtIdleTimer;
 class QtOobTreeModel;
 class QtOobTreeView;
 
@@ -41,6 +42,8 @@ public:
     QtClickableLabel* OobStatus() const { return oobStatus; }
     QtClickableLabel* BackupStatus() const { return backupStatus; }
     QPushButton* DefaultButton() const { return enterButton; }
+    // Runs the main window's idle time (the recovery copy) 2 seconds after the last input or change.
+    QtIdleTimer* IdleTimer() const { return idle; }
     // Where the tree's right-click menu opens: 20 pixels right of the selected node's label, level with its
     // bottom edge, in screen coordinates; none without a selected node.
     std::optional<QPoint> ContextMenuPoint() const;
@@ -70,4 +73,5 @@ private:
     QtClickableLabel* oobStatus = nullptr;
     QtClickableLabel* backupStatus = nullptr;
     QPushButton* enterButton = nullptr;
+    QtIdleTimer* idle = nullptr;
 };

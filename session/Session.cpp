@@ -3,6 +3,7 @@
 #include "foundation/SafeSave.h"
 #include "model/Item.h"
 #include "model/ParsePrompts.h"
+#include "session/RecoveryCopy.h"
 
 #include <cassert>
 #include <unordered_set>
@@ -24,6 +25,10 @@ CSession::CSession(std::string folder, CParsePrompts& p) : programFolder(std::mo
 
 CSession::~CSession()
 {
+    if (recovery) {
+        recovery->Closing(*this);
+        tree.RemoveListener(recovery.get());
+    }
     // Items refer to the catalogue; they go first.
     history.Clear();
     Clipboard.Clear();
@@ -91,11 +96,15 @@ COpenResult CSession::Open(COpenRequest request)
     revision = NewRevision();
     savedRevision = revision;
     backupRevision = NoRevision;
+    if (recovery)
+        recovery->Opened();
     return result;
 }
 
 void CSession::Close()
 {
+    if (recovery)
+        recovery->Closing(*this);
     CBulkChange bulk(tree);
     ClearMarker();
     history.Clear();
@@ -126,14 +135,45 @@ int CSession::Reload(const std::string& path)
     if (read != COrderOfBattle::Loaded)
         return read;
     // Read into a tree of its own first: a failed read keeps the tree.
+    TakeReloaded(loaded, oob->skippedLines - skippedBefore, path);
+    return read;
+}
+
+int CSession::ReloadText(std::string text)
+{
+    if (!oob)
+        return COrderOfBattle::CannotOpen;
+    COobTree loaded;
+    const std::size_t skippedBefore = oob->skippedLines;
+    const int read = oob->LoadText(std::move(text), loaded);
+    TakeReloaded(loaded, oob->skippedLines - skippedBefore, oob->name);
+    return read;
+}
+
+void CSession::TakeReloaded(COobTree& loaded, std::size_t skipped, const std::string& from)
+{
     CBulkChange bulk(tree);
     ClearMarker();
     history.Clear();
     tree.TakeContent(loaded);
-    skippedLines = oob->skippedLines - skippedBefore;
-    skippedFrom = path;
+    skippedLines = skipped;
+    skippedFrom = from;
     MarkChanged();
-    return read;
+}
+
+void CSession::MarkSaved()
+{
+    savedRevision = revision;
+    if (recovery)
+        recovery->Saved();
+}
+
+void CSession::KeepRecoveryCopies()
+{
+    if (recovery)
+        return;
+    recovery = std::make_unique<CRecoveryCopy>(DataFolder());
+    tree.AddListener(recovery.get());
 }
 
 FileState CSession::OobState() const

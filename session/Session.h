@@ -21,6 +21,7 @@
 
 class CItem;
 class CParsePrompts;
+class CRecoveryCopy;
 
 // What the last Copy or Cut marked.
 enum class MarkMode : std::uint8_t
@@ -105,6 +106,8 @@ public:
     // Replaces the tree with what path holds (a restored backup); the marker and the history are cleared. A file
     // that cannot be read to its end changes nothing (COrderOfBattle::LoadFile's result).
     int Reload(const std::string& path);
+    // The same from a text (a recovery copy's tree); always Loaded.
+    int ReloadText(std::string text);
     // Item lines that the last Open or Reload skipped, and the file they were in: the tree lacks them, so the
     // next save of the OOB file would leave them out. Forgotten once the user let a save leave them out.
     std::size_t SkippedLines() const { return skippedLines; }
@@ -124,7 +127,7 @@ public:
     // The tree's content changed: neither file holds it now.
     void MarkChanged();
     // The OOB file (or the backup) now holds the tree.
-    void MarkSaved() { savedRevision = revision; }
+    void MarkSaved();
     void MarkBackedUp() { backupRevision = revision; }
     // The OOB file does not hold the tree although nothing was changed (it could not be written).
     void MarkSaveFailed() { savedRevision = NoRevision; }
@@ -132,6 +135,11 @@ public:
     std::uint64_t Revision() const { return revision; }
     std::uint64_t NewRevision() { return ++lastRevision; }
     void SetRevision(std::uint64_t r) { revision = r; }
+
+    // --- Recovery copy ----------------------------------------------------------------------------------------
+    // From now on the tree keeps a recovery copy in DATA/recovery/ (the editor's sessions; see RecoveryCopy.h).
+    void KeepRecoveryCopies();
+    CRecoveryCopy* Recovery() const { return recovery.get(); }
 
     // --- The copy/cut marker ---------------------------------------------------------------------------------
     MarkMode Mark() const { return markMode; }
@@ -227,6 +235,8 @@ private:
     // A change that no step records: the history no longer fits the tree and goes.
     void Unrecorded();
     void RecordInserted(COobNode* parent, int row, int count);
+    // Reload's second half: the tree read beside the open one takes its place, with a new history.
+    void TakeReloaded(COobTree& loaded, std::size_t skipped, const std::string& from);
     COobNode* ParentOrRoot(COobNode* parent) const { return parent ? parent : tree.Root(); }
 
     std::string programFolder;
@@ -242,6 +252,8 @@ private:
     CHistory history;
     std::unique_ptr<CHistoryStep> step;
     int stepDepth = 0;
+    // After the tree, whose listener it is.
+    std::unique_ptr<CRecoveryCopy> recovery;
 
     std::uint64_t lastRevision = 0;
     std::uint64_t revision = 0;

@@ -4,11 +4,14 @@
 #include "foundation/FilePaths.h"
 #include "foundation/SafeSave.h"
 #include "model/Item.h"
+#include "session/RecoveryCopy.h"
 #include "shell/AboutDlg.h"
+#include "shell/RecoveryOffer.h"
 
 CMainDlg::CMainDlg(CUserPort& p, std::string executablePath)
     : ProgramFolder(FolderPart(executablePath)), port(p), prompts(p), session(ProgramFolder, prompts)
 {
+    session.KeepRecoveryCopies();
 }
 
 CMainDlg::~CMainDlg() = default;
@@ -30,7 +33,13 @@ void CMainDlg::OnOpen()
     const std::string recent = DataFolder() + "recent.inf";
     keepRecentFile = Recent.LoadFile(recent) != 0 && PathTaken(recent);
     session.Close();
+    OfferRecoveryAtStart(session, port, Recent);
     UpdateControls();
+}
+
+bool CMainDlg::WindowIdle()
+{
+    return session.Recovery() && session.Recovery()->Idle(session);
 }
 
 void CMainDlg::Run(const CCommand& command)
@@ -89,6 +98,9 @@ bool CMainDlg::SessionEnding(bool mayAsk)
     // Cancel goes back to the editor, as a save that failed does.
     if (mayAsk && !SaveFiles(session, port, true))
         return false;
+    // Changes left unsaved survive the end of the session, which may come before the program's own end.
+    if (session.Recovery())
+        session.Recovery()->Flush(session);
     if (!keepRecentFile)
         Recent.SaveFile(DataFolder() + "recent.inf");
     // Killed after the desktop session ends, the program would leave its lock file behind.

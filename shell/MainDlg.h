@@ -80,6 +80,10 @@ public:
     void OobStatusClicked();
     void BackupStatusClicked();
 
+    // The window has had no input for 2 seconds since the last change or input (and again right after, while this
+    // returns true): the recovery copy catches up with the tree. True when more is still to be done.
+    bool WindowIdle();
+
     // Shows the caption, the status texts, the marker and the menu states (a ShowFields notification).
     void UpdateControls();
 

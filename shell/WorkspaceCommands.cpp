@@ -6,6 +6,7 @@
 #include "session/OwnFiles.h"
 #include "session/Session.h"
 #include "shell/RecentList.h"
+#include "shell/RecoveryOffer.h"
 #include "shell/WorkspaceClaim.h"
 #include "shell/WorkspacePropsDlg.h"
 #include "tools/AttachOobDlg.h"
@@ -61,6 +62,7 @@ OpenOutcome OpenWorkspace(CSession& session, CUserPort& port, COpenRequest reque
     if (writeFailed)
         session.MarkSaveFailed();
     ReportSkippedLines(session, port);
+    OfferRecoveryOnOpen(session, port);
     return OpenOutcome::Opened;
 }
 
@@ -237,6 +239,22 @@ void LoadWorkspace(CSession& session, CUserPort& port, CRecentList& recent)
         return;
     w->LoadFile(*chosen);
     OpenRead(session, port, recent, std::move(w), true);
+}
+
+void OpenWorkspaceFile(CSession& session, CUserPort& port, CRecentList& recent, const std::string& path)
+{
+    auto w = std::make_unique<CWorkspace>();
+    if (!w->LoadFile(path)) {
+        port.ShowError("Bad or missing " + path + " file!");
+        return;
+    }
+    std::unique_ptr<CWorkspaceLock> lock;
+    if (!ClaimWorkspace(session, port, w->name, lock))
+        return;
+    COpenRequest request;
+    request.workspace = std::move(w);
+    request.lock = std::move(lock);
+    OpenAsRecent(session, port, recent, std::move(request), false);
 }
 
 void OpenRecent(CSession& session, CUserPort& port, CRecentList& recent, int p)

@@ -2,6 +2,8 @@
 // The workspace commands of the File and Options menus: New (empty, existing, attached), Load, the recent
 // entries, Save, Save as, Properties and Attach OOB (the backup commands are in BackupCommands). Those that open
 // a workspace put it at the front of the recent list. Each does nothing that needs a workspace while none is open.
+#include <string>
+
 class CRecentList;
 class CSession;
 class CUserPort;
@@ -18,6 +20,9 @@ void LoadWorkspace(CSession& session, CUserPort& port, CRecentList& recent);
 constexpr int RecentMenuEntries = 3;
 // The p-th recent entry of the File menu (p = 0, 1, 2): it moves to the front of the list and is loaded.
 void OpenRecent(CSession& session, CUserPort& port, CRecentList& recent, int p);
+// The workspace file at path opened as it is, without the properties dialog (a recovery copy's workspace at
+// start-up), and put at the front of the recent list.
+void OpenWorkspaceFile(CSession& session, CUserPort& port, CRecentList& recent, const std::string& path);
 // File > Save, tool button "Save", a click on the "OOB file" status text.
 void SaveWorkspace(CSession& session, CUserPort& port);
 // File > Save as...
