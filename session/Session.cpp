@@ -3,6 +3,7 @@
 #include "foundation/SafeSave.h"
 #include "model/Item.h"
 #include "model/ParsePrompts.h"
+#include "session/OwnFiles.h"
 
 #include <cassert>
 #include <unordered_set>
@@ -35,6 +36,10 @@ COpenResult CSession::Open(COpenRequest request)
     COpenResult result;
     std::unique_ptr<CCatalogue> read = request.catalogue ? std::move(request.catalogue) : nullptr;
     CWorkspace& w = *request.workspace;
+    // Each file as it was before it was read.
+    CKnownFiles seen;
+    seen.Record(w.name);
+    seen.Record(w.TargetFile);
     if (!read) {
         read = std::make_unique<CCatalogue>();
         read->programFolder = programFolder;
@@ -60,6 +65,7 @@ COpenResult CSession::Open(COpenRequest request)
     if (request.writeNewOob)
         result.newOobWritten = document->WriteNewOob(w.OobFile);
     const std::string source = request.oobSource.empty() ? w.OobFile : request.oobSource;
+    seen.Record(w.OobFile);
     if (result.newOobWritten) {
         result.oobLoad = document->LoadFile(source, loaded);
         if (result.oobLoad != COrderOfBattle::Loaded && PathTaken(source)) {
@@ -80,15 +86,77 @@ COpenResult CSession::Open(COpenRequest request)
     CBulkChange bulk(tree);
     Close();
     catalogue = std::move(read);
-    oob = std::move(document);
     workspace = std::move(request.workspace);
+    KnownFiles = std::move(seen);
+    // The catalogue's template list describes the library as it is now.
+    KnownFiles.Record(TemplateLibraryFile(*this));
+    TakeRead(std::move(document), loaded, result, source);
+    return result;
+}
+
+COpenResult CSession::ReadAgain(bool withCatalogue)
+{
+    COpenResult result;
+    if (!workspace) {
+        result.opened = false;
+        return result;
+    }
+    const CWorkspace& w = *workspace;
+    CKnownFiles seen = KnownFiles;
+    std::unique_ptr<CCatalogue> read;
+    if (withCatalogue) {
+        read = std::make_unique<CCatalogue>();
+        read->programFolder = programFolder;
+        seen.Record(w.TargetFile);
+        try {
+            result.targetRead = read->LoadFile(w.TargetFile);
+        } catch (...) {
+            Close();
+            throw;
+        }
+        if (!result.targetRead) {
+            result.opened = false;
+            result.failedFile = w.TargetFile;
+            return result;
+        }
+    }
+    auto document = std::make_unique<COrderOfBattle>();
+    document->catalogue = read ? read.get() : catalogue.get();
+    document->prompts = &prompts;
+    COobTree loaded;
+    seen.Record(w.OobFile);
+    result.oobLoad = document->LoadFile(w.OobFile, loaded);
+    if (result.oobLoad != COrderOfBattle::Loaded && PathTaken(w.OobFile)) {
+        result.opened = false;
+        result.failedFile = w.OobFile;
+        return result;
+    }
+    result.skippedLines = document->skippedLines;
+    document->name = w.OobFile;
+
+    CBulkChange bulk(tree);
+    ClearMarker();
+    history.Clear();
+    // The old items refer to the old catalogue: they go before it.
+    tree.Clear();
+    if (read)
+        catalogue = std::move(read);
+    KnownFiles = std::move(seen);
+    KnownFiles.Record(TemplateLibraryFile(*this));
+    TakeRead(std::move(document), loaded, result, w.OobFile);
+    return result;
+}
+
+void CSession::TakeRead(std::unique_ptr<COrderOfBattle> document, COobTree& loaded, const COpenResult& result,
+                        const std::string& source)
+{
+    oob = std::move(document);
     tree.TakeContent(loaded);
     skippedLines = result.skippedLines;
     skippedFrom = source;
     revision = NewRevision();
     savedRevision = revision;
     backupRevision = NoRevision;
-    return result;
 }
 
 void CSession::Close()
@@ -100,6 +168,7 @@ void CSession::Close()
     oob.reset();
     workspace.reset();
     catalogue.reset();
+    KnownFiles.Clear();
     skippedLines = 0;
     skippedFrom.clear();
 }
@@ -110,11 +179,13 @@ int CSession::Reload(const std::string& path)
         return COrderOfBattle::CannotOpen;
     COobTree loaded;
     const std::size_t skippedBefore = oob->skippedLines;
+    const CFileIdentity seen = CFileIdentity::Of(path);
     const int read = oob->LoadFile(path, loaded);
     if (workspace)
         oob->name = workspace->OobFile;
     if (read != COrderOfBattle::Loaded)
         return read;
+    KnownFiles.Record(path, seen);
     // Read into a tree of its own first: a failed read keeps the tree.
     CBulkChange bulk(tree);
     ClearMarker();
