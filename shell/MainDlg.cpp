@@ -35,8 +35,23 @@ void CMainDlg::OnOpen()
 
 void CMainDlg::Run(const CCommand& command)
 {
+    ++commandsRunning;
     if (command.run && Enabled(command))
         command.run(*this);
+    --commandsRunning;
+    UpdateControls();
+    if (commandsRunning == 0 && activatedWhileRunning)
+        WindowActivated();
+}
+
+void CMainDlg::WindowActivated()
+{
+    if (commandsRunning > 0) {
+        activatedWhileRunning = true;
+        return;
+    }
+    activatedWhileRunning = false;
+    reloadOffer.Check(session, port);
     UpdateControls();
 }
 
