@@ -105,7 +105,7 @@ protected:
         StageSamples();
         LoadSample();
     }
-    bool HasArmy(const std::string& label) const { return FindLabel(main->Session().Tree(), label) != nullptr; }
+    bool InTree(const std::string& label) const { return FindLabel(main->Session().Tree(), label) != nullptr; }
 };
 
 // --- Before a write --------------------------------------------------------------------------------------------------
@@ -373,8 +373,8 @@ TEST_F(ChangedOnDisk, YesLoadsTheChangedOrderOfBattleAgainWithOrWithoutUnsavedCh
         ExpectReloadQuestion(Oob(), unsaved, true);
         main->WindowActivated();
         ASSERT_TRUE(port.Done()) << unsaved;
-        EXPECT_TRUE(HasArmy("Appended Army")) << unsaved;
-        EXPECT_TRUE(HasArmy("Reserve Brigade")) << unsaved;
+        EXPECT_TRUE(InTree("Appended Army")) << unsaved;
+        EXPECT_TRUE(InTree("Reserve Brigade")) << unsaved;
         EXPECT_EQ(main->OobStatus(), " ") << unsaved;
         EXPECT_FALSE(main->Session().CanUndo()) << unsaved << ": a new history";
         EXPECT_EQ(main->Session().Oob()->catalogue, main->Session().Catalogue());
@@ -430,8 +430,8 @@ TEST_F(ChangedOnDisk, AChangedTargetFileLoadsTheCatalogueAndThenTheTreeAgain)
     EXPECT_EQ(main->Session().Catalogue()->name, "The Varnet Wars II");
     EXPECT_EQ(main->Caption(), "Brondel - Varnet Edition - Sorrow Hills campaign for The Varnet Wars II");
     EXPECT_EQ(main->Session().Oob()->catalogue, main->Session().Catalogue());
-    EXPECT_TRUE(HasArmy("Reserve Brigade"));
-    EXPECT_TRUE(HasArmy("Appended Army"));
+    EXPECT_TRUE(InTree("Reserve Brigade"));
+    EXPECT_TRUE(InTree("Appended Army"));
     EXPECT_EQ(main->OobStatus(), " ");
     EXPECT_FALSE(main->Session().CanUndo());
 
@@ -464,7 +464,7 @@ TEST_F(ChangedOnDisk, AFileThatCannotBeReadAgainKeepsTheTreeAndTheTargetsLoadErr
     ExpectReloadQuestion(Oob(), true, true);
     main->WindowActivated();
     EXPECT_TRUE(port.Done());
-    EXPECT_TRUE(HasArmy("Appended Army"));
+    EXPECT_TRUE(InTree("Appended Army"));
 
     // A target file whose key section runs past its limit.
     std::string broken = "\tBroken|\n\t1|0|1|0|1|0|\n\t0|0|0|0|0|0|0|0|0|0|0|0|\n\t3|0|1|0|1|1|0.5|-9|9|0|\n\t\n</A>\n";
@@ -509,7 +509,7 @@ TEST_F(ChangedOnDisk, NeverAskedWhileAQuestionOrACommandIsUp)
     port.WhileShown = nullptr;
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(port.Messages.size(), shownBefore + 1);
-    EXPECT_TRUE(HasArmy("Appended Army"));
+    EXPECT_TRUE(InTree("Appended Army"));
 }
 
 } // namespace
