@@ -31,54 +31,71 @@ CSession::~CSession()
     tree.Clear();
 }
 
+std::unique_ptr<CCatalogue> CSession::ReadCatalogue(const std::string& targetFile, COpenResult& result)
+{
+    auto read = std::make_unique<CCatalogue>();
+    read->programFolder = programFolder;
+    try {
+        result.targetRead = read->LoadFile(targetFile);
+    } catch (...) {
+        Close();
+        throw;
+    }
+    if (result.targetRead)
+        return read;
+    // Every line would fail to resolve against an empty catalogue: the tree would come up empty, and the next
+    // save would write that over the order of battle.
+    result.opened = false;
+    result.failedFile = targetFile;
+    return nullptr;
+}
+
+std::unique_ptr<COrderOfBattle> CSession::MakeDocument(CCatalogue& against)
+{
+    auto document = std::make_unique<COrderOfBattle>();
+    document->catalogue = &against;
+    document->prompts = &prompts;
+    return document;
+}
+
+bool CSession::ReadOob(COrderOfBattle& document, const std::string& source, COobTree& loaded, COpenResult& result)
+{
+    result.oobLoad = document.LoadFile(source, loaded);
+    if (result.oobLoad != COrderOfBattle::Loaded && PathTaken(source)) {
+        // There but not read whole: an empty tree, once saved, would take its place.
+        result.opened = false;
+        result.failedFile = source;
+        return false;
+    }
+    result.skippedLines = document.skippedLines;
+    return true;
+}
+
 COpenResult CSession::Open(COpenRequest request)
 {
     COpenResult result;
-    std::unique_ptr<CCatalogue> read = request.catalogue ? std::move(request.catalogue) : nullptr;
     CWorkspace& w = *request.workspace;
     // Each file as it was before it was read.
     CKnownFiles seen;
     seen.Record(w.name);
     seen.Record(w.TargetFile);
-    if (!read) {
-        read = std::make_unique<CCatalogue>();
-        read->programFolder = programFolder;
-        try {
-            result.targetRead = read->LoadFile(w.TargetFile);
-        } catch (...) {
-            Close();
-            throw;
-        }
-        if (!result.targetRead) {
-            // Every line would fail to resolve against an empty catalogue: the tree would come up empty, and the
-            // next save would write that over the order of battle.
-            result.opened = false;
-            result.failedFile = w.TargetFile;
-            return result;
-        }
-    }
-    auto document = std::make_unique<COrderOfBattle>();
-    document->catalogue = read.get();
-    document->prompts = &prompts;
+    std::unique_ptr<CCatalogue> read =
+        request.catalogue ? std::move(request.catalogue) : ReadCatalogue(w.TargetFile, result);
+    if (!read)
+        return result;
+    std::unique_ptr<COrderOfBattle> document = MakeDocument(*read);
     // Read beside the open tree, which stays as it is until the new one is whole.
     COobTree loaded;
     if (request.writeNewOob)
         result.newOobWritten = document->WriteNewOob(w.OobFile);
     const std::string source = request.oobSource.empty() ? w.OobFile : request.oobSource;
     seen.Record(w.OobFile);
-    if (result.newOobWritten) {
-        result.oobLoad = document->LoadFile(source, loaded);
-        if (result.oobLoad != COrderOfBattle::Loaded && PathTaken(source)) {
-            // There but not read whole: an empty tree, once saved, would take its place.
-            result.opened = false;
-            result.failedFile = source;
-            return result;
-        }
-        result.skippedLines = document->skippedLines;
-    } else {
+    if (!result.newOobWritten) {
         // Not an empty tree (nor an older file of that name): the next Save writes the starting order of battle
         // once the folder is writable.
         document->LoadNewOob(loaded);
+    } else if (!ReadOob(*document, source, loaded, result)) {
+        return result;
     }
     // Saving writes the workspace's own file, whatever the tree was read from.
     document->name = w.OobFile;
@@ -103,35 +120,18 @@ COpenResult CSession::ReadAgain(bool withCatalogue)
     }
     const CWorkspace& w = *workspace;
     CKnownFiles seen = KnownFiles;
+    seen.Record(w.OobFile);
     std::unique_ptr<CCatalogue> read;
     if (withCatalogue) {
-        read = std::make_unique<CCatalogue>();
-        read->programFolder = programFolder;
         seen.Record(w.TargetFile);
-        try {
-            result.targetRead = read->LoadFile(w.TargetFile);
-        } catch (...) {
-            Close();
-            throw;
-        }
-        if (!result.targetRead) {
-            result.opened = false;
-            result.failedFile = w.TargetFile;
+        read = ReadCatalogue(w.TargetFile, result);
+        if (!read)
             return result;
-        }
     }
-    auto document = std::make_unique<COrderOfBattle>();
-    document->catalogue = read ? read.get() : catalogue.get();
-    document->prompts = &prompts;
+    std::unique_ptr<COrderOfBattle> document = MakeDocument(read ? *read : *catalogue);
     COobTree loaded;
-    seen.Record(w.OobFile);
-    result.oobLoad = document->LoadFile(w.OobFile, loaded);
-    if (result.oobLoad != COrderOfBattle::Loaded && PathTaken(w.OobFile)) {
-        result.opened = false;
-        result.failedFile = w.OobFile;
+    if (!ReadOob(*document, w.OobFile, loaded, result))
         return result;
-    }
-    result.skippedLines = document->skippedLines;
     document->name = w.OobFile;
 
     CBulkChange bulk(tree);

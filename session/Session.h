@@ -215,6 +215,12 @@ public:
 
 private:
     static constexpr std::uint64_t NoRevision = UINT64_MAX;
+    // The target file read into a new catalogue; none when it cannot be read whole (result says so). The load
+    // error closes everything and is thrown on.
+    std::unique_ptr<CCatalogue> ReadCatalogue(const std::string& targetFile, COpenResult& result);
+    std::unique_ptr<COrderOfBattle> MakeDocument(CCatalogue& against);
+    // False when source is there but could not be read whole (result says so).
+    bool ReadOob(COrderOfBattle& document, const std::string& source, COobTree& loaded, COpenResult& result);
     // Puts a document read whole in place of the open one, with its tree, as a new history.
     void TakeRead(std::unique_ptr<COrderOfBattle> document, COobTree& loaded, const COpenResult& result,
                   const std::string& source);
