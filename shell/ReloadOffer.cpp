@@ -47,8 +47,8 @@ bool CReloadOffer::Ask(const CSession& session, CUserPort& port, const std::stri
 
 void CReloadOffer::ReadAgain(CSession& session, CUserPort& port, bool withCatalogue)
 {
-    declinedTarget = {};
-    declinedOob = {};
+    // What is read now is what the session saw, so a declined change of a file read again is no longer one; a
+    // declined target file stays declined when only the tree is read again.
     COpenResult result;
     try {
         result = session.ReadAgain(withCatalogue);

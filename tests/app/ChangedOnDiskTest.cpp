@@ -443,6 +443,8 @@ TEST_F(ChangedOnDisk, AChangedTargetFileLoadsTheCatalogueAndThenTheTreeAgain)
     main->WindowActivated();
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(main->Session().Catalogue()->name, "The Varnet Wars II");
+    main->WindowActivated();
+    EXPECT_TRUE(port.Done()) << "the declined target file is not asked about again";
 }
 
 TEST_F(ChangedOnDisk, AFileThatCannotBeReadAgainKeepsTheTreeAndTheTargetsLoadErrorClosesTheWorkspace)
