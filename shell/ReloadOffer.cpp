@@ -11,14 +11,9 @@ void CReloadOffer::Check(CSession& session, CUserPort& port)
     asking = true;
     const std::string target = session.Workspace()->TargetFile;
     const std::string oob = session.Workspace()->OobFile;
-    if (Offered(session, target, declinedTarget)) {
-        if (Ask(session, port, target, declinedTarget)) {
-            ReadAgain(session, port, true);
-            asking = false;
-            return;
-        }
-    }
-    if (session.IsOpen() && Offered(session, oob, declinedOob) && Ask(session, port, oob, declinedOob))
+    if (Offered(session, target, declinedTarget) && Ask(session, port, target, declinedTarget))
+        ReadAgain(session, port, true);
+    else if (Offered(session, oob, declinedOob) && Ask(session, port, oob, declinedOob))
         ReadAgain(session, port, false);
     asking = false;
 }
@@ -47,8 +42,6 @@ bool CReloadOffer::Ask(const CSession& session, CUserPort& port, const std::stri
 
 void CReloadOffer::ReadAgain(CSession& session, CUserPort& port, bool withCatalogue)
 {
-    // What is read now is what the session saw, so a declined change of a file read again is no longer one; a
-    // declined target file stays declined when only the tree is read again.
     COpenResult result;
     try {
         result = session.ReadAgain(withCatalogue);
