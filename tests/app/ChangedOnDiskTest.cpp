@@ -270,6 +270,30 @@ TEST_F(ChangedOnDisk, EveryCommandThatWritesAFileAsksFirstAndNoKeepsTheOtherProg
     };
     const std::string scenario = std::string(BRONDEL_SAMPLES) + "/sorrow-hills.scn";
     const std::vector<Case> cases = {
+        {"Save as over the workspace file itself", WorkspaceFile(),
+         [this] {
+             port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
+             port.ExpectSaveFile(WorkspaceFile());
+             ExpectReplaceQuestion(WorkspaceFile(), false);
+             Run("File/Save as...");
+         }},
+        {"the save offered by Load (which then stops, keeping the changes)", Oob(),
+         [this] {
+             port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
+             ExpectSaveQuestion();
+             ExpectReplaceQuestion(Oob(), false);
+             Run("File/Load");
+             EXPECT_FALSE(InTree("Reserve Brigade"));
+         }},
+        {"the save offered by Exit (which then stops)", Oob(),
+         [this] {
+             port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
+             port.ExpectMessage({"Do you want to save your files?", "Save", MessageIcon::Question,
+                                 MessageButtons::YesNoCancel, MessageAnswer::Yes},
+                                MessageAnswer::Yes);
+             ExpectReplaceQuestion(Oob(), false);
+             EXPECT_FALSE(main->ExitProgram());
+         }},
         {"Save OOB", Data("varnet_backup.oob"),
          [this] {
              ExpectReplaceQuestion(Data("varnet_backup.oob"), false);
