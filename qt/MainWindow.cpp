@@ -319,7 +319,8 @@ bool QtMainWindow::event(QEvent* event)
             this,
             [this] {
                 const QWidget* modal = QApplication::activeModalWidget();
-                if ((modal && modal != this) || QApplication::activePopupWidget())
+                // Closed meanwhile (File > Exit): nothing is open to load again.
+                if (!isVisible() || (modal && modal != this) || QApplication::activePopupWidget())
                     return;
                 main.WindowActivated();
             },
