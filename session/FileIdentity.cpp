@@ -2,6 +2,8 @@
 
 #include "foundation/FilePaths.h"
 #include "foundation/Platform.h"
+#include "foundation/ReadableFile.h"
+#include "foundation/Record.h"
 #include "ui/UserPort.h"
 
 #include <algorithm>
@@ -49,6 +51,25 @@ bool CKnownFiles::ChangedOnDisk(const std::string& path) const
         return false;
     const CFileIdentity now = CFileIdentity::Of(path);
     return now.present && now != *seen;
+}
+
+void CKnownFiles::TakeIfHolds(const std::string& path, std::string_view content)
+{
+    if (!ChangedOnDisk(path))
+        return;
+    // Taken before the read, as at every read.
+    const CFileIdentity seen = CFileIdentity::Of(path);
+    std::string held;
+    ReadFailure why;
+    if (ReadWholeFile(path, held, why) && held == content)
+        Record(path, seen);
+}
+
+void CKnownFiles::TakeIfHolds(const std::string& path, const CRecord& record)
+{
+    std::string content;
+    record.WriteRecord(content, 0);
+    TakeIfHolds(path, content);
 }
 
 bool MayReplaceFiles(const CKnownFiles& known, CUserPort& port, const std::vector<std::string>& paths)

@@ -3,9 +3,11 @@
 // replaces what another program (another editor, a shell, version control) put there in the meantime.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+class CRecord;
 class CUserPort;
 
 // A file as the system describes it: a save renames a new file over the old one (a new file number), an edit in
@@ -36,6 +38,11 @@ public:
     // path is on disk and is no longer what the session last read or wrote. A file never recorded, or one that
     // is gone, has not changed: writing it replaces nothing of another program's.
     bool ChangedOnDisk(const std::string& path) const;
+    // A small file about to be written with content: when it changed on disk but holds content already (another
+    // editor on the same workspace wrote the same lines), writing it loses nothing, so it counts as seen.
+    void TakeIfHolds(const std::string& path, std::string_view content);
+    // The same for a record file (a workspace) about to be written with record.
+    void TakeIfHolds(const std::string& path, const CRecord& record);
 
 private:
     std::vector<std::pair<std::string, CFileIdentity>> kept;

@@ -256,6 +256,7 @@ bool SaveFiles(CSession& session, CUserPort& port, bool mayCancel)
     bool saved = true;
     CWorkspace& workspace = *session.Workspace();
     const std::string oobPath = session.Oob()->name;
+    session.KnownFiles.TakeIfHolds(workspace.name, workspace);
     if (!MayReplaceFiles(session.KnownFiles, port, {oobPath, workspace.name}))
         return false;
     if (session.Oob()->SaveFile(oobPath, session.Tree())) {
@@ -312,6 +313,7 @@ void SaveWorkspaceAs(CSession& session, CUserPort& port)
         port.ShowError(refusal);
         return;
     }
+    session.KnownFiles.TakeIfHolds(*chosen, renamed);
     if (!MayReplaceFiles(session.KnownFiles, port, {*chosen}))
         return;
     workspace.name = *chosen;

@@ -136,8 +136,12 @@ void CWorkspacePropsDlg::OnAccept()
         port.ShowError(refusal);
         return;
     }
-    if (Known && !MayReplaceFiles(*Known, port, {workspace.name}))
-        return;
+    if (Known) {
+        chosen.Title = OneLine(Title);
+        Known->TakeIfHolds(workspace.name, chosen);
+        if (!MayReplaceFiles(*Known, port, {workspace.name}))
+            return;
+    }
     workspace.Title = OneLine(Title);
     workspace.OobFile = OobFile;
     workspace.BackupFile = BackupFile;

@@ -69,7 +69,7 @@ public:
     bool WorkspaceWriteFailed = false;
     // The open workspace's own file: Accept writes over it only after the user agrees when another program changed
     // it since it was read or written (No keeps the dialog open). None for a workspace that is being opened.
-    const CKnownFiles* Known = nullptr;
+    CKnownFiles* Known = nullptr;
     // Accept wrote the workspace file.
     bool WorkspaceWritten = false;
 

@@ -182,6 +182,51 @@ TEST_F(ChangedOnDisk, AnyNoStopsTheWholeSaveAndYesToAllWritesBoth)
     }
 }
 
+TEST_F(ChangedOnDisk, TwoEditorsOnOneWorkspaceNeitherLosesTheOthersSaveUnasked)
+{
+    // A second editor on the same workspace, with a script of its own.
+    CScriptedPort otherPort;
+    CCountingView otherView;
+    CMainDlg other(otherPort, folder + "brondel");
+    other.AttachView(&otherView);
+    other.Open();
+    otherPort.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
+    otherPort.ExpectOpenFile(WorkspaceFile());
+    otherPort.ExpectDialog<CWorkspacePropsDlg>([](CWorkspacePropsDlg& d) { d.OnAccept(); });
+    LoadWorkspace(other.Session(), otherPort, other.Recent);
+
+    // This one deletes the second army and saves. The other's Load wrote the workspace file again, with the same
+    // lines: replacing them loses nothing, so that is not asked about.
+    Select("Host of Thessary");
+    ExpectDelete("Host of Thessary");
+    Run("Edit/Delete/This item");
+    ExpectSaveQuestion();
+    Run("File/Save");
+    ASSERT_TRUE(port.Done());
+
+    // The other deletes the first army; coming back to its window it is offered the saved file, and declines.
+    other.Session().Select(FindLabel(other.Session().Tree(), "First Army of Aldmark"));
+    otherPort.ExpectQuestion("Do you want to delete \"First Army of Aldmark\" ?", "Delete", true);
+    other.Run(*FindCommand("Edit/Delete/This item"));
+    otherPort.ExpectMessage({ReloadText(Oob(), true), "Changed on disk", MessageIcon::Question, MessageButtons::YesNo,
+                             MessageAnswer::No},
+                            MessageAnswer::No);
+    other.WindowActivated();
+    // Its save asks before it puts "Host of Thessary" back; No keeps this editor's save.
+    const std::string saved = ReadWholeFile(Oob());
+    otherPort.ExpectQuestion("Do you want to save your files?", "Save", true);
+    otherPort.ExpectMessage({Oob() + " was changed by another program after Brondel read it.\nDo you want to replace "
+                                     "it with this version?",
+                             "Changed on disk", MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No},
+                            MessageAnswer::No);
+    other.Run(*FindCommand("File/Save"));
+    EXPECT_TRUE(otherPort.Done());
+    EXPECT_EQ(ReadWholeFile(Oob()), saved);
+    EXPECT_EQ(saved.find("Host of Thessary"), std::string::npos);
+    EXPECT_EQ(other.OobStatus(), "*");
+    other.AttachView(nullptr);
+}
+
 TEST_F(ChangedOnDisk, AFileThatVanishedIsWrittenWithoutAsking)
 {
     DeleteABrigade();
@@ -375,7 +420,7 @@ TEST_F(ChangedOnDisk, EveryCommandThatWritesAFileAsksFirstAndNoKeepsTheOtherProg
         main->Session().MarkChanged();
         Run("Options/Backup/Save OOB");
         DeleteABrigade();
-        ChangeOnDisk(c.file, Change::Replaced);
+        ChangeOnDisk(c.file, Change::Size);
         const std::string theirs = ReadWholeFile(c.file);
         c.run();
         ASSERT_TRUE(port.Done()) << c.what;
