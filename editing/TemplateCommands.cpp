@@ -9,6 +9,7 @@
 #include "foundation/SafeSave.h"
 #include "model/Item.h"
 #include "model/OrderOfBattle.h"
+#include "session/FileIdentity.h"
 #include "session/OwnFiles.h"
 #include "session/Session.h"
 #include "ui/UserPort.h"
@@ -32,10 +33,11 @@ std::optional<std::string> ReadLibrary(const std::string& path)
 }
 
 // Puts the library back as it was before a template was appended.
-void RestoreLibrary(const std::string& path, const std::string& before, bool existed)
+void RestoreLibrary(CSession& session, const std::string& path, const std::string& before, bool existed)
 {
     if (existed) {
-        SaveFileSafely(path, before);
+        if (SaveFileSafely(path, before))
+            session.KnownFiles.Record(path);
         return;
     }
     std::error_code ec;
@@ -58,10 +60,13 @@ void AddTemplate(CSession& session, CUserPort& port, bool asChild)
         return;
     COobNode* selected = session.Tree().Selected();
     CSessionStep step(session, "Add template " + Quoted(chosen->name));
+    const CFileIdentity read = CFileIdentity::Of(path);
     const int loaded = session.LoadSection(
         path, parent, asChild ? CInsertPosition::FirstChild() : CInsertPosition::After(node),
         static_cast<int>(chosen->index));
     session.Select(selected);
+    if (loaded == COrderOfBattle::Loaded)
+        session.KnownFiles.Record(path, read);
     // A missing library adds nothing, as it always has; one that is there and cannot be read is a fault to tell.
     if (loaded == COrderOfBattle::CannotOpen && PathTaken(path))
         port.ShowError("Error while opening the file " + path + "!");
@@ -101,6 +106,9 @@ void SaveAsTemplate(CSession& session, CUserPort& port)
 
     const std::string library = TemplateLibraryPath(session);
     const std::string shownLibrary = library.empty() ? session.DataFolder() + catalogue.templateFile : library;
+    // Both are written; another workspace on the same library may have changed either since.
+    if (!library.empty() && !MayReplaceFiles(session.KnownFiles, port, {library, catalogue.path}))
+        return;
     std::error_code ec;
     const bool existed = !library.empty() && std::filesystem::exists(library, ec);
     const std::optional<std::string> before = library.empty() ? std::nullopt : ReadLibrary(library);
@@ -117,11 +125,14 @@ void SaveAsTemplate(CSession& session, CUserPort& port)
         port.ReportWriteError(library);
         return;
     }
+    session.KnownFiles.Record(library);
 
     catalogue.templates.Append(dialog.MakeEntry(catalogue.templates.Count()));
-    if (!catalogue.SaveFile(catalogue.path)) {
+    if (catalogue.SaveFile(catalogue.path)) {
+        session.KnownFiles.Record(catalogue.path);
+    } else {
         catalogue.templates.Remove(catalogue.templates.Last());
-        RestoreLibrary(library, *before, existed);
+        RestoreLibrary(session, library, *before, existed);
         port.ReportWriteError(catalogue.path);
     }
 }

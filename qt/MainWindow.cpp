@@ -315,6 +315,24 @@ void QtMainWindow::ShowFields()
     markerName->setText(QtText::Shown(main.Session().MarkerName()));
 }
 
+bool QtMainWindow::event(QEvent* event)
+{
+    // Back in the window (from another program, or from one of ours): the files may have changed on disk. Asked
+    // once the activation is done, and never over a dialog or menu of ours that is still up.
+    if (event->type() == QEvent::WindowActivate)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const QWidget* modal = QApplication::activeModalWidget();
+                // Closed meanwhile (File > Exit): nothing is open to load again.
+                if (!isVisible() || (modal && modal != this) || QApplication::activePopupWidget())
+                    return;
+                main.WindowActivated();
+            },
+            Qt::QueuedConnection);
+    return QtDialogView::event(event);
+}
+
 void QtMainWindow::keyPressEvent(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "model/OrderOfBattle.h"
 #include "session/OwnFiles.h"
+#include "session/FileIdentity.h"
 #include "session/Session.h"
 #include "ui/UserPort.h"
 
@@ -40,6 +41,10 @@ void SaveTargetFile(CSession& session, CUserPort& port)
     CCatalogue& catalogue = *session.Catalogue();
     if (!port.Ask("Do you want to overwrite Target File?", Caption))
         return;
-    if (!catalogue.SaveFile(catalogue.path))
+    if (!MayReplaceFiles(session.KnownFiles, port, {catalogue.path}))
+        return;
+    if (catalogue.SaveFile(catalogue.path))
+        session.KnownFiles.Record(catalogue.path);
+    else
         port.ReportWriteError(catalogue.path);
 }

@@ -5,6 +5,7 @@
 #include "model/GameData.h"
 #include "model/OrderOfBattle.h"
 #include "reports/GetDataDlg.h"
+#include "session/FileIdentity.h"
 #include "session/OwnFiles.h"
 #include "session/Session.h"
 #include "ui/UserPort.h"
@@ -77,6 +78,9 @@ void GetData(CSession& session, CUserPort& port)
     COrderOfBattle& oob = *session.Oob();
     const std::string own = oob.name;
     const std::string other = dlg.OtherFile;
+    // Asked before the tree changes: No leaves the tree, its history and the file as they were.
+    if (!MayReplaceFiles(session.KnownFiles, port, {other}))
+        return;
     bool written = false;
     // The other file takes the changes; the open tree stays as it was, edits not yet saved included, unless that
     // file is the document's own. Written to another file, the change starts a new history, as opening one does.
@@ -85,6 +89,8 @@ void GetData(CSession& session, CUserPort& port)
         [&](const COobTree& changed) {
             written = oob.SaveFile(other, changed);
             oob.name = own;
+            if (written)
+                session.KnownFiles.Record(other);
             // A backup that took the changes holds the changed tree, not the one the tree goes back to.
             if (written && !SameFile(other, own) && SameFile(other, session.Workspace()->BackupFile))
                 session.MarkBackedUp();

@@ -3,6 +3,7 @@
 #include "foundation/SafeSave.h"
 #include "model/Item.h"
 #include "model/ParsePrompts.h"
+#include "session/OwnFiles.h"
 #include "session/RecoveryCopy.h"
 
 #include <cassert>
@@ -35,49 +36,71 @@ CSession::~CSession()
     tree.Clear();
 }
 
+std::unique_ptr<CCatalogue> CSession::ReadCatalogue(const std::string& targetFile, COpenResult& result)
+{
+    auto read = std::make_unique<CCatalogue>();
+    read->programFolder = programFolder;
+    try {
+        result.targetRead = read->LoadFile(targetFile);
+    } catch (...) {
+        Close();
+        throw;
+    }
+    if (result.targetRead)
+        return read;
+    // Every line would fail to resolve against an empty catalogue: the tree would come up empty, and the next
+    // save would write that over the order of battle.
+    result.opened = false;
+    result.failedFile = targetFile;
+    return nullptr;
+}
+
+std::unique_ptr<COrderOfBattle> CSession::MakeDocument(CCatalogue& against)
+{
+    auto document = std::make_unique<COrderOfBattle>();
+    document->catalogue = &against;
+    document->prompts = &prompts;
+    return document;
+}
+
+bool CSession::ReadOob(COrderOfBattle& document, const std::string& source, COobTree& loaded, COpenResult& result)
+{
+    result.oobLoad = document.LoadFile(source, loaded);
+    if (result.oobLoad != COrderOfBattle::Loaded && PathTaken(source)) {
+        // There but not read whole: an empty tree, once saved, would take its place.
+        result.opened = false;
+        result.failedFile = source;
+        return false;
+    }
+    result.skippedLines = document.skippedLines;
+    return true;
+}
+
 COpenResult CSession::Open(COpenRequest request)
 {
     COpenResult result;
-    std::unique_ptr<CCatalogue> read = request.catalogue ? std::move(request.catalogue) : nullptr;
     CWorkspace& w = *request.workspace;
-    if (!read) {
-        read = std::make_unique<CCatalogue>();
-        read->programFolder = programFolder;
-        try {
-            result.targetRead = read->LoadFile(w.TargetFile);
-        } catch (...) {
-            Close();
-            throw;
-        }
-        if (!result.targetRead) {
-            // Every line would fail to resolve against an empty catalogue: the tree would come up empty, and the
-            // next save would write that over the order of battle.
-            result.opened = false;
-            result.failedFile = w.TargetFile;
-            return result;
-        }
-    }
-    auto document = std::make_unique<COrderOfBattle>();
-    document->catalogue = read.get();
-    document->prompts = &prompts;
+    // Each file as it was before it was read.
+    CKnownFiles seen;
+    seen.Record(w.name);
+    seen.Record(w.TargetFile);
+    std::unique_ptr<CCatalogue> read =
+        request.catalogue ? std::move(request.catalogue) : ReadCatalogue(w.TargetFile, result);
+    if (!read)
+        return result;
+    std::unique_ptr<COrderOfBattle> document = MakeDocument(*read);
     // Read beside the open tree, which stays as it is until the new one is whole.
     COobTree loaded;
     if (request.writeNewOob)
         result.newOobWritten = document->WriteNewOob(w.OobFile);
     const std::string source = request.oobSource.empty() ? w.OobFile : request.oobSource;
-    if (result.newOobWritten) {
-        result.oobLoad = document->LoadFile(source, loaded);
-        if (result.oobLoad != COrderOfBattle::Loaded && PathTaken(source)) {
-            // There but not read whole: an empty tree, once saved, would take its place.
-            result.opened = false;
-            result.failedFile = source;
-            return result;
-        }
-        result.skippedLines = document->skippedLines;
-    } else {
+    seen.Record(w.OobFile);
+    if (!result.newOobWritten) {
         // Not an empty tree (nor an older file of that name): the next Save writes the starting order of battle
         // once the folder is writable.
         document->LoadNewOob(loaded);
+    } else if (!ReadOob(*document, source, loaded, result)) {
+        return result;
     }
     // Saving writes the workspace's own file, whatever the tree was read from.
     document->name = w.OobFile;
@@ -88,8 +111,57 @@ COpenResult CSession::Open(COpenRequest request)
     Close();
     lock = std::move(request.lock);
     catalogue = std::move(read);
-    oob = std::move(document);
     workspace = std::move(request.workspace);
+    KnownFiles = std::move(seen);
+    // The catalogue's template list describes the library as it is now.
+    KnownFiles.Record(TemplateLibraryFile(*this));
+    TakeRead(std::move(document), loaded, result, source);
+    return result;
+}
+
+COpenResult CSession::ReadAgain(bool withCatalogue)
+{
+    COpenResult result;
+    if (!workspace) {
+        result.opened = false;
+        return result;
+    }
+    const CWorkspace& w = *workspace;
+    CKnownFiles seen = KnownFiles;
+    seen.Record(w.OobFile);
+    std::unique_ptr<CCatalogue> read;
+    if (withCatalogue) {
+        seen.Record(w.TargetFile);
+        read = ReadCatalogue(w.TargetFile, result);
+        if (!read)
+            return result;
+    }
+    std::unique_ptr<COrderOfBattle> document = MakeDocument(read ? *read : *catalogue);
+    COobTree loaded;
+    if (!ReadOob(*document, w.OobFile, loaded, result))
+        return result;
+    document->name = w.OobFile;
+
+    CBulkChange bulk(tree);
+    ClearMarker();
+    history.Clear();
+    // The old items refer to the old catalogue: they go before it.
+    tree.Clear();
+    if (read)
+        catalogue = std::move(read);
+    // The user let the file's version replace the changes: their recovery copy goes with them.
+    if (recovery)
+        recovery->Saved();
+    KnownFiles = std::move(seen);
+    KnownFiles.Record(TemplateLibraryFile(*this));
+    TakeRead(std::move(document), loaded, result, w.OobFile);
+    return result;
+}
+
+void CSession::TakeRead(std::unique_ptr<COrderOfBattle> document, COobTree& loaded, const COpenResult& result,
+                        const std::string& source)
+{
+    oob = std::move(document);
     tree.TakeContent(loaded);
     skippedLines = result.skippedLines;
     skippedFrom = source;
@@ -98,7 +170,6 @@ COpenResult CSession::Open(COpenRequest request)
     backupRevision = NoRevision;
     if (recovery)
         recovery->Opened();
-    return result;
 }
 
 void CSession::Close()
@@ -113,6 +184,7 @@ void CSession::Close()
     workspace.reset();
     lock.reset();
     catalogue.reset();
+    KnownFiles.Clear();
     skippedLines = 0;
     skippedFrom.clear();
 }
@@ -129,11 +201,13 @@ int CSession::Reload(const std::string& path)
         return COrderOfBattle::CannotOpen;
     COobTree loaded;
     const std::size_t skippedBefore = oob->skippedLines;
+    const CFileIdentity seen = CFileIdentity::Of(path);
     const int read = oob->LoadFile(path, loaded);
     if (workspace)
         oob->name = workspace->OobFile;
     if (read != COrderOfBattle::Loaded)
         return read;
+    KnownFiles.Record(path, seen);
     // Read into a tree of its own first: a failed read keeps the tree.
     TakeReloaded(loaded, oob->skippedLines - skippedBefore, path);
     return read;

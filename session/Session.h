@@ -8,6 +8,7 @@
 #include "model/OobTree.h"
 #include "model/OrderOfBattle.h"
 #include "session/Clipboard.h"
+#include "session/FileIdentity.h"
 #include "session/History.h"
 #include "session/ViewedTree.h"
 #include "session/Workspace.h"
@@ -103,6 +104,10 @@ public:
     // (CCatalogueLoadError).
     COpenResult Open(COpenRequest request);
     void Close();
+    // Reads the order of battle again from the workspace's OOB file, and first the catalogue from its target file
+    // when withCatalogue, as Open reads them: a new history, the OOB file Saved. What cannot be read leaves the
+    // session as it was (COpenResult); the target file's load error closes everything and is thrown on.
+    COpenResult ReadAgain(bool withCatalogue);
     // Replaces the tree with what path holds (a restored backup); the marker and the history are cleared. A file
     // that cannot be read to its end changes nothing (COrderOfBattle::LoadFile's result).
     int Reload(const std::string& path);
@@ -151,6 +156,10 @@ public:
     void ClearMarker();
     // A copy of the marked subtree, taken at the Copy or Cut.
     CClipboard Clipboard;
+
+    // What the workspace's files were when the session last read or wrote them (Open records the workspace file,
+    // the target file, the order of battle and the template library; every command that writes one records it).
+    CKnownFiles KnownFiles;
 
     // --- Undo history -----------------------------------------------------------------------------------------
     // The changes made between BeginStep and EndStep undo and redo as one step called name ("Delete "2nd
@@ -225,6 +234,15 @@ public:
 
 private:
     static constexpr std::uint64_t NoRevision = UINT64_MAX;
+    // The target file read into a new catalogue; none when it cannot be read whole (result says so). The load
+    // error closes everything and is thrown on.
+    std::unique_ptr<CCatalogue> ReadCatalogue(const std::string& targetFile, COpenResult& result);
+    std::unique_ptr<COrderOfBattle> MakeDocument(CCatalogue& against);
+    // False when source is there but could not be read whole (result says so).
+    bool ReadOob(COrderOfBattle& document, const std::string& source, COobTree& loaded, COpenResult& result);
+    // Puts a document read whole in place of the open one, with its tree, as a new history.
+    void TakeRead(std::unique_ptr<COrderOfBattle> document, COobTree& loaded, const COpenResult& result,
+                  const std::string& source);
     void ClearMarkerIfInside(const COobNode* top);
     void ClearMarkerIfGone();
     // Something at or below node is about to change: a marked subtree there is copied first.

@@ -2,6 +2,7 @@
 
 #include "foundation/FilePaths.h"
 #include "model/OrderOfBattle.h"
+#include "session/FileIdentity.h"
 #include "session/Session.h"
 #include "shell/WorkspaceCommands.h"
 #include "ui/UserPort.h"
@@ -32,12 +33,15 @@ void SaveBackup(CSession& session, CUserPort& port)
     if (session.BackupState() != FileState::Changed)
         return;
     const std::string backup = workspace->BackupFile;
+    if (!MayReplaceFiles(session.KnownFiles, port, {backup}))
+        return;
     bool saved = session.Oob()->SaveFile(backup, session.Tree());
     // The next File > Save writes the order-of-battle file again, not the backup.
     session.Oob()->name = workspace->OobFile;
-    if (saved)
+    if (saved) {
+        session.KnownFiles.Record(backup);
         session.MarkBackedUp();
-    else
+    } else
         port.ReportWriteError(backup);
 }
 
@@ -50,6 +54,9 @@ void RestoreBackup(CSession& session, CUserPort& port)
         return;
     const std::string backup = workspace->BackupFile;
     const std::string oobFile = workspace->OobFile;
+    if (!MayReplaceFiles(session.KnownFiles, port, {oobFile}))
+        return;
+    const CFileIdentity backupRead = CFileIdentity::Of(backup);
     switch (CopyWholeFile(backup, oobFile)) {
     case CopyResult::SourceMissing:
         port.ShowError("Bad or missing " + backup + " file!");
@@ -58,6 +65,8 @@ void RestoreBackup(CSession& session, CUserPort& port)
         port.ReportWriteError(oobFile);
         return;
     case CopyResult::Copied:
+        session.KnownFiles.Record(backup, backupRead);
+        session.KnownFiles.Record(oobFile);
         break;
     }
     if (session.Reload(oobFile) != COrderOfBattle::Loaded) {

@@ -44,8 +44,23 @@ bool CMainDlg::WindowIdle()
 
 void CMainDlg::Run(const CCommand& command)
 {
+    ++commandsRunning;
     if (command.run && Enabled(command))
         command.run(*this);
+    --commandsRunning;
+    UpdateControls();
+    if (commandsRunning == 0 && activatedWhileRunning)
+        WindowActivated();
+}
+
+void CMainDlg::WindowActivated()
+{
+    if (commandsRunning > 0) {
+        activatedWhileRunning = true;
+        return;
+    }
+    activatedWhileRunning = false;
+    reloadOffer.Check(session, port);
     UpdateControls();
 }
 

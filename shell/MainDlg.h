@@ -8,6 +8,7 @@
 #include "shell/BackupCommands.h"
 #include "shell/CommandTable.h"
 #include "shell/RecentList.h"
+#include "shell/ReloadOffer.h"
 #include "shell/WorkspaceCommands.h"
 #include "ui/Dialog.h"
 #include "ui/PortParsePrompts.h"
@@ -86,6 +87,10 @@ public:
 
     // Shows the caption, the status texts, the marker and the menu states (a ShowFields notification).
     void UpdateControls();
+    // The window became active again: an order of battle or target file that another program changed is offered
+    // for loading again. While a command runs (its dialogs and questions close into the window) the offer waits
+    // for the command's end.
+    void WindowActivated();
 
     // The executable's folder, ending in '/'.
     const std::string ProgramFolder;
@@ -103,4 +108,7 @@ private:
     CSession session;
     // recent.inf is there but could not be read whole at start: writing the list back would drop its entries.
     bool keepRecentFile = false;
+    CReloadOffer reloadOffer;
+    int commandsRunning = 0;
+    bool activatedWhileRunning = false;
 };

@@ -287,7 +287,11 @@ bool SaveFiles(CSession& session, CUserPort& port, bool mayCancel)
     bool saved = true;
     CWorkspace& workspace = *session.Workspace();
     const std::string oobPath = session.Oob()->name;
+    session.KnownFiles.TakeIfHolds(workspace.name, workspace);
+    if (!MayReplaceFiles(session.KnownFiles, port, {oobPath, workspace.name}))
+        return false;
     if (session.Oob()->SaveFile(oobPath, session.Tree())) {
+        session.KnownFiles.Record(oobPath);
         session.ForgetSkippedLines();
     } else {
         port.ReportWriteError(oobPath);
@@ -299,7 +303,9 @@ bool SaveFiles(CSession& session, CUserPort& port, bool mayCancel)
     if (!refusal.empty()) {
         port.ShowError(refusal);
         saved = false;
-    } else if (!workspace.SaveFile(workspace.name)) {
+    } else if (workspace.SaveFile(workspace.name)) {
+        session.KnownFiles.Record(workspace.name);
+    } else {
         port.ReportWriteError(workspace.name);
         saved = false;
     }
@@ -342,9 +348,14 @@ void SaveWorkspaceAs(CSession& session, CUserPort& port)
     std::unique_ptr<CWorkspaceLock> lock;
     if (!ClaimWorkspace(session, port, *chosen, lock))
         return;
+    session.KnownFiles.TakeIfHolds(*chosen, renamed);
+    if (!MayReplaceFiles(session.KnownFiles, port, {*chosen}))
+        return;
     workspace.name = *chosen;
     session.MoveLock(std::move(lock));
-    if (!workspace.SaveFile(*chosen))
+    if (workspace.SaveFile(*chosen))
+        session.KnownFiles.Record(*chosen);
+    else
         port.ReportWriteError(*chosen);
 }
 
@@ -354,7 +365,10 @@ void WorkspaceProperties(CSession& session, CUserPort& port)
         return;
     CWorkspacePropsDlg dialog(port, *session.Workspace(), session.ProgramFolder());
     dialog.LockFiles = true;
+    dialog.Known = &session.KnownFiles;
     port.RunModal(dialog);
+    if (dialog.WorkspaceWritten)
+        session.KnownFiles.Record(session.Workspace()->name);
 }
 
 // --- Options menu --------------------------------------------------------------------------------------------------
@@ -364,5 +378,8 @@ void AttachOob(CSession& session, CUserPort& port)
     if (!session.IsOpen())
         return;
     CAttachOobDlg dialog(port, *session.Catalogue(), session.ProgramFolder());
+    dialog.Known = &session.KnownFiles;
     port.RunModal(dialog);
+    if (dialog.TargetWritten)
+        session.KnownFiles.Record(session.Catalogue()->path);
 }

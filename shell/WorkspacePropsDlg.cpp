@@ -2,6 +2,7 @@
 
 #include "foundation/DisplayText.h"
 #include "foundation/FilePaths.h"
+#include "session/FileIdentity.h"
 #include "ui/FileFilters.h"
 #include "ui/UserPort.h"
 #include "tools/AttachedListDlg.h"
@@ -135,6 +136,12 @@ void CWorkspacePropsDlg::OnAccept()
         port.ShowError(refusal);
         return;
     }
+    if (Known) {
+        chosen.Title = OneLine(Title);
+        Known->TakeIfHolds(workspace.name, chosen);
+        if (!MayReplaceFiles(*Known, port, {workspace.name}))
+            return;
+    }
     workspace.Title = OneLine(Title);
     workspace.OobFile = OobFile;
     workspace.BackupFile = BackupFile;
@@ -165,6 +172,7 @@ void CWorkspacePropsDlg::OnAccept()
     }
 
     WorkspaceWriteFailed = !workspace.SaveFile(workspace.name);
+    WorkspaceWritten = !WorkspaceWriteFailed;
     if (WorkspaceWriteFailed)
         port.ReportWriteError(workspace.name);
     Close(DialogOk);

@@ -5,6 +5,7 @@
 #include "foundation/DisplayText.h"
 #include "foundation/SafeSave.h"
 #include "foundation/FilePaths.h"
+#include "session/FileIdentity.h"
 #include "ui/FileFilters.h"
 #include "ui/UserPort.h"
 
@@ -148,7 +149,13 @@ void CAttachOobDlg::OnDelete()
 
 void CAttachOobDlg::OnReturn()
 {
+    TargetWritten = false;
+    if (Known && !MayReplaceFiles(*Known, port, {catalogue.path})) {
+        Close(DialogOk);
+        return;
+    }
     TargetWriteFailed = !catalogue.SaveFile(catalogue.path);
+    TargetWritten = !TargetWriteFailed;
     if (TargetWriteFailed)
         port.ReportWriteError(catalogue.path);
     Close(DialogOk);

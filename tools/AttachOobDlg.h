@@ -7,6 +7,7 @@
 #include <vector>
 
 class CCatalogue;
+class CKnownFiles;
 class CUserPort;
 
 class CAttachOobDlg : public CDialog
@@ -45,6 +46,11 @@ public:
 
     // True when the last close could not write the target file (already reported).
     bool TargetWriteFailed = false;
+    // The open workspace's files: a target file that another program changed since it was read or written is
+    // written over only after the user agrees; No closes without writing it.
+    const CKnownFiles* Known = nullptr;
+    // The last close wrote the target file.
+    bool TargetWritten = false;
 
 protected:
     void OnOpen() override;

@@ -88,6 +88,20 @@ void CAppTest::ExpectLoadOf(const std::string& workspacePath)
     ExpectPropsAccept();
 }
 
+void CAppTest::WriteSeen(const std::string& path, const std::string& text)
+{
+    WriteWholeFile(path, text);
+    main->Session().KnownFiles.Record(path);
+}
+
+void CAppTest::ExpectReplaceQuestion(const std::string& path, bool yes)
+{
+    port.ExpectMessage({path + " was changed by another program after Brondel read it.\nDo you want to replace it "
+                               "with this version?",
+                        "Changed on disk", MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No},
+                       yes ? MessageAnswer::Yes : MessageAnswer::No);
+}
+
 void CAppTest::LoadSample()
 {
     ExpectLoadOf(Data("varnet.txt"));

@@ -51,6 +51,11 @@ protected:
     void ExpectLoadOf(const std::string& workspacePath);
     // Loads the staged sample workspace and checks the script was played.
     void LoadSample();
+    // Puts text in one of the open workspace's files as a mark that a later save replaces: the session takes it
+    // for what it last read, so the save does not ask about another program's change.
+    void WriteSeen(const std::string& path, const std::string& text);
+    // "<path> was changed by another program after Brondel read it. ..." before a write, answered.
+    void ExpectReplaceQuestion(const std::string& path, bool yes);
 
     CFileDialogRequest WorkspaceRequest(bool save) const
     {

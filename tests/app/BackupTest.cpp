@@ -60,7 +60,7 @@ TEST_F(Backup, SaveLeavesTheOobStatusAndTheNextFileSaveWritesTheOobFile)
     SaveBackup(main->Session(), port);
     EXPECT_EQ(main->OobStatus(), "*");
     EXPECT_EQ(main->BackupStatus(), " ");
-    WriteWholeFile(Data("varnet.oob"), "3\n");
+    WriteSeen(Data("varnet.oob"), "3\n");
     port.ExpectQuestion("Do you want to save your files?", "Save", true);
     SaveWorkspace(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), SampleOob());

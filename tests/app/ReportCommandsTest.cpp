@@ -176,6 +176,7 @@ TEST_F(ReportCommands, SaveTargetFileWritesTheCatalogueBack)
     SaveTargetFile(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(main->Session().Catalogue()->path), "changed on disk");
     port.ExpectQuestion("Do you want to overwrite Target File?", "Save", true);
+    ExpectReplaceQuestion(main->Session().Catalogue()->path, true);
     SaveTargetFile(main->Session(), port);
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(main->Session().Catalogue()->path), before);

@@ -161,6 +161,8 @@ MessageAnswer CScriptedPort::ShowMessage(const CMessage& message)
 {
     Shown.push_back("Message " + message.caption + ": " + message.text);
     Messages.push_back(message);
+    if (WhileShown)
+        WhileShown(message);
     auto step = Next(Kind::Message, DescribeMessage(message));
     MessageAnswer fallback = message.buttons == MessageButtons::YesNo ? MessageAnswer::No
                              : message.buttons == MessageButtons::Ok  ? MessageAnswer::Ok

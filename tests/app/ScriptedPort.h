@@ -70,6 +70,8 @@ public:
     std::vector<CFileDialogRequest> FileRequests;
     bool shift = false;
     std::map<std::string, CBitmap> bitmaps;
+    // Runs while each message box is up, before it is answered (what the front end may do meanwhile).
+    std::function<void(const CMessage&)> WhileShown;
 
 private:
     enum class Kind { Message, Open, Save, Dialog };

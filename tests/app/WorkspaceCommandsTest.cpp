@@ -225,7 +225,7 @@ TEST_F(WorkspaceCommands, LoadWithUnsavedChangesOffersToSaveFirst)
 {
     for (bool save : {true, false}) {
         LoadSample();
-        WriteWholeFile(Data("varnet.oob"), "3\n"); // so a save is visible
+        WriteSeen(Data("varnet.oob"), "3\n"); // so a save is visible
         main->Session().MarkChanged();
         // The save question comes right after the first question.
         port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
@@ -963,8 +963,8 @@ TEST_F(WorkspaceCommands, SaveWithNothingChangedAsksNothing)
 TEST_F(WorkspaceCommands, SaveAnsweredYesWritesBothFiles)
 {
     LoadSample();
-    WriteWholeFile(Data("varnet.oob"), "3\n");
-    WriteWholeFile(Data("varnet.txt"), "stale\n");
+    WriteSeen(Data("varnet.oob"), "3\n");
+    WriteSeen(Data("varnet.txt"), "stale\n");
     main->Session().MarkChanged();
     ExpectSaveFilesQuestion(true);
     main->OobStatusClicked();
@@ -1000,7 +1000,7 @@ TEST_F(WorkspaceCommands, SaveAsWritesOnlyTheWorkspaceUnderTheNewName)
 {
     LoadSample();
     main->Session().MarkChanged();
-    WriteWholeFile(Data("varnet.oob"), "3\n");
+    WriteSeen(Data("varnet.oob"), "3\n");
     port.ExpectQuestion("Do you want to save your workspace under a new name?", "Save As", true);
     port.ExpectSaveFile(Data("copy.txt"), WorkspaceRequest(true));
     SaveWorkspaceAs(main->Session(), port);
@@ -1013,7 +1013,7 @@ TEST_F(WorkspaceCommands, SaveAsWritesOnlyTheWorkspaceUnderTheNewName)
     EXPECT_EQ(main->Session().Workspace()->name, Data("copy.txt"));
 
     // Later saves of the workspace go to the new path.
-    WriteWholeFile(Data("copy.txt"), "stale\n");
+    WriteSeen(Data("copy.txt"), "stale\n");
     ExpectSaveFilesQuestion(true);
     SaveWorkspace(main->Session(), port);
     EXPECT_EQ(ReadWholeFile(Data("copy.txt")), ReadWholeFile(Data("varnet.txt")));
@@ -1128,7 +1128,7 @@ TEST_F(WorkspaceCommands, SaveWritesTheTreeButNoWorkspaceFileThatCouldNotReadIts
 {
     LoadSample();
     const std::string before = ReadWholeFile(Data("varnet.txt"));
-    WriteWholeFile(Data("varnet.oob"), "3\n");
+    WriteSeen(Data("varnet.oob"), "3\n");
     main->Session().Workspace()->BackupFile = Data("a|b.oob");
     main->Session().MarkChanged();
     ExpectSaveFilesQuestion(true);
@@ -1174,7 +1174,7 @@ TEST_F(WorkspaceCommands, ASaveOfferThatFailsStopsTheCommandAndKeepsTheTree)
 TEST_F(WorkspaceCommands, PropertiesAcceptRewritesTheFileAndRefreshesTheCaption)
 {
     LoadSample();
-    WriteWholeFile(Data("varnet.txt"), "stale\n");
+    WriteSeen(Data("varnet.txt"), "stale\n");
     port.ExpectDialog<CWorkspacePropsDlg>([](CWorkspacePropsDlg& d) {
         EXPECT_TRUE(d.LockFiles);
         EXPECT_FALSE(d.ExistingOob);
@@ -1193,7 +1193,7 @@ TEST_F(WorkspaceCommands, PropertiesAcceptRewritesTheFileAndRefreshesTheCaption)
 TEST_F(WorkspaceCommands, PropertiesCancelWritesNothing)
 {
     LoadSample();
-    WriteWholeFile(Data("varnet.txt"), "stale\n");
+    WriteSeen(Data("varnet.txt"), "stale\n");
     port.ExpectDialog<CWorkspacePropsDlg>([](CWorkspacePropsDlg& d) {
         d.Title = "Typed and dropped";
         d.OnCancel();
@@ -1210,7 +1210,7 @@ TEST_F(WorkspaceCommands, ExitWithUnsavedChangesOffersToSave)
 {
     for (bool save : {true, false}) {
         LoadSample();
-        WriteWholeFile(Data("varnet.oob"), "3\n");
+        WriteSeen(Data("varnet.oob"), "3\n");
         main->Session().MarkChanged();
         port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
         ExpectSaveFilesAtExit(save ? MessageAnswer::Yes : MessageAnswer::No);
@@ -1263,7 +1263,7 @@ TEST_F(WorkspaceCommands, TheEndOfTheDesktopSessionOffersToSaveWhenItMayAsk)
     // A logout asks nothing about quitting; the changes are offered for saving when the session lets the program
     // ask, and a failed save holds the session back.
     LoadSample();
-    WriteWholeFile(Data("varnet.oob"), "3\n");
+    WriteSeen(Data("varnet.oob"), "3\n");
     main->Session().MarkChanged();
     EXPECT_TRUE(main->SessionEnding(false));
     EXPECT_TRUE(port.Done()) << "nothing asked when the session allows no questions";

@@ -520,6 +520,45 @@ private slots:
         s.window->Menu().Find(QStringLiteral("About"))->trigger();
         QCOMPARE(text, QStringLiteral("Brondel Version 4.2.C (rev. 3)"));
     }
+
+    void activationOffersAChangedOrderOfBattleAgainButNotOverADialog()
+    {
+        Shown s;
+        LoadSample(s);
+        const std::string oob = s.main->Session().Workspace()->OobFile;
+        const std::string question = oob + " was changed by another program.\nDo you want to load it again?";
+        // The sample's last army is not closed by an "End": an appended line becomes its last item.
+        const int lastArmysItems = s.window->TreeModel()->rowCount(s.window->TreeModel()->index(1, 0));
+        {
+            QFile f(QString::fromStdString(oob));
+            QVERIFY(f.open(QIODevice::Append));
+            f.write("A Appended Army\n");
+        }
+        s.port.messages.clear();
+
+        // Activated while the About box is up: nothing is asked over it.
+        bool askedOverTheBox = true;
+        WhenModal<CAboutDlg>([&](QtDialogView& view) {
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(s.window.get(), &activate);
+            QCoreApplication::processEvents();
+            askedOverTheBox = s.port.Asked(question);
+            Control<QPushButton>(view, "Ok")->click();
+        });
+        s.window->Menu().Find(QStringLiteral("About"))->trigger();
+        QVERIFY(!askedOverTheBox);
+
+        // Back in the window: asked, and the default Yes loads the file again.
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(s.window.get(), &activate);
+        QTRY_VERIFY(s.port.Asked(question));
+        QCOMPARE(s.port.messages.size(), std::size_t(1));
+        QCOMPARE(s.window->TreeModel()->rowCount(s.window->TreeModel()->index(1, 0)), lastArmysItems + 1);
+        QCOMPARE(s.main->Session().Tree().FirstRoot()->NextSibling()->LastChild()->Label(), std::string("Appended Army"));
+        QCOMPARE(s.window->OobStatus()->text(), QStringLiteral(" "));
+    }
 };
 
 QTEST_MAIN(MainWindowTest)
