@@ -6,6 +6,7 @@
 #include "model/OrderOfBattle.h"
 #include "reports/GetDataDlg.h"
 #include "session/FileIdentity.h"
+#include "session/WorkspaceLock.h"
 #include "shell/AboutDlg.h"
 #include "tools/AttachOobDlg.h"
 
@@ -192,6 +193,10 @@ TEST_F(ChangedOnDisk, TwoEditorsOnOneWorkspaceNeitherLosesTheOthersSaveUnasked)
     other.Open();
     otherPort.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
     otherPort.ExpectOpenFile(WorkspaceFile());
+    // The first editor holds the workspace; the user opens it anyway.
+    const CLockHolder holder = CWorkspaceLock::ReadHolder(CWorkspaceLock::LockPathFor(WorkspaceFile()));
+    otherPort.ExpectQuestion(InUseText(WorkspaceFile(), holder) + "\nDo you want to open it anyway?", "In use", true,
+                             MessageAnswer::No);
     otherPort.ExpectDialog<CWorkspacePropsDlg>([](CWorkspacePropsDlg& d) { d.OnAccept(); });
     LoadWorkspace(other.Session(), otherPort, other.Recent);
 
