@@ -63,6 +63,11 @@ MessageAnswer EscapeAnswer(MessageButtons buttons)
 
 MessageAnswer QtUserPort::ShowMessage(const CMessage& message)
 {
+    // A question while the main window opens (a recovery offer at start-up) shows over the window, not alone.
+    if (running.size() == 1 && running.front().view && !running.front().view->isVisible()) {
+        running.front().view->show();
+        ShowWindowsBehind();
+    }
     QMessageBox box(BoxIcon(message.icon), QtText::Shown(message.caption), QtText::Shown(message.text),
                     QMessageBox::NoButton, CurrentWindow());
     box.setTextFormat(Qt::PlainText);

@@ -3,6 +3,7 @@
 #include "QtTestSupport.h"
 
 #include "qt/QtSettingsPlace.h"
+#include "shell/AboutDlg.h"
 #include "qt/QtText.h"
 
 #include <QDialogButtonBox>
@@ -24,6 +25,22 @@ void ChooseAndAccept(QFileDialog& dialog, const QString& file)
     dialog.selectFile(file);
     QMetaObject::invokeMethod(&dialog, "accept");
 }
+// A first window that asks a question while it opens, as the main window does with a recovery offer at start-up.
+class CAskingFirstDlg : public CAboutDlg
+{
+public:
+    explicit CAskingFirstDlg(CUserPort& p) : port(p) {}
+
+protected:
+    void OnOpen() override
+    {
+        port.Ask("Do you want to recover them?", "Recover");
+        Close(DialogOk);
+    }
+
+private:
+    CUserPort& port;
+};
 } // namespace
 
 class QtUserPortTest : public QObject
@@ -87,6 +104,23 @@ private slots:
         QCOMPARE(text, QStringLiteral("Do you want to quit? & <b>bold</b>"));
         QCOMPARE(shownIcon, icons[icon]);
         QCOMPARE(shownButtons, buttonCounts[buttons]);
+    }
+
+    void aQuestionWhileTheFirstWindowOpensShowsOverThatWindow()
+    {
+        QtUserPort port;
+        CAskingFirstDlg dialog(port);
+        bool parentShown = false;
+        WhenModalWidget([&](QWidget& w) {
+            auto* box = qobject_cast<QMessageBox*>(&w);
+            if (!box)
+                return false;
+            parentShown = box->parentWidget() && box->parentWidget()->isVisible();
+            QTest::keyClick(box, Qt::Key_Escape);
+            return true;
+        });
+        QCOMPARE(port.RunModal(dialog), int(DialogOk));
+        QVERIFY2(parentShown, "the box has the window behind it, shown");
     }
 
     void filtersBecomeQtNameFilters()
