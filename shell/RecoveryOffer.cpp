@@ -1,10 +1,12 @@
 #include "shell/RecoveryOffer.h"
 
+#include "foundation/Platform.h"
 #include "foundation/ReadableFile.h"
 #include "foundation/SafeSave.h"
 #include "model/OrderOfBattle.h"
 #include "session/RecoveryCopy.h"
 #include "session/Session.h"
+#include "session/WorkspaceLock.h"
 #include "shell/WorkspaceCommands.h"
 #include "ui/UserPort.h"
 
@@ -28,6 +30,16 @@ bool ReadOrReport(CRecoveryCopy& copy, CUserPort& port, const std::string& path,
     if (copy.FirstReport(path))
         port.ShowError("Error while opening the file " + path + "!");
     return false;
+}
+
+// A running editor has the copy's workspace open: the copy is that editor's, which keeps it up to date, and its
+// changes were not lost.
+bool HeldByAnotherEditor(const CSession& session, const std::string& workspacePath)
+{
+    const CWorkspaceLock* own = session.Lock();
+    if (own && own->Covers(workspacePath))
+        return false;
+    return IsFileLockHeld(CWorkspaceLock::LockPathFor(workspacePath));
 }
 
 // Hold for the life of a scope: the window's idle time may come while a question is up.
@@ -59,6 +71,8 @@ void OfferRecoveryAtStart(CSession& session, CUserPort& port, CRecentList& recen
     std::stable_sort(found.begin(), found.end(),
                      [](const CRecoveryFile& a, const CRecoveryFile& b) { return a.time > b.time; });
     for (CRecoveryFile& file : found) {
+        if (HeldByAnotherEditor(session, file.workspacePath))
+            continue;
         // Nothing to recover when the file holds the very text (the tree read back from it is compared again once
         // its workspace opens).
         std::string onDisk;
@@ -101,7 +115,7 @@ void OfferRecoveryOnOpen(CSession& session, CUserPort& port)
         return;
     }
     // Another workspace's copy whose name and hash are the same.
-    if (file.workspacePath != session.Workspace()->name)
+    if (file.workspacePath != session.Workspace()->name || HeldByAnotherEditor(session, file.workspacePath))
         return;
     CHeldCopy held(*copy);
     if (!copy->TakeAccepted(path)) {

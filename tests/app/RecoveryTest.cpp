@@ -4,6 +4,7 @@
 #include "foundation/FilePaths.h"
 #include "model/OrderOfBattle.h"
 #include "session/RecoveryCopy.h"
+#include "session/WorkspaceLock.h"
 
 #include <filesystem>
 #include <functional>
@@ -378,6 +379,36 @@ TEST_F(Recovery, AtStartUpTheNewestIsOfferedFirstAndEachInTurnUntilOneIsTaken)
     EXPECT_FALSE(Exists(RecoveryPathFor(data, second)));
     EXPECT_EQ(Session().Workspace()->name, Workspace());
     EXPECT_EQ(TreeText(), older);
+}
+
+TEST_F(Recovery, TheCopyOfAWorkspaceARunningEditorHoldsIsNeitherOfferedNorRemoved)
+{
+    LoadSample();
+    DeleteOne();
+    const std::string changed = TreeText();
+    main.reset();
+    WriteCopy(CopyPath(), Workspace(), "2026-03-01 09:00:00", changed);
+    // The editor that wrote it is still running, with the workspace open.
+    std::unique_ptr<CWorkspaceLock> other;
+    CLockHolder holder;
+    ASSERT_EQ(CWorkspaceLock::Take(Workspace(), other, holder), CWorkspaceLock::Outcome::Taken);
+    StartMain();
+    EXPECT_TRUE(port.Done()) << "no offer at start-up";
+    // Opened anyway past the In use question: still that editor's copy.
+    port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
+    port.ExpectOpenFile(Workspace(), WorkspaceRequest(false));
+    port.ExpectQuestion(InUseText(Workspace(), other->Holder()) + "\nDo you want to open it anyway?", "In use", true,
+                        MessageAnswer::No);
+    ExpectPropsAccept();
+    LoadWorkspace(Session(), port, main->Recent);
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(CopyText(), changed) << "left for its editor";
+    // Once that editor has ended, the copy is offered.
+    other.reset();
+    main.reset();
+    port.ExpectQuestion(Question("2026-03-01 09:00:00"), "Recover", false);
+    StartMain();
+    EXPECT_TRUE(port.Done());
 }
 
 TEST_F(Recovery, AnUnreadableCopyIsLeftAloneAndReportedOnce)
