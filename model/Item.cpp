@@ -178,21 +178,20 @@ CWeaponEntry* CItem::AddWeapon(std::string_view weaponKey)
     return made;
 }
 
-void CItem::ReadWeapon(std::string_view text, CKeptText& kept, const std::string& line, CParsePrompts& prompts,
-                       std::string (*warningEnd)(const CItem& item))
+std::string_view CItem::ReadWeapon(std::string_view text, const std::string& line, CParsePrompts& prompts,
+                                   std::string (*warningEnd)(const CItem& item))
 {
     weapon = FindWeapon(text, type);
-    kept = weapon ? std::string_view() : text;
     if (weapon)
-        return;
-    const std::string& keptText = kept.Text();
-    prompts.Warning("Entry : " + line + "\nUknown weapon type : [" + keptText + "] for " + warningEnd(*this));
-    weapon = AddWeapon(keptText);
+        return {};
+    prompts.Warning("Entry : " + line + "\nUknown weapon type : [" + std::string(text) + "] for " + warningEnd(*this));
+    weapon = AddWeapon(text);
+    return text;
 }
 
-const std::string& CItem::WeaponText(const CKeptText& kept) const
+const std::string& CItem::WeaponText(const std::string& kept) const
 {
-    return weapon ? weapon->key : kept.Text();
+    return weapon ? weapon->key : kept;
 }
 
 std::unique_ptr<CTypeEntry> CItem::NewType(std::uint8_t classCode, std::string_view typeKey, std::string typeName) const

@@ -29,11 +29,11 @@ struct COobNode::Children
     static void* operator new(std::size_t size) { return TakeSmallBlock(size); }
     static void operator delete(void* block, std::size_t size) noexcept { GiveBackSmallBlock(block, size); }
 
-    explicit Children(COobNode* o) : owner(o) { head.owner = o; }
+    explicit Children(COobNode* owner) { head.owner = owner; }
 
-    COobNode* owner;
     Chunk head;
     std::vector<std::unique_ptr<Chunk>> rest; // the chunks after the first, in order
+    std::unique_ptr<std::string> label; // none while the label is the item's name
     int count = 0;
 
     std::size_t ChunkCount() const { return 1 + rest.size(); }
@@ -101,7 +101,7 @@ struct COobNode::Children
         if (row == count) {
             // Appending to a full last chunk opens a new one: loading never splits.
             auto c = std::make_unique<Chunk>();
-            c->owner = owner;
+            c->owner = head.owner;
             c->start = count;
             c->index = static_cast<int>(ChunkCount());
             n->chunk = c.get();
@@ -119,7 +119,7 @@ struct COobNode::Children
         ++count;
         if (c->nodes.size() > MaxChunk) {
             auto half = std::make_unique<Chunk>();
-            half->owner = owner;
+            half->owner = head.owner;
             std::size_t keep = c->nodes.size() / 2;
             std::move(c->nodes.begin() + static_cast<std::ptrdiff_t>(keep), c->nodes.end(),
                       std::back_inserter(half->nodes));
@@ -231,19 +231,24 @@ const std::string noLabel;
 
 const std::string& COobNode::Label() const
 {
-    if (ownLabel)
-        return *ownLabel;
+    if (children && children->label)
+        return *children->label;
     return item ? item->name : noLabel;
 }
 
 void COobNode::SetLabel(std::string text)
 {
-    if (item && text == item->name)
-        ownLabel.reset();
-    else if (ownLabel)
-        *ownLabel = std::move(text);
+    if (item && text == item->name) {
+        if (children)
+            children->label.reset();
+        return;
+    }
+    if (!children)
+        children = std::make_unique<Children>(this);
+    if (children->label)
+        *children->label = std::move(text);
     else
-        ownLabel = std::make_unique<std::string>(std::move(text));
+        children->label = std::make_unique<std::string>(std::move(text));
 }
 
 COobNode* COobNode::Parent() const
@@ -496,6 +501,12 @@ void COobTree::DeleteChildren(COobNode* node)
         node = root.get();
     while (COobNode* last = node->LastChild())
         Delete(last);
+}
+
+void COobTree::FitChildren(COobNode* node)
+{
+    if (node && node->children)
+        node->children->LastChunk().nodes.shrink_to_fit();
 }
 
 std::size_t COobTree::NodeCount() const

@@ -294,8 +294,12 @@ int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree&
     }
     if (IsText(line, "End")) {
         // An "End" with no block open is ignored, so the depth never drops below the top level.
-        if (state.depth > 1)
+        if (state.depth > 1) {
+            // The block's items are all read: its formation's child list gives back the room it grew beyond them.
+            if (state.depth <= CTreeReadState::MaxDepth)
+                tree.FitChildren(state.parents[static_cast<std::size_t>(state.depth - 1)]);
             --state.depth;
+        }
         return BlockLine;
     }
     if (sectionsMark && IsText(line, "</T>"))

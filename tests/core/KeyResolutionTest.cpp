@@ -80,7 +80,7 @@ TEST(KeyResolutionTest, FirstFieldStartsAfterTheKey)
     auto& un = static_cast<CUnit&>(*unit);
     EXPECT_EQ(un.strength, 0);
     EXPECT_EQ(un.quality, 10);
-    EXPECT_EQ(un.typeKey, "3");
+    EXPECT_EQ(un.TypeKey(), "3");
 }
 
 TEST(KeyResolutionTest, TabsAndRunsOfBlanksResolveAlike)
