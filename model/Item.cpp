@@ -159,6 +159,12 @@ void CItem::StartFields(CFieldParser& parser, CKeyEntry& resolved)
     parser.SetPosition(resolved.key.size());
 }
 
+void CItem::ReadName(CFieldParser& parser)
+{
+    // Made at its own length and moved in: assigned over the empty name, a long one would take twice the room.
+    name = std::string(parser.RemainderView());
+}
+
 CWeaponEntry* CItem::AddWeapon(std::string_view weaponKey)
 {
     if (!type)

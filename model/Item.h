@@ -100,6 +100,8 @@ protected:
     // The start shared by every ParseResolved: the item takes the key and the read position goes right after the
     // key text.
     void StartFields(CFieldParser& parser, CKeyEntry& resolved);
+    // The end shared by every ParseResolved: the rest of the line is the name.
+    void ReadName(CFieldParser& parser);
     // A weapon entry created for a text the type lacks, put at the front of the type's weapon list; none when
     // the item has no type to hold it, or when the target file could not hold the text (see NewType).
     CWeaponEntry* AddWeapon(std::string_view weaponKey);

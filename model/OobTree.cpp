@@ -31,15 +31,28 @@ struct COobNode::Children
 
     explicit Children(COobNode* owner) { head.owner = owner; }
 
+    // One per formation: the chunks after the first, which only wide formations have, and the count of the
+    // children (the last chunk's start and size tell it) cost nothing here.
     Chunk head;
-    std::vector<std::unique_ptr<Chunk>> rest; // the chunks after the first, in order
+    std::unique_ptr<std::vector<std::unique_ptr<Chunk>>> more; // the chunks after the first, in order
     std::unique_ptr<std::string> label; // none while the label is the item's name
-    int count = 0;
 
-    std::size_t ChunkCount() const { return 1 + rest.size(); }
-    Chunk& ChunkAt(std::size_t i) { return i == 0 ? head : *rest[i - 1]; }
-    const Chunk& ChunkAt(std::size_t i) const { return i == 0 ? head : *rest[i - 1]; }
-    Chunk& LastChunk() { return ChunkAt(rest.size()); }
+    std::size_t ChunkCount() const { return 1 + (more ? more->size() : 0); }
+    Chunk& ChunkAt(std::size_t i) { return i == 0 ? head : *(*more)[i - 1]; }
+    const Chunk& ChunkAt(std::size_t i) const { return i == 0 ? head : *(*more)[i - 1]; }
+    Chunk& LastChunk() { return ChunkAt(ChunkCount() - 1); }
+    const Chunk& LastChunk() const { return ChunkAt(ChunkCount() - 1); }
+    int Count() const
+    {
+        const Chunk& last = LastChunk();
+        return last.start + static_cast<int>(last.nodes.size());
+    }
+    std::vector<std::unique_ptr<Chunk>>& Rest()
+    {
+        if (!more)
+            more = std::make_unique<std::vector<std::unique_ptr<Chunk>>>();
+        return *more;
+    }
 
     // Rows of the chunks from `from` on, after one of them changed size.
     void Renumber(std::size_t from)
@@ -78,7 +91,7 @@ struct COobNode::Children
 
     COobNode* At(int row) const
     {
-        if (row < 0 || row >= count)
+        if (row < 0 || row >= Count())
             return nullptr;
         const Chunk& c = ChunkAt(ChunkFor(row));
         return c.nodes[static_cast<std::size_t>(row - c.start)].get();
@@ -87,6 +100,7 @@ struct COobNode::Children
     void Insert(int row, std::unique_ptr<COobNode> node)
     {
         COobNode* n = node.get();
+        const int count = Count();
         if (row == count && LastChunk().nodes.size() < MaxChunk) {
             // Appending, the load case: nothing after it to renumber.
             Chunk& last = LastChunk();
@@ -95,7 +109,6 @@ struct COobNode::Children
             n->chunk = &last;
             n->slot = static_cast<std::uint32_t>(last.nodes.size());
             last.nodes.push_back(std::move(node));
-            ++count;
             return;
         }
         if (row == count) {
@@ -108,15 +121,13 @@ struct COobNode::Children
             n->slot = 0;
             c->nodes.reserve(4);
             c->nodes.push_back(std::move(node));
-            rest.push_back(std::move(c));
-            ++count;
+            Rest().push_back(std::move(c));
             return;
         }
         std::size_t ci = ChunkFor(row);
         Chunk* c = &ChunkAt(ci);
         std::size_t at = static_cast<std::size_t>(row - c->start);
         c->nodes.insert(c->nodes.begin() + static_cast<std::ptrdiff_t>(at), std::move(node));
-        ++count;
         if (c->nodes.size() > MaxChunk) {
             auto half = std::make_unique<Chunk>();
             half->owner = head.owner;
@@ -125,7 +136,7 @@ struct COobNode::Children
                       std::back_inserter(half->nodes));
             c->nodes.resize(keep);
             Chunk* h = half.get();
-            rest.insert(rest.begin() + static_cast<std::ptrdiff_t>(ci), std::move(half)); // chunk ci + 1
+            Rest().insert(Rest().begin() + static_cast<std::ptrdiff_t>(ci), std::move(half)); // chunk ci + 1
             Reslot(c, at < keep ? at : keep);
             Reslot(h, 0);
         } else {
@@ -141,19 +152,18 @@ struct COobNode::Children
         std::size_t at = n->slot;
         std::unique_ptr<COobNode> node = std::move(c->nodes[at]);
         c->nodes.erase(c->nodes.begin() + static_cast<std::ptrdiff_t>(at));
-        --count;
         n->chunk = nullptr;
         n->slot = 0;
         if (c->nodes.empty()) {
             if (ci == 0) {
                 // The first chunk stays; it takes over the nodes of the next one, if any.
-                if (!rest.empty()) {
-                    head.nodes = std::move(rest.front()->nodes);
-                    rest.erase(rest.begin());
+                if (ChunkCount() > 1) {
+                    head.nodes = std::move(more->front()->nodes);
+                    more->erase(more->begin());
                     Reslot(&head, 0);
                 }
             } else {
-                rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(ci) - 1);
+                more->erase(more->begin() + static_cast<std::ptrdiff_t>(ci) - 1);
                 --ci;
             }
         } else {
@@ -174,7 +184,7 @@ struct COobNode::Children
         Chunk& next = ChunkAt(ci + 1);
         std::size_t from = c.nodes.size();
         std::move(next.nodes.begin(), next.nodes.end(), std::back_inserter(c.nodes));
-        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(ci)); // chunk ci + 1
+        more->erase(more->begin() + static_cast<std::ptrdiff_t>(ci)); // chunk ci + 1
         Reslot(&c, from);
     }
 
@@ -185,8 +195,7 @@ struct COobNode::Children
             for (auto& n : ChunkAt(i).nodes)
                 out.push_back(std::move(n));
         head.nodes.clear();
-        rest.clear();
-        count = 0;
+        more.reset();
     }
 };
 
@@ -258,7 +267,7 @@ COobNode* COobNode::Parent() const
 
 int COobNode::ChildCount() const
 {
-    return children ? children->count : 0;
+    return children ? children->Count() : 0;
 }
 
 COobNode* COobNode::ChildAt(int row) const
@@ -268,14 +277,14 @@ COobNode* COobNode::ChildAt(int row) const
 
 COobNode* COobNode::FirstChild() const
 {
-    if (!children || children->count == 0)
+    if (!children || children->head.nodes.empty())
         return nullptr;
     return children->head.nodes.front().get();
 }
 
 COobNode* COobNode::LastChild() const
 {
-    if (!children || children->count == 0)
+    if (!children || children->head.nodes.empty())
         return nullptr;
     return children->LastChunk().nodes.back().get();
 }

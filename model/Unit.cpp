@@ -34,7 +34,7 @@ void CUnit::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts& p
     picture = ToField<std::int32_t>(p.NextNumber());
     reserved = catalogue->unitReservedMode != 0 ? ToField<std::int16_t>(p.NextNumber()) : 0;
     icon = ToField<std::int32_t>(p.NextNumber());
-    name = p.RemainderView();
+    ReadName(p);
 }
 
 void CUnit::FormatLine(std::string& out) const

@@ -18,7 +18,7 @@ void CVessel::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts&
     });
     picture = ToField<std::int16_t>(p.NextNumber());
     ReadMoreFields(p);
-    name = p.RemainderView();
+    ReadName(p);
 }
 
 void CVessel::FormatLine(std::string& out) const
