@@ -354,9 +354,11 @@ int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree&
         break;
     }
     state.parents[static_cast<std::size_t>(depth)] = node;
-    // Handles deeper than this item belong to blocks already closed.
-    for (std::size_t d = static_cast<std::size_t>(depth) + 1; d < state.parents.size(); ++d)
-        state.parents[d] = nullptr;
+    // Handles deeper than this item belong to blocks already closed. Only the ones that can be set are cleared:
+    // a clear of the whole array at every line cost more than the rest of placing the item.
+    for (int d = depth + 1; d <= state.deepest; ++d)
+        state.parents[static_cast<std::size_t>(d)] = nullptr;
+    state.deepest = depth;
     if (depth == 1)
         state.position = CInsertPosition::After(node);
     return OtherLine;
