@@ -5,6 +5,7 @@
 #include "foundation/DisplayText.h"
 #include "foundation/FieldParser.h"
 #include "foundation/LineReader.h"
+#include "model/ClassCodeIndex.h"
 #include "model/ItemParser.h"
 #include "model/KeptText.h"
 #include "model/KeyIndex.h"
@@ -97,10 +98,7 @@ CClassEntry* CItem::FindClass(const CTypeEntry* t) const
 {
     if (!catalogue || !t)
         return nullptr;
-    for (auto* e = catalogue->classes.First(); e; e = e->next)
-        if (e->data->classCode == t->classCode)
-            return e->data.get();
-    return nullptr;
+    return CClassCodeIndex::Find(*catalogue, t->classCode);
 }
 
 CTypeEntry* CItem::FindType(std::string_view text, std::uint8_t code) const

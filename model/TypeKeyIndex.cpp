@@ -51,6 +51,7 @@ void CTypeKeyIndex::NoteInsertedFirst(const CCatalogue& catalogue, CTypeEntry& t
 
 void CTypeKeyIndex::AddFirst(CTypeEntry& type)
 {
+    lastFound = nullptr;
     std::size_t slot = SlotOf(type.key);
     if (slots[slot] != Empty) {
         auto& same = groups[slots[slot]].types;
@@ -101,11 +102,16 @@ std::size_t CTypeKeyIndex::SlotOf(std::string_view text) const
 
 CTypeEntry* CTypeKeyIndex::Lookup(std::string_view text, std::uint8_t code) const
 {
+    if (lastFound && code == lastCode && lastFound->key == text)
+        return lastFound;
     const std::uint32_t group = slots[SlotOf(text)];
     if (group == Empty)
         return nullptr;
     for (const auto& [typeCode, entry] : groups[group].types)
-        if (Accepts(code, typeCode))
+        if (Accepts(code, typeCode)) {
+            lastFound = entry;
+            lastCode = code;
             return entry;
+        }
     return nullptr;
 }
