@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/KeyEntry.h"
+#include "model/TextHash.h"
 
 #include <algorithm>
 #include <memory>
@@ -62,8 +63,7 @@ bool CKeyIndex::HasEarlierExtension(const CCatalogue& catalogue, const CKeyEntry
 
 bool CKeyIndex::Agrees(std::string_view key, std::string_view line)
 {
-    const std::size_t n = std::min(key.size(), line.size());
-    return key.substr(0, n) == line.substr(0, n);
+    return key.size() <= line.size() ? StartsWithKeyText(line, key) : StartsWithKeyText(key, line);
 }
 
 bool CKeyIndex::Fits(const CCursorList<CKeyEntry>& keys) const
@@ -75,7 +75,7 @@ CKeyEntry* CKeyIndex::Match(std::string_view line) const
 {
     if (last != None) {
         const std::string& key = entries[last]->key;
-        if (line.size() >= key.size() && std::equal(key.begin(), key.end(), line.begin()))
+        if (StartsWithKeyText(line, key))
             return entries[last];
     }
     std::uint32_t best = None;

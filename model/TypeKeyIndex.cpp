@@ -76,7 +76,7 @@ CTypeEntry* CTypeKeyIndex::Find(const CCatalogue& catalogue, std::string_view te
     const auto& types = catalogue.types;
     if (types.Count() <= WalkLimit) {
         for (auto* e = types.First(); e; e = e->next)
-            if (Accepts(code, e->data->classCode) && e->data->key == text)
+            if (Accepts(code, e->data->classCode) && SameKeyText(e->data->key, text))
                 return e->data.get();
         return nullptr;
     }
@@ -84,7 +84,7 @@ CTypeEntry* CTypeKeyIndex::Find(const CCatalogue& catalogue, std::string_view te
         catalogue.typeIndex = std::make_shared<CTypeKeyIndex>(types);
     CTypeEntry* found = catalogue.typeIndex->Lookup(text, code);
     // An answer that no longer fits its entry shows a type edited in place without an invalidation.
-    if (found && !(found->key == text && Accepts(code, found->classCode))) {
+    if (found && !(SameKeyText(found->key, text) && Accepts(code, found->classCode))) {
         catalogue.typeIndex = std::make_shared<CTypeKeyIndex>(types);
         found = catalogue.typeIndex->Lookup(text, code);
     }
@@ -95,14 +95,14 @@ std::size_t CTypeKeyIndex::SlotOf(std::string_view text) const
 {
     const std::size_t mask = slots.size() - 1;
     std::size_t slot = HashKeyText(text) & mask;
-    while (slots[slot] != Empty && groups[slots[slot]].key != text)
+    while (slots[slot] != Empty && !SameKeyText(groups[slots[slot]].key, text))
         slot = (slot + 1) & mask;
     return slot;
 }
 
 CTypeEntry* CTypeKeyIndex::Lookup(std::string_view text, std::uint8_t code) const
 {
-    if (lastFound && code == lastCode && lastFound->key == text)
+    if (lastFound && code == lastCode && SameKeyText(lastFound->key, text))
         return lastFound;
     const std::uint32_t group = slots[SlotOf(text)];
     if (group == Empty)
