@@ -215,6 +215,14 @@ TEST(ToField, TruncatesTowardZeroIntoTheFieldWidth)
     EXPECT_EQ(ToField<std::int32_t>(1e300), 0);
     EXPECT_EQ(ToField<std::int32_t>(-1e19), 1981284352);
     EXPECT_EQ(ToField<std::int16_t>(std::nan("")), 0);
+    // Either side of 2^63, where the one-step conversion gives way to the low-bits rule.
+    EXPECT_EQ(ToField<std::int32_t>(9223372036854774784.0), -1024);
+    EXPECT_EQ(ToField<std::int32_t>(-9223372036854774784.0), 1024);
+    EXPECT_EQ(ToField<std::int32_t>(9223372036854775808.0), 0);
+    EXPECT_EQ(ToField<std::int32_t>(-9223372036854775808.0), 0);
+    EXPECT_EQ(ToField<std::int32_t>(9223372036854777856.0), 2048);
+    EXPECT_EQ(ToField<std::int32_t>(HUGE_VAL), 0);
+    EXPECT_EQ(ToField<std::int32_t>(-HUGE_VAL), 0);
 }
 
 } // namespace
