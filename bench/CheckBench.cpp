@@ -1,7 +1,8 @@
-// `brondel-cli check` against `wc -w` on the same order of battle: a generated file of 1,000,000 lines and a
-// catalogue of 999 keys. Both run as whole processes with their output thrown away, in turns; the best of several
-// runs of each is compared (at most twice as long is the goal). Makes its data in a temporary folder.
-// Run a Release build. Usage: CheckBench [--quick] [path of brondel-cli]
+// `brondel-cli check` against `wc -w` on the same order of battle: a generated file of 1,000,000 lines (or as
+// many as --lines says) and a catalogue of 999 keys. Both run as whole processes with their output thrown away,
+// in turns; the best of several runs of each is compared (at most 2x as long is the goal, 2.2x from 10,000,000
+// lines on). Makes its data in a temporary folder. Run a Release build.
+// Usage: CheckBench [--quick] [--lines N] [path of brondel-cli]
 #include "OobBenchData.h"
 
 #include <sys/wait.h>
@@ -63,10 +64,13 @@ std::pair<double, double> BestInTurns(const std::vector<std::string>& a, const s
 int main(int argc, char* argv[])
 {
     bool quick = false;
+    std::size_t lineCount = 1000000;
     std::string cli = BRONDEL_CLI;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0)
             quick = true;
+        else if (std::strcmp(argv[i], "--lines") == 0 && i + 1 < argc)
+            lineCount = std::strtoull(argv[++i], nullptr, 10);
         else
             cli = argv[i];
     }
@@ -78,7 +82,7 @@ int main(int argc, char* argv[])
     const std::string target = (dir / "bench.inf").string();
     const std::string oob = (dir / "bench.oob").string();
     auto catalogue = bench::MakeCatalogue(999);
-    const std::size_t lines = bench::WriteOobFile(oob, 1000000);
+    const std::size_t lines = bench::WriteOobFile(oob, lineCount);
     if (lines == 0 || !catalogue->SaveFile(target)) {
         std::fprintf(stderr, "CheckBench: cannot write the data in %s\n", dir.string().c_str());
         return 1;
@@ -91,9 +95,10 @@ int main(int argc, char* argv[])
         return 1;
     }
     const double ratio = check / wc;
+    const double goal = lines >= 10000000 ? 2.2 : 2.0;
     std::printf("%zu lines, 999 keys, best of %d\n", lines, runs);
     std::printf("brondel-cli check %8.1f ms\n", check * 1000);
     std::printf("wc -w             %8.1f ms\n", wc * 1000);
-    std::printf("ratio %.2f (goal at most 2): %s\n", ratio, ratio <= 2.0 ? "met" : "MISSED");
+    std::printf("ratio %.2f (goal at most %.1f): %s\n", ratio, goal, ratio <= goal ? "met" : "MISSED");
     return 0;
 }

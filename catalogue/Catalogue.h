@@ -24,6 +24,7 @@ public:
     unsigned lineCount;
 };
 
+class CClassCodeIndex;
 class CKeyIndex;
 class CTypeKeyIndex;
 
@@ -86,15 +87,17 @@ public:
         CCatalogue* catalogue;
     };
 
-    // Caches of the indexes that resolve OOB lines to keys and types (model/KeyIndex.h, model/TypeKeyIndex.h),
-    // rebuilt when their list changes; code that edits a key's or type's key text in place calls
-    // InvalidateKeyIndex.
+    // Caches of the indexes that resolve OOB lines to keys, types and classes (model/KeyIndex.h,
+    // model/TypeKeyIndex.h, model/ClassCodeIndex.h), rebuilt when their list changes; code that edits a key's or
+    // type's key text or a class code in place calls InvalidateKeyIndex.
     mutable std::shared_ptr<const CKeyIndex> keyIndex;
     mutable std::shared_ptr<CTypeKeyIndex> typeIndex; // kept up to date by the types the model creates
+    mutable std::shared_ptr<const CClassCodeIndex> classIndex;
     void InvalidateKeyIndex() const
     {
         keyIndex.reset();
         typeIndex.reset();
+        classIndex.reset();
     }
 
 private:

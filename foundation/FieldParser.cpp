@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <cstdint>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -119,13 +120,22 @@ double CFieldParser::ReadNumber()
     const char* const text = line.data();
     const char sep = separator;
     double sign = 1;
-    double value = 0;
     bool fraction = false;
     std::size_t digits = 0;
     if (text[position] == '-') {
         sign = -1;
         ++position;
     }
+    // The leading digits are summed as an integer while it stays below 2^53, where every step of the sum in
+    // doubles is exact too: the same value without a floating-point step per digit. Anything else goes on below.
+    std::uint64_t whole = 0;
+    for (int n = 0; n < 15 && position < size; ++n, ++position) {
+        const unsigned d = static_cast<unsigned char>(text[position]) - static_cast<unsigned>('0');
+        if (d > 9)
+            break;
+        whole = whole * 10 + d;
+    }
+    double value = static_cast<double>(whole);
     for (; position < size && text[position] != sep; ++position) {
         const char c = text[position];
         if (c >= '0' && c <= '9') {

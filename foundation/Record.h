@@ -50,8 +50,9 @@ public:
     bool IsFormation() const { return kind == RecordKind::Structure || kind == RecordKind::Army; }
     bool IsLeader() const { return kind == RecordKind::Leader || kind == RecordKind::IndianLeader; }
 
-    RecordKind kind = RecordKind::Record;
+    // The kind comes last: a derived class's first small fields fill the room after it.
     std::string name;
+    RecordKind kind = RecordKind::Record;
 
 protected:
     explicit CRecord(RecordKind k) : kind(k) {}

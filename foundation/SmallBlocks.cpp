@@ -30,7 +30,8 @@ struct CFreeBlock
     CFreeBlock* next;
 };
 
-constexpr std::size_t SizeClasses = LargestSmall / SmallBlockAlignment + 1;
+constexpr std::size_t SizesPerUse = LargestSmall / SmallBlockAlignment + 1;
+constexpr std::size_t SizeClasses = SizesPerUse * 2;
 
 // Free lists by size class, each with its last block so that whole lists can be handed over.
 struct CFreeLists
@@ -67,19 +68,24 @@ std::mutex handedLock;
 CFreeLists handed;
 std::atomic<bool> anyHanded{false};
 
-constexpr std::size_t SizeClass(std::size_t size)
+constexpr std::size_t SizeIndex(std::size_t size)
 {
     return (size + SmallBlockAlignment - 1) / SmallBlockAlignment;
 }
 
+constexpr std::size_t SizeClass(std::size_t size, SmallBlockUse use)
+{
+    return SizeIndex(size) + (use == SmallBlockUse::Buffers ? SizesPerUse : 0);
+}
+
 } // namespace
 
-void* TakeSmallBlock(std::size_t size)
+void* TakeSmallBlock(std::size_t size, SmallBlockUse use)
 {
     if (!BRONDEL_SMALL_BLOCKS || size > LargestSmall || size == 0)
         return ::operator new(size);
     CSmallBlocks& b = blocks;
-    const std::size_t c = SizeClass(size);
+    const std::size_t c = SizeClass(size, use);
     if (anyHanded.load(std::memory_order_relaxed)) {
         std::lock_guard<std::mutex> hold(handedLock);
         b.free.TakeAll(handed);
@@ -91,7 +97,7 @@ void* TakeSmallBlock(std::size_t size)
             b.free.last[c] = nullptr;
         return reused;
     }
-    const std::size_t rounded = c * SmallBlockAlignment;
+    const std::size_t rounded = SizeIndex(size) * SmallBlockAlignment;
     if (static_cast<std::size_t>(b.end - b.next) < rounded) {
         // The rest of the old region is too small for this size; it is left as it is.
         char* region = static_cast<char*>(TakeLargeRegion(RegionSize));
@@ -105,7 +111,7 @@ void* TakeSmallBlock(std::size_t size)
     return taken;
 }
 
-void GiveBackSmallBlock(void* block, std::size_t size) noexcept
+void GiveBackSmallBlock(void* block, std::size_t size, SmallBlockUse use) noexcept
 {
     if (!block)
         return;
@@ -114,7 +120,7 @@ void GiveBackSmallBlock(void* block, std::size_t size) noexcept
         return;
     }
     CSmallBlocks& b = blocks;
-    const std::size_t c = SizeClass(size);
+    const std::size_t c = SizeClass(size, use);
     CFreeBlock* freed = static_cast<CFreeBlock*>(block);
     freed->next = b.free.first[c];
     if (!freed->next)

@@ -6,10 +6,19 @@
 // Classes take it through operator new and delete of their own.
 #include <cstddef>
 
+// What a block holds. Freed blocks are kept apart by use as well as by size, so that the objects of a tree read
+// after another was freed are laid out in their own order again: a freed child list handed out as a node (or the
+// other way round) scattered the next tree and made every walk of it slower.
+enum class SmallBlockUse : unsigned char
+{
+    Objects,
+    Buffers, // of containers
+};
+
 // At least size bytes aligned to SmallBlockAlignment; throws std::bad_alloc when no memory is left.
-void* TakeSmallBlock(std::size_t size);
-// size is the one the block was taken with.
-void GiveBackSmallBlock(void* block, std::size_t size) noexcept;
+void* TakeSmallBlock(std::size_t size, SmallBlockUse use = SmallBlockUse::Objects);
+// size and use are the ones the block was taken with.
+void GiveBackSmallBlock(void* block, std::size_t size, SmallBlockUse use = SmallBlockUse::Objects) noexcept;
 
 // Hands the blocks this thread holds free over to the next thread that runs out of blocks of a size: the last
 // call of a thread that only frees (a large tree freed in the background), so its blocks are used again.
@@ -32,7 +41,7 @@ struct CSmallBlockAllocator
     CSmallBlockAllocator(const CSmallBlockAllocator<U>&) noexcept
     {
     }
-    T* allocate(std::size_t n) { return static_cast<T*>(TakeSmallBlock(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) noexcept { GiveBackSmallBlock(p, n * sizeof(T)); }
+    T* allocate(std::size_t n) { return static_cast<T*>(TakeSmallBlock(n * sizeof(T), SmallBlockUse::Buffers)); }
+    void deallocate(T* p, std::size_t n) noexcept { GiveBackSmallBlock(p, n * sizeof(T), SmallBlockUse::Buffers); }
     friend bool operator==(const CSmallBlockAllocator&, const CSmallBlockAllocator&) { return true; }
 };

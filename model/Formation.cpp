@@ -9,7 +9,7 @@ void CFormation::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePromp
     StartFields(p, resolved);
     type = FindType(key->key, key->itemKind);
     classEntry = FindClass(type);
-    name = p.RemainderView();
+    ReadName(p);
 }
 
 void CFormation::FormatLine(std::string& out) const

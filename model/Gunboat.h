@@ -5,6 +5,6 @@
 class CGunboat : public CVessel
 {
 public:
-    CGunboat() : CVessel(RecordKind::Gunboat, "a gunboat") {}
+    CGunboat() : CVessel(RecordKind::Gunboat) {}
     std::unique_ptr<CItem> Clone() const override { return std::make_unique<CGunboat>(*this); }
 };

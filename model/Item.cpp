@@ -5,6 +5,7 @@
 #include "foundation/DisplayText.h"
 #include "foundation/FieldParser.h"
 #include "foundation/LineReader.h"
+#include "model/ClassCodeIndex.h"
 #include "model/ItemParser.h"
 #include "model/KeptText.h"
 #include "model/KeyIndex.h"
@@ -97,10 +98,7 @@ CClassEntry* CItem::FindClass(const CTypeEntry* t) const
 {
     if (!catalogue || !t)
         return nullptr;
-    for (auto* e = catalogue->classes.First(); e; e = e->next)
-        if (e->data->classCode == t->classCode)
-            return e->data.get();
-    return nullptr;
+    return CClassCodeIndex::Find(*catalogue, t->classCode);
 }
 
 CTypeEntry* CItem::FindType(std::string_view text, std::uint8_t code) const
@@ -159,6 +157,12 @@ void CItem::StartFields(CFieldParser& parser, CKeyEntry& resolved)
     parser.SetPosition(resolved.key.size());
 }
 
+void CItem::ReadName(CFieldParser& parser)
+{
+    // Made at its own length and moved in: assigned over the empty name, a long one would take twice the room.
+    name = std::string(parser.RemainderView());
+}
+
 CWeaponEntry* CItem::AddWeapon(std::string_view weaponKey)
 {
     if (!type)
@@ -178,21 +182,20 @@ CWeaponEntry* CItem::AddWeapon(std::string_view weaponKey)
     return made;
 }
 
-void CItem::ReadWeapon(std::string_view text, CKeptText& kept, const std::string& line, CParsePrompts& prompts,
-                       std::string (*warningEnd)(const CItem& item))
+std::string_view CItem::ReadWeapon(std::string_view text, const std::string& line, CParsePrompts& prompts,
+                                   std::string (*warningEnd)(const CItem& item))
 {
     weapon = FindWeapon(text, type);
-    kept = weapon ? std::string_view() : text;
     if (weapon)
-        return;
-    const std::string& keptText = kept.Text();
-    prompts.Warning("Entry : " + line + "\nUknown weapon type : [" + keptText + "] for " + warningEnd(*this));
-    weapon = AddWeapon(keptText);
+        return {};
+    prompts.Warning("Entry : " + line + "\nUknown weapon type : [" + std::string(text) + "] for " + warningEnd(*this));
+    weapon = AddWeapon(text);
+    return text;
 }
 
-const std::string& CItem::WeaponText(const CKeptText& kept) const
+const std::string& CItem::WeaponText(const std::string& kept) const
 {
-    return weapon ? weapon->key : kept.Text();
+    return weapon ? weapon->key : kept;
 }
 
 std::unique_ptr<CTypeEntry> CItem::NewType(std::uint8_t classCode, std::string_view typeKey, std::string typeName) const

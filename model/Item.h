@@ -12,7 +12,6 @@
 class CCatalogue;
 class CClassEntry;
 class CFieldParser;
-class CKeptText;
 class CKeyEntry;
 class COobNode;
 class COobTree;
@@ -87,12 +86,12 @@ public:
     // The code of the class entry, or -1 when the item has none.
     int ClassCode() const;
 
+    std::int16_t dataMark = 0; // first: it fills the room after the base's kind
     CKeyEntry* key = nullptr;
     CClassEntry* classEntry = nullptr;
     CTypeEntry* type = nullptr;
     CWeaponEntry* weapon = nullptr;
     CCatalogue* catalogue = nullptr;
-    std::int16_t dataMark = 0;
 
 protected:
     explicit CItem(RecordKind k) : CRecord(k) {}
@@ -101,16 +100,18 @@ protected:
     // The start shared by every ParseResolved: the item takes the key and the read position goes right after the
     // key text.
     void StartFields(CFieldParser& parser, CKeyEntry& resolved);
+    // The end shared by every ParseResolved: the rest of the line is the name.
+    void ReadName(CFieldParser& parser);
     // A weapon entry created for a text the type lacks, put at the front of the type's weapon list; none when
     // the item has no type to hold it, or when the target file could not hold the text (see NewType).
     CWeaponEntry* AddWeapon(std::string_view weaponKey);
     // Reads a weapon text of the line: the weapon of the item's type that it names; else a warning about the line
-    // that ends with what warningEnd says, a weapon created for the text, and the text kept in kept so that the
-    // line writes back unchanged.
-    void ReadWeapon(std::string_view text, CKeptText& kept, const std::string& line, CParsePrompts& prompts,
-                    std::string (*warningEnd)(const CItem& item));
+    // that ends with what warningEnd says and a weapon created for the text. Returns the text the item is to keep
+    // so that the line writes back unchanged: empty when the catalogue had the weapon.
+    std::string_view ReadWeapon(std::string_view text, const std::string& line, CParsePrompts& prompts,
+                                std::string (*warningEnd)(const CItem& item));
     // The weapon's key, else the text kept for a weapon the catalogue lacked.
-    const std::string& WeaponText(const CKeptText& kept) const;
+    const std::string& WeaponText(const std::string& kept) const;
     // A type entry for a text the catalogue lacks, not yet in the catalogue. None when the target file could not
     // hold the text as a key (empty, holding a '|', too long for a line): an entry written for it would read
     // back as another one, and a new one would be made at every load. The item then keeps the text itself.

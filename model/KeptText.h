@@ -1,38 +1,43 @@
 #pragma once
-// A text an item keeps only for the rare line that names an entry the catalogue lacks, so that the line writes
-// back unchanged. Empty, it costs one pointer instead of a whole string in every item of a large order of battle.
+// Texts an item keeps only for the rare line that names entries the catalogue lacks, so that the line writes back
+// unchanged. While they are all empty they cost one pointer in every item of a large order of battle, however
+// many the item has room for.
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 
-class CKeptText
+template <std::size_t N>
+class CKeptTexts
 {
 public:
-    CKeptText() = default;
-    CKeptText(const CKeptText& other) { *this = other; }
-    CKeptText& operator=(const CKeptText& other)
+    CKeptTexts() = default;
+    CKeptTexts(const CKeptTexts& other) { *this = other; }
+    CKeptTexts& operator=(const CKeptTexts& other)
     {
         if (this != &other)
-            *this = std::string_view(other.Text());
+            texts = other.texts ? std::make_unique<std::array<std::string, N>>(*other.texts) : nullptr;
         return *this;
     }
-    CKeptText(CKeptText&&) noexcept = default;
-    CKeptText& operator=(CKeptText&&) noexcept = default;
+    CKeptTexts(CKeptTexts&&) noexcept = default;
+    CKeptTexts& operator=(CKeptTexts&&) noexcept = default;
 
-    CKeptText& operator=(std::string_view value)
+    const std::string& Text(std::size_t i) const { return texts ? (*texts)[i] : EmptyText(); }
+    void Set(std::size_t i, std::string_view value)
     {
-        if (value.empty())
-            text.reset();
-        else if (text)
-            text->assign(value);
-        else
-            text = std::make_unique<std::string>(value);
-        return *this;
+        if (!texts) {
+            if (value.empty())
+                return;
+            texts = std::make_unique<std::array<std::string, N>>();
+        }
+        (*texts)[i].assign(value);
+        for (const std::string& t : *texts)
+            if (!t.empty())
+                return;
+        texts.reset();
     }
-
-    const std::string& Text() const { return text ? *text : EmptyText(); }
-    bool IsEmpty() const { return !text; }
-    bool operator==(std::string_view value) const { return std::string_view(Text()) == value; }
+    bool IsEmpty() const { return !texts; }
 
 private:
     static const std::string& EmptyText()
@@ -41,5 +46,19 @@ private:
         return empty;
     }
 
-    std::unique_ptr<std::string> text;
+    std::unique_ptr<std::array<std::string, N>> texts;
+};
+
+// One kept text, used like a string.
+class CKeptText : private CKeptTexts<1>
+{
+public:
+    CKeptText& operator=(std::string_view value)
+    {
+        Set(0, value);
+        return *this;
+    }
+    const std::string& Text() const { return CKeptTexts<1>::Text(0); }
+    using CKeptTexts<1>::IsEmpty;
+    bool operator==(std::string_view value) const { return std::string_view(Text()) == value; }
 };

@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/KeyEntry.h"
+#include "model/TextHash.h"
 
 #include <algorithm>
 #include <memory>
@@ -26,6 +27,14 @@ CKeyIndex::CKeyIndex(const CCursorList<CKeyEntry>& keys) : list(&keys), version(
             extendedEarlier.push_back(entry);
     }
     std::sort(extendedEarlier.begin(), extendedEarlier.end());
+    // A key that an earlier one is a prefix of never answers a line, so only the keys below its end count.
+    alone.resize(entries.size());
+    for (std::uint32_t position = 0; position < entries.size(); ++position) {
+        std::uint32_t node = 0;
+        for (char c : entries[position]->key)
+            node = Child(node, static_cast<unsigned char>(c));
+        alone[position] = nodes[node].firstBelow == position;
+    }
     firstStep.fill(None);
     for (const auto& [c, child] : nodes[0].children)
         firstStep[c] = child;
@@ -54,8 +63,7 @@ bool CKeyIndex::HasEarlierExtension(const CCatalogue& catalogue, const CKeyEntry
 
 bool CKeyIndex::Agrees(std::string_view key, std::string_view line)
 {
-    const std::size_t n = std::min(key.size(), line.size());
-    return key.substr(0, n) == line.substr(0, n);
+    return key.size() <= line.size() ? StartsWithKeyText(line, key) : StartsWithKeyText(key, line);
 }
 
 bool CKeyIndex::Fits(const CCursorList<CKeyEntry>& keys) const
@@ -65,6 +73,11 @@ bool CKeyIndex::Fits(const CCursorList<CKeyEntry>& keys) const
 
 CKeyEntry* CKeyIndex::Match(std::string_view line) const
 {
+    if (last != None) {
+        const std::string& key = entries[last]->key;
+        if (StartsWithKeyText(line, key))
+            return entries[last];
+    }
     std::uint32_t best = None;
     std::uint32_t node = 0;
     for (std::size_t i = 0;; ++i) {
@@ -83,7 +96,11 @@ CKeyEntry* CKeyIndex::Match(std::string_view line) const
         if (node == None)
             break;
     }
-    return best == None ? nullptr : entries[best];
+    if (best == None)
+        return nullptr;
+    if (alone[best])
+        last = best;
+    return entries[best];
 }
 
 std::uint32_t CKeyIndex::Child(std::uint32_t node, unsigned char c) const

@@ -51,6 +51,12 @@ private:
     // The root's children by character: every line takes that first step, and the root has the most children.
     std::array<std::uint32_t, 256> firstStep;
     std::vector<CKeyEntry*> entries; // by catalogue position
+    // By catalogue position: whether no earlier key extends this one (or has its text). A line that starts with
+    // such a key, once it has answered a line, resolves to it, whatever the other keys are.
+    std::vector<std::uint8_t> alone;
+    // The last key a line resolved to, when it is alone: lines of one kind come in runs, and a line that starts
+    // with it is answered by one comparison.
+    mutable std::uint32_t last = None;
     std::vector<const CKeyEntry*> extendedEarlier; // sorted; the keys HasEarlierExtension is true for
 
     // The list the index was built from, and its version then.

@@ -22,7 +22,7 @@ void CLeader::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts&
     classEntry = FindClass(type);
     leadership = ToField<std::int16_t>(p.NextNumber());
     thirdValue = ToField<std::int16_t>(p.NextNumber());
-    name = p.RemainderView();
+    ReadName(p);
     number = 0;
 }
 

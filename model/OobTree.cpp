@@ -25,21 +25,37 @@ struct COobNode::Children
 {
     // Large enough that appending stays a push_back, small enough that a middle insert moves little.
     static constexpr std::size_t MaxChunk = 256;
+    // Room for the first children at once: formations mostly have several, and it saves the first regrowths.
+    // Five, not four: measured, a large tree then took 5 bytes an item less at its peak while loading.
+    static constexpr std::size_t FirstRoom = 5;
 
     static void* operator new(std::size_t size) { return TakeSmallBlock(size); }
     static void operator delete(void* block, std::size_t size) noexcept { GiveBackSmallBlock(block, size); }
 
-    explicit Children(COobNode* o) : owner(o) { head.owner = o; }
+    explicit Children(COobNode* owner) { head.owner = owner; }
 
-    COobNode* owner;
+    // One per formation: the chunks after the first, which only wide formations have, and the count of the
+    // children (the last chunk's start and size tell it) cost nothing here.
     Chunk head;
-    std::vector<std::unique_ptr<Chunk>> rest; // the chunks after the first, in order
-    int count = 0;
+    std::unique_ptr<std::vector<std::unique_ptr<Chunk>>> more; // the chunks after the first, in order
+    std::unique_ptr<std::string> label; // none while the label is the item's name
 
-    std::size_t ChunkCount() const { return 1 + rest.size(); }
-    Chunk& ChunkAt(std::size_t i) { return i == 0 ? head : *rest[i - 1]; }
-    const Chunk& ChunkAt(std::size_t i) const { return i == 0 ? head : *rest[i - 1]; }
-    Chunk& LastChunk() { return ChunkAt(rest.size()); }
+    std::size_t ChunkCount() const { return 1 + (more ? more->size() : 0); }
+    Chunk& ChunkAt(std::size_t i) { return i == 0 ? head : *(*more)[i - 1]; }
+    const Chunk& ChunkAt(std::size_t i) const { return i == 0 ? head : *(*more)[i - 1]; }
+    Chunk& LastChunk() { return ChunkAt(ChunkCount() - 1); }
+    const Chunk& LastChunk() const { return ChunkAt(ChunkCount() - 1); }
+    int Count() const
+    {
+        const Chunk& last = LastChunk();
+        return last.start + static_cast<int>(last.nodes.size());
+    }
+    std::vector<std::unique_ptr<Chunk>>& Rest()
+    {
+        if (!more)
+            more = std::make_unique<std::vector<std::unique_ptr<Chunk>>>();
+        return *more;
+    }
 
     // Rows of the chunks from `from` on, after one of them changed size.
     void Renumber(std::size_t from)
@@ -78,7 +94,7 @@ struct COobNode::Children
 
     COobNode* At(int row) const
     {
-        if (row < 0 || row >= count)
+        if (row < 0 || row >= Count())
             return nullptr;
         const Chunk& c = ChunkAt(ChunkFor(row));
         return c.nodes[static_cast<std::size_t>(row - c.start)].get();
@@ -87,45 +103,43 @@ struct COobNode::Children
     void Insert(int row, std::unique_ptr<COobNode> node)
     {
         COobNode* n = node.get();
+        const int count = Count();
         if (row == count && LastChunk().nodes.size() < MaxChunk) {
             // Appending, the load case: nothing after it to renumber.
             Chunk& last = LastChunk();
             if (last.nodes.empty())
-                last.nodes.reserve(4); // formations mostly have several children; saves the first regrowths
+                last.nodes.reserve(FirstRoom);
             n->chunk = &last;
             n->slot = static_cast<std::uint32_t>(last.nodes.size());
             last.nodes.push_back(std::move(node));
-            ++count;
             return;
         }
         if (row == count) {
             // Appending to a full last chunk opens a new one: loading never splits.
             auto c = std::make_unique<Chunk>();
-            c->owner = owner;
+            c->owner = head.owner;
             c->start = count;
             c->index = static_cast<int>(ChunkCount());
             n->chunk = c.get();
             n->slot = 0;
-            c->nodes.reserve(4);
+            c->nodes.reserve(FirstRoom);
             c->nodes.push_back(std::move(node));
-            rest.push_back(std::move(c));
-            ++count;
+            Rest().push_back(std::move(c));
             return;
         }
         std::size_t ci = ChunkFor(row);
         Chunk* c = &ChunkAt(ci);
         std::size_t at = static_cast<std::size_t>(row - c->start);
         c->nodes.insert(c->nodes.begin() + static_cast<std::ptrdiff_t>(at), std::move(node));
-        ++count;
         if (c->nodes.size() > MaxChunk) {
             auto half = std::make_unique<Chunk>();
-            half->owner = owner;
+            half->owner = head.owner;
             std::size_t keep = c->nodes.size() / 2;
             std::move(c->nodes.begin() + static_cast<std::ptrdiff_t>(keep), c->nodes.end(),
                       std::back_inserter(half->nodes));
             c->nodes.resize(keep);
             Chunk* h = half.get();
-            rest.insert(rest.begin() + static_cast<std::ptrdiff_t>(ci), std::move(half)); // chunk ci + 1
+            Rest().insert(Rest().begin() + static_cast<std::ptrdiff_t>(ci), std::move(half)); // chunk ci + 1
             Reslot(c, at < keep ? at : keep);
             Reslot(h, 0);
         } else {
@@ -141,19 +155,18 @@ struct COobNode::Children
         std::size_t at = n->slot;
         std::unique_ptr<COobNode> node = std::move(c->nodes[at]);
         c->nodes.erase(c->nodes.begin() + static_cast<std::ptrdiff_t>(at));
-        --count;
         n->chunk = nullptr;
         n->slot = 0;
         if (c->nodes.empty()) {
             if (ci == 0) {
                 // The first chunk stays; it takes over the nodes of the next one, if any.
-                if (!rest.empty()) {
-                    head.nodes = std::move(rest.front()->nodes);
-                    rest.erase(rest.begin());
+                if (ChunkCount() > 1) {
+                    head.nodes = std::move(more->front()->nodes);
+                    more->erase(more->begin());
                     Reslot(&head, 0);
                 }
             } else {
-                rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(ci) - 1);
+                more->erase(more->begin() + static_cast<std::ptrdiff_t>(ci) - 1);
                 --ci;
             }
         } else {
@@ -174,7 +187,7 @@ struct COobNode::Children
         Chunk& next = ChunkAt(ci + 1);
         std::size_t from = c.nodes.size();
         std::move(next.nodes.begin(), next.nodes.end(), std::back_inserter(c.nodes));
-        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(ci)); // chunk ci + 1
+        more->erase(more->begin() + static_cast<std::ptrdiff_t>(ci)); // chunk ci + 1
         Reslot(&c, from);
     }
 
@@ -185,8 +198,7 @@ struct COobNode::Children
             for (auto& n : ChunkAt(i).nodes)
                 out.push_back(std::move(n));
         head.nodes.clear();
-        rest.clear();
-        count = 0;
+        more.reset();
     }
 };
 
@@ -231,19 +243,24 @@ const std::string noLabel;
 
 const std::string& COobNode::Label() const
 {
-    if (ownLabel)
-        return *ownLabel;
+    if (children && children->label)
+        return *children->label;
     return item ? item->name : noLabel;
 }
 
 void COobNode::SetLabel(std::string text)
 {
-    if (item && text == item->name)
-        ownLabel.reset();
-    else if (ownLabel)
-        *ownLabel = std::move(text);
+    if (item && text == item->name) {
+        if (children)
+            children->label.reset();
+        return;
+    }
+    if (!children)
+        children = std::make_unique<Children>(this);
+    if (children->label)
+        *children->label = std::move(text);
     else
-        ownLabel = std::make_unique<std::string>(std::move(text));
+        children->label = std::make_unique<std::string>(std::move(text));
 }
 
 COobNode* COobNode::Parent() const
@@ -253,7 +270,7 @@ COobNode* COobNode::Parent() const
 
 int COobNode::ChildCount() const
 {
-    return children ? children->count : 0;
+    return children ? children->Count() : 0;
 }
 
 COobNode* COobNode::ChildAt(int row) const
@@ -263,14 +280,14 @@ COobNode* COobNode::ChildAt(int row) const
 
 COobNode* COobNode::FirstChild() const
 {
-    if (!children || children->count == 0)
+    if (!children || children->head.nodes.empty())
         return nullptr;
     return children->head.nodes.front().get();
 }
 
 COobNode* COobNode::LastChild() const
 {
-    if (!children || children->count == 0)
+    if (!children || children->head.nodes.empty())
         return nullptr;
     return children->LastChunk().nodes.back().get();
 }
@@ -496,6 +513,12 @@ void COobTree::DeleteChildren(COobNode* node)
         node = root.get();
     while (COobNode* last = node->LastChild())
         Delete(last);
+}
+
+void COobTree::FitChildren(COobNode* node)
+{
+    if (node && node->children)
+        node->children->LastChunk().nodes.shrink_to_fit();
 }
 
 std::size_t COobTree::NodeCount() const

@@ -74,9 +74,9 @@ private:
 
     // Kept small: a large order of battle has a node per item.
     std::unique_ptr<CItem> item;
-    std::unique_ptr<std::string> ownLabel; // none while the label is the item's name
     // Children are kept in chunks of bounded size that know their first row and their owner, so wide formations
-    // insert, remove and find rows without walking their siblings. Created with the first child.
+    // insert, remove and find rows without walking their siblings. Created with the first child, or with a label
+    // of the node's own, which it also holds: both are rare in the leaves that most nodes are.
     struct Chunk;
     struct Children;
     std::unique_ptr<Children> children;
@@ -117,6 +117,9 @@ public:
     // Puts a detached subtree back under parent (none: the root) at row (clamped to the children there).
     COobNode* Attach(COobNode* parent, int row, std::unique_ptr<COobNode> subtree);
     void DeleteChildren(COobNode* node);
+    // Gives back the room the node's child list grew beyond its children (none: nothing). For a loader, where a
+    // formation's last child has been read.
+    void FitChildren(COobNode* node);
     void Clear();
     // Takes every node of other (read there while this tree still held its content) and its selection, in one
     // bulk change; this tree's own nodes go, other is left empty. The listeners stay where they were.

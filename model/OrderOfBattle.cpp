@@ -298,8 +298,12 @@ int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree&
     }
     if (IsText(line, "End")) {
         // An "End" with no block open is ignored, so the depth never drops below the top level.
-        if (state.depth > 1)
+        if (state.depth > 1) {
+            // The block's items are all read: its formation's child list gives back the room it grew beyond them.
+            if (state.depth <= CTreeReadState::MaxDepth)
+                tree.FitChildren(state.parents[static_cast<std::size_t>(state.depth - 1)]);
             --state.depth;
+        }
         return BlockLine;
     }
     if (sectionsMark && IsText(line, "</T>"))
@@ -354,9 +358,11 @@ int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree&
         break;
     }
     state.parents[static_cast<std::size_t>(depth)] = node;
-    // Handles deeper than this item belong to blocks already closed.
-    for (std::size_t d = static_cast<std::size_t>(depth) + 1; d < state.parents.size(); ++d)
-        state.parents[d] = nullptr;
+    // Handles deeper than this item belong to blocks already closed. Only the ones that can be set are cleared:
+    // a clear of the whole array at every line cost more than the rest of placing the item.
+    for (int d = depth + 1; d <= state.deepest; ++d)
+        state.parents[static_cast<std::size_t>(d)] = nullptr;
+    state.deepest = depth;
     if (depth == 1)
         state.position = CInsertPosition::After(node);
     return OtherLine;

@@ -46,6 +46,8 @@ struct CTreeReadState
     CInsertPosition position;
     // The nesting as the text gives it; never below 1.
     int depth = 1;
+    // Every entry of parents deeper than this is none.
+    int deepest = 0;
 
     CTreeReadState() = default;
     // parent none means the tree's root.

@@ -5,7 +5,7 @@
 class CShip : public CVessel
 {
 public:
-    CShip() : CVessel(RecordKind::Ship, "a ship") {}
+    CShip() : CVessel(RecordKind::Ship) {}
     std::unique_ptr<CItem> Clone() const override { return std::make_unique<CShip>(*this); }
 
     std::int32_t icon = 0;

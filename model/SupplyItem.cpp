@@ -11,7 +11,7 @@ void CSupplyItem::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParseProm
     classEntry = FindClass(type);
     supplyPoints = ToField<std::int16_t>(p.NextNumber());
     picture = KeepPicture(p.NextNumber());
-    name = p.RemainderView();
+    ReadName(p);
 }
 
 void CSupplyItem::FormatLine(std::string& out) const

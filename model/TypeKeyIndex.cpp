@@ -51,6 +51,7 @@ void CTypeKeyIndex::NoteInsertedFirst(const CCatalogue& catalogue, CTypeEntry& t
 
 void CTypeKeyIndex::AddFirst(CTypeEntry& type)
 {
+    lastFound = nullptr;
     std::size_t slot = SlotOf(type.key);
     if (slots[slot] != Empty) {
         auto& same = groups[slots[slot]].types;
@@ -75,7 +76,7 @@ CTypeEntry* CTypeKeyIndex::Find(const CCatalogue& catalogue, std::string_view te
     const auto& types = catalogue.types;
     if (types.Count() <= WalkLimit) {
         for (auto* e = types.First(); e; e = e->next)
-            if (Accepts(code, e->data->classCode) && e->data->key == text)
+            if (Accepts(code, e->data->classCode) && SameKeyText(e->data->key, text))
                 return e->data.get();
         return nullptr;
     }
@@ -83,7 +84,7 @@ CTypeEntry* CTypeKeyIndex::Find(const CCatalogue& catalogue, std::string_view te
         catalogue.typeIndex = std::make_shared<CTypeKeyIndex>(types);
     CTypeEntry* found = catalogue.typeIndex->Lookup(text, code);
     // An answer that no longer fits its entry shows a type edited in place without an invalidation.
-    if (found && !(found->key == text && Accepts(code, found->classCode))) {
+    if (found && !(SameKeyText(found->key, text) && Accepts(code, found->classCode))) {
         catalogue.typeIndex = std::make_shared<CTypeKeyIndex>(types);
         found = catalogue.typeIndex->Lookup(text, code);
     }
@@ -94,18 +95,23 @@ std::size_t CTypeKeyIndex::SlotOf(std::string_view text) const
 {
     const std::size_t mask = slots.size() - 1;
     std::size_t slot = HashKeyText(text) & mask;
-    while (slots[slot] != Empty && groups[slots[slot]].key != text)
+    while (slots[slot] != Empty && !SameKeyText(groups[slots[slot]].key, text))
         slot = (slot + 1) & mask;
     return slot;
 }
 
 CTypeEntry* CTypeKeyIndex::Lookup(std::string_view text, std::uint8_t code) const
 {
+    if (lastFound && code == lastCode && SameKeyText(lastFound->key, text))
+        return lastFound;
     const std::uint32_t group = slots[SlotOf(text)];
     if (group == Empty)
         return nullptr;
     for (const auto& [typeCode, entry] : groups[group].types)
-        if (Accepts(code, typeCode))
+        if (Accepts(code, typeCode)) {
+            lastFound = entry;
+            lastCode = code;
             return entry;
+        }
     return nullptr;
 }

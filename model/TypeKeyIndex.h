@@ -49,6 +49,11 @@ private:
     // The slot of that key's group, or the empty slot where it would go.
     std::size_t SlotOf(std::string_view text) const;
 
+    // The last answer found and what it was asked for: lines of one kind come in runs, and the answer's own key
+    // is the text to compare, so a repeated question costs one comparison. Forgotten when a type is added.
+    mutable CTypeEntry* lastFound = nullptr;
+    mutable std::uint8_t lastCode = 0;
+
     std::vector<Group> groups;
     // An open-addressed table of group numbers, a power of two long and never more than half full, so a lookup
     // is one hash and a short probe (a division-free stand-in for a hash map on every OOB line).

@@ -15,9 +15,9 @@ void CUnit::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts& p
     quality = ToField<std::int16_t>(p.NextNumber());
     const std::string_view typeText = p.NextFieldView();
     type = FindType(typeText, 0);
-    typeKey = type ? std::string_view() : typeText;
+    SetTypeKey(type ? std::string_view() : typeText);
     if (!type) {
-        const std::string& text = typeKey.Text();
+        const std::string& text = TypeKey();
         prompts.Warning("Entry : " + normalised + "\nUknown unit type : [" + text + "]");
         // The class is asked only for a type that is made.
         if (auto made = NewType(1, text, "Unit type " + text)) {
@@ -26,15 +26,15 @@ void CUnit::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts& p
             type = AddType(std::move(made));
         }
     }
-    ReadWeapon(p.NextFieldView(), weaponKey, normalised, prompts, [](const CItem& item) {
+    SetWeaponKey(ReadWeapon(p.NextFieldView(), normalised, prompts, [](const CItem& item) {
         const auto& unit = static_cast<const CUnit&>(item);
-        return "unit type [" + (unit.type ? unit.type->key : unit.typeKey.Text()) + "]";
-    });
+        return "unit type [" + (unit.type ? unit.type->key : unit.TypeKey()) + "]";
+    }));
     classEntry = FindClass(type);
     picture = ToField<std::int32_t>(p.NextNumber());
     reserved = catalogue->unitReservedMode != 0 ? ToField<std::int16_t>(p.NextNumber()) : 0;
     icon = ToField<std::int32_t>(p.NextNumber());
-    name = p.RemainderView();
+    ReadName(p);
 }
 
 void CUnit::FormatLine(std::string& out) const
@@ -44,8 +44,8 @@ void CUnit::FormatLine(std::string& out) const
     out += ' ';
     AppendInt(out, quality);
     out += ' ';
-    const std::string& typeText = type ? type->key : typeKey.Text();
-    const std::string& weaponText = WeaponText(weaponKey);
+    const std::string& typeText = type ? type->key : TypeKey();
+    const std::string& weaponText = WeaponText(WeaponKey());
     const bool writesReserved = catalogue && catalogue->unitReservedMode != 0;
     // A line that ended before its type or weapon text is written as it was read: an empty text would merge with
     // the blanks around it, and every later field would move one place on the next load.

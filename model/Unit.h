@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class CUnit : public CItem
 {
@@ -22,17 +23,22 @@ public:
     // What the editor shows as "Cost modifier".
     double CostModifier() const;
 
-    // The 16-bit fields come first: they fill the end of the base, which keeps a unit within 120 bytes, one heap
-    // size class below what the declared order takes.
+    // The 16-bit fields come first, so they fill the end of the base.
     std::int16_t strength = 0;
     std::int16_t quality = 0; // negative: fanatic, the magnitude is the quality
     std::int16_t reserved = 0; // in the line only when the catalogue's unit reserved mode is nonzero
     std::int32_t picture = 0;
     std::int32_t icon = 0;
+
     // The type and weapon texts the line named when the catalogue lacked them; an item with an entry writes the
     // entry's key.
-    CKeptText typeKey;
-    CKeptText weaponKey;
+    const std::string& TypeKey() const { return kept.Text(0); }
+    const std::string& WeaponKey() const { return kept.Text(1); }
+    void SetTypeKey(std::string_view text) { kept.Set(0, text); }
+    void SetWeaponKey(std::string_view text) { kept.Set(1, text); }
+
+private:
+    CKeptTexts<2> kept; // both behind one pointer: nearly every unit has neither
 };
 
 // The cost modifier of a unit, ship or gunboat: quality above the class's base, weapon, type and, for a

@@ -13,11 +13,12 @@ void CVessel::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts&
     classEntry = FindClass(type);
     strength = ToField<std::int16_t>(p.NextNumber());
     quality = ToField<std::int16_t>(p.NextNumber());
-    ReadWeapon(p.NextFieldView(), weaponKey, p.Line(), prompts,
-               [](const CItem& item) { return std::string(static_cast<const CVessel&>(item).target); });
+    weaponKey = ReadWeapon(p.NextFieldView(), p.Line(), prompts, [](const CItem& item) {
+        return std::string(item.Kind() == RecordKind::Ship ? "a ship" : "a gunboat");
+    });
     picture = ToField<std::int16_t>(p.NextNumber());
     ReadMoreFields(p);
-    name = p.RemainderView();
+    ReadName(p);
 }
 
 void CVessel::FormatLine(std::string& out) const
@@ -27,7 +28,7 @@ void CVessel::FormatLine(std::string& out) const
     out += ' ';
     AppendInt(out, quality);
     out += ' ';
-    const std::string& weaponText = WeaponText(weaponKey);
+    const std::string& weaponText = WeaponText(weaponKey.Text());
     // A line that ended before its weapon text is written as it was read (see CUnit::FormatLine).
     if (weaponText.empty() && picture == 0 && MoreFieldsUnset() && name.empty())
         return;

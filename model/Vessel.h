@@ -25,14 +25,10 @@ public:
     CKeptText weaponKey;
 
 protected:
-    // warningTarget ends the unknown-weapon warning: "a ship" or "a gunboat".
-    CVessel(RecordKind k, const char* warningTarget) : CItem(k), target(warningTarget) {}
+    explicit CVessel(RecordKind k) : CItem(k) {}
     CVessel(const CVessel&) = default;
     // The fields a class adds after the picture number.
     virtual void ReadMoreFields(CFieldParser&) {}
     virtual void WriteMoreFields(std::string&) const {}
     virtual bool MoreFieldsUnset() const { return true; }
-
-private:
-    const char* target;
 };

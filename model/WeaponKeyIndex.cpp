@@ -28,7 +28,7 @@ CWeaponEntry* CWeaponKeyIndex::Find(const CTypeEntry& type, std::string_view tex
     const auto& weapons = type.weapons;
     if (weapons.Count() <= WalkLimit) {
         for (auto* e = weapons.First(); e; e = e->next)
-            if (e->data->key == text)
+            if (SameKeyText(e->data->key, text))
                 return e->data.get();
         return nullptr;
     }
@@ -36,7 +36,7 @@ CWeaponEntry* CWeaponKeyIndex::Find(const CTypeEntry& type, std::string_view tex
         type.weaponIndex = std::make_shared<CWeaponKeyIndex>(weapons);
     CWeaponEntry* found = type.weaponIndex->Lookup(text);
     // An answer that no longer fits its entry shows a key edited in place.
-    if (found && found->key != text) {
+    if (found && !SameKeyText(found->key, text)) {
         type.weaponIndex = std::make_shared<CWeaponKeyIndex>(weapons);
         found = type.weaponIndex->Lookup(text);
     }
@@ -73,7 +73,7 @@ std::size_t CWeaponKeyIndex::SlotOf(std::string_view text) const
 {
     const std::size_t mask = slots.size() - 1;
     std::size_t slot = HashKeyText(text) & mask;
-    while (slots[slot] != Empty && keys[slots[slot]].first != text)
+    while (slots[slot] != Empty && !SameKeyText(keys[slots[slot]].first, text))
         slot = (slot + 1) & mask;
     return slot;
 }

@@ -115,14 +115,14 @@ private:
     std::size_t next = 0;
 };
 
-const std::string& TypeText(const CItem& item, const CKeptText& kept)
+const std::string& TypeText(const CItem& item, const std::string& kept)
 {
-    return item.type ? item.type->key : kept.Text();
+    return item.type ? item.type->key : kept;
 }
 
-const std::string& WeaponText(const CItem& item, const CKeptText& kept)
+const std::string& WeaponText(const CItem& item, const std::string& kept)
 {
-    return item.weapon ? item.weapon->key : kept.Text();
+    return item.weapon ? item.weapon->key : kept;
 }
 
 long long MenOf(const CItem& item, std::int16_t strength)
@@ -143,8 +143,8 @@ void FillKindValues(CRowFiller& f, const CItem& item)
     switch (item.Kind()) {
     case RecordKind::Unit: {
         const auto& u = static_cast<const CUnit&>(item);
-        f.Text(C::Type, TypeText(u, u.typeKey));
-        f.Text(C::Weapon, WeaponText(u, u.weaponKey));
+        f.Text(C::Type, TypeText(u, u.TypeKey()));
+        f.Text(C::Weapon, WeaponText(u, u.WeaponKey()));
         FillTroop(f, u, u.strength, u.quality);
         f.Int(C::Picture, u.picture);
         f.Int(C::Icon, u.icon);
@@ -154,7 +154,7 @@ void FillKindValues(CRowFiller& f, const CItem& item)
     case RecordKind::Ship:
     case RecordKind::Gunboat: {
         const auto& v = static_cast<const CVessel&>(item);
-        f.Text(C::Weapon, WeaponText(v, v.weaponKey));
+        f.Text(C::Weapon, WeaponText(v, v.weaponKey.Text()));
         FillTroop(f, v, v.strength, v.quality);
         f.Int(C::Picture, v.picture);
         if (item.Kind() == RecordKind::Ship)
@@ -165,7 +165,7 @@ void FillKindValues(CRowFiller& f, const CItem& item)
     case RecordKind::Leader:
     case RecordKind::IndianLeader: {
         const auto& l = static_cast<const CLeader&>(item);
-        f.Text(C::Type, TypeText(l, l.typeKey));
+        f.Text(C::Type, TypeText(l, l.typeKey.Text()));
         f.Int(C::Quality, l.leadership);
         f.Int(C::ThirdValue, l.thirdValue);
         f.Number(C::CostModifier, l.CostModifier());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -61,6 +63,48 @@ TEST(FieldParser, ReadNumberTable)
         p.SetLine(c.text);
         EXPECT_DOUBLE_EQ(p.ReadNumber(), c.value) << c.text;
         EXPECT_EQ(p.Position(), p.GetLine().size()) << c.text;
+    }
+}
+
+// Long runs of digits are where summing in whole numbers and summing in doubles could part: the value read must
+// be the double sum of the digits, bit for bit, at every length and with anything mixed in.
+TEST(FieldParser, LongNumbersReadAsTheDigitByDigitSum)
+{
+    auto digitSum = [](const std::string& text) {
+        double sign = 1, value = 0, scale = 1;
+        bool fraction = false;
+        std::size_t i = 0;
+        if (!text.empty() && text[0] == '-') {
+            sign = -1;
+            i = 1;
+        }
+        for (; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '.')
+                fraction = true;
+            else if (c >= '0' && c <= '9' && !fraction)
+                value = value * 10 + (c - '0');
+            else if (c >= '0' && c <= '9')
+                value += (c - '0') * std::pow(10.0, -static_cast<double>(scale++));
+        }
+        return sign * value;
+    };
+    std::vector<std::string> cases;
+    std::string digits;
+    for (int n = 1; n <= 40; ++n) {
+        digits += static_cast<char>('0' + (n * 7 + 3) % 10);
+        cases.push_back(digits);
+        cases.push_back("-" + digits);
+        cases.push_back(std::string(n, '9'));
+        cases.push_back(digits + ".5");
+        cases.push_back(digits.substr(0, n / 2) + "x" + digits.substr(n / 2));
+    }
+    for (const std::string& text : cases) {
+        CFieldParser p(' ');
+        p.SetLine(text + " rest");
+        const double read = p.NextNumber();
+        EXPECT_EQ(read, digitSum(text)) << text;
+        EXPECT_EQ(p.Remainder(), "rest") << text;
     }
 }
 
@@ -171,6 +215,14 @@ TEST(ToField, TruncatesTowardZeroIntoTheFieldWidth)
     EXPECT_EQ(ToField<std::int32_t>(1e300), 0);
     EXPECT_EQ(ToField<std::int32_t>(-1e19), 1981284352);
     EXPECT_EQ(ToField<std::int16_t>(std::nan("")), 0);
+    // Either side of 2^63, where the one-step conversion gives way to the low-bits rule.
+    EXPECT_EQ(ToField<std::int32_t>(9223372036854774784.0), -1024);
+    EXPECT_EQ(ToField<std::int32_t>(-9223372036854774784.0), 1024);
+    EXPECT_EQ(ToField<std::int32_t>(9223372036854775808.0), 0);
+    EXPECT_EQ(ToField<std::int32_t>(-9223372036854775808.0), 0);
+    EXPECT_EQ(ToField<std::int32_t>(9223372036854777856.0), 2048);
+    EXPECT_EQ(ToField<std::int32_t>(HUGE_VAL), 0);
+    EXPECT_EQ(ToField<std::int32_t>(-HUGE_VAL), 0);
 }
 
 } // namespace

@@ -80,7 +80,7 @@ TEST(KeyResolutionTest, FirstFieldStartsAfterTheKey)
     auto& un = static_cast<CUnit&>(*unit);
     EXPECT_EQ(un.strength, 0);
     EXPECT_EQ(un.quality, 10);
-    EXPECT_EQ(un.typeKey, "3");
+    EXPECT_EQ(un.TypeKey(), "3");
 }
 
 TEST(KeyResolutionTest, TabsAndRunsOfBlanksResolveAlike)
@@ -152,6 +152,10 @@ TEST(KeyResolutionTest, IndexAgreesWithTheRuleOnGeneratedKeys)
             std::string line = text(8);
             SCOPED_TRACE("line [" + line + "]");
             EXPECT_EQ(probe.MatchKey(line), BruteForceMatch(c, Normalised(line)));
+            // Runs of lines that start alike, and lines that go on where the one before ended or stop short
+            // of it, are where a remembered answer could stand in for a right one.
+            for (const std::string& next : {line, line + text(3), line.substr(0, line.size() / 2)})
+                EXPECT_EQ(probe.MatchKey(next), BruteForceMatch(c, Normalised(next))) << "after it: [" << next << "]";
         }
     }
 }
@@ -243,6 +247,30 @@ TEST(KeyResolutionTest, CatalogueLookups)
     EXPECT_EQ(probe.FindWeapon("W", nullptr), nullptr);
 }
 
+// The class of a type is the first class of its code, whatever was added to or taken from the class list.
+TEST(KeyResolutionTest, FindClassFollowsTheClassList)
+{
+    CCatalogue c;
+    CTypeEntry* foot = AddType(c, 1, "LI", 0);
+    CTypeEntry* horse = AddType(c, 2, "DR", 0);
+    CItem probe;
+    probe.catalogue = &c;
+    EXPECT_EQ(probe.FindClass(foot), nullptr);
+    CClassEntry* later = AddClass(c, 1, 0, 0, 1, 1);
+    EXPECT_EQ(probe.FindClass(foot), later) << "a class added after a lookup";
+    EXPECT_EQ(probe.FindClass(horse), nullptr);
+    auto first = std::make_unique<CClassEntry>();
+    first->classCode = 1;
+    CClassEntry* earlier = c.classes.InsertFirst(std::move(first))->data.get();
+    EXPECT_EQ(probe.FindClass(foot), earlier) << "the first of its code";
+    c.classes.Remove(c.classes.First());
+    EXPECT_EQ(probe.FindClass(foot), later) << "after the first went";
+    CCatalogue other;
+    CClassEntry* elsewhere = AddClass(other, 1, 0, 0, 1, 1);
+    probe.catalogue = &other;
+    EXPECT_EQ(probe.FindClass(foot), elsewhere) << "another catalogue answers from its own classes";
+}
+
 CTypeEntry* BruteForceType(const CCatalogue& c, const std::string& text, std::uint8_t code)
 {
     for (auto* e = c.types.First(); e; e = e->next)
@@ -265,6 +293,9 @@ TEST(KeyResolutionTest, FindTypeOnLongListsAgreesWithAWalk)
             std::string text = "T" + std::to_string(random() % 22);
             auto code = static_cast<std::uint8_t>(random() % 7);
             ASSERT_EQ(probe.FindType(text, code), BruteForceType(c, text, code)) << text << " " << int(code);
+            // The same text again, under each code: the answer for one code is no answer for another.
+            for (std::uint8_t again : {code, std::uint8_t(0), std::uint8_t(code % 6 + 1)})
+                ASSERT_EQ(probe.FindType(text, again), BruteForceType(c, text, again)) << text << " " << int(again);
         }
     }
 }

@@ -217,8 +217,8 @@ TEST_F(MissingEntryTest, HandBuiltItemsWriteTheTextsTheyHold)
     unit.catalogue = &catalogue;
     unit.key = unit.FindKey("U");
     unit.strength = 3;
-    unit.typeKey = "LINE";
-    unit.weaponKey = "MUSKET";
+    unit.SetTypeKey("LINE");
+    unit.SetWeaponKey("MUSKET");
     unit.name = "Hand made";
     EXPECT_EQ(Formatted(unit), "U3 0 LINE MUSKET 0 0 Hand made");
     EXPECT_EQ(unit.GetCost(), 0);
@@ -228,6 +228,40 @@ TEST_F(MissingEntryTest, HandBuiltItemsWriteTheTextsTheyHold)
     EXPECT_EQ(Formatted(unit), "U3 0 HUSSAR SABRE 0 0 Hand made");
     // (0-3)*0.2 + 0.1 + 0 + 1 = 0.5; 0.5 * 50*3*3
     EXPECT_TRUE(Near(unit.GetCost(), 225));
+}
+
+// A unit keeps its type and weapon texts together: clearing or changing one must leave the other, and a copy
+// (an editor's working copy) writes the same line.
+TEST_F(MissingEntryTest, AUnitsKeptTypeAndWeaponTextsAreIndependent)
+{
+    CUnit unit;
+    unit.catalogue = &catalogue;
+    unit.key = unit.FindKey("U");
+    unit.name = "Kept";
+    struct Step
+    {
+        const char* type;
+        const char* weapon;
+        const char* line;
+    };
+    const Step steps[] = {
+        {"LINE", "MUSKET", "U0 0 LINE MUSKET 0 0 Kept"},
+        {"", "MUSKET", "U0 0  MUSKET 0 0 Kept"},
+        {"GUARD", "", "U0 0 GUARD  0 0 Kept"},
+        {"", "", "U0 0   0 0 Kept"},
+        {"", "PIKE", "U0 0  PIKE 0 0 Kept"},
+    };
+    for (const Step& step : steps) {
+        unit.SetTypeKey(step.type);
+        unit.SetWeaponKey(step.weapon);
+        EXPECT_EQ(unit.TypeKey(), step.type);
+        EXPECT_EQ(unit.WeaponKey(), step.weapon);
+        EXPECT_EQ(Formatted(unit), step.line);
+        auto copy = unit.Clone();
+        EXPECT_EQ(Formatted(*copy), step.line);
+        unit.SetTypeKey("CHANGED");
+        EXPECT_EQ(Formatted(*copy), step.line) << "a copy has texts of its own";
+    }
 }
 
 // The target file and the order of battle as saved after loading the lines against the catalogue text.

@@ -219,6 +219,57 @@ TEST(OobTree, LabelsFollowTheirTextThroughRenamesAndItemChanges)
     EXPECT_EQ(bare->Label(), "");
 }
 
+// A node's own label and its children share one block: each must survive what happens to the other.
+TEST(OobTree, OwnLabelsAndChildrenStayApart)
+{
+    COobTree tree;
+    auto item = std::make_unique<CItem>();
+    item->name = "1st Corps";
+    COobNode* corps = tree.InsertLast(nullptr, std::move(item), "Shown otherwise", 0);
+    COobNode* first = Add(tree, corps, "1st Division");
+    Add(tree, corps, "2nd Division");
+    EXPECT_EQ(corps->Label(), "Shown otherwise");
+    tree.Delete(first);
+    tree.DeleteChildren(corps);
+    EXPECT_EQ(corps->ChildCount(), 0);
+    EXPECT_EQ(corps->FirstChild(), nullptr);
+    EXPECT_EQ(corps->Label(), "Shown otherwise") << "the last child going leaves the label";
+    tree.SetLabel(corps, "1st Corps");
+    EXPECT_EQ(corps->Label(), "1st Corps");
+    Add(tree, corps, "3rd Division");
+    EXPECT_EQ(ChildLabels(corps), std::vector<std::string>{"3rd Division"}) << "a label given back leaves children";
+
+    // A labelled leaf that takes children, goes out of the tree and comes back keeps both.
+    COobNode* leaf = Add(tree, nullptr, "Leaf");
+    Add(tree, leaf, "Under the leaf");
+    auto detached = tree.Detach(leaf);
+    COobNode* back = tree.Attach(corps, 0, std::move(detached));
+    EXPECT_EQ(back->Label(), "Leaf");
+    EXPECT_EQ(ChildLabels(back), std::vector<std::string>{"Under the leaf"});
+    EXPECT_EQ(ChildLabels(corps), (std::vector<std::string>{"Leaf", "3rd Division"}));
+}
+
+// Fitting a child list is only about memory: children added after it go where they would have gone anyway.
+TEST(OobTree, FittedChildListsTakeMoreChildrenInOrder)
+{
+    for (int before : {0, 1, 5, 256, 300}) {
+        COobTree tree;
+        COobNode* parent = Add(tree, nullptr, "P");
+        std::vector<std::string> expected;
+        for (int i = 0; i < before; ++i)
+            expected.push_back(Add(tree, parent, std::to_string(i))->Label());
+        tree.FitChildren(parent);
+        tree.FitChildren(nullptr);
+        tree.InsertFirst(parent, nullptr, "first", 0);
+        expected.insert(expected.begin(), "first");
+        for (int i = 0; i < 3; ++i)
+            expected.push_back(Add(tree, parent, "more " + std::to_string(i))->Label());
+        EXPECT_EQ(ChildLabels(parent), expected) << before << " children before the fit";
+        for (int row = 0; row < parent->ChildCount(); ++row)
+            EXPECT_EQ(parent->ChildAt(row)->Row(), row);
+    }
+}
+
 class Recorder : public COobTreeListener
 {
 public:

@@ -65,3 +65,43 @@ TEST(SmallBlocks, BlocksFreedOnAnotherThreadAreHandedBackForReuse)
     for (void* p : third)
         GiveBackSmallBlock(p, size);
 }
+
+// Blocks of one size freed as container buffers come back only as buffers, and objects only as objects, also
+// after they were handed over between threads: a tree read again keeps its objects in their own order.
+TEST(SmallBlocks, FreedBlocksComeBackOnlyForTheirOwnUse)
+{
+    if (!SmallBlocksFromRegions())
+        GTEST_SKIP() << "every block comes from the general allocator in this build";
+    constexpr std::size_t size = 32;
+    for (const bool handedOver : {false, true}) {
+        SCOPED_TRACE(handedOver ? "handed over" : "same thread");
+        std::vector<void*> objects = Take(200, size);
+        std::vector<void*> buffers;
+        for (int i = 0; i < 200; ++i)
+            buffers.push_back(TakeSmallBlock(size, SmallBlockUse::Buffers));
+        auto giveBack = [&] {
+            for (void* p : objects)
+                GiveBackSmallBlock(p, size);
+            for (void* p : buffers)
+                GiveBackSmallBlock(p, size, SmallBlockUse::Buffers);
+            if (handedOver)
+                HandOverFreeBlocks();
+        };
+        if (handedOver)
+            std::thread(giveBack).join();
+        else
+            giveBack();
+        const std::set<void*> wereObjects(objects.begin(), objects.end());
+        const std::set<void*> wereBuffers(buffers.begin(), buffers.end());
+        std::vector<void*> againObjects = Take(200, size);
+        std::vector<void*> againBuffers;
+        for (int i = 0; i < 200; ++i)
+            againBuffers.push_back(TakeSmallBlock(size, SmallBlockUse::Buffers));
+        EXPECT_EQ(std::set<void*>(againObjects.begin(), againObjects.end()), wereObjects);
+        EXPECT_EQ(std::set<void*>(againBuffers.begin(), againBuffers.end()), wereBuffers);
+        for (void* p : againObjects)
+            GiveBackSmallBlock(p, size);
+        for (void* p : againBuffers)
+            GiveBackSmallBlock(p, size, SmallBlockUse::Buffers);
+    }
+}
