@@ -1,7 +1,8 @@
-// `brondel-cli check` against `wc -w` on the same order of battle: a generated file of 1,000,000 lines (or as
-// many as --lines says) and a catalogue of 999 keys. Both run as whole processes with their output thrown away,
-// in turns; the best of several runs of each is compared (at most 2x as long is the goal, 2.2x from 10,000,000
-// lines on). Makes its data in a temporary folder. Run a Release build.
+// `brondel-cli check` and `deploy` against `wc -w` on the same order of battle: a generated file of 1,000,000
+// lines (or as many as --lines says) and a catalogue of 999 keys. All run as whole processes with their output
+// thrown away, in turns; the best of several runs of each is compared (check: at most 2x as long, 2.2x from
+// 10,000,000 lines on; deploy, which also writes the whole file: at most 2.5x). Makes its data in a temporary
+// folder. Run a Release build.
 // Usage: CheckBench [--quick] [--lines N] [path of brondel-cli]
 #include "OobBenchData.h"
 
@@ -88,17 +89,24 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    const std::string copy = (dir / "copy.oob").string();
     const auto [check, wc] = BestInTurns({cli, "check", "--target", target, "--oob", oob}, {"wc", "-w", oob}, runs);
+    const auto [deploy, wc2] =
+        BestInTurns({cli, "deploy", "--target", target, "--oob", oob, copy}, {"wc", "-w", oob}, runs);
     std::filesystem::remove_all(dir, ec);
-    if (check < 0 || wc < 0) {
-        std::fprintf(stderr, "CheckBench: %s failed\n", check < 0 ? cli.c_str() : "wc -w");
+    if (check < 0 || wc < 0 || deploy < 0 || wc2 < 0) {
+        std::fprintf(stderr, "CheckBench: %s failed\n", check < 0 || deploy < 0 ? cli.c_str() : "wc -w");
         return 1;
     }
-    const double ratio = check / wc;
+    const double words = std::min(wc, wc2);
+    const double ratio = check / words;
     const double goal = lines >= 10000000 ? 2.2 : 2.0;
+    const double deployRatio = deploy / words;
     std::printf("%zu lines, 999 keys, best of %d\n", lines, runs);
-    std::printf("brondel-cli check %8.1f ms\n", check * 1000);
-    std::printf("wc -w             %8.1f ms\n", wc * 1000);
-    std::printf("ratio %.2f (goal at most %.1f): %s\n", ratio, goal, ratio <= goal ? "met" : "MISSED");
+    std::printf("brondel-cli check  %8.1f ms\n", check * 1000);
+    std::printf("brondel-cli deploy %8.1f ms\n", deploy * 1000);
+    std::printf("wc -w              %8.1f ms\n", words * 1000);
+    std::printf("check ratio %.2f (goal at most %.1f): %s\n", ratio, goal, ratio <= goal ? "met" : "MISSED");
+    std::printf("deploy ratio %.2f (goal at most 2.5): %s\n", deployRatio, deployRatio <= 2.5 ? "met" : "MISSED");
     return 0;
 }
