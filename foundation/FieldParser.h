@@ -12,12 +12,19 @@ public:
 
     CFieldParser() = default;
     explicit CFieldParser(char sep) : separator(sep) {}
+    // A copy's line is its own when the original's was.
+    CFieldParser(const CFieldParser& other);
+    CFieldParser& operator=(const CFieldParser& other);
     virtual ~CFieldParser() = default;
 
     void SetSeparator(char sep) { separator = sep; }
+    // Takes a copy of the text, tidied.
     void SetLine(std::string_view text);
-    std::string GetLine() const { return line; }
-    const std::string& Line() const { return line; }
+    // The same without the copy when the text needs no tidying: the line is then the tidy part of text itself,
+    // which must stay unchanged until the next SetLine (a reader's buffer while one line is read).
+    void SetLineInPlace(std::string_view text);
+    std::string GetLine() const { return std::string(text); }
+    std::string_view Line() const { return text; }
     void SetPosition(std::size_t pos) { position = pos; }
     // Wider than the 8 bits a line needs, so stepping past the end of a full line never wraps to its start.
     std::size_t& Position() { return position; }
@@ -37,7 +44,11 @@ public:
 
 private:
     std::string_view ReadFieldView();
+    // Leaves the line tidied from text; inPlace lets it be a part of text itself.
+    void Take(std::string_view text, bool inPlace);
+    bool OwnsLine() const { return text.data() == line.data(); }
 
+    std::string_view text; // the line: a part of the caller's text, or the tidied copy in line
     std::string line;
     std::string field;
     std::size_t position = 0;
