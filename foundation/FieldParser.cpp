@@ -222,13 +222,6 @@ bool CFieldParser::Matches(const std::string& other) const
     return text.substr(0, n) == std::string_view(other).substr(0, n);
 }
 
-double CFieldParser::NextNumber()
-{
-    double v = ReadNumber();
-    ++position;
-    return v;
-}
-
 std::string CFieldParser::NextField()
 {
     std::string v = ReadField();

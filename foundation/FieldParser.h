@@ -34,8 +34,27 @@ public:
     std::string Remainder();
     bool Matches(const std::string& text) const;
 
-    // Read, then step over the separator that ends the field.
-    double NextNumber();
+    // Read, then step over the separator that ends the field. The usual field of an OOB line, a whole number
+    // without a sign, is read here without a call; any other goes through ReadNumber.
+    double NextNumber()
+    {
+        const std::size_t size = text.size();
+        std::size_t at = position;
+        std::uint64_t whole = 0;
+        for (const std::size_t stop = at + 15 < size ? at + 15 : size; at < stop; ++at) {
+            const unsigned d = static_cast<unsigned char>(text[at]) - static_cast<unsigned>('0');
+            if (d > 9)
+                break;
+            whole = whole * 10 + d;
+        }
+        if (at > position && (at == size || text[at] == separator)) {
+            position = at + 1;
+            return static_cast<double>(whole);
+        }
+        const double v = ReadNumber();
+        ++position;
+        return v;
+    }
     std::string NextField();
     // NextField and Remainder as views into the line, valid until the next SetLine: for readers that only look
     // at a text or copy it once where it belongs.

@@ -105,6 +105,11 @@ TEST(FieldParser, LongNumbersReadAsTheDigitByDigitSum)
         const double read = p.NextNumber();
         EXPECT_EQ(read, digitSum(text)) << text;
         EXPECT_EQ(p.Remainder(), "rest") << text;
+        // The same as the line's last field.
+        p.SetLine("x " + text);
+        p.SetPosition(2);
+        EXPECT_EQ(p.NextNumber(), digitSum(text)) << text;
+        EXPECT_EQ(p.Position(), text.size() + 3) << text;
     }
 }
 
