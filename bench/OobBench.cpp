@@ -17,8 +17,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -196,21 +198,31 @@ int PeakMain(const char* oobPath)
 }
 
 
+long MinorFaults()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 // The baseline and the load of the largest file in turns, nothing else; prints the fastest of each.
 int LoadOnlyMain(const std::string& oobPath, unsigned keys, int runs)
 {
     auto catalogue = bench::MakeCatalogue(keys);
     double baseline = 1e300;
     double load = 1e300;
+    long faults = std::numeric_limits<long>::max();
     std::size_t sink = 0;
     for (int i = 0; i < runs; ++i) {
         SettleHeap();
         baseline = std::min(baseline, Seconds([&] { sink += BaselinePass(oobPath); }));
         auto loaded = std::make_unique<COobTree>();
+        const long faultsBefore = MinorFaults();
         load = std::min(load, Seconds([&] { sink += Load(oobPath, *catalogue, *loaded); }));
+        faults = std::min(faults, MinorFaults() - faultsBefore);
     }
-    std::printf("%u keys: baseline %.1fms LoadFile %.1fms load/base %.3f%s\n", keys, baseline * 1e3, load * 1e3,
-                load / baseline, sink == 0 ? " (nothing read)" : "");
+    std::printf("%u keys: baseline %.1fms LoadFile %.1fms load/base %.3f, page faults in a load %ld%s\n", keys,
+                baseline * 1e3, load * 1e3, load / baseline, faults, sink == 0 ? " (nothing read)" : "");
     return 0;
 }
 
