@@ -214,6 +214,9 @@ TEST(ToField, TruncatesTowardZeroIntoTheFieldWidth)
 {
     EXPECT_EQ(ToField<std::int16_t>(-9.7), -9);
     EXPECT_EQ(ToField<std::int16_t>(9.7), 9);
+    EXPECT_EQ(ToField<std::int16_t>(-0.9), 0);
+    EXPECT_EQ(ToField<std::int16_t>(65535.99), -1);
+    EXPECT_EQ(ToField<std::uint8_t>(-255.5), 1);
     EXPECT_EQ(ToField<std::int16_t>(40000), static_cast<std::int16_t>(40000 - 65536));
     EXPECT_EQ(ToField<std::uint8_t>(-1), 255);
     EXPECT_EQ(ToField<std::uint8_t>(256), 0);
