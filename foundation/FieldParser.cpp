@@ -38,6 +38,7 @@ bool IsTidy(const char* p, const char* end, char sep)
     // counts for its first character).
     const __m128i tab = _mm_set1_epi8('\t');
     const __m128i separator = _mm_set1_epi8(sep);
+    const char* const start = p;
     unsigned before = 0;
     for (; end - p >= 16; p += 16) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -47,8 +48,13 @@ bool IsTidy(const char* p, const char* end, char sep)
             return false;
         before = seps >> 15;
     }
-    if (before && p != end && *p == sep)
-        return false;
+    if (p != end && end - start >= 16) {
+        // The rest as the last sixteen characters: the ones seen again passed already, with their neighbours.
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16));
+        const unsigned tabs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, tab)));
+        const unsigned seps = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, separator)));
+        return !(tabs | (seps & (seps << 1)));
+    }
 #endif
     for (const char* q = p; q != end; ++q)
         if (*q == '\t' || (*q == sep && (q + 1 == end || q[1] == sep)))
