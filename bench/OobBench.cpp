@@ -2,6 +2,8 @@
 // by line and splits it on blanks. Makes its own data in a temporary folder; prints the times and the ratios
 // that have targets. "alloc" is the part no load can avoid: creating an item of each line's kind and a tree node
 // for it, with nothing parsed. Run a Release build. Usage: OobBench [--quick]
+// OobBench --load-only KEYS RUNS times the baseline and the load of the largest file alone, in turns (for a
+// profiler, and for comparing two builds quickly).
 #include "OobBenchData.h"
 
 #include "foundation/LineReader.h"
@@ -15,8 +17,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -194,6 +198,34 @@ int PeakMain(const char* oobPath)
 }
 
 
+long MinorFaults()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// The baseline and the load of the largest file in turns, nothing else; prints the fastest of each.
+int LoadOnlyMain(const std::string& oobPath, unsigned keys, int runs)
+{
+    auto catalogue = bench::MakeCatalogue(keys);
+    double baseline = 1e300;
+    double load = 1e300;
+    long faults = std::numeric_limits<long>::max();
+    std::size_t sink = 0;
+    for (int i = 0; i < runs; ++i) {
+        SettleHeap();
+        baseline = std::min(baseline, Seconds([&] { sink += BaselinePass(oobPath); }));
+        auto loaded = std::make_unique<COobTree>();
+        const long faultsBefore = MinorFaults();
+        load = std::min(load, Seconds([&] { sink += Load(oobPath, *catalogue, *loaded); }));
+        faults = std::min(faults, MinorFaults() - faultsBefore);
+    }
+    std::printf("%u keys: baseline %.1fms LoadFile %.1fms load/base %.3f, page faults in a load %ld%s\n", keys,
+                baseline * 1e3, load * 1e3, load / baseline, faults, sink == 0 ? " (nothing read)" : "");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -201,6 +233,7 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "--peak") == 0)
         return PeakMain(argv[2]);
     const bool quick = argc == 2 && std::strcmp(argv[1], "--quick") == 0;
+    const bool loadOnly = argc == 4 && std::strcmp(argv[1], "--load-only") == 0;
 
     char folderTemplate[] = "/tmp/brondel-bench-XXXXXX";
     if (!::mkdtemp(folderTemplate)) {
@@ -211,6 +244,13 @@ int main(int argc, char** argv)
     const std::string small = folder + "/100k.oob";
     const std::string large = folder + "/1m.oob";
     const std::string saved = folder + "/saved.oob";
+    if (loadOnly) {
+        bench::WriteOobFile(large, 1000000);
+        const int result = LoadOnlyMain(large, static_cast<unsigned>(std::atoi(argv[2])), std::atoi(argv[3]));
+        std::remove(large.c_str());
+        ::rmdir(folder.c_str());
+        return result;
+    }
     const std::size_t smallLines = bench::WriteOobFile(small, 100000);
     const std::size_t largeLines = bench::WriteOobFile(large, quick ? 300000 : 1000000);
 

@@ -38,6 +38,7 @@ bool IsTidy(const char* p, const char* end, char sep)
     // counts for its first character).
     const __m128i tab = _mm_set1_epi8('\t');
     const __m128i separator = _mm_set1_epi8(sep);
+    const char* const start = p;
     unsigned before = 0;
     for (; end - p >= 16; p += 16) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -47,8 +48,13 @@ bool IsTidy(const char* p, const char* end, char sep)
             return false;
         before = seps >> 15;
     }
-    if (before && p != end && *p == sep)
-        return false;
+    if (p != end && end - start >= 16) {
+        // The rest as the last sixteen characters: the ones seen again passed already, with their neighbours.
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16));
+        const unsigned tabs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, tab)));
+        const unsigned seps = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, separator)));
+        return !(tabs | (seps & (seps << 1)));
+    }
 #endif
     for (const char* q = p; q != end; ++q)
         if (*q == '\t' || (*q == sep && (q + 1 == end || q[1] == sep)))
@@ -58,21 +64,54 @@ bool IsTidy(const char* p, const char* end, char sep)
 
 } // namespace
 
-void CFieldParser::SetLine(std::string_view text)
+CFieldParser::CFieldParser(const CFieldParser& other)
+    : line(other.line), field(other.field), position(other.position), separator(other.separator)
+{
+    text = other.OwnsLine() ? std::string_view(line) : other.text;
+}
+
+CFieldParser& CFieldParser::operator=(const CFieldParser& other)
+{
+    if (this != &other) {
+        line = other.line;
+        field = other.field;
+        position = other.position;
+        separator = other.separator;
+        text = other.OwnsLine() ? std::string_view(line) : other.text;
+    }
+    return *this;
+}
+
+void CFieldParser::SetLine(std::string_view from)
+{
+    Take(from, false);
+}
+
+void CFieldParser::SetLineInPlace(std::string_view from)
+{
+    Take(from, true);
+}
+
+void CFieldParser::Take(std::string_view from, bool inPlace)
 {
     // The OOB reader calls this for every line of a file, so the usual line, already tidy once its indentation
-    // is dropped, is taken in one copy; any other is tidied a character at a time.
+    // is dropped, is taken as it stands (or in one copy); any other is tidied a character at a time.
     position = 0;
     const char sep = separator;
-    const char* in = text.data();
-    const char* const end = in + text.size();
+    const char* in = from.data();
+    const char* const end = in + from.size();
     while (in != end && (*in == sep || *in == '\t'))
         ++in; // leading separators are dropped
     if (IsTidy(in, end, sep)) {
         std::size_t n = static_cast<std::size_t>(end - in);
         if (n > MaxLine)
             n = in[MaxLine - 1] == sep ? MaxLine - 1 : MaxLine; // a cut right after a separator drops it
-        line.assign(in, n);
+        if (inPlace) {
+            text = std::string_view(in, n);
+        } else {
+            line.assign(in, n);
+            text = line;
+        }
         return;
     }
     const std::size_t rest = static_cast<std::size_t>(end - in);
@@ -93,6 +132,7 @@ void CFieldParser::SetLine(std::string_view text)
         out[length++] = sep;
     }
     line.resize(length);
+    text = line;
 }
 
 void CFieldParser::SeekField(std::uint8_t n)
@@ -102,27 +142,27 @@ void CFieldParser::SeekField(std::uint8_t n)
         return;
     }
     unsigned seen = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == separator && ++seen == n) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == separator && ++seen == n) {
             position = i + 1;
             return;
         }
     }
-    position = line.size();
+    position = text.size();
 }
 
 double CFieldParser::ReadNumber()
 {
     field.clear();
-    const std::size_t size = line.size();
+    const std::size_t size = text.size();
     if (position >= size)
         return 0;
-    const char* const text = line.data();
+    const char* const chars = text.data();
     const char sep = separator;
     double sign = 1;
     bool fraction = false;
     std::size_t digits = 0;
-    if (text[position] == '-') {
+    if (chars[position] == '-') {
         sign = -1;
         ++position;
     }
@@ -130,14 +170,14 @@ double CFieldParser::ReadNumber()
     // doubles is exact too: the same value without a floating-point step per digit. Anything else goes on below.
     std::uint64_t whole = 0;
     for (int n = 0; n < 15 && position < size; ++n, ++position) {
-        const unsigned d = static_cast<unsigned char>(text[position]) - static_cast<unsigned>('0');
+        const unsigned d = static_cast<unsigned char>(chars[position]) - static_cast<unsigned>('0');
         if (d > 9)
             break;
         whole = whole * 10 + d;
     }
     double value = static_cast<double>(whole);
-    for (; position < size && text[position] != sep; ++position) {
-        const char c = text[position];
+    for (; position < size && chars[position] != sep; ++position) {
+        const char c = chars[position];
         if (c >= '0' && c <= '9') {
             const int d = c - '0';
             if (fraction) {
@@ -161,12 +201,12 @@ std::string CFieldParser::ReadField()
 
 std::string_view CFieldParser::ReadFieldView()
 {
-    const std::size_t start = position < line.size() ? position : line.size();
-    const void* found = std::memchr(line.data() + start, separator, line.size() - start);
-    const std::size_t stop = found ? static_cast<std::size_t>(static_cast<const char*>(found) - line.data()) : line.size();
+    const std::size_t start = position < text.size() ? position : text.size();
+    const void* found = std::memchr(text.data() + start, separator, text.size() - start);
+    const std::size_t stop = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
     if (position < stop)
         position = stop;
-    return std::string_view(line).substr(start, stop - start);
+    return text.substr(start, stop - start);
 }
 
 std::string CFieldParser::Remainder()
@@ -177,22 +217,15 @@ std::string CFieldParser::Remainder()
 
 std::string_view CFieldParser::RemainderView() const
 {
-    if (position >= line.size())
+    if (position >= text.size())
         return {};
-    return std::string_view(line).substr(position, MaxLine);
+    return text.substr(position, MaxLine);
 }
 
-bool CFieldParser::Matches(const std::string& text) const
+bool CFieldParser::Matches(const std::string& other) const
 {
-    std::size_t n = text.size() < line.size() ? text.size() : line.size();
-    return line.compare(0, n, text, 0, n) == 0;
-}
-
-double CFieldParser::NextNumber()
-{
-    double v = ReadNumber();
-    ++position;
-    return v;
+    std::size_t n = other.size() < text.size() ? other.size() : text.size();
+    return text.substr(0, n) == std::string_view(other).substr(0, n);
 }
 
 std::string CFieldParser::NextField()

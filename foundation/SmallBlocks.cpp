@@ -95,6 +95,12 @@ void* TakeSmallBlock(std::size_t size, SmallBlockUse use)
         b.free.first[c] = reused->next;
         if (!reused->next)
             b.free.last[c] = nullptr;
+#if defined(__GNUC__)
+        // Blocks freed with a large tree lie anywhere; the next one of this size is fetched now, so that taking it
+        // (which reads it) does not wait for memory. The caller writes this one.
+        else
+            __builtin_prefetch(reused->next, 1);
+#endif
         return reused;
     }
     const std::size_t rounded = SizeIndex(size) * SmallBlockAlignment;

@@ -24,6 +24,12 @@ template <class Int>
 Int ToField(double value)
 {
     static_assert(std::is_integral_v<Int>);
+    using U = std::make_unsigned_t<Int>;
+    // Inside the 64-bit range the conversion itself truncates toward zero: an OOB load reads several numbers a
+    // line, and a truncation of its own (a call, or several steps where the processor has no instruction for it)
+    // cost more than the rest of reading them. NaN fails both comparisons.
+    if (value > -9223372036854775808.0 && value < 9223372036854775808.0)
+        return static_cast<Int>(static_cast<U>(static_cast<std::uint64_t>(static_cast<std::int64_t>(value))));
     if (!std::isfinite(value))
         return 0;
     double t = std::trunc(value);
@@ -38,6 +44,5 @@ Int ToField(double value)
             m += two64;
         bits = m >= two64 ? 0 : static_cast<std::uint64_t>(m);
     }
-    using U = std::make_unsigned_t<Int>;
     return static_cast<Int>(static_cast<U>(bits));
 }

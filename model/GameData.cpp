@@ -29,7 +29,7 @@ std::int16_t Saturated(long long value)
 }
 
 // Whether the parser's line starts with a number ("12", "-3", ".5"); a record code must be one.
-bool StartsWithNumber(const std::string& line)
+bool StartsWithNumber(std::string_view line)
 {
     std::size_t i = 0;
     if (i < line.size() && line[i] == '-')

@@ -182,13 +182,13 @@ CWeaponEntry* CItem::AddWeapon(std::string_view weaponKey)
     return made;
 }
 
-std::string_view CItem::ReadWeapon(std::string_view text, const std::string& line, CParsePrompts& prompts,
+std::string_view CItem::ReadWeapon(std::string_view text, std::string_view line, CParsePrompts& prompts,
                                    std::string (*warningEnd)(const CItem& item))
 {
     weapon = FindWeapon(text, type);
     if (weapon)
         return {};
-    prompts.Warning("Entry : " + line + "\nUknown weapon type : [" + std::string(text) + "] for " + warningEnd(*this));
+    prompts.Warning("Entry : " + std::string(line) + "\nUknown weapon type : [" + std::string(text) + "] for " + warningEnd(*this));
     weapon = AddWeapon(text);
     return text;
 }
@@ -231,6 +231,6 @@ bool TakesName(const CItem& item, const std::string& name)
     // The line as reading sees it once tidied.
     CFieldParser parser(' ');
     parser.SetLine(item.KeyText() + kept);
-    const std::string& line = parser.Line();
+    const std::string_view line = parser.Line();
     return line.size() > 2 && line != "Begin" && line != "End" && line != "</T>";
 }

@@ -108,7 +108,7 @@ protected:
     // Reads a weapon text of the line: the weapon of the item's type that it names; else a warning about the line
     // that ends with what warningEnd says and a weapon created for the text. Returns the text the item is to keep
     // so that the line writes back unchanged: empty when the catalogue had the weapon.
-    std::string_view ReadWeapon(std::string_view text, const std::string& line, CParsePrompts& prompts,
+    std::string_view ReadWeapon(std::string_view text, std::string_view line, CParsePrompts& prompts,
                                 std::string (*warningEnd)(const CItem& item));
     // The weapon's key, else the text kept for a weapon the catalogue lacked.
     const std::string& WeaponText(const std::string& kept) const;

@@ -15,7 +15,7 @@ void CLeader::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts&
     typeKey = type ? std::string_view() : typeText;
     if (!type) {
         const std::string& text = typeKey.Text();
-        prompts.Warning("Entry : " + p.Line() + "\nUknown " + TypeWords() + " : [" + text + "]");
+        prompts.Warning("Entry : " + std::string(p.Line()) + "\nUknown " + TypeWords() + " : [" + text + "]");
         if (auto made = NewType(static_cast<std::uint8_t>(kind), text, NewTypeName() + text + "'"))
             type = AddType(std::move(made));
     }

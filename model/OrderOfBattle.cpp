@@ -20,13 +20,13 @@
 namespace {
 
 template <std::size_t N>
-bool IsText(const std::string& line, const char (&text)[N])
+bool IsText(std::string_view line, const char (&text)[N])
 {
-    return line.size() == N - 1 && line.compare(0, N - 1, text, N - 1) == 0;
+    return line == std::string_view(text, N - 1);
 }
 
 // The header line: the catalogue's header value in decimal.
-bool AllDigits(const std::string& line)
+bool AllDigits(std::string_view line)
 {
     return std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -288,8 +288,9 @@ int COrderOfBattle::ParseTreeLine(const std::string& text, COobTree& tree, CTree
 int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree& tree, CTreeReadState& state)
 {
     lineParser.SetSeparator(' ');
-    lineParser.SetLine(raw);
-    const std::string& line = lineParser.Line();
+    // raw stays as it is until the item has read it: the parser need not copy it.
+    lineParser.SetLineInPlace(raw);
+    const std::string_view line = lineParser.Line();
     if (IsText(line, "Begin")) {
         // Counted as far as an int goes and no further: never overflows, however many blocks a file opens.
         if (state.depth < std::numeric_limits<int>::max())

@@ -10,7 +10,7 @@
 void CUnit::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts& prompts)
 {
     StartFields(p, resolved);
-    const std::string& normalised = p.Line();
+    const std::string_view normalised = p.Line();
     strength = ToField<std::int16_t>(p.NextNumber());
     quality = ToField<std::int16_t>(p.NextNumber());
     const std::string_view typeText = p.NextFieldView();
@@ -18,10 +18,10 @@ void CUnit::ParseResolved(CFieldParser& p, CKeyEntry& resolved, CParsePrompts& p
     SetTypeKey(type ? std::string_view() : typeText);
     if (!type) {
         const std::string& text = TypeKey();
-        prompts.Warning("Entry : " + normalised + "\nUknown unit type : [" + text + "]");
+        prompts.Warning("Entry : " + std::string(normalised) + "\nUknown unit type : [" + text + "]");
         // The class is asked only for a type that is made.
         if (auto made = NewType(1, text, "Unit type " + text)) {
-            std::uint8_t code = prompts.SelectUnitClass(normalised);
+            std::uint8_t code = prompts.SelectUnitClass(std::string(normalised));
             made->classCode = code < 1 || code > 3 ? 1 : code;
             type = AddType(std::move(made));
         }

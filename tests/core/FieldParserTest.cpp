@@ -105,6 +105,11 @@ TEST(FieldParser, LongNumbersReadAsTheDigitByDigitSum)
         const double read = p.NextNumber();
         EXPECT_EQ(read, digitSum(text)) << text;
         EXPECT_EQ(p.Remainder(), "rest") << text;
+        // The same as the line's last field.
+        p.SetLine("x " + text);
+        p.SetPosition(2);
+        EXPECT_EQ(p.NextNumber(), digitSum(text)) << text;
+        EXPECT_EQ(p.Position(), text.size() + 3) << text;
     }
 }
 
@@ -209,6 +214,9 @@ TEST(ToField, TruncatesTowardZeroIntoTheFieldWidth)
 {
     EXPECT_EQ(ToField<std::int16_t>(-9.7), -9);
     EXPECT_EQ(ToField<std::int16_t>(9.7), 9);
+    EXPECT_EQ(ToField<std::int16_t>(-0.9), 0);
+    EXPECT_EQ(ToField<std::int16_t>(65535.99), -1);
+    EXPECT_EQ(ToField<std::uint8_t>(-255.5), 1);
     EXPECT_EQ(ToField<std::int16_t>(40000), static_cast<std::int16_t>(40000 - 65536));
     EXPECT_EQ(ToField<std::uint8_t>(-1), 255);
     EXPECT_EQ(ToField<std::uint8_t>(256), 0);

@@ -44,6 +44,11 @@ TEST(FieldParserTidy, EveryLineTidiesByTheRule)
             parser.SetLine(text);
             ASSERT_EQ(parser.Line(), Tidied(text, sep)) << "[" << text << "] separator [" << sep << "]";
             EXPECT_EQ(parser.Position(), 0u);
+            // Taken in place, the line reads the same.
+            parser.SetPosition(3);
+            parser.SetLineInPlace(text);
+            ASSERT_EQ(parser.Line(), Tidied(text, sep)) << "in place [" << text << "] separator [" << sep << "]";
+            EXPECT_EQ(parser.Position(), 0u);
         }
     }
 }
@@ -58,6 +63,25 @@ TEST(FieldParserTidy, TidyLinesAtTheLimit)
         parser.SetLine("\t\t" + text.substr(0, n));
         ASSERT_EQ(parser.Line(), Tidied(text.substr(0, n), ' ')) << n;
     }
+}
+
+// A copy keeps reading its own line after the original's text is gone.
+TEST(FieldParserTidy, CopiesReadTheirOwnLine)
+{
+    CFieldParser copy(' ');
+    {
+        CFieldParser tidied(' ');
+        tidied.SetLineInPlace(std::string("  U  10\t3 LI"));
+        copy = tidied;
+        tidied.SetLine("other line");
+    }
+    EXPECT_EQ(copy.Line(), "U 10 3 LI");
+    EXPECT_EQ(copy.NextNumber(), 0);
+    copy.SetPosition(2);
+    EXPECT_EQ(copy.NextNumber(), 10);
+    CFieldParser second(copy);
+    copy.SetLine("x");
+    EXPECT_EQ(second.Line(), "U 10 3 LI");
 }
 
 } // namespace

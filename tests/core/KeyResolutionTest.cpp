@@ -28,7 +28,7 @@ std::string Normalised(const std::string& line)
 {
     CFieldParser p(' ');
     p.SetLine(line);
-    return p.Line();
+    return std::string(p.Line());
 }
 
 TEST(KeyResolutionTest, FirstMatchingKeyWins)
