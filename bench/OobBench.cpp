@@ -263,7 +263,7 @@ int main(int argc, char** argv)
     for (int f = 0; f < 2; ++f)
         for (int k = 0; k < 2; ++k) {
             CLoadTimes& t = results[f][k];
-            t = Measure(files[f], saved, keyCounts[k], f == 0 ? 15 : 5);
+            t = Measure(files[f], saved, keyCounts[k], f == 0 ? 15 : 11);
             std::printf("%-10zu %6u %9zu %7.1fms %8.1fms %7.1fms %7.1fms %7.1fms %7.1fms %10.2f %10.2f\n",
                         lines[f], keyCounts[k], t.items, t.baseline * 1e3, t.load * 1e3, t.save * 1e3,
                         t.totals * 1e3, t.numbering * 1e3, t.floor * 1e3, t.load / t.baseline,
