@@ -508,6 +508,14 @@ locale_t CLocale()
     return c;
 }
 
+// The open file is still the one at path (nobody removed or replaced it meanwhile).
+bool SameFileAs(int fd, const std::string& path)
+{
+    struct stat mine, named;
+    return ::fstat(fd, &mine) == 0 && ::stat(path.c_str(), &named) == 0 && mine.st_ino == named.st_ino &&
+           mine.st_dev == named.st_dev;
+}
+
 } // namespace
 
 std::string RunningExecutablePath(const char* argv0)
@@ -625,9 +633,7 @@ int CreateLockedTemporary(const std::string& path)
     if (fd < 0)
         return -1;
     // Another save's clean-up may have taken the new file for a stale one before it was locked.
-    struct stat mine, named;
-    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &mine) == 0 && ::stat(path.c_str(), &named) == 0 &&
-        mine.st_ino == named.st_ino && mine.st_dev == named.st_dev)
+    if (::flock(fd, LOCK_EX) == 0 && SameFileAs(fd, path))
         return fd;
     ::close(fd);
     errno = EEXIST;
@@ -730,17 +736,6 @@ void* TakeLargeRegion(std::size_t size)
 #endif
     return region;
 }
-
-namespace {
-
-bool SameFileAs(int fd, const std::string& path)
-{
-    struct stat mine, named;
-    return ::fstat(fd, &mine) == 0 && ::stat(path.c_str(), &named) == 0 && mine.st_ino == named.st_ino &&
-           mine.st_dev == named.st_dev;
-}
-
-} // namespace
 
 int TakeFileLock(const std::string& path, bool& held)
 {
