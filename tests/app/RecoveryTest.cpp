@@ -411,6 +411,25 @@ TEST_F(Recovery, TheCopyOfAWorkspaceARunningEditorHoldsIsNeitherOfferedNorRemove
     EXPECT_TRUE(port.Done());
 }
 
+TEST_F(Recovery, LoadingAChangedFileAgainDropsTheCopyOfTheChangesItReplaced)
+{
+    LoadSample();
+    DeleteOne();
+    Idle();
+    ASSERT_FALSE(CopyText().empty());
+    // Another program writes the order of battle; the user takes its version.
+    WriteWholeFile(Data("varnet.oob"), ReadWholeFile(Data("varnet.oob")) + "\n");
+    port.ExpectQuestion(Data("varnet.oob") +
+                            " was changed by another program.\nDo you want to load it again?\nYour changes in "
+                            "Brondel will be lost.",
+                        "Changed on disk", true, MessageAnswer::No);
+    main->WindowActivated();
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(main->OobStatus(), " ");
+    Session().Recovery()->Wait();
+    EXPECT_FALSE(Exists(CopyPath()));
+}
+
 TEST_F(Recovery, AnUnreadableCopyIsLeftAloneAndReportedOnce)
 {
     main.reset();
