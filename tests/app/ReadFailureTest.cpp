@@ -90,6 +90,7 @@ auto WithReadsFailingAfter(std::size_t failAfter, Read&& read)
     return read();
 }
 
+#ifndef _WIN32
 std::string TreeText(const COrderOfBattle& oob, const COobTree& tree)
 {
     std::string text;
@@ -97,7 +98,6 @@ std::string TreeText(const COrderOfBattle& oob, const COobTree& tree)
     return text;
 }
 
-#ifndef _WIN32
 // FIFOs, devices, /proc and symbolic links are POSIX's.
 TEST(ReadFailure, EveryReaderRefusesWhatItCannotReadWholeAndKeepsWhatItHad)
 {

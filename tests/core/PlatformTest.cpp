@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <regex>
 
 namespace {
 
@@ -187,7 +186,12 @@ TEST(Platform, UserComputerAndLocalTime)
     EXPECT_FALSE(ComputerName().empty());
     const std::int64_t noon = 1797681600; // 2026-12-19 12:00 UTC, within a day of it in every time zone
     const std::string text = LocalTimeText(noon);
-    EXPECT_TRUE(std::regex_match(text, std::regex("2026-12-(18|19|20) [0-2][0-9]:[0-5][0-9]"))) << text;
+    // "2026-12-DD HH:MM" (no std::regex: g++ 12 draws a false uninitialised-use warning from it)
+    ASSERT_EQ(text.size(), 16u) << text;
+    EXPECT_TRUE(text.starts_with("2026-12-18 ") || text.starts_with("2026-12-19 ") || text.starts_with("2026-12-20 "))
+        << text;
+    const auto digit = [&](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+    EXPECT_TRUE(digit(11) && digit(12) && text[13] == ':' && digit(14) && digit(15)) << text;
     EXPECT_EQ(LocalTimeText(noon + 59), text) << "minutes, no seconds";
     EXPECT_NE(LocalTimeText(noon + 60), text);
 }
