@@ -7,6 +7,7 @@
 #include "session/RecoveryCopy.h"
 #include "shell/AboutDlg.h"
 #include "shell/RecoveryOffer.h"
+#include "shell/WorkspaceClaim.h"
 
 CMainDlg::CMainDlg(CUserPort& p, std::string executablePath)
     : ProgramFolder(FolderPart(executablePath)), port(p), prompts(p), session(ProgramFolder, prompts)
@@ -60,6 +61,7 @@ void CMainDlg::WindowActivated()
         return;
     }
     activatedWhileRunning = false;
+    TakeFreedLock(session);
     reloadOffer.Check(session, port);
     UpdateControls();
 }

@@ -16,3 +16,13 @@ bool ClaimWorkspace(CSession& session, CUserPort& port, const std::string& path,
     // Both editors then save over each other's changes; only the user can tell whether the other one is idle.
     return port.Ask(InUseText(path, holder) + "\nDo you want to open it anyway?", "In use", MessageAnswer::No);
 }
+
+void TakeFreedLock(CSession& session)
+{
+    if (!session.IsOpen() || session.Lock() || session.Workspace()->name.empty())
+        return;
+    std::unique_ptr<CWorkspaceLock> lock;
+    CLockHolder holder;
+    if (CWorkspaceLock::Take(session.Workspace()->name, lock, holder) == CWorkspaceLock::Outcome::Taken)
+        session.MoveLock(std::move(lock));
+}

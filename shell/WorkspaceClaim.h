@@ -13,3 +13,7 @@ class CWorkspaceLock;
 // Do you want to open it anyway?": Yes goes on without a lock, No (the default) gives false and the command
 // stops.
 bool ClaimWorkspace(CSession& session, CUserPort& port, const std::string& path, std::unique_ptr<CWorkspaceLock>& lock);
+
+// An editor that opened its workspace past the In use question holds no lock. Once the other editor has let go of
+// it, this one takes it, so that a third editor is asked again.
+void TakeFreedLock(CSession& session);

@@ -167,6 +167,32 @@ TEST_F(WorkspaceLock, TwoEditorsOnOneWorkspace)
     EXPECT_FALSE(Exists(Data(".varnet.txt.brondel-lock")));
 }
 
+// An editor that opened its workspace anyway takes the lock when its window is next activated after the holder let
+// go of it, so that a third editor is asked again; while the holder lives, activating changes nothing.
+TEST_F(WorkspaceLock, AnEditorThatOpenedAnywayTakesTheLockOnceItsHolderLetsGo)
+{
+    auto alice = std::make_unique<COtherHolder>(Data("varnet.txt"), AliceRecord);
+    ExpectLoadStart(port, Data("varnet.txt"));
+    port.ExpectQuestion(AliceHolds(Data("varnet.txt")), "In use", true, MessageAnswer::No);
+    ExpectAccept(port);
+    LoadWorkspace(main->Session(), port, main->Recent);
+    ASSERT_TRUE(port.Done());
+    ASSERT_EQ(main->Session().Lock(), nullptr);
+
+    main->WindowActivated();
+    EXPECT_EQ(main->Session().Lock(), nullptr);
+    EXPECT_EQ(ReadWholeFile(LockFileOf(Data("varnet.txt"))), AliceRecord);
+
+    alice.reset();
+    main->WindowActivated();
+    const CWorkspaceLock* lock = main->Session().Lock();
+    ASSERT_NE(lock, nullptr);
+    EXPECT_TRUE(lock->Covers(Data("varnet.txt")));
+    EXPECT_TRUE(Held(Data("varnet.txt")));
+    EXPECT_EQ(ReadWholeFile(lock->LockPath()), OwnRecord(lock->Holder().started));
+    EXPECT_TRUE(port.Done()) << "taken without a word";
+}
+
 // Every command that opens a workspace asks before its properties dialog writes the workspace file; No leaves
 // the open workspace and the file as they were.
 TEST_F(WorkspaceLock, EachOpeningCommandAsksBeforeWritingAndNoChangesNothing)
