@@ -37,7 +37,7 @@ void RestoreLibrary(CSession& session, const std::string& path, const std::strin
 {
     if (existed) {
         if (SaveFileSafely(path, before))
-            session.KnownFiles.Record(path);
+            session.KnownFiles.RecordWritten(path);
         return;
     }
     std::error_code ec;
@@ -125,11 +125,11 @@ void SaveAsTemplate(CSession& session, CUserPort& port)
         port.ReportWriteError(library);
         return;
     }
-    session.KnownFiles.Record(library);
+    session.KnownFiles.RecordWritten(library);
 
     catalogue.templates.Append(dialog.MakeEntry(catalogue.templates.Count()));
     if (catalogue.SaveFile(catalogue.path)) {
-        session.KnownFiles.Record(catalogue.path);
+        session.KnownFiles.RecordWritten(catalogue.path);
     } else {
         catalogue.templates.Remove(catalogue.templates.Last());
         RestoreLibrary(session, library, *before, existed);

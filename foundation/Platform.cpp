@@ -278,9 +278,9 @@ bool FlushToDisk(int fd)
     return false;
 }
 
-bool FinishTemporary(int fd, const std::string& temp, const std::string& target, bool ok)
+bool FinishTemporary(int fd, const std::string& temp, const std::string& target, bool ok, CFileStatus* placed)
 {
-    // Windows renames only a closed file.
+    // Windows renames only a closed file, and may set its modification time when it closes it.
     int saved = errno;
     if (::_close(fd) != 0 && ok) {
         saved = errno;
@@ -294,6 +294,8 @@ bool FinishTemporary(int fd, const std::string& temp, const std::string& target,
     }
     if (!ok)
         ::DeleteFileW(Wide(temp).c_str());
+    else if (placed && !StatusOfPath(target, *placed))
+        *placed = CFileStatus{};
     errno = saved;
     return ok;
 }
@@ -689,8 +691,12 @@ bool FlushToDisk(int fd)
     return ::fsync(fd) == 0;
 }
 
-bool FinishTemporary(int fd, const std::string& temp, const std::string& target, bool ok)
+bool FinishTemporary(int fd, const std::string& temp, const std::string& target, bool ok, CFileStatus* placed)
 {
+    // A rename keeps the file's number, size and modification time, so what the descriptor says now is what
+    // target will hold, before another program can change it there.
+    if (ok && placed && !StatusOfDescriptor(fd, *placed))
+        *placed = CFileStatus{};
     // The lock is held until the rename is done, so no other save takes the temporary for a stale one.
     if (ok)
         ok = ::rename(temp.c_str(), target.c_str()) == 0;

@@ -70,8 +70,10 @@ bool KeepAttributes(int fd, const CFileStatus& old);
 bool FlushToDisk(int fd);
 // Ends a save's temporary: when ok, puts it in place of target (replacing it in one step, written through to the
 // disk); otherwise, or when that fails, deletes it. The descriptor is closed in either case. True when target now
-// holds the temporary's content.
-bool FinishTemporary(int fd, const std::string& temp, const std::string& target, bool ok);
+// holds the temporary's content; placed, when given, then tells what the system says of the file put in place, as
+// it was before any other program could reach it by target's name (on Windows, just after the rename).
+bool FinishTemporary(int fd, const std::string& temp, const std::string& target, bool ok,
+                     CFileStatus* placed = nullptr);
 // Flushes a folder's entries (a rename in it) to the disk; a no-op where the system writes them through.
 bool FlushFolder(const std::string& folder);
 // The characters that end a folder's part of a path.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <system_error>
@@ -141,8 +142,50 @@ SaveRefusal SaveRefusalOf(const std::string& path, std::string* folderOut)
     return SaveRefusal::None;
 }
 
-CSafeSave::CSafeSave(const std::string& path)
+namespace {
+
+// The latest saves, newest last. Not kept per thread: MinGW's thread-local objects with destructors crash a
+// thread as it ends.
+std::mutex lastSavesLock;
+std::vector<std::pair<std::string, CFileStatus>> lastSaves;
+constexpr std::size_t SavesKept = 16;
+
+void ForgetLastSaveHeld(const std::string& path)
 {
+    std::erase_if(lastSaves, [&](const auto& save) { return save.first == path; });
+}
+
+void ForgetLastSave(const std::string& path)
+{
+    std::lock_guard<std::mutex> hold(lastSavesLock);
+    ForgetLastSaveHeld(path);
+}
+
+void RememberLastSave(const std::string& path, const CFileStatus& placed)
+{
+    std::lock_guard<std::mutex> hold(lastSavesLock);
+    ForgetLastSaveHeld(path);
+    if (lastSaves.size() == SavesKept)
+        lastSaves.erase(lastSaves.begin());
+    lastSaves.emplace_back(path, placed);
+}
+
+} // namespace
+
+bool StatusOfLastSave(const std::string& path, CFileStatus& status)
+{
+    std::lock_guard<std::mutex> hold(lastSavesLock);
+    for (const auto& [name, placed] : lastSaves)
+        if (name == path && placed.regular) {
+            status = placed;
+            return true;
+        }
+    return false;
+}
+
+CSafeSave::CSafeSave(const std::string& path) : named(path)
+{
+    ForgetLastSave(path);
     if (path.empty()) {
         error = ENOENT;
         return;
@@ -219,8 +262,9 @@ bool CSafeSave::Finish()
     bool ok = error == 0 && FlushToDisk(fd);
     if (!ok)
         Fail();
+    CFileStatus placed;
     if (fd >= 0) {
-        ok = FinishTemporary(fd, temp, target, ok);
+        ok = FinishTemporary(fd, temp, target, ok, &placed);
         fd = -1;
         if (!ok)
             Fail();
@@ -229,6 +273,8 @@ bool CSafeSave::Finish()
         Fail();
         ok = false;
     }
+    if (ok)
+        RememberLastSave(named, placed);
     if (!ok)
         errno = error;
     return ok;

@@ -1,4 +1,6 @@
 #pragma once
+#include "foundation/Platform.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -51,12 +53,18 @@ private:
     void Fail();
 
     std::string buffer;
+    std::string named;  // the path as the caller gave it
     std::string target; // the file the links lead to
     std::string folder;
     std::string temp;
     int fd = -1;
     int error = 0; // errno of the first failure; 0 while all goes well
 };
+
+// What the system said of the file that the last save of path put in place, taken before another program could
+// reach it there: a look at path afterwards may already see that program's change. False when the last save of
+// path failed or there was none (only the latest few paths are kept).
+bool StatusOfLastSave(const std::string& path, CFileStatus& status);
 
 // Why a save to path is refused before anything is written.
 enum class SaveRefusal

@@ -3,6 +3,7 @@
 #include "foundation/FilePaths.h"
 #include "foundation/Platform.h"
 #include "foundation/ReadableFile.h"
+#include "foundation/SafeSave.h"
 #include "foundation/Record.h"
 #include "ui/UserPort.h"
 
@@ -10,9 +11,16 @@
 
 CFileIdentity CFileIdentity::Of(const std::string& path)
 {
-    CFileIdentity identity;
     CFileStatus status;
-    if (path.empty() || !StatusOfPath(path, status) || !status.regular)
+    if (path.empty() || !StatusOfPath(path, status))
+        return {};
+    return Of(status);
+}
+
+CFileIdentity CFileIdentity::Of(const CFileStatus& status)
+{
+    CFileIdentity identity;
+    if (!status.regular)
         return identity;
     identity.present = true;
     identity.device = status.device;
@@ -32,6 +40,15 @@ void CKnownFiles::Record(const std::string& path, const CFileIdentity& seen)
             return;
         }
     kept.emplace_back(path, seen);
+}
+
+void CKnownFiles::RecordWritten(const std::string& path)
+{
+    CFileStatus placed;
+    if (StatusOfLastSave(path, placed))
+        Record(path, CFileIdentity::Of(placed));
+    else
+        Record(path);
 }
 
 const CFileIdentity* CKnownFiles::Find(const std::string& path) const

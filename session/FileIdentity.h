@@ -8,6 +8,7 @@
 #include <vector>
 
 class CRecord;
+struct CFileStatus;
 class CUserPort;
 
 // A file as the system describes it: a save renames a new file over the old one (a new file number), an edit in
@@ -22,6 +23,7 @@ struct CFileIdentity
 
     // The file path leads to now; not present when nothing (or no regular file) is there.
     static CFileIdentity Of(const std::string& path);
+    static CFileIdentity Of(const CFileStatus& status);
     bool operator==(const CFileIdentity&) const = default;
 };
 
@@ -32,6 +34,9 @@ public:
     void Record(const std::string& path) { Record(path, CFileIdentity::Of(path)); }
     // path was seen as seen (taken before it was read, so a change during the read is never missed).
     void Record(const std::string& path, const CFileIdentity& seen);
+    // The session's save of path has just put its file there: recorded as the save left it, so that another
+    // program's change right after it is still seen as a change.
+    void RecordWritten(const std::string& path);
     void Clear() { kept.clear(); }
     // The identity kept for path, found by name or else as the same file; none when it was never recorded.
     const CFileIdentity* Find(const std::string& path) const;

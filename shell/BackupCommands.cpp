@@ -39,7 +39,7 @@ void SaveBackup(CSession& session, CUserPort& port)
     // The next File > Save writes the order-of-battle file again, not the backup.
     session.Oob()->name = workspace->OobFile;
     if (saved) {
-        session.KnownFiles.Record(backup);
+        session.KnownFiles.RecordWritten(backup);
         session.MarkBackedUp();
     } else
         port.ReportWriteError(backup);
@@ -66,7 +66,7 @@ void RestoreBackup(CSession& session, CUserPort& port)
         return;
     case CopyResult::Copied:
         session.KnownFiles.Record(backup, backupRead);
-        session.KnownFiles.Record(oobFile);
+        session.KnownFiles.RecordWritten(oobFile);
         break;
     }
     if (session.Reload(oobFile) != COrderOfBattle::Loaded) {

@@ -291,7 +291,7 @@ bool SaveFiles(CSession& session, CUserPort& port, bool mayCancel)
     if (!MayReplaceFiles(session.KnownFiles, port, {oobPath, workspace.name}))
         return false;
     if (session.Oob()->SaveFile(oobPath, session.Tree())) {
-        session.KnownFiles.Record(oobPath);
+        session.KnownFiles.RecordWritten(oobPath);
         session.ForgetSkippedLines();
     } else {
         port.ReportWriteError(oobPath);
@@ -304,7 +304,7 @@ bool SaveFiles(CSession& session, CUserPort& port, bool mayCancel)
         port.ShowError(refusal);
         saved = false;
     } else if (workspace.SaveFile(workspace.name)) {
-        session.KnownFiles.Record(workspace.name);
+        session.KnownFiles.RecordWritten(workspace.name);
     } else {
         port.ReportWriteError(workspace.name);
         saved = false;
@@ -354,7 +354,7 @@ void SaveWorkspaceAs(CSession& session, CUserPort& port)
     workspace.name = *chosen;
     session.MoveLock(std::move(lock));
     if (workspace.SaveFile(*chosen))
-        session.KnownFiles.Record(*chosen);
+        session.KnownFiles.RecordWritten(*chosen);
     else
         port.ReportWriteError(*chosen);
 }
@@ -368,7 +368,7 @@ void WorkspaceProperties(CSession& session, CUserPort& port)
     dialog.Known = &session.KnownFiles;
     port.RunModal(dialog);
     if (dialog.WorkspaceWritten)
-        session.KnownFiles.Record(session.Workspace()->name);
+        session.KnownFiles.RecordWritten(session.Workspace()->name);
 }
 
 // --- Options menu --------------------------------------------------------------------------------------------------
@@ -381,5 +381,5 @@ void AttachOob(CSession& session, CUserPort& port)
     dialog.Known = &session.KnownFiles;
     port.RunModal(dialog);
     if (dialog.TargetWritten)
-        session.KnownFiles.Record(session.Catalogue()->path);
+        session.KnownFiles.RecordWritten(session.Catalogue()->path);
 }

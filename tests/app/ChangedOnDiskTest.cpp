@@ -3,6 +3,7 @@
 #include "EditFixture.h"
 #include "../core/FailingReads.h"
 #include "editing/SaveTemplateDlg.h"
+#include "foundation/SafeSave.h"
 #include "model/OrderOfBattle.h"
 #include "reports/GetDataDlg.h"
 #include "session/FileIdentity.h"
@@ -137,6 +138,27 @@ TEST_F(ChangedOnDisk, EveryKindOfChangeIsAskedAboutAndNoWritesNothing)
         EXPECT_EQ(fs::last_write_time(WorkspaceFile()), workspaceTime) << Name(how) << ": a later file is not written";
         EXPECT_EQ(main->OobStatus(), "*") << Name(how);
     }
+}
+
+// Another program's change right after a save put the session's file in place, before the session noted what it
+// wrote, is still a change: the next save asks.
+TEST_F(ChangedOnDisk, AChangeRightAfterTheSessionsOwnSaveIsStillAChange)
+{
+    std::vector<Change> changes = {Change::Size, Change::Second, Change::Replaced};
+#ifndef _WIN32
+    changes.push_back(Change::Microsecond);
+#endif
+    for (Change how : changes) {
+        CKnownFiles known;
+        ASSERT_TRUE(SaveFileSafely(Oob(), ReadWholeFile(Oob())));
+        ChangeOnDisk(Oob(), how);
+        known.RecordWritten(Oob());
+        EXPECT_TRUE(known.ChangedOnDisk(Oob())) << Name(how);
+    }
+    CKnownFiles known;
+    ASSERT_TRUE(SaveFileSafely(Oob(), ReadWholeFile(Oob())));
+    known.RecordWritten(Oob());
+    EXPECT_FALSE(known.ChangedOnDisk(Oob())) << "nothing came after the save";
 }
 
 TEST_F(ChangedOnDisk, AnyNoStopsTheWholeSaveAndYesToAllWritesBoth)

@@ -363,3 +363,39 @@ TEST(SafeSave, AStreamedSaveThatIsRefusedTellsWhyAtTheEnd)
     }
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"sub"});
 }
+
+// What a save put in place is kept as the save saw it, so that another program's change right after the rename
+// is not taken for the save's own file.
+TEST(SafeSave, TheLastSaveOfAPathTellsWhatItPutThereNotWhatCameAfter)
+{
+    CTempFolder folder;
+    const std::string file = folder / "game.oob";
+    const std::string other = folder / "other.oob";
+    CFileStatus status;
+    EXPECT_FALSE(StatusOfLastSave(file, status)) << "never saved";
+
+    ASSERT_TRUE(SaveFileSafely(file, "ours\n"));
+    ASSERT_TRUE(SaveFileSafely(other, "other\n"));
+    CFileStatus onDisk;
+    ASSERT_TRUE(StatusOfPath(file, onDisk));
+    ASSERT_TRUE(StatusOfLastSave(file, status));
+    EXPECT_EQ(status.number, onDisk.number);
+    EXPECT_EQ(status.size, 5u);
+    EXPECT_EQ(status.modified, onDisk.modified);
+
+    // Another program appends at once: the save's record stays what the save wrote.
+    {
+        std::ofstream append(file, std::ios::binary | std::ios::app);
+        append << "theirs\n";
+    }
+    ASSERT_TRUE(StatusOfLastSave(file, status));
+    EXPECT_EQ(status.size, 5u);
+
+    // A save that fails leaves no record of the path; other paths keep theirs.
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    EXPECT_FALSE(SaveFileSafely(file, "x"));
+    EXPECT_FALSE(StatusOfLastSave(file, status));
+    ASSERT_TRUE(StatusOfLastSave(other, status));
+    EXPECT_EQ(status.size, 6u);
+}
