@@ -72,6 +72,16 @@ void ChangeOnDisk(const std::string& path, Change how)
     }
 }
 
+// The changes this system's file times can show.
+std::vector<Change> EveryChange()
+{
+    std::vector<Change> changes = {Change::Size, Change::Second, Change::Replaced};
+#ifndef _WIN32
+    changes.push_back(Change::Microsecond);
+#endif
+    return changes;
+}
+
 std::string ReloadText(const std::string& path, bool unsaved)
 {
     return path + " was changed by another program.\nDo you want to load it again?" +
@@ -114,11 +124,7 @@ protected:
 
 TEST_F(ChangedOnDisk, EveryKindOfChangeIsAskedAboutAndNoWritesNothing)
 {
-    std::vector<Change> changes = {Change::Size, Change::Second, Change::Replaced};
-#ifndef _WIN32
-    changes.push_back(Change::Microsecond);
-#endif
-    for (Change how : changes) {
+    for (Change how : EveryChange()) {
         FreshSample();
         DeleteABrigade();
         EXPECT_FALSE(main->Session().KnownFiles.ChangedOnDisk(Oob())) << Name(how);
@@ -144,11 +150,7 @@ TEST_F(ChangedOnDisk, EveryKindOfChangeIsAskedAboutAndNoWritesNothing)
 // wrote, is still a change: the next save asks.
 TEST_F(ChangedOnDisk, AChangeRightAfterTheSessionsOwnSaveIsStillAChange)
 {
-    std::vector<Change> changes = {Change::Size, Change::Second, Change::Replaced};
-#ifndef _WIN32
-    changes.push_back(Change::Microsecond);
-#endif
-    for (Change how : changes) {
+    for (Change how : EveryChange()) {
         CKnownFiles known;
         ASSERT_TRUE(SaveFileSafely(Oob(), ReadWholeFile(Oob())));
         ChangeOnDisk(Oob(), how);
