@@ -1,11 +1,12 @@
 // `brondel-cli check` and `deploy` against `wc -w` on the same order of battle: a generated file of 1,000,000
 // lines (or as many as --lines says) and a catalogue of 999 keys. All run as whole processes with their output
 // thrown away, in turns; the best of several runs of each is compared (check: at most 2x as long, 2.2x from
-// 10,000,000 lines on; deploy, which also writes the whole file: at most 2.5x). Makes its data in a temporary
-// folder. Run a Release build.
+// 10,000,000 lines on; deploy, which also writes the whole file: at most 2.5x). Deploy streams what it writes, so
+// its peak memory is at most check's + 16 MB. Makes its data in a temporary folder. Run a Release build.
 // Usage: CheckBench [--quick] [--lines N] [path of brondel-cli]
 #include "OobBenchData.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,8 +22,14 @@
 
 namespace {
 
-// Wall time of the program with its arguments, its output going to /dev/null; negative when it fails.
-double RunSeconds(const std::vector<std::string>& command)
+struct CRun
+{
+    double seconds = -1; // negative when the program failed
+    long peakKb = 0;     // the most memory it held
+};
+
+// The program with its arguments, its output going to /dev/null.
+CRun Run(const std::vector<std::string>& command)
 {
     std::vector<char*> argv;
     for (const std::string& word : command)
@@ -31,7 +38,7 @@ double RunSeconds(const std::vector<std::string>& command)
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child < 0)
-        return -1;
+        return {};
     if (child == 0) {
         if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
             _exit(127);
@@ -39,23 +46,25 @@ double RunSeconds(const std::vector<std::string>& command)
         _exit(127);
     }
     int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), usage.ru_maxrss};
 }
 
-// Best times of a and b, run in turns so that both meet the same load of a busy machine; negative when one fails.
-std::pair<double, double> BestInTurns(const std::vector<std::string>& a, const std::vector<std::string>& b, int runs)
+// Best times (and the largest peaks) of a and b, run in turns so that both meet the same load of a busy machine;
+// a negative time when one fails.
+std::pair<CRun, CRun> BestInTurns(const std::vector<std::string>& a, const std::vector<std::string>& b, int runs)
 {
-    double bestA = 1e300;
-    double bestB = 1e300;
+    CRun bestA{1e300, 0};
+    CRun bestB{1e300, 0};
     for (int r = 0; r < runs; ++r) {
-        const double sa = RunSeconds(a);
-        const double sb = RunSeconds(b);
-        if (sa < 0 || sb < 0)
-            return {sa < 0 ? -1 : bestA, sb < 0 ? -1 : bestB};
-        bestA = std::min(bestA, sa);
-        bestB = std::min(bestB, sb);
+        const CRun ra = Run(a);
+        const CRun rb = Run(b);
+        if (ra.seconds < 0 || rb.seconds < 0)
+            return {ra.seconds < 0 ? ra : bestA, rb.seconds < 0 ? rb : bestB};
+        bestA = {std::min(bestA.seconds, ra.seconds), std::max(bestA.peakKb, ra.peakKb)};
+        bestB = {std::min(bestB.seconds, rb.seconds), std::max(bestB.peakKb, rb.peakKb)};
     }
     return {bestA, bestB};
 }
@@ -90,9 +99,14 @@ int main(int argc, char* argv[])
     }
 
     const std::string copy = (dir / "copy.oob").string();
-    const auto [check, wc] = BestInTurns({cli, "check", "--target", target, "--oob", oob}, {"wc", "-w", oob}, runs);
-    const auto [deploy, wc2] =
+    const auto [checkRun, wcRun] =
+        BestInTurns({cli, "check", "--target", target, "--oob", oob}, {"wc", "-w", oob}, runs);
+    const auto [deployRun, wcRun2] =
         BestInTurns({cli, "deploy", "--target", target, "--oob", oob, copy}, {"wc", "-w", oob}, runs);
+    const double check = checkRun.seconds;
+    const double deploy = deployRun.seconds;
+    const double wc = wcRun.seconds;
+    const double wc2 = wcRun2.seconds;
     std::filesystem::remove_all(dir, ec);
     if (check < 0 || wc < 0 || deploy < 0 || wc2 < 0) {
         std::fprintf(stderr, "CheckBench: %s failed\n", check < 0 || deploy < 0 ? cli.c_str() : "wc -w");
@@ -108,5 +122,9 @@ int main(int argc, char* argv[])
     std::printf("wc -w              %8.1f ms\n", words * 1000);
     std::printf("check ratio %.2f (goal at most %.1f): %s\n", ratio, goal, ratio <= goal ? "met" : "MISSED");
     std::printf("deploy ratio %.2f (goal at most 2.5): %s\n", deployRatio, deployRatio <= 2.5 ? "met" : "MISSED");
+    const double checkMb = static_cast<double>(checkRun.peakKb) / 1024;
+    const double deployMb = static_cast<double>(deployRun.peakKb) / 1024;
+    std::printf("peak memory: check %.1f MB, deploy %.1f MB (goal at most check + 16 MB): %s\n", checkMb, deployMb,
+                deployMb <= checkMb + 16 ? "met" : "MISSED");
     return 0;
 }
