@@ -4,6 +4,7 @@
 #include "foundation/FieldParser.h"
 #include "foundation/LineReader.h"
 #include "foundation/RecordFile.h"
+#include "foundation/SafeSave.h"
 #include "foundation/TextFormat.h"
 
 #include <algorithm>
@@ -11,11 +12,14 @@
 
 namespace {
 
-template <class Entry>
-void WriteSection(std::string& out, const CCursorList<Entry>& list, const char* terminator)
+// spill() after each entry hands the text so far to a streamed save.
+template <class Entry, class Spill>
+void WriteSection(std::string& out, const CCursorList<Entry>& list, const char* terminator, const Spill& spill)
 {
-    for (auto* e = list.First(); e; e = e->next)
+    for (auto* e = list.First(); e; e = e->next) {
         e->data->WriteRecord(out, 1);
+        spill();
+    }
     out += terminator;
 }
 
@@ -42,6 +46,18 @@ unsigned ReadSection(CLineReader& in, CCursorList<Entry>& list, unsigned limit =
 
 void CCatalogue::WriteRecord(std::string& out, std::uint8_t) const
 {
+    WriteText(out, [] {});
+}
+
+void CCatalogue::StreamRecord(CSafeSave& save) const
+{
+    // A catalogue that a load extended by thousands of types is never held whole.
+    WriteText(save.Text(), [&save] { save.Spill(); });
+}
+
+template <class Spill>
+void CCatalogue::WriteText(std::string& out, const Spill& spill) const
+{
     out += '\t';
     AppendBarField(out, name);
     out += "\n\t";
@@ -65,14 +81,14 @@ void CCatalogue::WriteRecord(std::string& out, std::uint8_t) const
     for (unsigned i = 0; i < sideCount && i < MaxSides; ++i)
         AppendBarField(out, sideNames[i]);
     out += "\n</A>\n";
-    WriteSection(out, keys, "</B>\n");
-    WriteSection(out, classes, "</C>\n");
-    WriteSection(out, types, "</D>\n");
-    WriteSection(out, attached, "</E>\n");
+    WriteSection(out, keys, "</B>\n", spill);
+    WriteSection(out, classes, "</C>\n", spill);
+    WriteSection(out, types, "</D>\n", spill);
+    WriteSection(out, attached, "</E>\n", spill);
     out += '\t';
     AppendBarField(out, templateFile);
     out += '\n';
-    WriteSection(out, templates, "</F>");
+    WriteSection(out, templates, "</F>", spill);
 }
 
 void CCatalogue::ReadRecord(CLineReader& in)

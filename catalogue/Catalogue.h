@@ -38,6 +38,7 @@ public:
     CCatalogue() : CRecord(RecordKind::Catalogue) {}
 
     void WriteRecord(std::string& out, std::uint8_t indentation) const override;
+    void StreamRecord(CSafeSave& save) const override;
     void ReadRecord(CLineReader& in) override;
     // True when the file was written completely.
     virtual bool SaveFile(const std::string& filePath);
@@ -101,6 +102,10 @@ public:
     }
 
 private:
+    // The record's text, spill() called after each entry of its sections.
+    template <class Spill>
+    void WriteText(std::string& out, const Spill& spill) const;
+
     unsigned openRuns = 0;
     bool typesUnnumbered = false;
     std::vector<CTypeEntry*> weaponsUnnumbered; // types whose weapon lists wait for the renumbering

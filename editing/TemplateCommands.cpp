@@ -116,12 +116,14 @@ void SaveAsTemplate(CSession& session, CUserPort& port)
         port.ReportWriteError(shownLibrary);
         return;
     }
-    std::string text = *before;
-    if (!text.empty() && text.back() != '\n')
-        text += '\n';
-    session.Oob()->WriteTree(text, session.Tree(), node);
-    text += "</T>\n";
-    if (!SaveFileSafely(library, text)) {
+    // Streamed after the sections already there, so the library is not held twice.
+    CSafeSave save(library);
+    save.Write(*before);
+    if (!before->empty() && before->back() != '\n')
+        save.Write("\n");
+    session.Oob()->StreamTree(save, session.Tree(), node);
+    save.Write("</T>\n");
+    if (!save.Finish()) {
         port.ReportWriteError(library);
         return;
     }

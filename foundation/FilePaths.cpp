@@ -1,9 +1,13 @@
 #include "foundation/FilePaths.h"
 
+#include "foundation/BlockRead.h"
+#include "foundation/Platform.h"
 #include "foundation/ReadableFile.h"
 #include "foundation/SafeSave.h"
 
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 std::string FileNamePart(const std::string& path)
 {
@@ -57,9 +61,25 @@ bool SameFile(const std::string& a, const std::string& b)
 
 CopyResult CopyWholeFile(const std::string& source, const std::string& destination)
 {
-    std::string content;
     ReadFailure why;
-    if (!ReadWholeFile(source, content, why))
+    const int in = OpenRegularFile(source, why);
+    if (in < 0)
         return CopyResult::SourceMissing;
-    return SaveFileSafely(destination, content) ? CopyResult::Copied : CopyResult::WriteFailed;
+    // In blocks, so that a large order of battle is never held whole; a read that fails part way drops the save
+    // unfinished, and the destination stays as it was.
+    CSafeSave save(destination);
+    std::vector<char> block(std::size_t(1) << 18);
+    bool readFailed = false;
+    for (;;) {
+        const long n = ReadBlock(in, block.data(), block.size());
+        if (n <= 0) {
+            readFailed = n < 0;
+            break;
+        }
+        save.Write(std::string_view(block.data(), static_cast<std::size_t>(n)));
+    }
+    CloseDescriptor(in);
+    if (readFailed)
+        return CopyResult::SourceMissing;
+    return save.Finish() ? CopyResult::Copied : CopyResult::WriteFailed;
 }

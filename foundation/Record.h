@@ -4,6 +4,7 @@
 #include <string>
 
 class CLineReader;
+class CSafeSave;
 
 enum class RecordKind : std::uint8_t
 {
@@ -43,6 +44,9 @@ public:
 
     // Writes the record as text; every line it writes opens with `indentation` tabs.
     virtual void WriteRecord(std::string& out, std::uint8_t indentation) const;
+    // WriteRecord's text (indentation 0) into a streamed save; a large record overrides it to hand its text over
+    // entry by entry.
+    virtual void StreamRecord(CSafeSave& save) const;
     // Reads the record from the next line or lines.
     virtual void ReadRecord(CLineReader& in);
 

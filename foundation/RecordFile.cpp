@@ -6,9 +6,9 @@
 
 bool SaveRecordFile(const CRecord& record, const std::string& path)
 {
-    std::string out;
-    record.WriteRecord(out, 0);
-    return SaveFileSafely(path, out);
+    CSafeSave save(path);
+    record.StreamRecord(save);
+    return save.Finish();
 }
 
 bool LoadRecordFile(CRecord& record, const std::string& path, bool* readFailed)

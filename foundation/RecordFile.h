@@ -1,5 +1,5 @@
 #pragma once
-// A record kept in a file of its own (the target file, a workspace, the recent list): written whole and safely,
+// A record kept in a file of its own (the target file, a workspace, the recent list): written safely and streamed,
 // read from the first line.
 #include <string>
 

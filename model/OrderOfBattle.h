@@ -77,6 +77,8 @@ public:
     virtual bool SaveTree(const std::string& path, const COobTree& tree, const COobNode* start) const;
     // Appends the tree, or start and its subtree, as OOB text; indentation counts from start's level.
     virtual void WriteTree(std::string& out, const COobTree& tree, const COobNode* start) const;
+    // WriteTree's text into a streamed save.
+    void StreamTree(CSafeSave& save, const COobTree& tree, const COobNode* start) const;
     // The same lines without indentation, one string per line; the list is emptied first.
     virtual void ListTree(const COobTree& tree, const COobNode* start, std::vector<std::string>& lines) const;
     // Appends every section of the file at the top level in one bulk change and selects the first root.
@@ -133,8 +135,6 @@ private:
     int ApplyLine(std::string_view raw, bool sectionsMark, COobTree& tree, CTreeReadState& state);
     // Whether the item's line as written resolves to the item's key again.
     bool WritesBackUnderItsKey(const CItem& item);
-    // WriteTree's text into a streamed save.
-    void StreamTree(CSafeSave& save, const COobTree& tree, const COobNode* start) const;
     template <class Sink>
     void EmitTree(const COobTree& tree, const COobNode* start, Sink&& sink) const;
     // One line of the OOB text, as EmitTree hands it out, with its indentation and line end.

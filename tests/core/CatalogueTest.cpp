@@ -1,5 +1,6 @@
 #include "catalogue/Catalogue.h"
 #include "foundation/LineReader.h"
+#include "foundation/SafeSave.h"
 #include "tests/support/CommaLocale.h"
 
 #include <gtest/gtest.h>
@@ -335,4 +336,29 @@ TEST(Catalogue, AnEntryWithCode255IsKeptAndDoesNotEndItsSection)
     TempFile second;
     ASSERT_TRUE(again.SaveFile(second.path));
     EXPECT_EQ(ReadAll(second.path), ReadAll(out.path));
+}
+
+// A catalogue that a load extended by many types goes to its file entry by entry, the same text as it is made
+// whole.
+TEST(Catalogue, AStreamedSaveHoldsLessThanABlockAndWritesTheWholeText)
+{
+    CCatalogue c;
+    ASSERT_TRUE(c.LoadFile(Fixture));
+    for (int i = 0; i < 20000; ++i) {
+        auto t = std::make_unique<CTypeEntry>();
+        t->classCode = 9;
+        t->key = "A ";
+        t->name = "Type number " + std::to_string(i);
+        c.types.Append(std::move(t));
+    }
+    std::string whole;
+    c.WriteRecord(whole, 0);
+    ASSERT_GT(whole.size(), std::size_t(1) << 19);
+
+    TempFile out;
+    CSafeSave save(out.path);
+    c.StreamRecord(save);
+    EXPECT_LT(save.Text().size(), std::size_t(1) << 19) << "the rest went to the temporary file already";
+    ASSERT_TRUE(save.Finish());
+    EXPECT_EQ(ReadAll(out.path), whole);
 }
