@@ -36,6 +36,7 @@ CKeyIndex::CKeyIndex(const CCursorList<CKeyEntry>& keys) : list(&keys), version(
         alone[position] = nodes[node].firstBelow == position;
     }
     firstStep.fill(None);
+    lastByFirst.fill(None);
     for (const auto& [c, child] : nodes[0].children)
         firstStep[c] = child;
 }
@@ -73,11 +74,9 @@ bool CKeyIndex::Fits(const CCursorList<CKeyEntry>& keys) const
 
 CKeyEntry* CKeyIndex::Match(std::string_view line) const
 {
-    if (last != None) {
-        const std::string& key = entries[last]->key;
-        if (StartsWithKeyText(line, key))
-            return entries[last];
-    }
+    const std::uint32_t known = line.empty() ? None : lastByFirst[static_cast<unsigned char>(line[0])];
+    if (known != None && StartsWithKeyText(line, entries[known]->key))
+        return entries[known];
     std::uint32_t best = None;
     std::uint32_t node = 0;
     for (std::size_t i = 0;; ++i) {
@@ -98,8 +97,8 @@ CKeyEntry* CKeyIndex::Match(std::string_view line) const
     }
     if (best == None)
         return nullptr;
-    if (alone[best])
-        last = best;
+    if (alone[best] && !line.empty())
+        lastByFirst[static_cast<unsigned char>(line[0])] = best;
     return entries[best];
 }
 

@@ -54,9 +54,10 @@ private:
     // By catalogue position: whether no earlier key extends this one (or has its text). A line that starts with
     // such a key, once it has answered a line, resolves to it, whatever the other keys are.
     std::vector<std::uint8_t> alone;
-    // The last key a line resolved to, when it is alone: lines of one kind come in runs, and a line that starts
-    // with it is answered by one comparison.
-    mutable std::uint32_t last = None;
+    // By a line's first character, the last key such a line resolved to, when it is alone: a file's lines are
+    // of a few kinds, interleaved, and a line that starts with one of these keys is answered by one comparison
+    // (no two of them can start one line).
+    mutable std::array<std::uint32_t, 256> lastByFirst;
     std::vector<const CKeyEntry*> extendedEarlier; // sorted; the keys HasEarlierExtension is true for
 
     // The list the index was built from, and its version then.
