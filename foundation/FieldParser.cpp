@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <cstdint>
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -199,16 +198,6 @@ std::string CFieldParser::ReadField()
     return field;
 }
 
-std::string_view CFieldParser::ReadFieldView()
-{
-    const std::size_t start = position < text.size() ? position : text.size();
-    const void* found = std::memchr(text.data() + start, separator, text.size() - start);
-    const std::size_t stop = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
-    if (position < stop)
-        position = stop;
-    return text.substr(start, stop - start);
-}
-
 std::string CFieldParser::Remainder()
 {
     field.assign(RemainderView());
@@ -235,9 +224,3 @@ std::string CFieldParser::NextField()
     return v;
 }
 
-std::string_view CFieldParser::NextFieldView()
-{
-    std::string_view v = ReadFieldView();
-    ++position;
-    return v;
-}

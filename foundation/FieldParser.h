@@ -58,11 +58,27 @@ public:
     std::string NextField();
     // NextField and Remainder as views into the line, valid until the next SetLine: for readers that only look
     // at a text or copy it once where it belongs.
-    std::string_view NextFieldView();
+    std::string_view NextFieldView()
+    {
+        const std::string_view v = ReadFieldView();
+        ++position;
+        return v;
+    }
     std::string_view RemainderView() const;
 
 private:
-    std::string_view ReadFieldView();
+    // A field is a few characters (a type's or weapon's key): a loop here costs less than a call of memchr.
+    std::string_view ReadFieldView()
+    {
+        const std::size_t size = text.size();
+        const std::size_t start = position < size ? position : size;
+        std::size_t stop = start;
+        while (stop < size && text[stop] != separator)
+            ++stop;
+        if (position < stop)
+            position = stop;
+        return text.substr(start, stop - start);
+    }
     // Leaves the line tidied from text; inPlace lets it be a part of text itself.
     void Take(std::string_view text, bool inPlace);
     bool OwnsLine() const { return text.data() == line.data(); }

@@ -159,8 +159,13 @@ void CItem::StartFields(CFieldParser& parser, CKeyEntry& resolved)
 
 void CItem::ReadName(CFieldParser& parser)
 {
-    // Made at its own length and moved in: assigned over the empty name, a long one would take twice the room.
-    name = std::string(parser.RemainderView());
+    // A name that fits the room the string has is copied straight in; a longer one is made at its own length and
+    // moved in, since assigned over the empty name it would take twice the room.
+    const std::string_view text = parser.RemainderView();
+    if (text.size() <= name.capacity())
+        name.assign(text);
+    else
+        name = std::string(text);
 }
 
 CWeaponEntry* CItem::AddWeapon(std::string_view weaponKey)

@@ -11,6 +11,7 @@ CKeyIndex::CKeyIndex(const CCursorList<CKeyEntry>& keys) : list(&keys), version(
 {
     nodes.emplace_back();
     entries.reserve(keys.Count());
+    extendedEarlier.reserve(keys.Count());
     for (auto* e = keys.First(); e; e = e->next) {
         const auto position = static_cast<std::uint32_t>(entries.size());
         CKeyEntry* entry = e->data.get();
@@ -23,10 +24,8 @@ CKeyIndex::CKeyIndex(const CCursorList<CKeyEntry>& keys) : list(&keys), version(
         }
         nodes[node].firstEnding = std::min(nodes[node].firstEnding, position);
         // Every node below this one was made by an earlier key.
-        if (!nodes[node].children.empty())
-            extendedEarlier.push_back(entry);
+        extendedEarlier.push_back(!nodes[node].children.empty());
     }
-    std::sort(extendedEarlier.begin(), extendedEarlier.end());
     // A key that an earlier one is a prefix of never answers a line, so only the keys below its end count.
     alone.resize(entries.size());
     for (std::uint32_t position = 0; position < entries.size(); ++position) {
@@ -36,29 +35,36 @@ CKeyIndex::CKeyIndex(const CCursorList<CKeyEntry>& keys) : list(&keys), version(
         alone[position] = nodes[node].firstBelow == position;
     }
     firstStep.fill(None);
+    lastByFirst.fill(None);
     for (const auto& [c, child] : nodes[0].children)
         firstStep[c] = child;
 }
 
-CKeyEntry* CKeyIndex::Match(const CCatalogue& catalogue, std::string_view normalised)
+const CKeyIndex& CKeyIndex::Current(const CCatalogue& catalogue)
 {
     if (!catalogue.keyIndex || !catalogue.keyIndex->Fits(catalogue.keys))
         catalogue.keyIndex = std::make_shared<const CKeyIndex>(catalogue.keys);
-    CKeyEntry* found = catalogue.keyIndex->Match(normalised);
-    // An answer that no longer fits its entry shows a key text edited in place without an invalidation.
-    if (found && !Agrees(found->key, normalised)) {
-        catalogue.keyIndex = std::make_shared<const CKeyIndex>(catalogue.keys);
-        found = catalogue.keyIndex->Match(normalised);
-    }
-    return found;
+    return *catalogue.keyIndex;
 }
 
-bool CKeyIndex::HasEarlierExtension(const CCatalogue& catalogue, const CKeyEntry& key)
+CKeyEntry* CKeyIndex::Match(const CCatalogue& catalogue, std::string_view normalised)
 {
-    if (!catalogue.keyIndex || !catalogue.keyIndex->Fits(catalogue.keys))
+    bool extended = false;
+    return Match(catalogue, normalised, extended);
+}
+
+CKeyEntry* CKeyIndex::Match(const CCatalogue& catalogue, std::string_view normalised, bool& extendedEarlier)
+{
+    const CKeyIndex* index = &Current(catalogue);
+    std::uint32_t found = index->Find(normalised);
+    // An answer that no longer fits its entry shows a key text edited in place without an invalidation.
+    if (found != None && !Agrees(index->entries[found]->key, normalised)) {
         catalogue.keyIndex = std::make_shared<const CKeyIndex>(catalogue.keys);
-    const auto& extended = catalogue.keyIndex->extendedEarlier;
-    return std::binary_search(extended.begin(), extended.end(), &key);
+        index = catalogue.keyIndex.get();
+        found = index->Find(normalised);
+    }
+    extendedEarlier = found != None && index->extendedEarlier[found];
+    return found != None ? index->entries[found] : nullptr;
 }
 
 bool CKeyIndex::Agrees(std::string_view key, std::string_view line)
@@ -73,11 +79,15 @@ bool CKeyIndex::Fits(const CCursorList<CKeyEntry>& keys) const
 
 CKeyEntry* CKeyIndex::Match(std::string_view line) const
 {
-    if (last != None) {
-        const std::string& key = entries[last]->key;
-        if (StartsWithKeyText(line, key))
-            return entries[last];
-    }
+    const std::uint32_t found = Find(line);
+    return found != None ? entries[found] : nullptr;
+}
+
+std::uint32_t CKeyIndex::Find(std::string_view line) const
+{
+    const std::uint32_t known = line.empty() ? None : lastByFirst[static_cast<unsigned char>(line[0])];
+    if (known != None && StartsWithKeyText(line, entries[known]->key))
+        return known;
     std::uint32_t best = None;
     std::uint32_t node = 0;
     for (std::size_t i = 0;; ++i) {
@@ -96,11 +106,9 @@ CKeyEntry* CKeyIndex::Match(std::string_view line) const
         if (node == None)
             break;
     }
-    if (best == None)
-        return nullptr;
-    if (alone[best])
-        last = best;
-    return entries[best];
+    if (best != None && alone[best] && !line.empty())
+        lastByFirst[static_cast<unsigned char>(line[0])] = best;
+    return best;
 }
 
 std::uint32_t CKeyIndex::Child(std::uint32_t node, unsigned char c) const

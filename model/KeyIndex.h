@@ -22,14 +22,14 @@ public:
     // Resolves through the catalogue's cached index, rebuilt first when the key list is not the one it was
     // built from.
     static CKeyEntry* Match(const CCatalogue& catalogue, std::string_view normalised);
+    // The same, telling also whether a key earlier in the list extends the answer's text (as "U 1" extends "U ",
+    // and every key the empty one): a line resolved to it may then be written back as one that the earlier key
+    // takes. False when there is no answer.
+    static CKeyEntry* Match(const CCatalogue& catalogue, std::string_view normalised, bool& extendedEarlier);
     // The resolution rule for one key: both agree on their first n characters, n the smaller length.
     static bool Agrees(std::string_view key, std::string_view line);
 
     CKeyEntry* Match(std::string_view normalised) const;
-
-    // Whether a key earlier in the list extends this key's text (as "U 1" extends "U ", and every key the empty
-    // one): a line resolved to this key may then be written back as one that the earlier key takes.
-    static bool HasEarlierExtension(const CCatalogue& catalogue, const CKeyEntry& key);
     // Whether the index still describes the list: the same list, with no entry added or removed since. A key
     // text edited in place is not seen: such code calls CCatalogue::InvalidateKeyIndex.
     bool Fits(const CCursorList<CKeyEntry>& keys) const;
@@ -44,6 +44,10 @@ private:
         std::vector<std::pair<unsigned char, std::uint32_t>> children; // sorted by character
     };
 
+    // The catalogue position of the line's key, None when there is none.
+    std::uint32_t Find(std::string_view normalised) const;
+    // The catalogue's index, made again first when it does not fit the key list.
+    static const CKeyIndex& Current(const CCatalogue& catalogue);
     std::uint32_t Child(std::uint32_t node, unsigned char c) const;
     std::uint32_t AddChild(std::uint32_t node, unsigned char c);
 
@@ -54,10 +58,12 @@ private:
     // By catalogue position: whether no earlier key extends this one (or has its text). A line that starts with
     // such a key, once it has answered a line, resolves to it, whatever the other keys are.
     std::vector<std::uint8_t> alone;
-    // The last key a line resolved to, when it is alone: lines of one kind come in runs, and a line that starts
-    // with it is answered by one comparison.
-    mutable std::uint32_t last = None;
-    std::vector<const CKeyEntry*> extendedEarlier; // sorted; the keys HasEarlierExtension is true for
+    // By a line's first character, the last key such a line resolved to, when it is alone: a file's lines are
+    // of a few kinds, interleaved, and a line that starts with one of these keys is answered by one comparison
+    // (no two of them can start one line).
+    mutable std::array<std::uint32_t, 256> lastByFirst;
+    // By catalogue position: whether an earlier key extends this one (see Match). Never true of a key alone.
+    std::vector<std::uint8_t> extendedEarlier;
 
     // The list the index was built from, and its version then.
     const CCursorList<CKeyEntry>* list = nullptr;

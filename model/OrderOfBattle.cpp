@@ -316,8 +316,8 @@ int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree&
         return OtherLine;
     }
 
-    probe.catalogue = catalogue;
-    CKeyEntry* key = probe.MatchNormalisedKey(line);
+    bool extendedEarlier = false;
+    CKeyEntry* key = catalogue ? CKeyIndex::Match(*catalogue, line, extendedEarlier) : nullptr;
     std::unique_ptr<CItem> item = key ? CreateItem(key->itemKind) : nullptr;
     if (!item) {
         if (!AllDigits(line)) // a header value of three digits
@@ -327,7 +327,9 @@ int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree&
     item->catalogue = catalogue;
     // The line is already tidy and its key known: the item reads it from here.
     item->ParseResolved(lineParser, *key, *prompts);
-    if (!WritesBackUnderItsKey(*item)) {
+    // Only a key that an earlier one extends can lose the line: any other key that the written line agrees
+    // with, the line read agreed with too.
+    if (extendedEarlier && !WritesBackUnderItsKey(*item)) {
         ++skippedLines;
         return OtherLine;
     }
@@ -371,10 +373,7 @@ int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree&
 
 bool COrderOfBattle::WritesBackUnderItsKey(const CItem& item)
 {
-    // Only a key that an earlier one extends can lose the line: any other key that the written line agrees
-    // with, the line read agreed with too.
-    if (!CKeyIndex::HasEarlierExtension(*catalogue, *item.key))
-        return true;
+    probe.catalogue = catalogue;
     std::string written;
     item.FormatLine(written);
     return probe.MatchKey(written) == item.key;

@@ -143,7 +143,7 @@ private:
     void AppendNewOob(std::string& out) const;
 
     CSilentPrompts silentPrompts;
-    CItem probe; // resolves the key of each line
+    CItem probe; // resolves the key of a line as it would be written back
     // Kept between lines so its buffer is not grown again for each.
     CFieldParser lineParser{' '};
 };

@@ -227,6 +227,25 @@ TEST(ItemLineTest, NamesWithFormatCharactersRoundTrip)
     }
 }
 
+// An item read again takes the new line's name whole, whether it is longer or shorter than the one it held
+// (the string's room from the last name is reused, never its text).
+TEST(ItemLineTest, AnItemReadAgainHoldsOnlyTheNewName)
+{
+    CCatalogue catalogue;
+    FillCatalogue(catalogue);
+    CScriptedPrompts prompts;
+    auto item = CreateItem(0);
+    item->catalogue = &catalogue;
+    const std::string names[] = {"A", std::string(40, 'n') + " Regiment", "B", "Fifteen chars..", "Sixteen chars...",
+                                 "", "Short", std::string(200, 'x')};
+    for (const std::string& name : names) {
+        const std::string line = "U10 3 LINE MUSKET 7 12 " + name;
+        SCOPED_TRACE(line);
+        item->ParseLine(line, prompts);
+        EXPECT_EQ(item->name, name);
+    }
+}
+
 TEST(ItemLineTest, ReservedModeSwitchAddsOrDropsTheReservedNumber)
 {
     CCatalogue catalogue;

@@ -24,6 +24,18 @@ CKeyEntry* BruteForceMatch(const CCatalogue& c, const std::string& normalised)
     return nullptr;
 }
 
+// Whether a key before the answer in list order extends its text: a line read under the answer could be written
+// back as one that key takes.
+bool BruteForceExtendedEarlier(const CCatalogue& c, const CKeyEntry* answer)
+{
+    for (auto* e = c.keys.First(); e && e->data.get() != answer; e = e->next) {
+        const std::string& k = e->data->key;
+        if (k.size() > answer->key.size() && k.compare(0, answer->key.size(), answer->key) == 0)
+            return true;
+    }
+    return false;
+}
+
 std::string Normalised(const std::string& line)
 {
     CFieldParser p(' ');
@@ -154,8 +166,13 @@ TEST(KeyResolutionTest, IndexAgreesWithTheRuleOnGeneratedKeys)
             EXPECT_EQ(probe.MatchKey(line), BruteForceMatch(c, Normalised(line)));
             // Runs of lines that start alike, and lines that go on where the one before ended or stop short
             // of it, are where a remembered answer could stand in for a right one.
-            for (const std::string& next : {line, line + text(3), line.substr(0, line.size() / 2)})
-                EXPECT_EQ(probe.MatchKey(next), BruteForceMatch(c, Normalised(next))) << "after it: [" << next << "]";
+            for (const std::string& next : {line, line + text(3), line.substr(0, line.size() / 2)}) {
+                CKeyEntry* expected = BruteForceMatch(c, Normalised(next));
+                EXPECT_EQ(probe.MatchKey(next), expected) << "after it: [" << next << "]";
+                bool extended = true;
+                EXPECT_EQ(CKeyIndex::Match(c, Normalised(next), extended), expected) << "[" << next << "]";
+                EXPECT_EQ(extended, expected && BruteForceExtendedEarlier(c, expected)) << "[" << next << "]";
+            }
         }
     }
 }
