@@ -1,13 +1,9 @@
 #include "foundation/FilePaths.h"
 
-#include "foundation/BlockRead.h"
-#include "foundation/Platform.h"
 #include "foundation/ReadableFile.h"
 #include "foundation/SafeSave.h"
 
 #include <filesystem>
-#include <string_view>
-#include <vector>
 
 std::string FileNamePart(const std::string& path)
 {
@@ -61,25 +57,11 @@ bool SameFile(const std::string& a, const std::string& b)
 
 CopyResult CopyWholeFile(const std::string& source, const std::string& destination)
 {
-    ReadFailure why;
-    const int in = OpenRegularFile(source, why);
-    if (in < 0)
-        return CopyResult::SourceMissing;
-    // In blocks, so that a large order of battle is never held whole; a read that fails part way drops the save
-    // unfinished, and the destination stays as it was.
+    // In blocks, so that a large order of battle is never held whole; a source that cannot be read to its end
+    // drops the save unfinished, and the destination stays as it was.
     CSafeSave save(destination);
-    std::vector<char> block(std::size_t(1) << 18);
-    bool readFailed = false;
-    for (;;) {
-        const long n = ReadBlock(in, block.data(), block.size());
-        if (n <= 0) {
-            readFailed = n < 0;
-            break;
-        }
-        save.Write(std::string_view(block.data(), static_cast<std::size_t>(n)));
-    }
-    CloseDescriptor(in);
-    if (readFailed)
+    ReadFailure why;
+    if (!ReadFileInBlocks(source, [&save](std::string_view block) { save.Write(block); }, why))
         return CopyResult::SourceMissing;
     return save.Finish() ? CopyResult::Copied : CopyResult::WriteFailed;
 }

@@ -43,6 +43,14 @@ bool IsReadableRegularFile(const std::string& path)
 bool ReadWholeFile(const std::string& path, std::string& content, ReadFailure& why)
 {
     content.clear();
+    if (ReadFileInBlocks(path, [&content](std::string_view block) { content.append(block); }, why))
+        return true;
+    content.clear();
+    return false;
+}
+
+bool ReadFileInBlocks(const std::string& path, const std::function<void(std::string_view)>& take, ReadFailure& why)
+{
     int fd = OpenRegularFile(path, why);
     if (fd < 0)
         return false;
@@ -51,12 +59,11 @@ bool ReadWholeFile(const std::string& path, std::string& content, ReadFailure& w
         long n = ReadBlock(fd, buffer, sizeof buffer);
         if (n < 0) {
             why = ReadFailure::ReadError;
-            content.clear();
             break;
         }
         if (n == 0)
             break;
-        content.append(buffer, static_cast<std::size_t>(n));
+        take(std::string_view(buffer, static_cast<std::size_t>(n)));
     }
     CloseDescriptor(fd);
     return why == ReadFailure::None;
