@@ -203,7 +203,7 @@ void QtMainWindow::ConnectTree()
     connect(model, &QtOobTreeModel::LabelEdited, this, [this](COobNode* node, const QString& text) {
         if (!node || !node->Item())
             return;
-        RenameItem(main.Session(), node, QtText::Stored(text, node->Item()->name));
+        RenameItem(main.Session(), main.Port(), node, QtText::Stored(text, node->Item()->name));
         main.UpdateControls();
     });
     // A formation opens or closes; other items are for their editor (TreeDoubleClicked).
