@@ -292,6 +292,71 @@ TEST_F(Edit, AStructureThatEndsTheTreePastesLikeAnyOther)
         << "the same items, and now the blocks close before what follows";
 }
 
+TEST_F(Edit, AUnitPastedUnderALeaderSavesAndReadsBackAsTheSameTree)
+{
+    // The leader's key has a greater group than the unit's, so the group rule lets the unit go under it (Add child
+    // > Unit is for formations only). The leader's line is then followed by a block of its own.
+    Select("1st Foot");
+    Run("Edit/Copy");
+    Select("Colonel Tam Reddick");
+    Run("Edit/Add child/Paste");
+    COobNode* leader = Node("Colonel Tam Reddick");
+    ASSERT_EQ(leader->ChildCount(), 1);
+    EXPECT_EQ(leader->FirstChild()->Label(), "1st Foot");
+    EXPECT_EQ(Subtree(*main, leader),
+              "L 1 3 0 Colonel Tam Reddick\n\tBegin\n\tU 10 3 LI MK 0 0 1 1st Foot\n\tEnd\n");
+    const std::string pasted = TreeState(*main);
+    port.ExpectQuestion("Do you want to save your files?", "Save", true);
+    Run("File/Save");
+    const std::string saved = ReadWholeFile(Data("varnet.oob"));
+    LoadSample();
+    EXPECT_EQ(TreeState(*main), pasted);
+    port.ExpectQuestion("Do you want to save your files?", "Save", true);
+    main->Session().MarkChanged();
+    Run("File/Save");
+    EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), saved);
+}
+
+TEST_F(Edit, APasteThatWouldNestDeeperThanAFileHoldsIsRefused)
+{
+    // Blocks nest at most nine levels deep in a file: an item pasted below the ninth would read back elsewhere.
+    WriteWholeFile(Data("varnet.oob"),
+                   "3\nA Army\n\tBegin\n\tC Second corps\n\t\tBegin\n\t\tEnd\n\tC Corps\n\t\tBegin\n\t\tD Div\n"
+                   "\t\t\tBegin\n\t\t\tB B4\n\t\t\t\tBegin\n\t\t\t\tB B5\n\t\t\t\t\tBegin\n\t\t\t\t\tB B6\n"
+                   "\t\t\t\t\t\tBegin\n\t\t\t\t\t\tB B7\n\t\t\t\t\t\t\tBegin\n\t\t\t\t\t\t\tB B8\n"
+                   "\t\t\t\t\t\t\t\tBegin\n\t\t\t\t\t\t\t\tL 1 3 0 Deep leader\n"
+                   "\t\t\t\t\t\t\t\tU 10 3 LI MK 0 0 1 Deep foot\n");
+    LoadSample();
+    ASSERT_EQ(Node("Deep leader")->Depth(), 9);
+    struct Case
+    {
+        const char* marked;
+        const char* selected;
+        bool pasted;
+    };
+    const Case cases[] = {
+        {"Deep foot", "Deep leader", false},
+        {"Deep foot", "B8", true},
+        {"Div", "Second corps", true}, // its deepest item lands at the ninth level again
+        {"B4", "B8", false},           // refused by the group rule as well
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.marked) + " under " + c.selected);
+        Select(c.marked);
+        Run("Edit/Copy");
+        Select(c.selected);
+        const int children = Node(c.selected)->ChildCount();
+        EXPECT_EQ(main->Enabled(*FindCommand("Edit/Add child/Paste")), c.pasted);
+        Run("Edit/Add child/Paste");
+        EXPECT_EQ(Node(c.selected)->ChildCount(), children + (c.pasted ? 1 : 0));
+    }
+    const std::string pasted = TreeState(*main);
+    port.ExpectQuestion("Do you want to save your files?", "Save", true);
+    Run("File/Save");
+    LoadSample();
+    EXPECT_EQ(TreeState(*main), pasted);
+}
+
 TEST_F(Edit, ACutNodeIsNeverPastedIntoItsOwnSubtree)
 {
     // A loaded file may nest a corps under a brigade; the group rule then lets the corps take the brigade.
