@@ -16,7 +16,8 @@ std::string CCliPrompts::OneLine(const std::string& text)
 
 void CCliPrompts::Warning(const std::string& text)
 {
-    std::string line = EscapeControls(OneLine(text));
+    // The warning quotes the item's line, names and all.
+    std::string line = ShownText(OneLine(text));
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), out);
 }

@@ -95,7 +95,7 @@ std::string CliSummary(const COobTree& tree, const COrderOfBattle& oob)
     for (const CArmyTotals& army : armies) {
         // The name goes in as text, never as a format.
         out += "Army \"";
-        out += EscapeControls(army.army->name);
+        out += ShownText(army.army->name);
         out += "\": cost ";
         AppendCost(out, army.cost);
         const char* separator = "; men: ";

@@ -1,5 +1,7 @@
 #include "cli/CliText.h"
 
+#include "foundation/DisplayText.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -68,4 +70,9 @@ std::string EscapeControls(std::string_view text)
         ++i;
     }
     return out;
+}
+
+std::string ShownText(std::string_view text)
+{
+    return EscapeControls(DisplayText(std::string(text)));
 }

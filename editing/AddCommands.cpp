@@ -6,6 +6,7 @@
 #include "editors/AddListDlg.h"
 #include "model/Item.h"
 #include "model/ItemKinds.h"
+#include "model/NameLine.h"
 #include "model/OobTree.h"
 #include "session/Session.h"
 #include "ui/UserPort.h"
@@ -70,6 +71,8 @@ void Add(CSession& session, CUserPort& port, RecordKind entry, COobNode* node, b
     std::unique_ptr<CItem> item = CreateNewItem(*session.Catalogue(), entry, *type);
     if (!item)
         return;
+    // Named after its type, as its line will read back one level below parent.
+    item->name = ReadBackName(*item, item->name, parent->Depth());
     const bool edit = FindItemKind(item->Kind())->editWhenAdded;
     const std::string name = item->name;
     COobNode* added;

@@ -52,7 +52,7 @@ bool CanPaste(const CSession& session, bool asChild)
     if (!node || session.Mark() == MarkMode::None || !marked)
         return false;
     const COobNode* parent = asChild ? node : RealParent(node);
-    if (!MayHold(parent, GroupOf(marked)))
+    if (!MayHold(parent, GroupOf(marked)) || !FitsBelow(parent, session.Clipboard.Height()))
         return false;
     // Removing the cut node would take the fresh copy with it.
     return session.Mark() != MarkMode::Cut || !IsInSubtree(parent, marked);

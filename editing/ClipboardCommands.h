@@ -10,7 +10,7 @@ bool CanPaste(const CSession& session, bool asChild);
 void CopyItem(CSession& session);
 void CutItem(CSession& session);
 // Puts a fresh copy of the kept subtree after the selected node, or as its first child; after a Cut the marked
-// node goes in the same undo step. Refused silently where the group rule forbids it, and where a cut node would
-// go into its own subtree.
+// node goes in the same undo step. Refused silently where the group rule forbids it, where a cut node would go
+// into its own subtree, and where the copy would nest deeper than a file holds.
 void PasteNext(CSession& session);
 void PasteChild(CSession& session);

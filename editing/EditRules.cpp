@@ -3,6 +3,7 @@
 #include "catalogue/KeyEntry.h"
 #include "model/Item.h"
 #include "model/OobTree.h"
+#include "model/OrderOfBattle.h"
 #include "session/Session.h"
 
 COobNode* SelectedNode(const CSession& session)
@@ -38,6 +39,12 @@ COobNode* RealParent(const COobNode* node)
 bool MayHold(const COobNode* parent, int group)
 {
     return parent && group >= 0 && GroupOf(parent) > group;
+}
+
+bool FitsBelow(const COobNode* parent, int height)
+{
+    const int above = parent && !parent->IsRoot() ? parent->Depth() : 0;
+    return above + height <= CTreeReadState::MaxDepth;
 }
 
 std::string Quoted(const std::string& text)

@@ -15,5 +15,8 @@ int KeyKindOf(const COobNode* node);
 COobNode* RealParent(const COobNode* node);
 // Group rule: what has group `group` may go under parent only when the parent's group is strictly greater.
 bool MayHold(const COobNode* parent, int group);
+// Whether a subtree `height` levels high fits under parent (none: the top level) within the levels a file's blocks
+// nest: deeper, it would not read back as the same tree.
+bool FitsBelow(const COobNode* parent, int height);
 // '"' + text + '"'
 std::string Quoted(const std::string& text);

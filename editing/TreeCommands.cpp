@@ -1,23 +1,29 @@
 #include "editing/TreeCommands.h"
 
 #include "editing/EditRules.h"
-#include "foundation/DisplayText.h"
 #include "model/Item.h"
+#include "model/NameLine.h"
 #include "session/Session.h"
+#include "ui/UserPort.h"
 
-void RenameItem(CSession& session, COobNode* node, const std::string& typed)
+void RenameItem(CSession& session, CUserPort& port, COobNode* node, const std::string& typed)
 {
-    const std::string text = LineName(typed);
     if (!session.IsOpen() || !node || node->IsRoot() || !node->Item())
         return;
+    const CItem& item = *node->Item();
+    // Stored as the next load will read it, so the tree shows what the file holds.
+    const std::string text = ReadBackName(item, typed, node->Depth() - 1);
     // Its line would not read back: the old name stays, as a file manager keeps a file's name.
-    if (!TakesName(*node->Item(), text))
+    if (!TakesName(item, text))
         return;
-    if (text == node->Item()->name && text == node->Label())
-        return;
-    std::unique_ptr<CItem> renamed = node->Item()->Clone();
-    renamed->name = text;
-    session.ReplaceItemStep(node, std::move(renamed), "Rename " + Quoted(node->Item()->name));
+    const bool cut = text != TidyName(item, typed);
+    if (text != item.name || text != node->Label()) {
+        std::unique_ptr<CItem> renamed = item.Clone();
+        renamed->name = text;
+        session.ReplaceItemStep(node, std::move(renamed), "Rename " + Quoted(item.name));
+    }
+    if (cut)
+        port.ShowError(NameCutText(text));
 }
 
 bool ToggleFormation(CSession& session, COobNode* node)

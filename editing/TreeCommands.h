@@ -5,10 +5,13 @@
 
 class COobNode;
 class CSession;
+class CUserPort;
 
-// The item's name becomes text (a line break in it a blank, a text of only blanks empty), and so does the label;
-// one undo step, and the tree counts as changed. An army or structure keeps its name instead of a blank one.
-void RenameItem(CSession& session, COobNode* node, const std::string& text);
+// The item's name becomes text in the form its line reads back in (line breaks, tabs and runs of blanks one
+// blank, none at either end), and so does the label; one undo step, and the tree counts as changed. An army or
+// structure keeps its name instead of a blank one. A name longer than its line holds is cut to fit, and the cut
+// is reported.
+void RenameItem(CSession& session, CUserPort& port, COobNode* node, const std::string& text);
 // A double click on an army or structure opens or closes it; true when it did (other kinds are for the item's
 // property editor).
 bool ToggleFormation(CSession& session, COobNode* node);

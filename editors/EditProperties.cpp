@@ -33,8 +33,9 @@ void CopyNameAndReferences(const CItem& from, CItem& to)
 }
 
 // The editor's result when it was accepted.
-std::unique_ptr<CItem> Run(const CEditContext& c, CItemEditorDlg& editor)
+std::unique_ptr<CItem> Run(const CEditContext& c, CItemEditorDlg& editor, const COobNode& node)
 {
+    editor.LineLevel = node.Depth() - 1;
     if (c.port.RunModal(editor) != DialogOk)
         return nullptr;
     return std::move(editor.Edited);
@@ -44,7 +45,7 @@ template <class Dlg, class Item>
 std::unique_ptr<CItem> RunDirect(const CEditContext& c, COobNode& node)
 {
     Dlg editor(c.port, c.catalogue, c.workspace, static_cast<const Item&>(*node.Item()));
-    return Run(c, editor);
+    return Run(c, editor, node);
 }
 
 std::unique_ptr<CItem> RunLeader(const CEditContext& c, COobNode& node)
@@ -71,7 +72,7 @@ std::unique_ptr<CItem> RunSupplyVariant(const CEditContext& c, COobNode& node)
     temporary.supplyPoints = variant.supplyPoints;
     temporary.picture = variant.picture;
     CEditSupplyDlg editor(c.port, c.catalogue, c.workspace, temporary, true);
-    auto edited = Run(c, editor);
+    auto edited = Run(c, editor, node);
     if (!edited)
         return nullptr;
     auto result = variant.Clone();
@@ -86,7 +87,7 @@ std::unique_ptr<CItem> RunSupplyVariant(const CEditContext& c, COobNode& node)
 std::unique_ptr<CItem> RunStructure(const CEditContext& c, COobNode& node)
 {
     CEditStructureDlg editor(c.port, c.catalogue, c.workspace, *node.Item(), c.tree, &node);
-    return Run(c, editor);
+    return Run(c, editor, node);
 }
 
 // An army through a temporary structure with the army's name and references; only the name comes back.
@@ -96,7 +97,7 @@ std::unique_ptr<CItem> RunArmy(const CEditContext& c, COobNode& node)
     CStructure temporary;
     CopyNameAndReferences(army, temporary);
     CEditStructureDlg editor(c.port, c.catalogue, c.workspace, temporary, c.tree, &node);
-    auto edited = Run(c, editor);
+    auto edited = Run(c, editor, node);
     if (!edited)
         return nullptr;
     auto result = army.Clone();

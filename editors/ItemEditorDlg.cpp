@@ -3,7 +3,10 @@
 #include "editors/NumberField.h"
 #include "editors/PictureButton.h"
 #include "foundation/DisplayText.h"
+#include "model/NameLine.h"
 #include "ui/UserPort.h"
+
+#include <algorithm>
 
 CItemEditorDlg::CItemEditorDlg(CUserPort& port, const CCatalogue& catalogue, const CWorkspace& workspace,
                                const CItem& item)
@@ -50,8 +53,9 @@ bool CItemEditorDlg::OnLeave(int control)
         return false;
     }
     if (control == NameField) {
-        // A name is the rest of its item's line in the file: a pasted line break would split that line.
-        std::string line = LineName(Name);
+        // A name is the rest of its item's line in the file, kept as that line reads back: a pasted line break
+        // would split the line, and reading tidies its blanks.
+        std::string line = TidyName(*work, FirstCharacters(Name, NameLimit()));
         if (line != Name) {
             Name = line;
             ShowFields();
@@ -78,6 +82,16 @@ void CItemEditorDlg::OnAccept()
 {
     if (IsEditField(Focus) ? !OnLeave(Focus) : !ReadFields())
         return;
+    // The other fields are final now, and with them the room the line leaves for the name.
+    const std::string fitted = ReadBackName(*work, work->name, LineLevel);
+    if (fitted != TidyName(*work, work->name)) {
+        Name = work->name = fitted;
+        port.ShowError(NameCutText(fitted));
+        Focus = MoveFocusTo = NameField;
+        ShowFields();
+        return;
+    }
+    work->name = fitted;
     if (!TakesName(*work, work->name)) {
         port.ShowError(LineName(work->name).empty() ? std::string(NameMissingText) : UnreadableNameText(work->name));
         Focus = MoveFocusTo = NameField;
@@ -100,6 +114,11 @@ std::optional<long> CItemEditorDlg::ChooseFor(const CPictureButton& button, long
         return std::nullopt;
     }
     return *chosen;
+}
+
+std::size_t CItemEditorDlg::NameLimit() const
+{
+    return std::max(static_cast<std::size_t>(NameMaxLength()), ShownLength(item.name));
 }
 
 std::string CItemEditorDlg::UnreadableNameText(const std::string& name)

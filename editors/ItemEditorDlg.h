@@ -39,7 +39,14 @@ public:
 
     ~CItemEditorDlg() override;
     virtual const char* Caption() const = 0;
+    // What may be typed into "Name".
     virtual int NameMaxLength() const { return NameLength; }
+    // How long "Name" may be, in characters as shown: what may be typed, or the whole of a longer stored name, so
+    // that opening and accepting the editor never cuts one.
+    std::size_t NameLimit() const;
+    // The tabs before the item's line in the file (its depth below the top level): how much of the line is left
+    // for the name.
+    int LineLevel = 0;
 
     // --- Fields --------------------------------------------------------------------------------------------------
     std::string Name;

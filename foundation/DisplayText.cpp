@@ -180,3 +180,13 @@ std::string FirstCharacters(const std::string& text, std::size_t characters)
         NextUtf8(text, i, c);
     return text.substr(0, i);
 }
+
+std::size_t ShownLength(const std::string& text)
+{
+    if (!IsValidUtf8(text))
+        return text.size();
+    std::size_t n = 0;
+    for (char c : text)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}

@@ -21,6 +21,9 @@ std::string StoredText(const std::string& shown, const std::string& original = s
 // cut in two), else one a byte, as the front end shows it.
 std::string FirstCharacters(const std::string& text, std::size_t characters);
 
+// How many characters the text shows as: counted in UTF-8 when it is valid UTF-8, else one a byte.
+std::size_t ShownLength(const std::string& text);
+
 // The text with each run of line breaks (CR or LF) turned into one blank. A name is one field of one line in its
 // file; a break inside it would split that line, and the part after it would be read as lines of its own.
 std::string OneLine(const std::string& text);

@@ -3,6 +3,8 @@
 #include "editors/ItemEditorDlg.h"
 #include "qt/QtText.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -42,7 +44,10 @@ QLabel* QtItemEditorView::Caption(const char* caption, const char* objectName)
 QLineEdit* QtItemEditorView::AddNameRow()
 {
     grid->addWidget(Caption("Name", "Name"), row, 0);
-    QLineEdit* name = AddEdit(CItemEditorDlg::NameField, dlg.Name, dlg.NameMaxLength(), false);
+    // The limit is for typing: a longer stored name shows whole (and a field cut to the limit would cut it).
+    const int limit =
+        std::max(static_cast<int>(dlg.NameLimit()), static_cast<int>(QtText::Shown(dlg.Item().name).size()));
+    QLineEdit* name = AddEdit(CItemEditorDlg::NameField, dlg.Name, limit, false);
     name->setObjectName(QStringLiteral("Name"));
     name->setMinimumWidth(Px(150));
     grid->addWidget(name, row++, 1, 1, 2);

@@ -173,10 +173,7 @@ void QtMainWindow::BuildControls(QWidget* area)
     enterButton->setObjectName(QStringLiteral("EnterButton"));
     enterButton->setDefault(true);
     enterButton->hide();
-    connect(enterButton, &QPushButton::clicked, this, [this] {
-        main.DefaultButtonPressed();
-        main.UpdateControls();
-    });
+    connect(enterButton, &QPushButton::clicked, this, [this] { PressEnter(main.Port().ShiftKeyDown()); });
 }
 
 void QtMainWindow::ConnectCommands()
@@ -206,7 +203,7 @@ void QtMainWindow::ConnectTree()
     connect(model, &QtOobTreeModel::LabelEdited, this, [this](COobNode* node, const QString& text) {
         if (!node || !node->Item())
             return;
-        RenameItem(main.Session(), node, QtText::Stored(text, node->Item()->name));
+        RenameItem(main.Session(), main.Port(), node, QtText::Stored(text, node->Item()->name));
         main.UpdateControls();
     });
     // A formation opens or closes; other items are for their editor (TreeDoubleClicked).
@@ -337,10 +334,17 @@ void QtMainWindow::keyPressEvent(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == 0) {
-        enterButton->click();
+        // The Shift of this press, not the key's state now: after a quick Shift+Enter it may be up already.
+        PressEnter(event->modifiers().testFlag(Qt::ShiftModifier));
         return;
     }
     QtDialogView::keyPressEvent(event);
+}
+
+void QtMainWindow::PressEnter(bool shift)
+{
+    main.DefaultButtonPressed(shift);
+    main.UpdateControls();
 }
 
 bool QtMainWindow::eventFilter(QObject* watched, QEvent* event)

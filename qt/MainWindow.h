@@ -61,6 +61,8 @@ private:
     void ConnectCommands();
     void RunCommand(const CCommand& command);
     void ConnectTree();
+    // Enter in the window, with or without Shift.
+    void PressEnter(bool shift);
 
     CMainDlg& main;
     std::function<void(const CCommand&)> run;

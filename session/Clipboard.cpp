@@ -2,6 +2,7 @@
 
 #include "model/Item.h"
 
+#include <algorithm>
 #include <vector>
 
 COobNode* CopySubtree(COobTree& tree, COobNode* parent, const COobNode& top)
@@ -25,6 +26,7 @@ void CClipboard::Take(const COobNode& top)
 {
     store.Clear();
     source = &top;
+    height = -1;
 }
 
 void CClipboard::Keep()
@@ -40,6 +42,17 @@ void CClipboard::Clear()
 {
     source = nullptr;
     store.Clear();
+    height = -1;
+}
+
+int CClipboard::Height() const
+{
+    if (height < 0) {
+        height = 0;
+        if (const COobNode* from = source ? source : store.FirstRoot())
+            WalkSubtree(from, [this](COobNode*, int depth) { height = std::max(height, depth); });
+    }
+    return height;
 }
 
 std::unique_ptr<COobNode> CClipboard::MakeCopy()

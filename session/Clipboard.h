@@ -16,6 +16,8 @@ public:
     void Keep();
     void Clear();
     bool Empty() const { return !source && store.Empty(); }
+    // How many levels what was taken spans (1: its top alone); 0 when nothing was taken.
+    int Height() const;
     // The marked subtree that is still its own copy; none once a copy was kept.
     const COobNode* Source() const { return source; }
     // A fresh copy of what was taken, out of any tree: labels are the items' names, pictures their types' icons,
@@ -26,6 +28,7 @@ private:
     const COobNode* source = nullptr;
     COobTree store;
     COobTree scratch; // where a copy is built before it is handed out
+    mutable int height = -1; // Height, once asked; what was taken does not change
 };
 
 // Copies top with its subtree as the last child of parent (none: the top level) in tree; returns the new top.

@@ -125,12 +125,12 @@ bool CMainDlg::SessionEnding(bool mayAsk)
     return true;
 }
 
-void CMainDlg::DefaultButtonPressed()
+void CMainDlg::DefaultButtonPressed(bool shift)
 {
     COobNode* node = session.Tree().Selected();
     if (!node || !node->Item())
         return;
-    if (port.ShiftKeyDown()) {
+    if (shift) {
         EditProperties(session, port);
         return;
     }

@@ -72,8 +72,8 @@ public:
     // The "About" entry of the menu bar.
     void ShowAbout();
     // Enter (the hidden default button "+"): toggles the selected army or structure between expanded and
-    // collapsed. Shift+Enter is Edit > Properties.
-    void DefaultButtonPressed();
+    // collapsed. Shift+Enter is Edit > Properties: shift says whether Shift was down with that Enter.
+    void DefaultButtonPressed(bool shift);
     // A double click on the selected tree node: Edit > Properties unless it is an army or a structure (the
     // tree opens and closes those itself).
     void TreeDoubleClicked();

@@ -198,6 +198,37 @@ TEST_F(AddItems, AUnitTypeWithoutWeaponsIsNotAdded)
     EXPECT_EQ(TreeState(*main), before);
 }
 
+TEST_F(AddItems, ANewItemsNameIsKeptAsItsLineReadsBack)
+{
+    // The name comes from the type's: its blanks are tidied as reading tidies them, and it is cut where its line
+    // would be longer than a line is read.
+    CTypeEntry* brigade = nullptr;
+    for (auto* e = main->Session().Catalogue()->types.First(); e && !brigade; e = e->next)
+        if (e->data->classCode == 8 && e->data->key == "B ")
+            brigade = e->data.get();
+    ASSERT_NE(brigade, nullptr);
+    struct Case
+    {
+        std::string typeName;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"Light   Brigade ", "New Light Brigade"},
+        // Under "1st Division" the line has three tabs and "B " before the name.
+        {std::string(260, 'b'), "New " + std::string(254 - 3 - 2 - 4, 'b')},
+    };
+    for (const Case& c : cases) {
+        brigade->name = c.typeName;
+        Select("1st Division");
+        ExpectChooser(c.typeName);
+        Run("Edit/Add child/Structure");
+        ASSERT_TRUE(port.Done());
+        COobNode* added = Node("1st Division")->FirstChild();
+        EXPECT_EQ(added->Item()->name, c.name);
+        EXPECT_EQ(added->Label(), c.name);
+    }
+}
+
 TEST_F(AddItems, TheEditorOpensOnTheNewItemAndItsAcceptIsAStepOfItsOwn)
 {
     Select("Red Brigade");

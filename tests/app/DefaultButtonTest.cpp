@@ -18,15 +18,15 @@ protected:
 
 TEST_F(DefaultButton, EnterTogglesTheSelectedFormationOnly)
 {
-    main->DefaultButtonPressed(); // no workspace, no selection
+    main->DefaultButtonPressed(false); // no workspace, no selection
     LoadSample();
     COobNode* army = main->Session().Tree().FirstRoot();
     ASSERT_NE(army, nullptr);
     main->Session().Select(army);
     const bool before = army->Expanded();
-    main->DefaultButtonPressed();
+    main->DefaultButtonPressed(false);
     EXPECT_NE(army->Expanded(), before);
-    main->DefaultButtonPressed();
+    main->DefaultButtonPressed(false);
     EXPECT_EQ(army->Expanded(), before);
 
     COobNode* leader = army->FirstChild();
@@ -34,7 +34,7 @@ TEST_F(DefaultButton, EnterTogglesTheSelectedFormationOnly)
     ASSERT_TRUE(leader->Item()->IsLeader());
     main->Session().Select(leader);
     const bool leaderBefore = leader->Expanded();
-    main->DefaultButtonPressed();
+    main->DefaultButtonPressed(false);
     EXPECT_EQ(leader->Expanded(), leaderBefore) << "other kinds do nothing";
 }
 
@@ -44,9 +44,8 @@ TEST_F(DefaultButton, ShiftEnterEditsInsteadOfToggling)
     COobNode* army = main->Session().Tree().FirstRoot();
     main->Session().Select(army);
     const bool before = army->Expanded();
-    port.shift = true;
     port.ExpectDialog<CEditStructureDlg>([](CDialog& d) { d.OnClose(); });
-    main->DefaultButtonPressed();
+    main->DefaultButtonPressed(true);
     EXPECT_EQ(army->Expanded(), before);
     EXPECT_TRUE(port.Done());
 }

@@ -3,6 +3,7 @@
 #include "editing/TreeCommands.h"
 #include "editors/EditSupplyDlg.h"
 #include "model/Item.h"
+#include "model/NameLine.h"
 #include "model/OrderOfBattle.h"
 
 #include <functional>
@@ -229,7 +230,7 @@ TEST_F(Edit, ChangesInsideTheMarkedSubtreeAfterTheCopyAreNotPasted)
     Run("Edit/Add child/Supply");
     Select("1st Foot");
     Run("Edit/Move down");
-    RenameItem(main->Session(), Node("2nd Foot"), "Second Foot");
+    RenameItem(main->Session(), port, Node("2nd Foot"), "Second Foot");
     const std::string changed = Subtree(*main, Node("Red Brigade"));
     ASSERT_NE(changed, red);
     Select("2nd Division");
@@ -291,6 +292,71 @@ TEST_F(Edit, AStructureThatEndsTheTreePastesLikeAnyOther)
         << "the same items, and now the blocks close before what follows";
 }
 
+TEST_F(Edit, AUnitPastedUnderALeaderSavesAndReadsBackAsTheSameTree)
+{
+    // The leader's key has a greater group than the unit's, so the group rule lets the unit go under it (Add child
+    // > Unit is for formations only). The leader's line is then followed by a block of its own.
+    Select("1st Foot");
+    Run("Edit/Copy");
+    Select("Colonel Tam Reddick");
+    Run("Edit/Add child/Paste");
+    COobNode* leader = Node("Colonel Tam Reddick");
+    ASSERT_EQ(leader->ChildCount(), 1);
+    EXPECT_EQ(leader->FirstChild()->Label(), "1st Foot");
+    EXPECT_EQ(Subtree(*main, leader),
+              "L 1 3 0 Colonel Tam Reddick\n\tBegin\n\tU 10 3 LI MK 0 0 1 1st Foot\n\tEnd\n");
+    const std::string pasted = TreeState(*main);
+    port.ExpectQuestion("Do you want to save your files?", "Save", true);
+    Run("File/Save");
+    const std::string saved = ReadWholeFile(Data("varnet.oob"));
+    LoadSample();
+    EXPECT_EQ(TreeState(*main), pasted);
+    port.ExpectQuestion("Do you want to save your files?", "Save", true);
+    main->Session().MarkChanged();
+    Run("File/Save");
+    EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), saved);
+}
+
+TEST_F(Edit, APasteThatWouldNestDeeperThanAFileHoldsIsRefused)
+{
+    // Blocks nest at most nine levels deep in a file: an item pasted below the ninth would read back elsewhere.
+    WriteWholeFile(Data("varnet.oob"),
+                   "3\nA Army\n\tBegin\n\tC Second corps\n\t\tBegin\n\t\tEnd\n\tC Corps\n\t\tBegin\n\t\tD Div\n"
+                   "\t\t\tBegin\n\t\t\tB B4\n\t\t\t\tBegin\n\t\t\t\tB B5\n\t\t\t\t\tBegin\n\t\t\t\t\tB B6\n"
+                   "\t\t\t\t\t\tBegin\n\t\t\t\t\t\tB B7\n\t\t\t\t\t\t\tBegin\n\t\t\t\t\t\t\tB B8\n"
+                   "\t\t\t\t\t\t\t\tBegin\n\t\t\t\t\t\t\t\tL 1 3 0 Deep leader\n"
+                   "\t\t\t\t\t\t\t\tU 10 3 LI MK 0 0 1 Deep foot\n");
+    LoadSample();
+    ASSERT_EQ(Node("Deep leader")->Depth(), 9);
+    struct Case
+    {
+        const char* marked;
+        const char* selected;
+        bool pasted;
+    };
+    const Case cases[] = {
+        {"Deep foot", "Deep leader", false},
+        {"Deep foot", "B8", true},
+        {"Div", "Second corps", true}, // its deepest item lands at the ninth level again
+        {"B4", "B8", false},           // refused by the group rule as well
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.marked) + " under " + c.selected);
+        Select(c.marked);
+        Run("Edit/Copy");
+        Select(c.selected);
+        const int children = Node(c.selected)->ChildCount();
+        EXPECT_EQ(main->Enabled(*FindCommand("Edit/Add child/Paste")), c.pasted);
+        Run("Edit/Add child/Paste");
+        EXPECT_EQ(Node(c.selected)->ChildCount(), children + (c.pasted ? 1 : 0));
+    }
+    const std::string pasted = TreeState(*main);
+    port.ExpectQuestion("Do you want to save your files?", "Save", true);
+    Run("File/Save");
+    LoadSample();
+    EXPECT_EQ(TreeState(*main), pasted);
+}
+
 TEST_F(Edit, ACutNodeIsNeverPastedIntoItsOwnSubtree)
 {
     // A loaded file may nest a corps under a brigade; the group rule then lets the corps take the brigade.
@@ -328,12 +394,61 @@ TEST_F(Edit, RenameTakesTheTextAsTheNameAndKeepsTheLineWhole)
         {"Second\r\nFoot", "Second Foot"},
     };
     for (const Case& c : cases) {
-        RenameItem(main->Session(), Node("1st Foot")->NextSibling(), c.typed);
+        RenameItem(main->Session(), port, Node("1st Foot")->NextSibling(), c.typed);
         COobNode* node = Node("1st Foot")->NextSibling();
         EXPECT_EQ(node->Item()->name, c.name) << c.name;
         EXPECT_EQ(node->Label(), c.name);
         EXPECT_EQ(Subtree(*main, node), "U 8 5 LI RF 1 0 2 " + c.name + "\n");
     }
+}
+
+TEST_F(Edit, ARenameIsStoredAsTheFileReadsItBackAndSavesTheSameTwice)
+{
+    // Reading tidies a line's blanks: the name and the label take that form at once.
+    RenameItem(main->Session(), port, Node("First Army of Aldmark"), "Two  Blanks  Army");
+    RenameItem(main->Session(), port, Node("1st Foot"), "  First \t Foot  ");
+    EXPECT_NE(Node("Two Blanks Army"), nullptr);
+    EXPECT_EQ(Node("Two Blanks Army")->Item()->name, "Two Blanks Army");
+    EXPECT_EQ(Node("First Foot")->Item()->name, "First Foot");
+    const std::string renamed = TreeState(*main);
+    port.ExpectQuestion("Do you want to save your files?", "Save", true);
+    Run("File/Save");
+    const std::string saved = ReadWholeFile(Data("varnet.oob"));
+    LoadSample();
+    EXPECT_EQ(TreeState(*main), renamed);
+    EXPECT_TRUE(port.Done());
+    RenameItem(main->Session(), port, Node("Two Blanks Army"), "Other");
+    RenameItem(main->Session(), port, Node("Other"), "Two Blanks Army");
+    port.ExpectQuestion("Do you want to save your files?", "Save", true);
+    Run("File/Save");
+    EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), saved);
+}
+
+TEST_F(Edit, ARenameLongerThanItsLineHoldsIsCutVisibly)
+{
+    // A leader four levels deep: four tabs and "L 1 3 0 " before the name leave it 242 of a line's 254 characters.
+    COobNode* leader = Node("Colonel Tam Reddick");
+    ASSERT_EQ(leader->Depth(), 5);
+    const std::size_t room = 254 - 4 - 8;
+    const std::string typed = leader->Item()->name + std::string(300, 'x');
+    const std::string kept = typed.substr(0, room);
+    port.ExpectError(NameCutText(kept));
+    RenameItem(main->Session(), port, leader, typed);
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(leader->Item()->name, kept);
+    EXPECT_EQ(leader->Label(), kept) << "the tree shows what the file will hold";
+
+    const std::string renamed = TreeState(*main);
+    port.ExpectQuestion("Do you want to save your files?", "Save", true);
+    Run("File/Save");
+    LoadSample();
+    EXPECT_EQ(TreeState(*main), renamed);
+
+    // Typing past the room again keeps the name as it is, and says so.
+    port.ExpectError(NameCutText(kept));
+    RenameItem(main->Session(), port, Node(kept), kept + "yz");
+    EXPECT_TRUE(port.Done());
+    EXPECT_FALSE(main->Session().CanUndo()) << "nothing changed";
 }
 
 TEST_F(Edit, AnArmyOrStructureRenamedBlankKeepsItsNameOtherKindsTakeAnEmptyOne)
@@ -359,7 +474,7 @@ TEST_F(Edit, AnArmyOrStructureRenamedBlankKeepsItsNameOtherKindsTakeAnEmptyOne)
             COobNode* node = Node(c.label);
             ASSERT_NE(node, nullptr);
             const std::string before = TreeState(*main);
-            RenameItem(main->Session(), node, text);
+            RenameItem(main->Session(), port, node, text);
             if (c.formation && blank) {
                 EXPECT_EQ(TreeState(*main), before);
                 EXPECT_EQ(node->Item()->name, c.label);
@@ -385,7 +500,7 @@ TEST_F(Edit, EveryKindRenamedBlankSurvivesSaveAndLoad)
         StageSamples();
         LoadSample();
         for (const char* label : labels)
-            RenameItem(main->Session(), Node(label), blank);
+            RenameItem(main->Session(), port, Node(label), blank);
         const std::string renamed = TreeState(*main);
         port.ExpectQuestion("Do you want to save your files?", "Save", true);
         Run("File/Save");

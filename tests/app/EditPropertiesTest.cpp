@@ -9,11 +9,20 @@
 #include "editors/EditSupplyDlg.h"
 #include "editors/EditUnitDlg.h"
 #include "model/Leader.h"
+#include "model/NameLine.h"
 #include "model/OrderOfBattle.h"
 #include "model/SupplyEx.h"
 
 namespace
 {
+std::string Repeated(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 class EditProperties : public CEditorTest
 {
 protected:
@@ -110,6 +119,91 @@ TEST_F(EditProperties, ANamePastedWithLineBreaksStaysOneLine)
         edited->FormatLine(line);
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << c.dialog;
     }
+}
+
+TEST_F(EditProperties, AStoredNameIsShownAndKeptWholeOnlyTypingIsLimited)
+{
+    // A name from the file may be longer than what may be typed: it shows whole, one Backspace takes one
+    // character, and only what is typed beyond it is cut.
+    const std::string longName(200, 'n');
+    struct Case
+    {
+        std::unique_ptr<CItem> item;
+        const char* dialog;
+        std::size_t limit;   // what the field holds
+        std::string typed;   // the field's text when it is left
+        std::string kept;
+    };
+    Case cases[] = {
+        {MakeUnit("LINE", "MUSKET", 10, 3, longName), CEditUnitDlg::Id, 200, longName.substr(0, 199),
+         longName.substr(0, 199)},
+        {MakeUnit("LINE", "MUSKET", 10, 3, longName), CEditUnitDlg::Id, 200, longName + "xyz", longName},
+        {MakeFormation(false, longName), CEditStructureDlg::Id, 200, longName.substr(1), longName.substr(1)},
+        {MakeUnit("LINE", "MUSKET", 10, 3), CEditUnitDlg::Id, 50, std::string(60, 'u'), std::string(50, 'u')},
+        {MakeFormation(false, "1st Brigade"), CEditStructureDlg::Id, 40, std::string(60, 'b'),
+         std::string(40, 'b')},
+        // Characters as shown: a UTF-8 name counts its characters, not its bytes.
+        {MakeUnit("LINE", "MUSKET", 10, 3), CEditUnitDlg::Id, 50, std::string(30, 'u') + Repeated("\xc3\xa9", 30),
+         std::string(30, 'u') + Repeated("\xc3\xa9", 20)},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.typed.substr(0, 20) + "... (" + std::to_string(c.typed.size()) + ")");
+        const std::string stored = c.item->name;
+        COobNode* node = tree.InsertLast(nullptr, std::move(c.item), 0);
+        port.ExpectDialogById<CItemEditorDlg>(c.dialog, [&c, &stored](CItemEditorDlg& d) {
+            EXPECT_EQ(d.Name, stored);
+            EXPECT_EQ(d.NameLimit(), c.limit);
+            d.Name = c.typed;
+            d.Focus = CItemEditorDlg::NameField;
+            d.OnLeave(CItemEditorDlg::NameField);
+            EXPECT_EQ(d.Name, c.kept);
+            d.OnAccept();
+        });
+        auto edited = EditNodeItem(Context(), *node);
+        ASSERT_NE(edited, nullptr);
+        EXPECT_EQ(edited->name, c.kept);
+    }
+}
+
+TEST_F(EditProperties, ANameIsKeptInTheFormItsLineReadsBackIn)
+{
+    // Reading tidies a line's blanks: the editor shows and keeps that form.
+    COobNode* unit = tree.InsertLast(nullptr, MakeUnit("LINE", "MUSKET", 10, 3, "  Old   Guard "), 0);
+    port.ExpectDialog<CEditUnitDlg>([](CEditUnitDlg& d) {
+        d.Name = "Two  Blanks\t Foot ";
+        d.Focus = CEditUnitDlg::NameField;
+        d.OnLeave(CEditUnitDlg::NameField);
+        EXPECT_EQ(d.Name, "Two Blanks Foot");
+        d.OnReset();
+        d.OnAccept(); // the stored name untouched
+    });
+    auto edited = EditNodeItem(Context(), *unit);
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(edited->name, "Old Guard");
+
+    // Deep in the tree a long name leaves its line too long: Accept cuts it, says so and stays open; a second
+    // Accept takes the cut name.
+    COobNode* parent = nullptr;
+    for (int d = 0; d < 8; ++d)
+        parent = tree.InsertLast(parent, MakeFormation(d == 0, "F"), 0);
+    const std::string longName(240, 'n');
+    COobNode* deep = tree.InsertLast(parent, MakeUnit("LINE", "MUSKET", 10, 3, longName), 0);
+    std::string line(8, '\t');
+    deep->Item()->FormatLine(line);
+    const std::string kept = longName.substr(0, 240 - (line.size() - 254));
+    port.ExpectDialog<CEditUnitDlg>([&](CEditUnitDlg& d) {
+        EXPECT_EQ(d.Name, longName);
+        port.ExpectError(NameCutText(kept));
+        d.OnAccept();
+        EXPECT_FALSE(d.IsClosed());
+        EXPECT_EQ(d.Name, kept);
+        EXPECT_EQ(d.MoveFocusTo, CEditUnitDlg::NameField);
+        d.OnAccept();
+        EXPECT_TRUE(d.IsClosed());
+    });
+    edited = EditNodeItem(Context(), *deep);
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(edited->name, kept);
 }
 
 TEST_F(EditProperties, AnArmyIsEditedThroughAStructureAndGetsOnlyItsName)

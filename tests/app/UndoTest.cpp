@@ -104,7 +104,7 @@ TEST_F(Undo, EveryStepKindGoesBackAndForthExactly)
              t.Run("Edit/Add child/Template");
          }},
         {"Undo Rename \"1st Foot\"", select("1st Foot"),
-         [](Undo& t) { RenameItem(t.Main().Session(), t.Node("1st Foot"), "First Foot"); }},
+         [](Undo& t) { RenameItem(t.Main().Session(), t.Port(), t.Node("1st Foot"), "First Foot"); }},
         {"Undo Move up \"Grey Brigade\"", select("Grey Brigade"), run("Edit/Move up")},
         {"Undo Move down \"Marshal Oren Vask\"", select("Marshal Oren Vask"), run("Edit/Move down")},
         {"Undo Edit \"Swift\"", select("Swift"),
@@ -278,7 +278,7 @@ TEST_F(Undo, RandomSequencesMatchTheRecordedStates)
                     break;
                 default:
                     if (node)
-                        RenameItem(main->Session(), node, "R" + std::to_string(move));
+                        RenameItem(main->Session(), port, node, "R" + std::to_string(move));
                     break;
                 }
                 // A cut node pasted right after itself changes nothing visible, and is still a step.

@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "foundation/DisplayText.h"
 
 namespace {
 
@@ -35,6 +36,27 @@ TEST(CliCheck, SkippedLinesAndNamesWithPercentSigns)
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Lines skipped (no key matched): 1\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Army \"100% %s %n Army\": cost 1040; men: infantry 1000,"), std::string::npos) << r.out;
+}
+
+TEST(CliCheck, NamesArePrintedAsTheEditorAndTheExportShowThem)
+{
+    // Windows-1252 names (the game's own encoding) are printed as UTF-8, like the spreadsheet export writes them;
+    // UTF-8 names stay as they are, and control characters are still escaped.
+    CTempPath oob("names.oob"), csv("names.csv");
+    WriteWholeFile(oob.path, "3\nA Arm\xe9" "e du Nord\n\tBegin\n\tU 10 3 NEWT MK 0 0 1 Gu\xe9rin's foot\n\tEnd\n"
+                             "A \xc3\x89" "cole \x1b[2J\nA Cr\xe9" "e \x81\n");
+    CCliResult r = RunCli({"check", "--target", Samples() + "/varnet.inf", "--oob", oob.path});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Army \"Arm\xc3\xa9" "e du Nord\": cost"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Army \"\xc3\x89" "cole \\x1b[2J\": cost"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Army \"Cr\xc3\xa9" "e \\xc2\\x81\": cost"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("Entry : U 10 3 NEWT MK 0 0 1 Gu\xc3\xa9rin's foot"), std::string::npos) << r.err;
+    EXPECT_TRUE(IsValidUtf8(r.out)) << r.out;
+    EXPECT_TRUE(IsValidUtf8(r.err)) << r.err;
+
+    ASSERT_EQ(RunCli({"export", "csv", "--target", Samples() + "/varnet.inf", "--oob", oob.path, csv.path}).status,
+              0);
+    EXPECT_NE(ReadWholeFile(csv.path).find("Arm\xc3\xa9" "e du Nord"), std::string::npos);
 }
 
 TEST(CliCheck, SavingTheTargetAtEveryLoadKeepsTheFirstSavesBytes)

@@ -7,6 +7,7 @@
 #include "editing/SelectTemplateDlg.h"
 #include "editors/AddListDlg.h"
 #include "model/Item.h"
+#include "model/NameLine.h"
 #include "model/OobTree.h"
 #include "qt/ClickableLabel.h"
 #include "qt/MainWindow.h"
@@ -196,6 +197,41 @@ private slots:
         QCOMPARE(node->Label(), std::string("First Foot"));
         QCOMPARE(s.window->OobStatus()->text(), QStringLiteral("*"));
         QCOMPARE(s.window->Menu().Find(QStringLiteral("Edit/Undo"))->text(), QStringLiteral("&Undo Rename \"1st Foot\""));
+    }
+
+    void renameInPlaceShowsTheNameAsTheFileWillHoldIt()
+    {
+        // Blanks tidied as reading tidies them; a name past its line's room cut, with a message.
+        struct Case
+        {
+            const char* label;
+            QString typed;
+            QString shown;
+            bool cut;
+        };
+        const Case cases[] = {
+            {"First Army of Aldmark", QStringLiteral("Two  Blanks  Army "), QStringLiteral("Two Blanks Army"), false},
+            {"Colonel Tam Reddick", QString(300, QLatin1Char('x')), QString(254 - 4 - 8, QLatin1Char('x')), true},
+        };
+        for (const Case& c : cases) {
+            Shown s;
+            s.Select(c.label);
+            QtOobTreeView* tree = s.window->TreeView();
+            COobNode* node = s.Node(c.label);
+            const QModelIndex index = s.window->TreeModel()->IndexOf(node);
+            const std::size_t before = s.port.messages.size();
+            QTest::keyClick(tree, Qt::Key_F2);
+            QPointer<QLineEdit> editor = tree->viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, c.typed);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_COMPARE(node->Item()->name, c.shown.toStdString());
+            QCOMPARE(index.data(Qt::DisplayRole).toString(), c.shown);
+            QCOMPARE(s.port.messages.size(), before + (c.cut ? 1 : 0));
+            if (c.cut)
+                QCOMPARE(s.port.messages.back().text, NameCutText(c.shown.toStdString()));
+        }
     }
 
     void renameInPlaceToBlankLeavesAFormationsLabel()

@@ -88,6 +88,29 @@ private slots:
         QCOMPARE(static_cast<const CUnit&>(*dlg.Edited).quality, std::int16_t(4));
     }
 
+    void aLongStoredNameShowsWholeAndOneBackspaceTakesOneCharacter()
+    {
+        CSampleGame game;
+        CScriptedQtPort port;
+        auto unit = game.Find("1st Foot")->Item()->Clone();
+        unit->name = std::string(199, 'n') + "\xe9"; // 200 characters, the last in Windows-1252
+        CEditUnitDlg dlg(port, game.catalogue, game.workspace, static_cast<const CUnit&>(*unit));
+        WhenModal<CEditUnitDlg>([&](QtDialogView& v) {
+            QVERIFY(QTest::qWaitForWindowActive(&v));
+            auto* name = v.findChild<QLineEdit*>(QStringLiteral("Name"));
+            QCOMPARE(name->text().size(), 200);
+            name->setFocus(Qt::MouseFocusReason);
+            name->end(false);
+            QTest::keyClick(name, Qt::Key_Backspace);
+            QTest::keyClicks(name, QStringLiteral("xy"));
+            QCOMPARE(name->text().size(), 200); // typing beyond the stored length is cut
+            v.findChild<QPushButton*>(QStringLiteral("Accept"))->click();
+        });
+        QCOMPARE(port.RunModal(dlg), DialogOk);
+        QVERIFY(dlg.Edited);
+        QCOMPARE(dlg.Edited->name, std::string(199, 'n') + "x");
+    }
+
     void aRefusedNumberIsReportedOnceAndTheFocusGoesBackToIt()
     {
         CSampleGame game;

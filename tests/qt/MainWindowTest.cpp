@@ -8,6 +8,7 @@
 #include "qt/OobTreeView.h"
 #include "qt/QtText.h"
 #include "qt/WorkspacePropsView.h"
+#include "editors/EditStructureDlg.h"
 #include "shell/AboutDlg.h"
 #include "shell/MainDlg.h"
 #include "shell/WorkspacePropsDlg.h"
@@ -506,6 +507,33 @@ private slots:
         QVERIFY(army->NextSibling()->Expanded());
         view->setCurrentIndex(s.window->TreeModel()->index(1, 0));
         QCOMPARE(s.main->Session().Tree().Selected(), army->NextSibling());
+    }
+
+    void shiftEnterTakesTheShiftOfTheKeyPressItself()
+    {
+        Shown s;
+        LoadSample(s);
+        QTreeView* view = s.window->TreeView();
+        COobNode* army = s.main->Session().Tree().FirstRoot();
+        s.main->Session().Select(army);
+        view->setFocus();
+        bool opened = false;
+        WhenModal<CEditStructureDlg>([&opened](QtDialogView& v) {
+            opened = true;
+            v.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        });
+        // A quick Shift+Enter: the Shift key is up again by the time the press is handled.
+        s.port.shiftNow = false;
+        QTest::keyClick(view, Qt::Key_Return, Qt::ShiftModifier);
+        QTRY_VERIFY(opened);
+        QVERIFY2(!army->Expanded(), "the army's editor opened instead of toggling it");
+
+        // The other way round: Shift pressed again before a plain Enter was handled.
+        opened = false;
+        s.port.shiftNow = true;
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(army->Expanded());
+        QVERIFY(!opened);
     }
 
     void aboutShowsTheVersionBox()

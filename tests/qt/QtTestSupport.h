@@ -62,6 +62,10 @@ public:
 
     std::vector<CMessage> messages;
     std::vector<CFileDialogRequest> requests;
+    // What the Shift key's live state reads; unset: the real keyboard's.
+    std::optional<bool> shiftNow;
+
+    bool ShiftKeyDown() override { return shiftNow ? *shiftNow : QtUserPort::ShiftKeyDown(); }
 
     MessageAnswer ShowMessage(const CMessage& message) override
     {
