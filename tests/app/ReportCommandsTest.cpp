@@ -13,17 +13,9 @@ namespace {
 const char* const HtmlFilter = "HTML Files (*.html)|*.html|HTM Files (*.htm)|*.htm|";
 const char* const TextFilter = "Text Files (*.txt)|*.txt|";
 
-class ReportCommands : public CAppTest
+class ReportCommands : public CLoadedAppTest
 {
 protected:
-    void SetUp() override
-    {
-        CAppTest::SetUp();
-        StageSamples();
-        StartMain();
-        LoadSample();
-    }
-
     void Run(ReportKind kind) { CreateReport(kind, main->Session(), port); }
 };
 

@@ -94,7 +94,7 @@ private slots:
         CScriptedQtPort port;
         CEditUnitDlg dlg(port, game.catalogue, game.workspace,
                          static_cast<const CUnit&>(*game.Find("1st Foot")->Item()));
-        WhenModal(QStringLiteral("EditUnit"), [&](QtDialogView& v) {
+        WhenModal<CEditUnitDlg>([&](QtDialogView& v) {
             QVERIFY(QTest::qWaitForWindowActive(&v));
             auto* quality = v.findChild<QLineEdit*>(QStringLiteral("Quality"));
             Retype(quality, QStringLiteral("11"));
@@ -120,7 +120,7 @@ private slots:
         CScriptedQtPort port;
         CEditUnitDlg dlg(port, game.catalogue, game.workspace,
                          static_cast<const CUnit&>(*game.Find("1st Foot")->Item()));
-        WhenModal(QStringLiteral("EditUnit"), [&](QtDialogView& v) {
+        WhenModal<CEditUnitDlg>([&](QtDialogView& v) {
             QVERIFY(QTest::qWaitForWindowActive(&v));
             auto* type = v.findChild<QComboBox*>(QStringLiteral("Type"));
             QVERIFY(type->count() > 1);
@@ -150,7 +150,7 @@ private slots:
         CScriptedQtPort port;
         COobNode* brigade = game.Find("Red Brigade");
         CEditStructureDlg dlg(port, game.catalogue, game.workspace, *brigade->Item(), game.tree, brigade);
-        WhenModal(QStringLiteral("EditStructure"), [&](QtDialogView& v) {
+        WhenModal<CEditStructureDlg>([&](QtDialogView& v) {
             QVERIFY(QTest::qWaitForWindowActive(&v));
             QCOMPARE(FocusName(), QStringLiteral("Name"));
             auto* name = v.findChild<QLineEdit*>(QStringLiteral("Name"));
@@ -436,7 +436,7 @@ private slots:
         COobNode* brigade = game.Find("Horse Brigade");
         QVERIFY(brigade);
         CEditStructureDlg dlg(port, game.catalogue, game.workspace, *brigade->Item(), game.tree, brigade);
-        WhenModal(QStringLiteral("EditStructure"), [&](QtDialogView& v) {
+        WhenModal<CEditStructureDlg>([&](QtDialogView& v) {
             auto* name = v.findChild<QLineEdit*>(QStringLiteral("Name"));
             Retype(name, QStringLiteral("  "));
             v.findChild<QPushButton*>(QStringLiteral("Accept"))->click();
