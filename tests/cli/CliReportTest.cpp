@@ -87,7 +87,7 @@ TEST(CliGetData, WritesTheUpdatedOrderOfBattle)
     EXPECT_NE(ReadWholeFile(cli.path).find("U 7 3 LI MK 0 0 1 1st Foot\n"), std::string::npos);
 }
 
-TEST(CliReport, ExitStatusesAndMessages)
+TEST(CliReport, FailuresGiveTheirExitStatusAndNameTheCause)
 {
     const std::string inf = Samples() + "/varnet.inf";
     const std::string oob = Samples() + "/varnet.oob";

@@ -147,7 +147,7 @@ TEST(Catalogue, OverlongLineIsCutAndDoesNotBecomeTwoLines)
     EXPECT_EQ(c.keys.At(1)->key, "V");
 }
 
-TEST(Catalogue, KeySectionLimit)
+TEST(Catalogue, AThousandKeysRaiseTheLoadErrorAndKeepWhatWasRead)
 {
     CCatalogue ok;
     LoadText(ok, Header() + KeyLines(999) + Tail());
@@ -164,7 +164,7 @@ TEST(Catalogue, KeySectionLimit)
     EXPECT_EQ(tooMany.keys.Count(), 1000u) << "the entries read so far stay";
 }
 
-TEST(Catalogue, TerminatorRules)
+TEST(Catalogue, TerminatorsAllowTabsAndABarButNotALeadingBlank)
 {
     CCatalogue c;
     LoadText(c, Header() + "\t0|1|U|Unit|\n </B>\n\t0|2|V|Vee|\n\t\t</B>|\n\t1|1|1|1|1|1|Inf|\n" +
@@ -197,7 +197,7 @@ TEST(Catalogue, MissingTerminatorEndsTheSectionAtEndOfFile)
     EXPECT_EQ(c.templateFile, "");
 }
 
-TEST(Catalogue, SideCounts)
+TEST(Catalogue, SideCountIsKeptBetweenNoneAndTen)
 {
     CCatalogue none;
     LoadText(none, Header("\t0|\n\t\n") + Tail());

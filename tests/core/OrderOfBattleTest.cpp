@@ -149,7 +149,7 @@ TEST_F(OrderOfBattleTest, CarriageReturnsBeforeLineEndsAreDropped)
     EXPECT_EQ(Dump(tree), "1|Army|0|A Army\n2|Foot|7|U 10 3 LI MK 0 0 1 Foot\n");
 }
 
-TEST_F(OrderOfBattleTest, MultiSectionFiles)
+TEST_F(OrderOfBattleTest, LoadSectionInsertsOneSectionWhereItIsAsked)
 {
     const std::string file = fixtures + "/two-sections.oob";
     ASSERT_EQ(Load(file), 0);
@@ -189,7 +189,7 @@ TEST_F(OrderOfBattleTest, MultiSectionFiles)
     EXPECT_EQ(tree.NodeCount(), count);
 }
 
-TEST_F(OrderOfBattleTest, SampleTemplateLibrarySections)
+TEST_F(OrderOfBattleTest, TheSampleTemplateLibraryLoadsItsFirstSection)
 {
     COobTree t;
     ASSERT_EQ(oob.LoadSection(samples + "/templates.oob", t, nullptr, CInsertPosition::LastChild(), 1), 0);
@@ -326,7 +326,7 @@ TEST(OrderOfBattleKeys, FirstSaveIsFinalWhenAnEarlierKeyWouldTakeAWrittenLine)
     }
 }
 
-TEST_F(OrderOfBattleTest, ParseTreeLineResults)
+TEST_F(OrderOfBattleTest, ParseTreeLineTellsTheEndBlockLinesAndOtherLinesApart)
 {
     CTreeReadState state(tree, nullptr, CInsertPosition::LastChild());
     struct Case
