@@ -3,6 +3,9 @@
 #include "model/GameData.h"
 #include "model/HtmlText.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 struct CUnitClassName
@@ -23,6 +26,12 @@ struct CChoice
 constexpr CChoice notFoundChoices[] = {{"remove", RemoveNotFound}, {"zero", ZeroNotFound}, {"skip", 0}};
 constexpr CChoice emptyChoices[] = {{"remove", RemoveEmptyStructures}, {"skip", 0}};
 
+using Command = CCliArguments::Command;
+constexpr CCliCommandName commands[] = {
+    {"check", Command::Check},     {"deploy", Command::Deploy}, {"report", Command::Report},
+    {"getdata", Command::GetData}, {"export", Command::Export}, {"import", Command::Import},
+};
+
 template <std::size_t N>
 bool FindChoice(const CChoice (&choices)[N], const std::string& value, unsigned& bits)
 {
@@ -36,12 +45,29 @@ bool FindChoice(const CChoice (&choices)[N], const std::string& value, unsigned&
 
 } // namespace
 
+std::span<const CCliCommandName> CliCommands()
+{
+    return commands;
+}
+
+std::string ReportKindNames(const char* separator, const char* lastSeparator)
+{
+    const std::span<const CReportKindRow> rows = ReportKindRows();
+    std::string names;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0)
+            names += i + 1 == rows.size() ? lastSeparator : separator;
+        names += rows[i].name;
+    }
+    return names;
+}
+
 const char* CliUsageText()
 {
-    return "Usage:\n"
+    static const std::string text = "Usage:\n"
            "  brondel-cli check  (--workspace FILE | --target FILE --oob FILE) [options]\n"
            "  brondel-cli deploy (--workspace FILE | --target FILE --oob FILE) [options] OUT\n"
-           "  brondel-cli report html|dhtml|leader|cost|key (--workspace FILE | --target FILE --oob FILE)\n"
+           "  brondel-cli report " + ReportKindNames("|", "|") + " (--workspace FILE | --target FILE --oob FILE)\n"
            "                     [options] [--costs] [--images] OUT\n"
            "  brondel-cli getdata (--workspace FILE | --target FILE --oob FILE) [options]\n"
            "                      [--not-found remove|zero|skip] [--empty-structures remove|skip] DATAFILE OUT\n"
@@ -79,6 +105,7 @@ const char* CliUsageText()
            "Warnings about the order of battle go to standard error, one per line.\n"
            "Exit status: 0 loaded (and written), 1 a file cannot be opened or written, 2 usage error,\n"
            "3 the target file's load error.\n";
+    return text.c_str();
 }
 
 namespace
@@ -92,27 +119,18 @@ std::string ReadCommand(std::vector<std::string> positional, const std::string& 
         return "no command";
     const std::string command = positional.front();
     positional.erase(positional.begin());
-    if (command == "check")
-        args.command = CCliArguments::Command::Check;
-    else if (command == "deploy")
-        args.command = CCliArguments::Command::Deploy;
-    else if (command == "report")
-        args.command = CCliArguments::Command::Report;
-    else if (command == "getdata")
-        args.command = CCliArguments::Command::GetData;
-    else if (command == "export")
-        args.command = CCliArguments::Command::Export;
-    else if (command == "import")
-        args.command = CCliArguments::Command::Import;
-    else
+    const auto named = std::find_if(std::begin(commands), std::end(commands),
+                                    [&command](const CCliCommandName& c) { return command == c.name; });
+    if (named == std::end(commands))
         return "unknown command " + command;
+    args.command = named->command;
 
     if (args.command == CCliArguments::Command::Report) {
         if (positional.empty())
-            return "report needs the kind of report (html, dhtml, leader, cost or key)";
+            return "report needs the kind of report (" + ReportKindNames(", ", " or ") + ")";
         const CReportKindRow* row = ReportKindNamed(positional.front());
         if (!row)
-            return "unknown report " + positional.front() + " (html, dhtml, leader, cost or key)";
+            return "unknown report " + positional.front() + " (" + ReportKindNames(", ", " or ") + ")";
         args.report = row->kind;
         positional.erase(positional.begin());
     } else if (args.reportOptions != 0) {

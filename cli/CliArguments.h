@@ -3,6 +3,7 @@
 #include "reports/WriteReport.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,3 +33,15 @@ struct CCliArguments
 std::string ParseCliArguments(const std::vector<std::string>& argv, CCliArguments& args);
 
 const char* CliUsageText();
+
+// The commands of the command line, each with the word that names it.
+struct CCliCommandName
+{
+    const char* name;
+    CCliArguments::Command command;
+};
+std::span<const CCliCommandName> CliCommands();
+
+// The report kinds' names from their table, joined: ("|", "|") gives "html|dhtml|...", (", ", " or ") gives
+// "html, dhtml, ... or key".
+std::string ReportKindNames(const char* separator, const char* lastSeparator);

@@ -1,14 +1,7 @@
 #pragma once
-// The one collection type: a doubly linked list that owns its elements and carries its own cursor.
+// The one collection type: a doubly linked list that owns its elements.
 #include <cstdint>
-#include <limits>
 #include <memory>
-
-enum ListFlags : std::uint8_t
-{
-    Wrap = 1,
-    StepBackOnRemove = 2,
-};
 
 template <class T>
 struct CListNode
@@ -83,18 +76,15 @@ public:
         e->index = static_cast<std::int32_t>(count);
         ++count;
         ++version;
-        cursor = tail;
         return tail;
     }
 
     Node* Append(std::unique_ptr<T> object) { return Append(Node::Init(std::move(object))); }
 
-    // Removing any element moves the cursor to that element's neighbour, whatever the cursor was.
-    Node* Remove(Node* e)
+    void Remove(Node* e)
     {
         if (!e)
-            return cursor;
-        cursor = HasFlags(StepBackOnRemove) ? e->prev : e->next;
+            return;
         if (e->prev)
             e->prev->next = e->next;
         else
@@ -108,7 +98,6 @@ public:
         --count;
         ++version;
         Renumber();
-        return cursor;
     }
 
     void Clear()
@@ -120,74 +109,35 @@ public:
             delete e;
             e = next;
         }
-        head = tail = cursor = nullptr;
+        head = tail = nullptr;
         count = 0;
         ++version;
     }
 
     Node* First() const { return head; }
     Node* Last() const { return tail; }
-    Node* Current() const { return cursor; }
 
-    Node* GoTo(std::uint32_t n)
-    {
-        Node* e = nullptr;
-        if (n < count) {
-            e = head;
-            for (std::uint32_t i = 0; i < n; ++i)
-                e = e->next;
-        }
-        cursor = e;
-        return cursor;
-    }
-
-    void Rewind() { cursor = head; }
-
-    Node* Next()
-    {
-        if (!cursor)
-            return nullptr;
-        cursor = (cursor == tail && HasFlags(Wrap)) ? head : cursor->next;
-        return cursor;
-    }
-
-    Node* Prev()
-    {
-        if (!cursor)
-            return nullptr;
-        cursor = (cursor == head && HasFlags(Wrap)) ? tail : cursor->prev;
-        return cursor;
-    }
-
-    Node* Move(std::int32_t n)
-    {
-        if (n == 0 || n == std::numeric_limits<std::int32_t>::min())
-            return cursor;
-        if (n > 0)
-            for (std::int32_t i = 0; i < n; ++i)
-                Next();
-        else
-            for (std::int32_t i = 0; i < -n; ++i)
-                Prev();
-        return cursor;
-    }
-
-    std::uint32_t Count() const { return count; }
-    // Changes whenever an element is added or removed (also when a whole list is moved in), so that what is
-    // derived from the list can tell cheaply whether it still fits. An object changed in place does not count.
-    std::uint64_t Version() const { return version; }
-    bool HasFlags(std::uint8_t mask) const { return (flags & mask) == mask; }
-    void SetFlags(std::uint8_t value) { flags = value; }
-
-    // The object at position n, or none; does not move the cursor (for lookups that must not disturb a walk).
-    T* At(std::uint32_t n) const
+    // The element at position n, or none.
+    Node* GoTo(std::uint32_t n) const
     {
         if (n >= count)
             return nullptr;
         Node* e = head;
         for (std::uint32_t i = 0; i < n; ++i)
             e = e->next;
-        return e->data.get();
+        return e;
+    }
+
+    std::uint32_t Count() const { return count; }
+    // Changes whenever an element is added or removed (also when a whole list is moved in), so that what is
+    // derived from the list can tell cheaply whether it still fits. An object changed in place does not count.
+    std::uint64_t Version() const { return version; }
+
+    // The object at position n, or none.
+    T* At(std::uint32_t n) const
+    {
+        Node* e = GoTo(n);
+        return e ? e->data.get() : nullptr;
     }
 
     // Gives every element its position as index, counted from the head.
@@ -210,26 +160,21 @@ private:
         head = e;
         ++count;
         ++version;
-        cursor = head;
     }
 
     void Steal(CCursorList& other)
     {
         ++version;
-        flags = other.flags;
         count = other.count;
         head = other.head;
         tail = other.tail;
-        cursor = other.cursor;
         other.count = 0;
-        other.head = other.tail = other.cursor = nullptr;
+        other.head = other.tail = nullptr;
         ++other.version;
     }
 
-    std::uint8_t flags = 0;
     std::uint32_t count = 0;
     std::uint64_t version = 0;
     Node* head = nullptr;
     Node* tail = nullptr;
-    Node* cursor = nullptr;
 };

@@ -15,9 +15,9 @@ QtAboutView::QtAboutView(CAboutDlg& dlg, QWidget* parent) : QtDialogView(dlg, pa
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("Icon"));
     icon->setPixmap(QtPictures::ProgramIcon().pixmap(32, 32));
-    text = new QLabel(QString::fromLatin1(CAboutDlg::Text), this);
+    auto* text = new QLabel(QString::fromLatin1(CAboutDlg::Text), this);
     text->setObjectName(QStringLiteral("Text"));
-    ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Ok"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [&dlg] { dlg.OnOk(); });

@@ -3,8 +3,6 @@
 #include "qt/DialogView.h"
 
 class CAboutDlg;
-class QLabel;
-class QPushButton;
 
 class QtAboutView : public QtDialogView
 {
@@ -13,11 +11,4 @@ class QtAboutView : public QtDialogView
 public:
     QtAboutView(CAboutDlg& dialog, QWidget* parent);
     void ShowFields() override {}
-
-    QLabel* TextLabel() const { return text; }
-    QPushButton* OkButton() const { return ok; }
-
-private:
-    QLabel* text = nullptr;
-    QPushButton* ok = nullptr;
 };

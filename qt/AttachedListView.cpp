@@ -18,10 +18,10 @@ QtAttachedListView::QtAttachedListView(CAttachedListDlg& d, QWidget* parent) : Q
     list->setMinimumSize(Px(160), Px(100));
     connect(list, &QListWidget::itemSelectionChanged, this, [this] { dlg.Selected = SelectedRow(list); });
 
-    accept = new QPushButton(QStringLiteral("Accept"), this);
+    auto* accept = new QPushButton(QStringLiteral("Accept"), this);
     accept->setObjectName(QStringLiteral("Accept"));
     accept->setDefault(true);
-    cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("Cancel"));
     cancel->setAutoDefault(false);
     connect(accept, &QPushButton::clicked, this, [this] { dlg.OnAccept(); });

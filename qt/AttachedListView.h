@@ -4,7 +4,6 @@
 
 class CAttachedListDlg;
 class QListWidget;
-class QPushButton;
 
 class QtAttachedListView : public QtDialogView
 {
@@ -15,12 +14,8 @@ public:
     void ShowFields() override;
 
     QListWidget* List() const { return list; }
-    QPushButton* AcceptButton() const { return accept; }
-    QPushButton* CancelButton() const { return cancel; }
 
 private:
     CAttachedListDlg& dlg;
     QListWidget* list = nullptr;
-    QPushButton* accept = nullptr;
-    QPushButton* cancel = nullptr;
 };

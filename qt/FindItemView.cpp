@@ -98,10 +98,10 @@ QtFindItemView::QtFindItemView(CFindItemDlg& d, QWidget* parent) : QtDialogView(
     search->setMaxLength(CFindItemDlg::MaxSearch);
     connect(search, &QLineEdit::textEdited, this, [this](const QString& text) { dlg.Search = QtText::Stored(text); });
 
-    cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("Cancel"));
     cancel->setAutoDefault(false);
-    searchButton = new QPushButton(QStringLiteral("Search"), this);
+    auto* searchButton = new QPushButton(QStringLiteral("Search"), this);
     searchButton->setObjectName(QStringLiteral("SearchButton"));
     searchButton->setDefault(true);
     gotoButton = new QPushButton(QStringLiteral("Goto"), this);

@@ -18,11 +18,6 @@ public:
     void ShowFields() override;
 
     QListView* List() const { return list; }
-    QLineEdit* SearchEdit() const { return search; }
-    QPushButton* CancelButton() const { return cancel; }
-    QPushButton* SearchButton() const { return searchButton; }
-    QPushButton* GotoButton() const { return gotoButton; }
-    QCheckBox* MatchCaseBox() const { return matchCase; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,8 +28,6 @@ private:
     QListView* list = nullptr;
     QLineEdit* search = nullptr;
     QCheckBox* matchCase = nullptr;
-    QPushButton* cancel = nullptr;
-    QPushButton* searchButton = nullptr;
     QPushButton* gotoButton = nullptr;
     bool showing = false;
 };

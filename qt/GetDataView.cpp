@@ -49,7 +49,7 @@ QtGetDataView::QtGetDataView(CGetDataDlg& d, QWidget* parent) : QtDialogView(d, 
     setWindowTitle(QString::fromLatin1(CGetDataDlg::Caption));
 
     data = MakePath(this, "DataFile");
-    dataBrowse = MakeBrowse(this, "DataFileBrowse");
+    auto* dataBrowse = MakeBrowse(this, "DataFileBrowse");
     notFound = MakeList(this, "NotExistingEntries", CGetDataDlg::NotFoundRows);
     empty = MakeList(this, "EmptyStructures", CGetDataDlg::EmptyRows);
     output = MakeList(this, "OutputTo", CGetDataDlg::OutputRows);
@@ -87,7 +87,6 @@ QtGetDataView::QtGetDataView(CGetDataDlg& d, QWidget* parent) : QtDialogView(d, 
 
     QHBoxLayout* buttons = AcceptCancelRow(this, [this] { dlg.OnAccept(); }, [this] { dlg.OnClose(); });
     accept = findChild<QPushButton*>(QStringLiteral("Accept"));
-    cancel = findChild<QPushButton*>(QStringLiteral("Cancel"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);

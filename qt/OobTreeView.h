@@ -26,7 +26,6 @@ class QtOobTreeView : public QTreeView
 public:
     QtOobTreeView(QtOobTreeModel* model, QWidget* parent);
 
-    QtOobTreeModel* TreeModel() const { return treeModel; }
     // Where the row's label is drawn, in the viewport's coordinates; the row's cell spans the whole column.
     QRect LabelRect(const QModelIndex& index) const;
 

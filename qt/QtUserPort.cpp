@@ -64,8 +64,8 @@ MessageAnswer EscapeAnswer(MessageButtons buttons)
 MessageAnswer QtUserPort::ShowMessage(const CMessage& message)
 {
     // A question while the main window opens (a recovery offer at start-up) shows over the window, not alone.
-    if (running.size() == 1 && running.front().view && !running.front().view->isVisible()) {
-        running.front().view->show();
+    if (running.size() == 1 && running.front() && !running.front()->isVisible()) {
+        running.front()->show();
         ShowWindowsBehind();
     }
     QMessageBox box(BoxIcon(message.icon), QtText::Shown(message.caption), QtText::Shown(message.text),
@@ -144,7 +144,7 @@ void QtUserPort::ShowWindowsBehind() const
     // The window behind a new dialog shows what the command has done so far (an item just added marks the tree
     // changed before its editor opens). With no modal run, that is every window shown.
     if (!running.empty()) {
-        if (auto* window = qobject_cast<QtDialogView*>(running.back().view))
+        if (auto* window = qobject_cast<QtDialogView*>(running.back()))
             window->ShowFields();
         return;
     }
@@ -155,15 +155,7 @@ void QtUserPort::ShowWindowsBehind() const
 
 QWidget* QtUserPort::CurrentWindow() const
 {
-    return running.empty() ? nullptr : running.back().view;
-}
-
-QWidget* QtUserPort::ViewOf(const CDialog& dialog) const
-{
-    for (const Running& r : running)
-        if (r.dialog == &dialog)
-            return r.view;
-    return nullptr;
+    return running.empty() ? nullptr : running.back();
 }
 
 int QtUserPort::RunModal(CDialog& dialog)
@@ -174,7 +166,7 @@ int QtUserPort::RunModal(CDialog& dialog)
         qWarning("No view for the dialog %s", dialog.DialogName());
         return DialogCancel;
     }
-    running.push_back({&dialog, view.get()});
+    running.push_back(view.get());
     dialog.AttachView(view.get());
     dialog.Open();
     if (!dialog.IsClosed())

@@ -23,8 +23,6 @@ public:
 
     // The window the next box or dialog is shown over: the innermost running view, or none.
     QWidget* CurrentWindow() const;
-    // The view of a dialog that is being run, for tests; none when it is not running.
-    QWidget* ViewOf(const CDialog& dialog) const;
 
     // "Desc (*.a)|*.a|Other|*.b;*.c|" as Qt name filters: {"Desc (*.a)", "Other (*.b *.c)"}.
     static QStringList NameFilters(const std::string& filter);
@@ -34,12 +32,8 @@ public:
 private:
     std::optional<std::string> ChooseFile(const CFileDialogRequest& request, bool save);
 
-    struct Running
-    {
-        const CDialog* dialog;
-        QWidget* view;
-    };
-    std::vector<Running> running;
+    // The views of the dialogs being run, innermost last.
+    std::vector<QWidget*> running;
     // Before a dialog opens: the windows it opens over show their current state.
     void ShowWindowsBehind() const;
     CDialogFolders folders;

@@ -19,13 +19,13 @@ QtUnitClassView::QtUnitClassView(CUnitClassDlg& d, QWidget* parent) : QtDialogVi
     line->setTextFormat(Qt::PlainText);
     line->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     line->setMinimumWidth(Px(CUnitClassDlg::LineWidth * 4));
-    infantry = new QPushButton(QStringLiteral("Infantry"), this);
+    auto* infantry = new QPushButton(QStringLiteral("Infantry"), this);
     infantry->setObjectName(QStringLiteral("Infantry"));
     infantry->setDefault(true);
-    cavalry = new QPushButton(QStringLiteral("Cavalry"), this);
+    auto* cavalry = new QPushButton(QStringLiteral("Cavalry"), this);
     cavalry->setObjectName(QStringLiteral("Cavalry"));
     cavalry->setAutoDefault(false);
-    artillery = new QPushButton(QStringLiteral("Artillery"), this);
+    auto* artillery = new QPushButton(QStringLiteral("Artillery"), this);
     artillery->setObjectName(QStringLiteral("Artillery"));
     artillery->setAutoDefault(false);
     connect(infantry, &QPushButton::clicked, this, [this] { dlg.OnInfantry(); });

@@ -3,7 +3,6 @@
 #include "qt/DialogView.h"
 
 class CUnitClassDlg;
-class QPushButton;
 
 class QtUnitClassView : public QtDialogView
 {
@@ -13,14 +12,7 @@ public:
     QtUnitClassView(CUnitClassDlg& dialog, QWidget* parent);
     void ShowFields() override;
 
-    QPushButton* InfantryButton() const { return infantry; }
-    QPushButton* CavalryButton() const { return cavalry; }
-    QPushButton* ArtilleryButton() const { return artillery; }
-
 private:
     CUnitClassDlg& dlg;
     class QLabel* line = nullptr;
-    QPushButton* infantry = nullptr;
-    QPushButton* cavalry = nullptr;
-    QPushButton* artillery = nullptr;
 };

@@ -21,7 +21,6 @@ public:
 
     QLineEdit* TitleEdit() const { return title; }
     QLineEdit* OobEdit() const { return oob; }
-    QLineEdit* BackupEdit() const { return backup; }
     QLineEdit* TargetEdit() const { return target; }
     QPushButton* OobBrowse() const { return oobBrowse; }
     QPushButton* BackupBrowse() const { return backupBrowse; }

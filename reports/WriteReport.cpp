@@ -12,6 +12,11 @@ constexpr CReportKindRow rows[] = {
 
 } // namespace
 
+std::span<const CReportKindRow> ReportKindRows()
+{
+    return rows;
+}
+
 const CReportKindRow& ReportKindRow(ReportKind kind)
 {
     for (const CReportKindRow& row : rows)

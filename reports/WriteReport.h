@@ -1,6 +1,7 @@
 #pragma once
 // The reports of an order of battle, as the Reports menu and brondel-cli write them: one row per kind.
 #include <cstdint>
+#include <span>
 #include <string>
 
 class COobTree;
@@ -16,6 +17,8 @@ struct CReportKindRow
     bool html;         // an HTML page, which takes the ReportOption bits; else a text file
 };
 
+// Every kind once, in brondel-cli's order: the one list that its parsing, its --help and its completion follow.
+std::span<const CReportKindRow> ReportKindRows();
 const CReportKindRow& ReportKindRow(ReportKind kind);
 // The row whose name is name; none for an unknown name.
 const CReportKindRow* ReportKindNamed(const std::string& name);

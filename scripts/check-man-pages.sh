@@ -12,6 +12,15 @@ fail() { echo "check-man-pages: $*" >&2; failures=$((failures + 1)); }
 
 # The words of a --help text that look like options (--word, -x).
 options_of() { grep -oE -- '(^|[ ,(|])--?[a-z][a-z-]*' <<<"$1" | grep -oE -- '--?[a-z][a-z-]*' | sort -u; }
+# brondel-cli's commands and their choices, as its --help lists them (the program builds those lists from its
+# tables, so the page and the completion are checked against the program, not against a copy typed here).
+commands_of() { grep -oE '^  brondel-cli [a-z]+' <<<"$1" | cut -d' ' -f4; }
+# The command's first word when it is a choice ("report html|dhtml|..."), one per line.
+choices_of() { grep -oE "^  brondel-cli $2 [a-z|]+( |$)" <<<"$1" | cut -d' ' -f5 | tr '|' '\n' | grep .; }
+# An option's choices ("[--not-found remove|zero|skip]"), one per line.
+option_choices_of() { grep -oE -- "\[$2 [a-z|]+\]" <<<"$1" | tr -d '[]' | cut -d' ' -f2 | tr '|' '\n'; }
+# The usage lines that name choices, as "brondel-cli command a|b|c".
+choice_usages_of() { grep -oE '^  brondel-cli [a-z]+ [a-z]+(\|[a-z]+)*( |$)' <<<"$1" | sed 's/^  //; s/ $//'; }
 
 render() { # page file -> rendered text; warnings fail
   local out err
@@ -38,8 +47,17 @@ check_page() { # name help-text [words]
 }
 
 cli_help=$("$cli" --help)
-check_page brondel-cli "$cli_help" check deploy report getdata html dhtml leader cost key \
-  remove zero skip infantry cavalry artillery
+cli_commands=$(commands_of "$cli_help")
+cli_choices=$(for command in $cli_commands; do choices_of "$cli_help" "$command" || true; done)
+[ "$(wc -w <<<"$cli_commands")" -ge 6 ] && [[ $cli_choices == *html* ]] || fail "cannot read the commands of --help"
+check_page brondel-cli "$cli_help" $cli_commands $cli_choices \
+  $(option_choices_of "$cli_help" --not-found) $(option_choices_of "$cli_help" --empty-structures) \
+  infantry cavalry artillery
+cli_synopsis=$(render "$src/man/brondel-cli.1")
+cli_synopsis=${cli_synopsis#*SYNOPSIS}; cli_synopsis=${cli_synopsis%%DESCRIPTION*}
+while read -r usage; do
+  grep -qF -- "$usage " <<<"$cli_synopsis" || fail "brondel-cli(1)'s synopsis has no '$usage'"
+done <<<"$(choice_usages_of "$cli_help")"
 exit_text=$(render "$src/man/brondel-cli.1")
 exit_text=${exit_text#*EXIT STATUS}; exit_text=${exit_text%%FILES*}
 for status in 0 1 2 3; do
@@ -66,16 +84,20 @@ expect_words() { # "expected words" typed words...
   got=$(complete_words "$@" | tr '\n' ' ')
   [ "$got" = "$want " ] || fail "completing '$*': got '$got', wanted '$want'"
 }
-expect_words "check deploy export getdata import report" ""
+sorted() { tr ' ' '\n' | grep . | sort | tr '\n' ' ' | sed 's/ $//'; }
+expect_words "$(sorted <<<"$cli_commands")" ""
 expect_words "--help --version" "--"
-expect_words "cost dhtml html key leader" report ""
+for command in $cli_commands; do
+  choices=$(choices_of "$cli_help" "$command" | tr '\n' ' ') || continue
+  expect_words "$(sorted <<<"$choices")" "$command" ""
+done
 expect_words "dhtml" report dh
-expect_words "remove skip zero" getdata --not-found ""
-expect_words "remove skip" getdata --empty-structures ""
+for option in --not-found --empty-structures; do
+  expect_words "$(option_choices_of "$cli_help" $option | tr '\n' ' ' | sorted)" getdata $option ""
+done
 expect_words "artillery cavalry infantry" check --unit-class ""
 expect_words "--costs" report html --workspace w.txt --co
 expect_words "--not-found" getdata --no
-expect_words "csv json" export ""
 expect_words "--skip-bad-rows" import csv --sk
 all_offered=$( (complete_words check --; complete_words report html --; complete_words getdata --; complete_words import csv --; complete_words --) | sort -u)
 for option in $(options_of "$cli_help"); do

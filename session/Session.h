@@ -136,10 +136,9 @@ public:
     void MarkBackedUp() { backupRevision = revision; }
     // The OOB file does not hold the tree although nothing was changed (it could not be written).
     void MarkSaveFailed() { savedRevision = NoRevision; }
-    // Every state of the tree has a number of its own; an undo history returns to an earlier one with SetRevision.
+    // Every state of the tree has a number of its own; undo and redo return to the number a state had.
     std::uint64_t Revision() const { return revision; }
     std::uint64_t NewRevision() { return ++lastRevision; }
-    void SetRevision(std::uint64_t r) { revision = r; }
 
     // --- Recovery copy ----------------------------------------------------------------------------------------
     // From now on the tree keeps a recovery copy in DATA/recovery/ (the editor's sessions; see RecoveryCopy.h).

@@ -97,7 +97,6 @@ public:
     CRecentList Recent;
 
     CUserPort& Port() const { return port; }
-    CParsePrompts& Prompts() { return prompts; }
 
 protected:
     void OnOpen() override;

@@ -109,3 +109,16 @@ void CAppTest::LoadSample()
     ASSERT_TRUE(port.Done());
     ASSERT_TRUE(main->Session().IsOpen());
 }
+
+void CStartedAppTest::SetUp()
+{
+    CAppTest::SetUp();
+    StageSamples();
+    StartMain();
+}
+
+void CLoadedAppTest::SetUp()
+{
+    CStartedAppTest::SetUp();
+    LoadSample();
+}

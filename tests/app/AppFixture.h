@@ -71,3 +71,17 @@ protected:
 private:
     std::filesystem::path previousFolder;
 };
+
+// The staged sample game with a main window started over it.
+class CStartedAppTest : public CAppTest
+{
+protected:
+    void SetUp() override;
+};
+
+// The same with the sample workspace loaded.
+class CLoadedAppTest : public CStartedAppTest
+{
+protected:
+    void SetUp() override;
+};

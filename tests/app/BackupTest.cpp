@@ -13,16 +13,9 @@ namespace {
 const char* const NoBackup = "There is no backup file! (see Workspace properties)";
 const char* const RestoreQuestion = "Do you want to restore the backup copy of the oob file?";
 
-class Backup : public CAppTest
+class Backup : public CStartedAppTest
 {
 protected:
-    void SetUp() override
-    {
-        CAppTest::SetUp();
-        StageSamples();
-        StartMain();
-    }
-
     void LoadWithBackup(const std::string& backup)
     {
         std::string ws = "Backed up|\n" + Data("varnet.oob") + "|\n" + backup + "|\n" + Data("varnet.inf") + "|\n";

@@ -5,15 +5,8 @@
 
 namespace {
 
-class DefaultButton : public CAppTest
+class DefaultButton : public CStartedAppTest
 {
-protected:
-    void SetUp() override
-    {
-        CAppTest::SetUp();
-        StageSamples();
-        StartMain();
-    }
 };
 
 TEST_F(DefaultButton, EnterTogglesTheSelectedFormationOnly)

@@ -10,15 +10,9 @@
 
 namespace
 {
-class EditPropertiesMain : public CAppTest
+class EditPropertiesMain : public CStartedAppTest
 {
 protected:
-    void SetUp() override
-    {
-        CAppTest::SetUp();
-        StageSamples();
-        StartMain();
-    }
     COobNode* Find(const std::string& label)
     {
         COobNode* found = nullptr;

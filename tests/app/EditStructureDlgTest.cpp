@@ -58,7 +58,7 @@ TEST_F(Formations, SubStructuresCountWithTheirContentsButNotInACategory)
     EXPECT_EQ(d.CavalryCost, "330");
 }
 
-TEST_F(Formations, AStructureWithoutChildren)
+TEST_F(Formations, AStructureWithoutChildrenTotalsOnlyItsOwnCost)
 {
     COobNode* b = tree.InsertLast(nullptr, MakeFormation(false, "Empty"), 0);
     CEditStructureDlg d(port, catalogue, workspace, *b->Item(), tree, b);
@@ -291,7 +291,7 @@ TEST_F(Formations, SummaryStepsBackOntoAnyKind)
     EXPECT_EQ(s.Rows[CStructureSummaryDlg::InfantryRow].Percent, "100.0 %");
 }
 
-TEST_F(Formations, SummaryOfAnEmptyTree)
+TEST_F(Formations, TheSummaryOfAnEmptyTreeShowsNothingAndCloses)
 {
     CStructureSummaryDlg s(catalogue, tree, CStructureSummaryDlg::Mode::Armies);
     s.Open();

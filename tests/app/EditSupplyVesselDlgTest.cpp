@@ -119,7 +119,7 @@ protected:
     std::unique_ptr<CEditVesselDlg> dlg;
 };
 
-TEST_F(EditVessel, ShipWeaponsAndCosts)
+TEST_F(EditVessel, AShipOffersItsTypesWeaponsAndShowsItsCost)
 {
     CEditVesselDlg& d = Open(true);
     EXPECT_STREQ(d.Caption(), "Edit ship");

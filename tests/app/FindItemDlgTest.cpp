@@ -6,15 +6,12 @@
 
 namespace {
 
-class FindItem : public CAppTest
+class FindItem : public CLoadedAppTest
 {
 protected:
     void SetUp() override
     {
-        CAppTest::SetUp();
-        StageSamples();
-        StartMain();
-        LoadSample();
+        CLoadedAppTest::SetUp();
         dlg = std::make_unique<CFindItemDlg>(main->Session().Tree());
         dlg->AttachView(&dlgView);
         dlg->Open();

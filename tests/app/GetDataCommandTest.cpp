@@ -8,15 +8,12 @@
 
 namespace {
 
-class GetDataCommand : public CAppTest
+class GetDataCommand : public CLoadedAppTest
 {
 protected:
     void SetUp() override
     {
-        CAppTest::SetUp();
-        StageSamples();
-        StartMain();
-        LoadSample();
+        CLoadedAppTest::SetUp();
         scenario = std::string(BRONDEL_SAMPLES) + "/sorrow-hills.scn";
     }
 

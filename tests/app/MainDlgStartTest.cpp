@@ -161,7 +161,7 @@ TEST_F(MainStart, CommandsNeedingAWorkspaceDoNothingWithoutOne)
     EXPECT_EQ(m.OobStatus(), "-");
 }
 
-TEST_F(MainStart, AboutBox)
+TEST_F(MainStart, AboutShowsTheProgramsVersion)
 {
     CMainDlg& m = StartMain();
     port.ExpectDialog<CAboutDlg>([](CAboutDlg& d) {

@@ -28,16 +28,9 @@ public:
     std::function<bool()> idle;
 };
 
-class Recovery : public CAppTest
+class Recovery : public CStartedAppTest
 {
 protected:
-    void SetUp() override
-    {
-        CAppTest::SetUp();
-        StageSamples();
-        StartMain();
-    }
-
     CSession& Session() { return main->Session(); }
     std::string Workspace() const { return Data("varnet.txt"); }
     std::string CopyPath() const { return RecoveryPathFor(data, Workspace()); }

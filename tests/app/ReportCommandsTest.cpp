@@ -5,23 +5,17 @@
 #include "model/OrderOfBattle.h"
 #include "reports/DeployCommands.h"
 #include "reports/ReportCommands.h"
+#include "reports/WriteReport.h"
+#include "shell/CommandTable.h"
 
 namespace {
 
 const char* const HtmlFilter = "HTML Files (*.html)|*.html|HTM Files (*.htm)|*.htm|";
 const char* const TextFilter = "Text Files (*.txt)|*.txt|";
 
-class ReportCommands : public CAppTest
+class ReportCommands : public CLoadedAppTest
 {
 protected:
-    void SetUp() override
-    {
-        CAppTest::SetUp();
-        StageSamples();
-        StartMain();
-        LoadSample();
-    }
-
     void Run(ReportKind kind) { CreateReport(kind, main->Session(), port); }
 };
 
@@ -160,8 +154,8 @@ TEST_F(ReportCommands, WithoutAWorkspaceNothingHappens)
 {
     main->Session().Close();
     port.Shown.clear();
-    for (ReportKind kind : {ReportKind::Html, ReportKind::Dhtml, ReportKind::Leader, ReportKind::Cost, ReportKind::Key})
-        Run(kind);
+    for (const CReportKindRow& row : ReportKindRows())
+        Run(row.kind);
     DeployOob(main->Session(), port);
     SaveTargetFile(main->Session(), port);
     EXPECT_TRUE(port.Done());
@@ -180,6 +174,13 @@ TEST_F(ReportCommands, SaveTargetFileWritesTheCatalogueBack)
     SaveTargetFile(main->Session(), port);
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(ReadWholeFile(main->Session().Catalogue()->path), before);
+}
+
+// A kind added to the report table is offered in the Reports menu too.
+TEST(ReportMenu, EveryReportKindHasItsEntry)
+{
+    for (const CReportKindRow& row : ReportKindRows())
+        EXPECT_NE(FindCommand(std::string("Reports/") + row.title), nullptr) << row.name;
 }
 
 } // namespace

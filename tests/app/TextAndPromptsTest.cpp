@@ -66,7 +66,7 @@ TEST(DisplayText, TypedNamesShowAgainTheSameWay)
     }
 }
 
-TEST(FilePaths, PiecesAndBareNames)
+TEST(FilePaths, NamesAreCutAtEitherSeparatorAndBareNamesHaveNoFolder)
 {
     EXPECT_EQ(FileNamePart("C:\\work\\east.txt"), "east.txt");
     EXPECT_EQ(FileNamePart("/home/u/west.txt"), "west.txt");

@@ -42,16 +42,9 @@ std::string OverlongTarget()
     return t + "</B>\n</C>\n</D>\n</E>\n\tt.oob|\n</F>";
 }
 
-class WorkspaceCommands : public CAppTest
+class WorkspaceCommands : public CStartedAppTest
 {
 protected:
-    void SetUp() override
-    {
-        CAppTest::SetUp();
-        StageSamples();
-        StartMain();
-    }
-
     std::string SampleOob() const { return ReadWholeFile(std::string(BRONDEL_SAMPLES) + "/varnet.oob"); }
 
     // The properties dialog of a New command: the OOB file named through its "..." (a save dialog, or an open

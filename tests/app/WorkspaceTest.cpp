@@ -56,7 +56,7 @@ TEST(Workspace, WriteThenReadReproducesEveryField)
     EXPECT_EQ(back.BitmapFlags[1], 1);
 }
 
-TEST(Workspace, LineCases)
+TEST(Workspace, BitmapLinesReadFlagAndFileAndATitleStopsAtABar)
 {
     struct Case
     {

@@ -15,16 +15,8 @@
 
 namespace {
 
-class WriteRefusals : public CAppTest
+class WriteRefusals : public CLoadedAppTest
 {
-protected:
-    void SetUp() override
-    {
-        CAppTest::SetUp();
-        StageSamples();
-        StartMain();
-        LoadSample();
-    }
 };
 
 // A command that writes a file the user chooses, after one question.

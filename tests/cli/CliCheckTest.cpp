@@ -20,7 +20,7 @@ const char* const sampleSummary =
     "leaders 5\n"
     "Army \"Host of Thessary\": cost 5155; men: infantry 2000, cavalry 200, artillery 30, supply 30, leaders 4\n";
 
-TEST(CliCheck, SummaryOfTheSampleGame)
+TEST(CliCheck, PrintsTheSampleGamesSummary)
 {
     CCliResult r = RunCli({"check", "--workspace", Samples() + "/varnet.txt"});
     EXPECT_EQ(r.status, 0) << r.err;
@@ -117,7 +117,7 @@ TEST(CliCheck, WholeCostsArePrintedInFull)
     }
 }
 
-TEST(CliCheck, ExitStatuses)
+TEST(CliCheck, EachFailureGivesItsExitStatus)
 {
     CTempPath longKeys("long-keys.inf");
     // A key section of 1000 entries runs past the target file's limit.

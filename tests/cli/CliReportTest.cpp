@@ -1,6 +1,7 @@
 #include "CliRunner.h"
 
 #include "catalogue/Catalogue.h"
+#include "cli/CliArguments.h"
 #include "model/GameData.h"
 #include "model/HtmlText.h"
 #include "model/OobTree.h"
@@ -86,7 +87,7 @@ TEST(CliGetData, WritesTheUpdatedOrderOfBattle)
     EXPECT_NE(ReadWholeFile(cli.path).find("U 7 3 LI MK 0 0 1 1st Foot\n"), std::string::npos);
 }
 
-TEST(CliReport, ExitStatusesAndMessages)
+TEST(CliReport, FailuresGiveTheirExitStatusAndNameTheCause)
 {
     const std::string inf = Samples() + "/varnet.inf";
     const std::string oob = Samples() + "/varnet.oob";
@@ -123,8 +124,30 @@ TEST(CliReport, ExitStatusesAndMessages)
 TEST(CliReport, HelpListsEveryCommand)
 {
     CCliResult r = RunCli({"--help"});
-    for (const char* command : {"check", "deploy", "report", "getdata"})
-        EXPECT_NE(r.out.find("brondel-cli " + std::string(command)), std::string::npos) << command;
+    EXPECT_EQ(CliCommands().size(), 6u);
+    for (const CCliCommandName& command : CliCommands()) {
+        EXPECT_NE(r.out.find("\n  brondel-cli " + std::string(command.name) + " "), std::string::npos) << command.name;
+        EXPECT_NE(r.out.find("\n  " + std::string(command.name) + " "), std::string::npos) << command.name;
+    }
+}
+
+// A kind added to the report table is taken by the command line, named by its --help and by its usage errors.
+TEST(CliReport, EveryReportKindOfTheTableIsParsedAndListed)
+{
+    const std::string help = RunCli({"--help"}).out;
+    EXPECT_NE(help.find("brondel-cli report " + ReportKindNames("|", "|") + " ("), std::string::npos) << help;
+    const std::string unknown = RunCli({"report", "pdf", "--target", "t", "--oob", "o", "out"}).err;
+    EXPECT_NE(unknown.find("unknown report pdf (" + ReportKindNames(", ", " or ") + ")"), std::string::npos)
+        << unknown;
+    for (const CReportKindRow& row : ReportKindRows()) {
+        EXPECT_EQ(&ReportKindRow(row.kind), &row) << row.name;
+        EXPECT_NE(help.find(std::string(row.name) + (&row == &ReportKindRows().back() ? " (" : "|")),
+                  std::string::npos)
+            << row.name;
+        CCliArguments args;
+        EXPECT_EQ(ParseCliArguments({"report", row.name, "--target", "t", "--oob", "o", "out"}, args), "");
+        EXPECT_EQ(args.report, row.kind) << row.name;
+    }
 }
 
 TEST(CliReport, VersionNamesTheProgramsVersion)

@@ -1,5 +1,6 @@
 #pragma once
 // Runs the built brondel-cli with arguments and collects its exit status and both outputs.
+#include "../support/TempPath.h"
 #include "../support/TestPlatform.h"
 #include "foundation/Platform.h"
 
@@ -30,17 +31,6 @@ inline void WriteWholeFile(const std::string& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
 }
-
-// A path in the temporary folder, unique to this process, removed with the object.
-struct CTempPath
-{
-    std::string path;
-    explicit CTempPath(const std::string& base)
-        : path(::testing::TempDir() + "cli-" + std::to_string(CurrentProcessId()) + "-" + base)
-    {
-    }
-    ~CTempPath() { std::remove(path.c_str()); }
-};
 
 // stdoutPath: where standard output goes instead of a file read back into out (such as /dev/full).
 inline CCliResult RunCli(const std::vector<std::string>& args, const std::string& stdoutPath = {})

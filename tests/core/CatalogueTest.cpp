@@ -2,6 +2,7 @@
 #include "foundation/LineReader.h"
 #include "foundation/SafeSave.h"
 #include "tests/support/CommaLocale.h"
+#include "tests/support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -23,21 +23,6 @@ std::string ReadAll(const std::string& path)
     s << in.rdbuf();
     return s.str();
 }
-
-class TempFile
-{
-public:
-    TempFile()
-    {
-        char name[] = "/tmp/brondel-catalogue-XXXXXX";
-        int fd = mkstemp(name);
-        close(fd);
-        path = name;
-    }
-    ~TempFile() { std::remove(path.c_str()); }
-    void Write(const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
-    std::string path;
-};
 
 void LoadText(CCatalogue& catalogue, const std::string& text)
 {
@@ -109,7 +94,7 @@ TEST(Catalogue, SavesTheFixtureBackByteForByte)
 {
     CCatalogue c;
     ASSERT_TRUE(c.LoadFile(Fixture));
-    TempFile out;
+    CTempPath out("catalogue-out.inf");
     ASSERT_TRUE(c.SaveFile(out.path));
     EXPECT_EQ(ReadAll(out.path), ReadAll(Fixture));
     EXPECT_EQ(c.path, out.path);
@@ -122,7 +107,7 @@ TEST(Catalogue, SampleTargetFileSavesBackByteForByte)
     ASSERT_TRUE(c.LoadFile(sample));
     EXPECT_GE(c.keys.Count(), 10u);
     EXPECT_GE(c.attached.Count(), 1u);
-    TempFile out;
+    CTempPath out("catalogue-out.inf");
     ASSERT_TRUE(c.SaveFile(out.path));
     EXPECT_EQ(ReadAll(out.path), ReadAll(sample));
 }
@@ -162,7 +147,7 @@ TEST(Catalogue, OverlongLineIsCutAndDoesNotBecomeTwoLines)
     EXPECT_EQ(c.keys.At(1)->key, "V");
 }
 
-TEST(Catalogue, KeySectionLimit)
+TEST(Catalogue, AThousandKeysRaiseTheLoadErrorAndKeepWhatWasRead)
 {
     CCatalogue ok;
     LoadText(ok, Header() + KeyLines(999) + Tail());
@@ -179,7 +164,7 @@ TEST(Catalogue, KeySectionLimit)
     EXPECT_EQ(tooMany.keys.Count(), 1000u) << "the entries read so far stay";
 }
 
-TEST(Catalogue, TerminatorRules)
+TEST(Catalogue, TerminatorsAllowTabsAndABarButNotALeadingBlank)
 {
     CCatalogue c;
     LoadText(c, Header() + "\t0|1|U|Unit|\n </B>\n\t0|2|V|Vee|\n\t\t</B>|\n\t1|1|1|1|1|1|Inf|\n" +
@@ -212,7 +197,7 @@ TEST(Catalogue, MissingTerminatorEndsTheSectionAtEndOfFile)
     EXPECT_EQ(c.templateFile, "");
 }
 
-TEST(Catalogue, SideCounts)
+TEST(Catalogue, SideCountIsKeptBetweenNoneAndTen)
 {
     CCatalogue none;
     LoadText(none, Header("\t0|\n\t\n") + Tail());
@@ -324,7 +309,7 @@ TEST(Catalogue, AnEntryWithCode255IsKeptAndDoesNotEndItsSection)
     EXPECT_EQ(c.attached.Count(), 1u);
     EXPECT_EQ(c.templates.Count(), 2u);
 
-    TempFile out;
+    CTempPath out("catalogue-out.inf");
     ASSERT_TRUE(c.SaveFile(out.path));
     std::string expected = ReadAll(path);
     // -1 is written back as the byte it was read as.
@@ -333,7 +318,7 @@ TEST(Catalogue, AnEntryWithCode255IsKeptAndDoesNotEndItsSection)
     EXPECT_EQ(ReadAll(out.path), expected);
     CCatalogue again;
     ASSERT_TRUE(again.LoadFile(out.path));
-    TempFile second;
+    CTempPath second("catalogue-second.inf");
     ASSERT_TRUE(again.SaveFile(second.path));
     EXPECT_EQ(ReadAll(second.path), ReadAll(out.path));
 }
@@ -355,7 +340,7 @@ TEST(Catalogue, AStreamedSaveHoldsLessThanABlockAndWritesTheWholeText)
     c.WriteRecord(whole, 0);
     ASSERT_GT(whole.size(), std::size_t(1) << 19);
 
-    TempFile out;
+    CTempPath out("catalogue-out.inf");
     CSafeSave save(out.path);
     c.StreamRecord(save);
     EXPECT_LT(save.Text().size(), std::size_t(1) << 19) << "the rest went to the temporary file already";

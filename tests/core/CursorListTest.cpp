@@ -48,26 +48,25 @@ void ExpectConsistent(const List& list)
     EXPECT_EQ(static_cast<std::uint32_t>(i), list.Count());
 }
 
-TEST(CursorList, InsertIntoEmptyListMakesHeadTailAndCursor)
+TEST(CursorList, InsertIntoEmptyListMakesHeadAndTail)
 {
     for (bool first : {true, false}) {
         List list;
         auto* e = first ? list.InsertFirst(std::make_unique<Tracked>(1)) : list.Append(std::make_unique<Tracked>(1));
         EXPECT_EQ(list.First(), e);
         EXPECT_EQ(list.Last(), e);
-        EXPECT_EQ(list.Current(), e);
         EXPECT_EQ(e->index, 0);
         EXPECT_EQ(list.Count(), 1u);
     }
 }
 
-TEST(CursorList, InsertFirstRenumbersAndPutsCursorOnHead)
+TEST(CursorList, InsertFirstRenumbers)
 {
     List list;
     Fill(list, {1, 2, 3});
     auto* e = list.InsertFirst(std::make_unique<Tracked>(0));
     EXPECT_EQ(Values(list), (std::vector<int>{0, 1, 2, 3}));
-    EXPECT_EQ(list.Current(), e);
+    EXPECT_EQ(list.First(), e);
     ExpectConsistent(list);
 }
 
@@ -79,88 +78,40 @@ TEST(CursorList, UnnumberedInsertsLinkAtOnceAndTakeTheirIndexesFromRenumber)
     list.InsertFirstUnnumbered(std::make_unique<Tracked>(2));
     auto* e = list.InsertFirstUnnumbered(std::make_unique<Tracked>(1));
     EXPECT_EQ(Values(list), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(list.Current(), e);
+    EXPECT_EQ(list.First(), e);
     EXPECT_EQ(list.Version(), before + 2);
     list.Renumber();
     ExpectConsistent(list);
 }
 
-TEST(CursorList, WalkRunsOffBothEndsAndStaysOff)
-{
-    List list;
-    Fill(list, {1, 2, 3});
-    list.GoTo(2);
-    EXPECT_EQ(list.Next(), nullptr);
-    EXPECT_EQ(list.Prev(), nullptr);
-    list.Rewind();
-    EXPECT_EQ(list.Prev(), nullptr);
-}
-
-TEST(CursorList, WrapFlagWalksAround)
-{
-    List list;
-    Fill(list, {1, 2});
-    list.SetFlags(Wrap);
-    list.GoTo(1);
-    EXPECT_EQ(list.Next()->data->value, 1);
-    EXPECT_EQ(list.Prev()->data->value, 2);
-    EXPECT_TRUE(list.HasFlags(Wrap));
-    EXPECT_FALSE(list.HasFlags(Wrap | StepBackOnRemove));
-}
-
-TEST(CursorList, RemoveCases)
+TEST(CursorList, RemoveUnlinksAndDestroysOneElement)
 {
     struct Case
     {
         int removeAt;
         std::vector<int> left;
-        int cursorValue; // -1 for none
     };
-    for (const Case& c : {Case{0, {2, 3}, 2}, Case{1, {1, 3}, 3}, Case{2, {1, 2}, -1}}) {
+    for (const Case& c : {Case{0, {2, 3}}, Case{1, {1, 3}}, Case{2, {1, 2}}}) {
         int destroyed = 0;
         List list;
         Fill(list, {1, 2, 3}, &destroyed);
-        list.GoTo(0); // the cursor moves to the removed element's successor wherever it was
-        auto* cursor = list.Remove(list.GoTo(static_cast<std::uint32_t>(c.removeAt)) ? list.Current() : nullptr);
-        list.GoTo(0);
+        list.Remove(list.GoTo(static_cast<std::uint32_t>(c.removeAt)));
         EXPECT_EQ(Values(list), c.left) << c.removeAt;
-        EXPECT_EQ(cursor ? cursor->data->value : -1, c.cursorValue) << c.removeAt;
         EXPECT_EQ(destroyed, 1);
         ExpectConsistent(list);
     }
 }
 
-TEST(CursorList, RemoveOfElementNotUnderCursorMovesCursorToItsSuccessor)
-{
-    List list;
-    Fill(list, {1, 2, 3});
-    list.GoTo(2);
-    auto* second = list.First()->next;
-    EXPECT_EQ(list.Remove(second)->data->value, 3);
-    list.GoTo(0);
-    EXPECT_EQ(list.Remove(list.First())->data->value, 3);
-    EXPECT_EQ(list.First()->index, 0);
-}
-
-TEST(CursorList, RemoveNoneAndRemoveOnly)
+TEST(CursorList, RemovingNoneKeepsTheListAndRemovingTheOnlyEmptiesIt)
 {
     List list;
     Fill(list, {1});
-    EXPECT_EQ(list.Remove(nullptr), list.Current());
+    list.Remove(nullptr);
     EXPECT_EQ(list.Count(), 1u);
     list.Remove(list.First());
     EXPECT_EQ(list.Count(), 0u);
     EXPECT_EQ(list.First(), nullptr);
     EXPECT_EQ(list.Last(), nullptr);
-    EXPECT_EQ(list.Current(), nullptr);
-}
-
-TEST(CursorList, StepBackOnRemovePutsCursorOnPredecessor)
-{
-    List list;
-    Fill(list, {1, 2, 3});
-    list.SetFlags(StepBackOnRemove);
-    EXPECT_EQ(list.Remove(list.First()->next)->data->value, 1);
 }
 
 TEST(CursorList, TakingObjectOutKeepsItAlive)
@@ -180,26 +131,12 @@ TEST(CursorList, TakingObjectOutKeepsItAlive)
     EXPECT_EQ(list.Count(), 0u);
 }
 
-TEST(CursorList, MoveEdgeValues)
-{
-    List list;
-    Fill(list, {1, 2, 3});
-    list.GoTo(2);
-    EXPECT_EQ(list.Move(0)->data->value, 3);
-    EXPECT_EQ(list.Move(-2147483647 - 1)->data->value, 3);
-    EXPECT_EQ(list.Move(-2)->data->value, 1);
-    EXPECT_EQ(list.Move(2)->data->value, 3);
-    EXPECT_EQ(list.Move(5), nullptr);
-    EXPECT_EQ(list.Move(-1), nullptr);
-}
-
-TEST(CursorList, GoToBounds)
+TEST(CursorList, PositionLookupsStopAtTheEnd)
 {
     List list;
     EXPECT_EQ(list.GoTo(0), nullptr);
     Fill(list, {1, 2});
     EXPECT_EQ(list.GoTo(list.Count()), nullptr);
-    EXPECT_EQ(list.Current(), nullptr);
     EXPECT_EQ(list.GoTo(1)->data->value, 2);
     EXPECT_EQ(list.At(1)->value, 2);
     EXPECT_EQ(list.At(2), nullptr);
@@ -220,9 +157,7 @@ TEST(CursorList, VersionChangesWithEveryAddOrRemoveOnly)
     EXPECT_TRUE(changed());
     list.InsertFirst(std::make_unique<Tracked>(2));
     EXPECT_TRUE(changed());
-    // Walking and editing an element in place are no change of the list.
-    list.Rewind();
-    list.Next();
+    // Looking up and editing an element in place are no change of the list.
     list.GoTo(0);
     list.First()->data->value = 5;
     EXPECT_FALSE(changed());

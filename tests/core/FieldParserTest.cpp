@@ -167,7 +167,7 @@ TEST(FieldParser, SeekField)
     EXPECT_EQ(p.Position(), 8u);
 }
 
-TEST(FieldParser, Matches)
+TEST(FieldParser, MatchesWhenEitherIsAPrefixOfTheOther)
 {
     CFieldParser p(' ');
     p.SetLine("ABC12 3");

@@ -128,7 +128,7 @@ TEST_F(FormationTotalTest, ArmyWithoutNodeSumsTheWholeTree)
     EXPECT_EQ(probe.GetTotal(&empty, nullptr, AllItems, CostTotal), 0);
 }
 
-TEST_F(FormationTotalTest, FormationWithoutChildren)
+TEST_F(FormationTotalTest, AFormationWithoutChildrenTotalsItsOwnCost)
 {
     EXPECT_TRUE(Near(Total(emptyCorps, AllItems, CostTotal), emptyCorps->Item()->GetCost()));
     EXPECT_TRUE(Near(Total(emptyCorps, AllItems, CostTotal), 15));
@@ -146,7 +146,7 @@ TEST_F(FormationTotalTest, StructureNeedsItsNode)
     EXPECT_TRUE(Near(line.GetTotal(&tree, nullptr, Infantry, ItemCount), 2775));
 }
 
-TEST_F(FormationTotalTest, LastFormationOfTheTree)
+TEST_F(FormationTotalTest, AFormationThatEndsTheTreeTotalsItsChildren)
 {
     // A structure that ends the tree: the walk reports the end instead of a climb.
     COobNode* deep = tree.InsertLast(emptyCorps, ParseItem(catalogue, "CORPS Deep", prompts), "Deep", 0);

@@ -142,7 +142,7 @@ TEST(HtmlTextTest, PictureNamesKeepTheKeyNameAndAreEncodedForTheBrowser)
     EXPECT_NE(PictureFileName("Light Brigade"), PictureFileName("Light_Brigade"));
 }
 
-TEST(HtmlTextTest, RatingLetters)
+TEST(HtmlTextTest, RatingsShowAsLettersAndOutOfRangeAsQuestionMarks)
 {
     EXPECT_EQ(std::string("GFEDCBA"), std::string({RatingLetter(0), RatingLetter(1), RatingLetter(2),
                                                    RatingLetter(3), RatingLetter(4), RatingLetter(5),

@@ -84,7 +84,7 @@ TEST(ItemLineTest, ParsesFormatsBackAndCosts)
     }
 }
 
-TEST(ItemLineTest, UnitFieldsAndEntries)
+TEST(ItemLineTest, AUnitLineReadsItsFieldsAndCatalogueEntries)
 {
     CCatalogue catalogue;
     FillCatalogue(catalogue);
@@ -105,7 +105,7 @@ TEST(ItemLineTest, UnitFieldsAndEntries)
     EXPECT_TRUE(Near(unit->CostModifier(), 2.6));
 }
 
-TEST(ItemLineTest, ShipGunboatLeaderSupplyFields)
+TEST(ItemLineTest, ShipGunboatLeaderAndSupplyLinesReadTheirFields)
 {
     CCatalogue catalogue;
     FillCatalogue(catalogue);
@@ -167,7 +167,7 @@ TEST(ItemLineTest, SupplyAndVariantDifferOnlyInKey)
     EXPECT_EQ(b.substr(0, 2), "X ");
 }
 
-TEST(ItemLineTest, PictureWidths)
+TEST(ItemLineTest, TheSupplyVariantKeepsWidePicturesAndThePlainSupplyWrapsThem)
 {
     CCatalogue catalogue;
     FillCatalogue(catalogue);

@@ -231,7 +231,7 @@ TEST(KeyResolutionTest, IndexFollowsChangesToTheKeyList)
     EXPECT_EQ(probe.MatchKey("B1"), a);
 }
 
-TEST(KeyResolutionTest, CatalogueLookups)
+TEST(KeyResolutionTest, CatalogueLookupsAreExactAndCaseSensitive)
 {
     CCatalogue c;
     FillCatalogue(c);

@@ -75,7 +75,7 @@ TEST(LineReader, FilesLargerThanItsBlocksReadLineByLine)
     std::remove(path.c_str());
 }
 
-TEST(LineReader, EmptyAndMissingFiles)
+TEST(LineReader, AnEmptyFileReadsNoLineAndAMissingOneDoesNotOpen)
 {
     const std::string path = ::testing::TempDir() + "line-reader-empty-" + std::to_string(CurrentProcessId());
     std::ofstream(path, std::ios::binary) << "";

@@ -101,7 +101,7 @@ TEST_F(MissingEntryTest, WeaponsBelongToTheirType)
     EXPECT_EQ(again->weapon, line->weapon);
 }
 
-TEST_F(MissingEntryTest, ShipAndGunboatWeaponWarnings)
+TEST_F(MissingEntryTest, ShipsAndGunboatsWarnAboutAndAddAMissingWeapon)
 {
     auto ship = Parse("SH 4 3 MORTAR 2 9 Bomb ketch");
     ASSERT_EQ(prompts.warnings.size(), 1u);

@@ -105,7 +105,7 @@ TEST(OobTreeWalk, WalkSkipStepsOverChildren)
     }
 }
 
-TEST(OobTree, NavigationAndDepth)
+TEST(OobTree, NodesKnowTheirParentSiblingsRowAndDepth)
 {
     SmallTree t;
     EXPECT_EQ(t.tree.NodeCount(), 9u);
@@ -127,7 +127,7 @@ TEST(OobTree, NavigationAndDepth)
     EXPECT_EQ(t.c->FirstChild(), nullptr);
 }
 
-TEST(OobTree, InsertPositions)
+TEST(OobTree, InsertsGoFirstAfterASiblingOrLast)
 {
     COobTree tree;
     COobNode* p = Add(tree, nullptr, "P");

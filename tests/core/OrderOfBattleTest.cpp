@@ -5,7 +5,7 @@
 #include "model/Item.h"
 #include "model/Leader.h"
 #include "model/OobTree.h"
-#include "foundation/Platform.h"
+#include "tests/support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -27,17 +27,6 @@ std::string ReadAll(const std::string& path)
     s << in.rdbuf();
     return s.str();
 }
-
-// A file in the temporary folder, removed with the object.
-struct TempFile
-{
-    std::string path;
-    explicit TempFile(const std::string& base)
-        : path(::testing::TempDir() + "oob-" + std::to_string(CurrentProcessId()) + "-" + base)
-    {
-    }
-    ~TempFile() { std::remove(path.c_str()); }
-};
 
 // One line per node: depth, label, image and the item's line; shows labels, nesting and order at once.
 std::string Dump(const COobTree& tree)
@@ -86,7 +75,7 @@ TEST_F(OrderOfBattleTest, SampleFilesLoadAndSaveBackByteForByte)
         const std::string original = samples + "/" + file;
         ASSERT_EQ(oob.LoadFile(original, t), COrderOfBattle::Loaded) << file;
         EXPECT_EQ(oob.name, original);
-        TempFile saved(std::string("saved-") + file);
+        CTempPath saved(std::string("saved-") + file);
         ASSERT_TRUE(oob.SaveFile(saved.path, t));
         EXPECT_EQ(oob.name, saved.path);
         EXPECT_EQ(ReadAll(saved.path), ReadAll(original)) << file;
@@ -107,7 +96,7 @@ TEST_F(OrderOfBattleTest, SaveThenLoadGivesTheSameTree)
     EXPECT_EQ(army->FirstChild()->Image(), 6) << "a leader of type 4 shows the leader icon";
     EXPECT_EQ(army->Item()->Kind(), RecordKind::Army);
 
-    TempFile saved("same-tree.oob");
+    CTempPath saved("same-tree.oob");
     ASSERT_TRUE(oob.SaveFile(saved.path, tree));
     COobTree again;
     ASSERT_EQ(oob.LoadFile(saved.path, again), 0);
@@ -142,7 +131,7 @@ TEST_F(OrderOfBattleTest, OpenBlocksAtTheEndReadAsClosed)
     ASSERT_EQ(oob.LoadFile(fixtures + "/last-closed.oob", closed), 0);
     EXPECT_EQ(Dump(closed), Dump(tree));
     EXPECT_EQ(tree.NodeCount(), 3u);
-    TempFile saved("open.oob");
+    CTempPath saved("open.oob");
     ASSERT_TRUE(oob.SaveFile(saved.path, closed));
     EXPECT_EQ(ReadAll(saved.path), ReadAll(fixtures + "/last-open.oob"))
         << "a saved file ends with its last item";
@@ -160,7 +149,7 @@ TEST_F(OrderOfBattleTest, CarriageReturnsBeforeLineEndsAreDropped)
     EXPECT_EQ(Dump(tree), "1|Army|0|A Army\n2|Foot|7|U 10 3 LI MK 0 0 1 Foot\n");
 }
 
-TEST_F(OrderOfBattleTest, MultiSectionFiles)
+TEST_F(OrderOfBattleTest, LoadSectionInsertsOneSectionWhereItIsAsked)
 {
     const std::string file = fixtures + "/two-sections.oob";
     ASSERT_EQ(Load(file), 0);
@@ -200,7 +189,7 @@ TEST_F(OrderOfBattleTest, MultiSectionFiles)
     EXPECT_EQ(tree.NodeCount(), count);
 }
 
-TEST_F(OrderOfBattleTest, SampleTemplateLibrarySections)
+TEST_F(OrderOfBattleTest, TheSampleTemplateLibraryLoadsItsFirstSection)
 {
     COobTree t;
     ASSERT_EQ(oob.LoadSection(samples + "/templates.oob", t, nullptr, CInsertPosition::LastChild(), 1), 0);
@@ -239,7 +228,7 @@ TEST_F(OrderOfBattleTest, AFormationTakesExactlyTheNamesItsLineReadsBackWith)
         catalogue.keys.InsertFirst(std::move(key));
     }
     const char* names[] = {"", " ", " \t ", "1", "x", "nd", "egin", "T>", "Guard", " Guard"};
-    TempFile file("formation-names.oob");
+    CTempPath file("formation-names.oob");
     for (const char* keyText : {"K", "E", "</", "A "}) {
         CKeyEntry* key = nullptr;
         for (auto* k = catalogue.keys.First(); k && !key; k = k->next)
@@ -337,7 +326,7 @@ TEST(OrderOfBattleKeys, FirstSaveIsFinalWhenAnEarlierKeyWouldTakeAWrittenLine)
     }
 }
 
-TEST_F(OrderOfBattleTest, ParseTreeLineResults)
+TEST_F(OrderOfBattleTest, ParseTreeLineTellsTheEndBlockLinesAndOtherLinesApart)
 {
     CTreeReadState state(tree, nullptr, CInsertPosition::LastChild());
     struct Case
@@ -384,7 +373,7 @@ TEST_F(OrderOfBattleTest, NestingDeeperThanNineLevelsKeepsEveryLine)
     EXPECT_EQ(deepest, 9);
 
     // What is saved is within the format, and reads back as the same tree.
-    TempFile saved("deep.oob");
+    CTempPath saved("deep.oob");
     ASSERT_TRUE(oob.SaveFile(saved.path, tree));
     COobTree again;
     ASSERT_EQ(oob.LoadFile(saved.path, again), 0);
@@ -476,7 +465,7 @@ TEST_F(OrderOfBattleTest, AnyItemWithChildrenIsWrittenWithABlock)
 
 TEST_F(OrderOfBattleTest, WriteNewOobFromTheKeys)
 {
-    TempFile file("new.oob");
+    CTempPath file("new.oob");
     ASSERT_TRUE(oob.WriteNewOob(file.path));
     EXPECT_EQ(ReadAll(file.path), "3\nA Army\n\tBegin\n\tL 4 4 0 Army Leader\n\tEnd\nX 6 0 Supply depot\n"
                                   "G 4 6 Z 0 Gunboat\n");

@@ -82,7 +82,7 @@ TEST(Platform, OnlyATemporaryNoSaveHoldsIsRemoved)
     EXPECT_TRUE(folder.Names().empty());
 }
 
-TEST(Platform, WritableFilesAndFolders)
+TEST(Platform, TellsWritableFilesAndFoldersAndLeavesNothingBehind)
 {
     CTempFolder folder;
     WriteFileText(folder / "file", "x");
@@ -180,7 +180,7 @@ TEST(Platform, ARemovedLockLeavesANewFileOfItsNameAlone)
     EXPECT_EQ(ReadFileText(path), "someone else's");
 }
 
-TEST(Platform, UserComputerAndLocalTime)
+TEST(Platform, NamesTheUserAndComputerAndWritesTheLocalTime)
 {
     EXPECT_FALSE(CurrentUserName().empty());
     EXPECT_FALSE(ComputerName().empty());

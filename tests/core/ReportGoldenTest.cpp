@@ -32,7 +32,7 @@ TEST_F(ReportGoldenTest, TwoArmiesWithAndWithoutCostsAndImages)
     ExpectGolden(HtmlReportText(tree, ReportCosts | ReportImages), "two-armies-costs-images.html");
 }
 
-TEST_F(ReportGoldenTest, EveryItemClass)
+TEST_F(ReportGoldenTest, ReportsOfEveryItemClassMatchTheirGoldenFiles)
 {
     Load(MixedOob);
     ExpectGolden(HtmlReportText(tree, ReportCosts), "mixed-costs.html");
@@ -71,7 +71,7 @@ TEST_F(ReportGoldenTest, ASupplyVariantEndsTheLeaderAndCostReports)
     ExpectGolden(KeyReportText(tree), "depot-key.txt");
 }
 
-TEST_F(ReportGoldenTest, EmptyTree)
+TEST_F(ReportGoldenTest, AnEmptyTreeWritesOnlyEachReportsFrame)
 {
     EXPECT_EQ(LeaderReportText(tree), "Leader Report created by Brondel\n");
     EXPECT_EQ(CostReportText(tree), "Cost Report created by Brondel\n");

@@ -1,5 +1,6 @@
 // The main window opens an item's editor from a double click and from Edit > Properties, and a formation's double
 // click leaves it to the tree.
+#include "LoadedWindow.h"
 #include "QtTestSupport.h"
 
 #include "editors/EditStructureDlg.h"
@@ -24,34 +25,8 @@ class EditPropertiesWindowTest : public QObject
     Q_OBJECT
 
     // The sample loaded through File > Load in a shown main window.
-    struct CWindow
+    struct CWindow : CLoadedWindow
     {
-        CWindow()
-        {
-            QFile::remove(sample.Data() + QStringLiteral("recent.inf"));
-            main = std::make_unique<CMainDlg>(port, sample.Executable());
-            window = std::make_unique<QtMainWindow>(*main);
-            main->AttachView(window.get());
-            main->Open();
-            window->show();
-            port.answers = {MessageAnswer::Yes};
-            port.files = {sample.Workspace()};
-            WhenModal<CWorkspacePropsDlg>([](QtDialogView& view) {
-                view.findChild<QPushButton*>(QStringLiteral("Accept"))->click();
-            });
-            window->Menu().Find(QStringLiteral("File/Load"))->trigger();
-        }
-        ~CWindow() { main->AttachView(nullptr); }
-
-        COobNode* Find(const std::string& label) const
-        {
-            COobNode* found = nullptr;
-            WalkSubtree(main->Session().Tree().Root(), [&](COobNode* n, int) {
-                if (!found && n->Label() == label)
-                    found = n;
-            });
-            return found;
-        }
         // Shows the node (its formations opened) and double-clicks it.
         void DoubleClick(COobNode* node)
         {
@@ -64,18 +39,13 @@ class EditPropertiesWindowTest : public QObject
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
         }
-
-        CStagedSample sample;
-        CScriptedQtPort port;
-        std::unique_ptr<CMainDlg> main;
-        std::unique_ptr<QtMainWindow> window;
     };
 
 private slots:
     void doubleClickOnAnItemOpensItsEditor()
     {
         CWindow w;
-        COobNode* unit = w.Find("1st Foot");
+        COobNode* unit = w.Node("1st Foot");
         QVERIFY(unit);
         bool edited = false;
         WhenModal<CEditUnitDlg>([&](QtDialogView& v) {
@@ -97,7 +67,7 @@ private slots:
     void doubleClickOnAFormationOpensNoEditor()
     {
         CWindow w;
-        COobNode* brigade = w.Find("Red Brigade");
+        COobNode* brigade = w.Node("Red Brigade");
         w.DoubleClick(brigade);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(w.main->OobStatus(), std::string(" "));

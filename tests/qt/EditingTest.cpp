@@ -1,11 +1,13 @@
 // The tree editing wiring of the main window: right-click menu, rename in place, keys, double click, and the
 // views of "Add new list", "Save new template" and "Select template to add".
+#include "LoadedWindow.h"
 #include "QtTestSupport.h"
 
 #include "catalogue/Catalogue.h"
 #include "editing/SaveTemplateDlg.h"
 #include "editing/SelectTemplateDlg.h"
 #include "editors/AddListDlg.h"
+#include "editors/EditUnitDlg.h"
 #include "model/Item.h"
 #include "model/NameLine.h"
 #include "model/OobTree.h"
@@ -28,64 +30,19 @@
 
 #include <memory>
 
-namespace
-{
-COobNode* Find(const COobTree& tree, const std::string& label)
-{
-    COobNode* found = nullptr;
-    WalkSubtree(tree.Root(), [&](COobNode* n, int) {
-        if (!found && n->Label() == label)
-            found = n;
-    });
-    return found;
-}
-} // namespace
-
 class EditingTest : public QObject
 {
     Q_OBJECT
 
     // The window with the sample workspace open.
-    struct Shown
+    struct Shown : CLoadedWindow
     {
-        Shown()
-        {
-            QFile::remove(sample.Data() + QStringLiteral("recent.inf"));
-            main = std::make_unique<CMainDlg>(port, sample.Executable());
-            window = std::make_unique<QtMainWindow>(*main);
-            main->AttachView(window.get());
-            main->Open();
-            window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-            port.answers = {MessageAnswer::Yes};
-            port.files = {sample.Workspace()};
-            WhenModal<CWorkspacePropsDlg>([](QtDialogView& view) { Control<QPushButton>(view, "Accept")->click(); });
-            window->Menu().Find(QStringLiteral("File/Load"))->trigger();
-            QVERIFY(main->Session().IsOpen());
-            Activate();
-        }
-        ~Shown()
-        {
-            if (main)
-                main->AttachView(nullptr);
-        }
-        void Activate()
-        {
-            window->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        }
-        COobNode* Node(const std::string& label) const { return Find(main->Session().Tree(), label); }
         // Selects the node and gives the tree the focus, as a click would.
         void Select(const std::string& label)
         {
             main->Session().Select(Node(label));
             window->TreeView()->setFocus();
         }
-
-        CStagedSample sample;
-        CScriptedQtPort port;
-        std::unique_ptr<CMainDlg> main;
-        std::unique_ptr<QtMainWindow> window;
     };
 
 private slots:
@@ -315,8 +272,8 @@ private slots:
         s.Select("1st Foot");
         QCOMPARE(s.window->OobStatus()->text(), QStringLiteral(" "));
         QString statusUnderTheEditor;
-        WhenModal(QStringLiteral("AddList"), [](QtDialogView& view) { Control<QPushButton>(view, "Accept")->click(); });
-        WhenModal(QStringLiteral("EditUnit"), [&](QtDialogView& view) {
+        WhenModal<CAddListDlg>([](QtDialogView& view) { Control<QPushButton>(view, "Accept")->click(); });
+        WhenModal<CEditUnitDlg>([&](QtDialogView& view) {
             statusUnderTheEditor = s.window->OobStatus()->text();
             Control<QPushButton>(view, "Cancel")->click();
         });

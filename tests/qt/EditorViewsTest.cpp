@@ -117,7 +117,7 @@ private slots:
         CScriptedQtPort port;
         CEditUnitDlg dlg(port, game.catalogue, game.workspace,
                          static_cast<const CUnit&>(*game.Find("1st Foot")->Item()));
-        WhenModal(QStringLiteral("EditUnit"), [&](QtDialogView& v) {
+        WhenModal<CEditUnitDlg>([&](QtDialogView& v) {
             QVERIFY(QTest::qWaitForWindowActive(&v));
             auto* quality = v.findChild<QLineEdit*>(QStringLiteral("Quality"));
             Retype(quality, QStringLiteral("11"));
@@ -143,7 +143,7 @@ private slots:
         CScriptedQtPort port;
         CEditUnitDlg dlg(port, game.catalogue, game.workspace,
                          static_cast<const CUnit&>(*game.Find("1st Foot")->Item()));
-        WhenModal(QStringLiteral("EditUnit"), [&](QtDialogView& v) {
+        WhenModal<CEditUnitDlg>([&](QtDialogView& v) {
             QVERIFY(QTest::qWaitForWindowActive(&v));
             auto* type = v.findChild<QComboBox*>(QStringLiteral("Type"));
             QVERIFY(type->count() > 1);
@@ -173,7 +173,7 @@ private slots:
         CScriptedQtPort port;
         COobNode* brigade = game.Find("Red Brigade");
         CEditStructureDlg dlg(port, game.catalogue, game.workspace, *brigade->Item(), game.tree, brigade);
-        WhenModal(QStringLiteral("EditStructure"), [&](QtDialogView& v) {
+        WhenModal<CEditStructureDlg>([&](QtDialogView& v) {
             QVERIFY(QTest::qWaitForWindowActive(&v));
             QCOMPARE(FocusName(), QStringLiteral("Name"));
             auto* name = v.findChild<QLineEdit*>(QStringLiteral("Name"));
@@ -459,7 +459,7 @@ private slots:
         COobNode* brigade = game.Find("Horse Brigade");
         QVERIFY(brigade);
         CEditStructureDlg dlg(port, game.catalogue, game.workspace, *brigade->Item(), game.tree, brigade);
-        WhenModal(QStringLiteral("EditStructure"), [&](QtDialogView& v) {
+        WhenModal<CEditStructureDlg>([&](QtDialogView& v) {
             auto* name = v.findChild<QLineEdit*>(QStringLiteral("Name"));
             Retype(name, QStringLiteral("  "));
             v.findChild<QPushButton*>(QStringLiteral("Accept"))->click();
