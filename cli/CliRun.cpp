@@ -203,8 +203,8 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
         request.workspace = std::move(workspace);
         opened = session->Open(std::move(request));
     } catch (const CCatalogueLoadError& e) {
-        Print(err, "brondel-cli: " + std::string(e.what()) + " (the key section of the target file runs past its " +
-                       std::to_string(CCatalogue::MaxKeyLines) + " lines): " + EscapeControls(targetPath) + "\n");
+        Print(err, "brondel-cli: " + std::string(e.what()) + " (the key section of the target file holds more than " +
+                       std::to_string(CCatalogue::MaxKeyEntries) + " entries): " + EscapeControls(targetPath) + "\n");
         return CliExit::TargetLoadError;
     }
     // Both could be opened a moment ago: a load that fails now failed part way.
