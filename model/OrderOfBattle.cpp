@@ -168,6 +168,11 @@ int COrderOfBattle::LoadLines(CLineReader& in, COobTree& tree)
     CCatalogue::CCreationRun run(catalogue);
     CTreeReadState state(tree, nullptr, CInsertPosition::LastChild());
     COobNode* lastBefore = tree.Root()->LastChild();
+    // The header the program writes is no item, even where a key would take its number (224 and a key "22"):
+    // read as one, it would come back one line longer at every save.
+    std::string_view first;
+    if (in.ReadLineView(first) && !IsHeaderLine(first))
+        ApplyLine(first, true, tree, state);
     // "</T>" does not stop it: every section of the file is loaded, one after the other.
     while (ReadTreeLine(in, tree, state) != EndOfText) {
     }
@@ -179,6 +184,15 @@ int COrderOfBattle::LoadLines(CLineReader& in, COobTree& tree)
     }
     tree.Select(tree.FirstRoot());
     return Loaded;
+}
+
+bool COrderOfBattle::IsHeaderLine(std::string_view raw)
+{
+    std::string header;
+    AppendInt(header, catalogue ? catalogue->oobHeaderValue : 0);
+    lineParser.SetSeparator(' ');
+    lineParser.SetLineInPlace(raw);
+    return lineParser.Line() == header;
 }
 
 int COrderOfBattle::LoadSection(const std::string& path, COobTree& tree, COobNode* parent, CInsertPosition at,

@@ -133,6 +133,8 @@ public:
 private:
     int LoadLines(CLineReader& in, COobTree& tree);
     int ApplyLine(std::string_view raw, bool sectionsMark, COobTree& tree, CTreeReadState& state);
+    // Whether a file's first line is the header as SaveFile writes it: the catalogue's header value.
+    bool IsHeaderLine(std::string_view raw);
     // Whether the item's line as written resolves to the item's key again.
     bool WritesBackUnderItsKey(const CItem& item);
     template <class Sink>
