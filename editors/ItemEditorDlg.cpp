@@ -3,7 +3,10 @@
 #include "editors/NumberField.h"
 #include "editors/PictureButton.h"
 #include "foundation/DisplayText.h"
+#include "model/LineReadBack.h"
 #include "ui/UserPort.h"
+
+#include <utility>
 
 CItemEditorDlg::CItemEditorDlg(CUserPort& port, const CCatalogue& catalogue, const CWorkspace& workspace,
                                const CItem& item)
@@ -84,9 +87,16 @@ void CItemEditorDlg::OnAccept()
         ShowFields();
         return;
     }
-    Edited = item.Clone();
-    Edited->name = work->name;
-    CopyOwnFields(*Edited);
+    auto edited = item.Clone();
+    edited->name = work->name;
+    CopyOwnFields(*edited);
+    // The item's line must be read back as this item: an earlier key could take it.
+    if (const std::string refusal = ReadBackRefusal(*edited); !refusal.empty()) {
+        port.ShowError(refusal);
+        ShowFields();
+        return;
+    }
+    Edited = std::move(edited);
     Close(DialogOk);
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/TextFormat.h"
 #include "model/Item.h"
 #include "model/KeyIndex.h"
+#include "model/LineReadBack.h"
 #include "model/Leader.h"
 #include "model/OobLineCursor.h"
 #include "model/OobTree.h"
@@ -343,7 +344,7 @@ int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree&
     item->ParseResolved(lineParser, *key, *prompts);
     // Only a key that an earlier one extends can lose the line: any other key that the written line agrees
     // with, the line read agreed with too.
-    if (extendedEarlier && !WritesBackUnderItsKey(*item)) {
+    if (extendedEarlier && KeyReadBackUnder(*item) != key) {
         ++skippedLines;
         return OtherLine;
     }
@@ -383,14 +384,6 @@ int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree&
     if (depth == 1)
         state.position = CInsertPosition::After(node);
     return OtherLine;
-}
-
-bool COrderOfBattle::WritesBackUnderItsKey(const CItem& item)
-{
-    probe.catalogue = catalogue;
-    std::string written;
-    item.FormatLine(written);
-    return probe.MatchKey(written) == item.key;
 }
 
 void COrderOfBattle::NumberLeaders(COobTree& tree)
