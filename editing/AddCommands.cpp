@@ -6,12 +6,14 @@
 #include "editors/AddListDlg.h"
 #include "model/Item.h"
 #include "model/ItemKinds.h"
+#include "model/LineReadBack.h"
 #include "model/OobTree.h"
 #include "session/Session.h"
 #include "ui/UserPort.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -70,6 +72,11 @@ void Add(CSession& session, CUserPort& port, RecordKind entry, COobNode* node, b
     std::unique_ptr<CItem> item = CreateNewItem(*session.Catalogue(), entry, *type);
     if (!item)
         return;
+    // Its starting values must make a line that reads back as the new item.
+    if (const std::string refusal = ReadBackRefusal(*item); !refusal.empty()) {
+        port.ShowError(refusal);
+        return;
+    }
     const bool edit = FindItemKind(item->Kind())->editWhenAdded;
     const std::string name = item->name;
     COobNode* added;
