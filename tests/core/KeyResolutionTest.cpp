@@ -471,6 +471,14 @@ TEST(KeyResolutionTest, AnEditedItemReadsBackUnderItsOwnKeyOrIsRefused)
     static_cast<CUnit&>(*nine).strength = 9;
     EXPECT_EQ(ReadBackRefusal(*nine), "The line of \"1st Foot\" would read back under the key \"U9\" (Odd leader) "
                                       "instead of its own key \"U\", so the change is not made.");
+    // A unit read from a line that ended before its type keeps that short form only while nothing after it is set.
+    const auto shortUnit = ParseItem(c, "U10 3", prompts);
+    ASSERT_TRUE(shortUnit);
+    EXPECT_EQ(ReadBackRefusal(*shortUnit), "");
+    std::unique_ptr<CItem> named = shortUnit->Clone();
+    named->name = "Foot";
+    EXPECT_EQ(ReadBackRefusal(*named), "The line of \"Foot\" would not read back as written: a type or weapon before "
+                                       "its name is missing, so the change is not made.");
     // A key that a read does not keep as it is takes no line at all.
     std::unique_ptr<CItem> moved = unit->Clone();
     moved->key = loose;
