@@ -281,15 +281,12 @@ void ReadsBackTheSame(CSession& session, const char* state)
     }
 }
 
-// A file of the temporary folder, unique to this process, removed at exit.
+// A file of the temporary folder, unique to this process; each input removes it once read.
 const std::string& OobPath()
 {
     static const std::string path = [] {
         const char* folder = std::getenv("TMPDIR");
-        std::string p = std::string(folder ? folder : "/tmp") + "/brondel-fuzz-edit-" + std::to_string(::getpid()) +
-                        ".oob";
-        std::atexit([] { std::remove(OobPath().c_str()); });
-        return p;
+        return std::string(folder ? folder : "/tmp") + "/brondel-fuzz-edit-" + std::to_string(::getpid()) + ".oob";
     }();
     return path;
 }
@@ -340,7 +337,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.workspace = std::make_unique<CWorkspace>();
     request.workspace->OobFile = OobPath();
     request.catalogue = std::move(catalogue);
-    if (session.Open(std::move(request)).oobLoad != COrderOfBattle::Loaded)
+    const int opened = session.Open(std::move(request)).oobLoad;
+    // Gone at once: a run that libFuzzer ends, or that fails, leaves no file behind.
+    std::remove(OobPath().c_str());
+    if (opened != COrderOfBattle::Loaded)
         std::abort();
     ReadsBackTheSame(session, "as opened");
     CFuzzPort port;
