@@ -308,7 +308,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         read.ReadRecord(in);
         read.WriteRecord(target, 0);
         for (int round = 0;; ++round) {
-            std::string again = ReadAndWriteRecord(*std::make_unique<CCatalogue>(), target);
+            CCatalogue fresh;
+            std::string again = ReadAndWriteRecord(fresh, target);
             if (again == target)
                 break;
             if (round == 4)
