@@ -23,21 +23,22 @@ void WriteSection(std::string& out, const CCursorList<Entry>& list, const char* 
     out += terminator;
 }
 
-// Reads entries until one reports the terminator (or the file ends); returns the lines read, terminator included.
+// Reads entries until one reports the terminator (or the file ends). With a limit, one entry more raises the load
+// error; the terminator is no entry, so a section ended by the end of the file is held to the same count as one
+// that the writer closes with its terminator.
 template <class Entry>
-unsigned ReadSection(CLineReader& in, CCursorList<Entry>& list, unsigned limit = 0)
+void ReadSection(CLineReader& in, CCursorList<Entry>& list, unsigned limit = 0)
 {
-    unsigned lines = 0;
+    unsigned entries = 0;
     for (;;) {
         if (in.AtEnd())
-            return lines;
+            return;
         auto entry = std::make_unique<Entry>();
         entry->ReadRecord(in);
-        ++lines;
-        if (limit && lines > limit)
-            throw CCatalogueLoadError(lines);
         if (entry->IsEndOfSection())
-            return lines;
+            return;
+        if (limit && ++entries > limit)
+            throw CCatalogueLoadError(entries);
         list.Append(std::move(entry));
     }
 }
@@ -126,7 +127,7 @@ void CCatalogue::ReadRecord(CLineReader& in)
     std::string discarded;
     in.ReadLine(discarded);
 
-    ReadSection(in, keys, MaxKeyLines);
+    ReadSection(in, keys, MaxKeyEntries);
     ReadSection(in, classes);
     ReadSection(in, types);
     ReadSection(in, attached);

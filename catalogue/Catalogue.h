@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-// Raised when the key section runs past its limit; the entries read so far stay in the catalogue.
+// Raised when the key section holds more entries than its limit; the entries read before stay in the catalogue.
 class CCatalogueLoadError : public std::runtime_error
 {
 public:
-    explicit CCatalogueLoadError(unsigned lines)
-        : std::runtime_error("Error during the process!"), lineCount(lines) {}
-    unsigned lineCount;
+    explicit CCatalogueLoadError(unsigned entries)
+        : std::runtime_error("Error during the process!"), entryCount(entries) {}
+    unsigned entryCount; // the entries read, the one past the limit included
 };
 
 class CClassCodeIndex;
@@ -32,8 +32,8 @@ class CCatalogue : public CRecord
 {
 public:
     static constexpr unsigned MaxSides = 10;
-    // Lines the key section may take, its terminator included.
-    static constexpr unsigned MaxKeyLines = 1000;
+    // Entries the key section may hold: with its terminator, 1000 lines.
+    static constexpr unsigned MaxKeyEntries = 999;
 
     CCatalogue() : CRecord(RecordKind::Catalogue) {}
 

@@ -203,8 +203,8 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
         request.workspace = std::move(workspace);
         opened = session->Open(std::move(request));
     } catch (const CCatalogueLoadError& e) {
-        Print(err, "brondel-cli: " + std::string(e.what()) + " (the key section of the target file runs past its " +
-                       std::to_string(CCatalogue::MaxKeyLines) + " lines): " + EscapeControls(targetPath) + "\n");
+        Print(err, "brondel-cli: " + std::string(e.what()) + " (the key section of the target file holds more than " +
+                       std::to_string(CCatalogue::MaxKeyEntries) + " entries): " + EscapeControls(targetPath) + "\n");
         return CliExit::TargetLoadError;
     }
     // Both could be opened a moment ago: a load that fails now failed part way.
@@ -224,6 +224,7 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
     COrderOfBattle& oob = *session->Oob();
     const COobTree& tree = session->Tree();
     int status = CliExit::Ok;
+    std::string refusal; // why getdata changed nothing
     if (args.command == CCliArguments::Command::Check) {
         Print(out, CliSummary(tree, oob));
     } else if (args.command == CCliArguments::Command::Report) {
@@ -242,8 +243,11 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
     } else if (args.command == CCliArguments::Command::GetData && !CheckReadable(err, "data file", args.dataFile)) {
         return CliExit::CannotOpen;
     } else if (args.command == CCliArguments::Command::GetData &&
-               !ApplyGameDataFile(*session, args.dataFile, args.dataOptions)) {
-        FailRead(err, "data file", args.dataFile);
+               !ApplyGameDataFile(*session, args.dataFile, args.dataOptions, &refusal)) {
+        if (refusal.empty())
+            FailRead(err, "data file", args.dataFile);
+        else
+            Print(err, "brondel-cli: " + EscapeControls(refusal) + "\n");
         return CliExit::CannotOpen;
     } else if (!oob.SaveFile(args.out, tree)) {
         FailWrite(err, "the OOB file", args.out);

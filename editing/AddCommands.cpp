@@ -7,12 +7,14 @@
 #include "model/Item.h"
 #include "model/ItemKinds.h"
 #include "model/NameLine.h"
+#include "model/LineReadBack.h"
 #include "model/OobTree.h"
 #include "session/Session.h"
 #include "ui/UserPort.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -73,6 +75,11 @@ void Add(CSession& session, CUserPort& port, RecordKind entry, COobNode* node, b
         return;
     // Named after its type, as its line will read back one level below parent.
     item->name = ReadBackName(*item, item->name, parent->Depth());
+    // Its starting values must make a line that reads back as the new item.
+    if (const std::string refusal = ReadBackRefusal(*item); !refusal.empty()) {
+        port.ShowError(refusal);
+        return;
+    }
     const bool edit = FindItemKind(item->Kind())->editWhenAdded;
     const std::string name = item->name;
     COobNode* added;

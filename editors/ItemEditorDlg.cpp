@@ -3,10 +3,12 @@
 #include "editors/NumberField.h"
 #include "editors/PictureButton.h"
 #include "foundation/DisplayText.h"
+#include "model/LineReadBack.h"
 #include "model/NameLine.h"
 #include "ui/UserPort.h"
 
 #include <algorithm>
+#include <utility>
 
 CItemEditorDlg::CItemEditorDlg(CUserPort& port, const CCatalogue& catalogue, const CWorkspace& workspace,
                                const CItem& item)
@@ -98,9 +100,16 @@ void CItemEditorDlg::OnAccept()
         ShowFields();
         return;
     }
-    Edited = item.Clone();
-    Edited->name = work->name;
-    CopyOwnFields(*Edited);
+    auto edited = item.Clone();
+    edited->name = work->name;
+    CopyOwnFields(*edited);
+    // The item's line must be read back as this item: an earlier key could take it.
+    if (const std::string refusal = ReadBackRefusal(*edited); !refusal.empty()) {
+        port.ShowError(refusal);
+        ShowFields();
+        return;
+    }
+    Edited = std::move(edited);
     Close(DialogOk);
 }
 

@@ -63,7 +63,9 @@ public:
     // Enter: takes the focused field over and moves the focus to "Accept"; with the focus on "Accept", presses it.
     void OnDefaultButton();
     // "Accept": takes over the focused field, then leaves the result in Edited and closes with DialogOk. A name the
-    // item cannot take is refused with a message; the editor stays open with the focus on "Name".
+    // item cannot take is refused with a message; the editor stays open with the focus on "Name". Values that would
+    // make the item's line read back under another key are refused with a message naming that key; the editor
+    // stays open.
     void OnAccept();
     // "Reset": the working copy and every field again from the unchanged item.
     void OnReset();

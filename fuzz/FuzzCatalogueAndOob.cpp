@@ -50,6 +50,17 @@ std::string Joined(const CSaved& s)
     return s.target + "\n" + s.oob;
 }
 
+// The pair as saved, loaded and saved again: a load error there is a target file the program wrote and refuses.
+CSaved LoadOwnSave(const CSaved& saved)
+{
+    try {
+        return LoadAndSave(Joined(saved));
+    } catch (const CCatalogueLoadError& e) {
+        std::fprintf(stderr, "the catalogue's own save raised the load error (%u keys)\n", e.entryCount);
+        std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -62,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const int rounds = TargetMayChangeOnce(saved.target) ? 4 : 1;
     for (int round = 0; round < rounds; ++round) {
-        CSaved next = LoadAndSave(Joined(saved));
+        CSaved next = LoadOwnSave(saved);
         if (next.target == saved.target) {
             if (next.oob != saved.oob) {
                 std::fprintf(stderr, "=== OOB1\n%s\n=== OOB2\n%s\n", saved.oob.c_str(), next.oob.c_str());
@@ -72,6 +83,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         saved = std::move(next);
     }
-    std::fprintf(stderr, "=== T1\n%s\n=== T2\n%s\n", saved.target.c_str(), LoadAndSave(Joined(saved)).target.c_str());
+    std::fprintf(stderr, "=== T1\n%s\n=== T2\n%s\n", saved.target.c_str(), LoadOwnSave(saved).target.c_str());
     std::abort();
 }

@@ -25,14 +25,12 @@ std::string Text(COrderOfBattle& oob, const COobTree& tree)
     return out;
 }
 
-// A file of the temporary folder, unique to this process, removed at exit.
+// A file of the temporary folder, unique to this process; each input removes it once read.
 const std::string& DataPath()
 {
     static const std::string path = [] {
         const char* folder = std::getenv("TMPDIR");
-        std::string p = std::string(folder ? folder : "/tmp") + "/brondel-fuzz-" + std::to_string(::getpid()) + ".scn";
-        std::atexit([] { std::remove(DataPath().c_str()); });
-        return p;
+        return std::string(folder ? folder : "/tmp") + "/brondel-fuzz-" + std::to_string(::getpid()) + ".scn";
     }();
     return path;
 }
@@ -56,7 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     // The options come from the input too, so every combination is reached.
     const unsigned options = size > 0 ? data[size / 2] & 7u : 7u;
-    if (!oob.GetData(DataPath(), tree, options))
+    const bool read = oob.GetData(DataPath(), tree, options);
+    // Gone at once: a run that libFuzzer ends, or that fails, leaves no file behind.
+    std::remove(DataPath().c_str());
+    if (!read)
         std::abort();
     const std::string once = Text(oob, tree);
     COobTree again;

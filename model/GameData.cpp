@@ -5,12 +5,18 @@
 #include "foundation/ReadableFile.h"
 #include "model/Item.h"
 #include "model/ItemKinds.h"
+#include "model/LineReadBack.h"
 #include "model/OobTree.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -19,6 +25,12 @@ std::int16_t* ValueOf(CItem& item)
 {
     const CItemKind* row = FindItemKind(item.Kind());
     return row && row->strength ? row->strength(item) : nullptr;
+}
+
+// The same, read only.
+const std::int16_t* ValueOf(const CItem& item)
+{
+    return ValueOf(const_cast<CItem&>(item));
 }
 
 // Sums stay within the 16-bit field instead of wrapping round to a negative strength.
@@ -73,14 +85,43 @@ void MarkFound(COobNode* node)
         node->Item()->dataMark = 1;
 }
 
-void ApplyValueRecord(CFieldParser& record, const COobTree& tree, CTreeEdits& edits)
+// The data file's records after its nine skipped lines: onValue(node, value) for each value record (node none when
+// its outline names nothing), onList(node) for each line of a list record.
+template <class OnValue, class OnList>
+void ReadRecords(CLineReader& in, const COobTree& tree, OnValue&& onValue, OnList&& onList)
 {
-    record.NextNumber(); // the code
-    COobNode* node = FindByOutline(record.NextFieldView(), tree);
-    record.NextNumber();
-    record.NextNumber();
-    // Cut to a range any sum of 16-bit values fits in before it becomes an integer, however long the number was.
-    const long long value = static_cast<long long>(std::clamp(record.NextNumber(), -1e12, 1e12));
+    std::string line;
+    for (int skipped = 0; skipped < 9; ++skipped)
+        if (!in.ReadLine(line))
+            return;
+    CFieldParser record(' ');
+    while (in.ReadLine(line)) {
+        record.SetLine(line);
+        if (!StartsWithNumber(record.Line()))
+            break;
+        const int code = static_cast<int>(std::clamp(record.ReadNumber(), -1.0, 1e9));
+        record.SetPosition(0);
+        if (code == 1) {
+            record.NextNumber(); // the code
+            COobNode* node = FindByOutline(record.NextFieldView(), tree);
+            record.NextNumber();
+            record.NextNumber();
+            // Cut to a range any sum of 16-bit values fits in before it becomes an integer, however long the
+            // number was.
+            onValue(node, static_cast<long long>(std::clamp(record.NextNumber(), -1e12, 1e12)));
+        } else if (code == 2) {
+            record.SeekField(10);
+            const double n = std::clamp(record.ReadNumber(), 0.0, 1e9);
+            for (long k = 0; k < static_cast<long>(n) && in.ReadLine(line); ++k)
+                onList(FindByOutline(line, tree));
+        } else {
+            break;
+        }
+    }
+}
+
+void ApplyValue(COobNode* node, long long value, CTreeEdits& edits)
+{
     CItem* item = node ? node->Item() : nullptr;
     if (!item)
         return;
@@ -162,8 +203,10 @@ bool ApplyGameData(const std::string& path, COobTree& tree, unsigned options, CT
     return true;
 }
 
-void ApplyGameDataText(std::string text, COobTree& tree, unsigned options, CTreeEdits* edits)
+std::string ApplyGameDataText(std::string text, COobTree& tree, unsigned options, CTreeEdits* edits)
 {
+    if (std::string refusal = GameDataRefusal(text, tree, options); !refusal.empty())
+        return refusal;
     CLineReader in;
     in.SetText(std::move(text));
     CDirectEdits direct(tree);
@@ -173,30 +216,67 @@ void ApplyGameDataText(std::string text, COobTree& tree, unsigned options, CTree
         if (CItem* item = node->Item())
             item->dataMark = 0;
     });
-    std::string line;
-    for (int skipped = 0; skipped < 9; ++skipped)
-        if (!in.ReadLine(line))
-            break;
-    CFieldParser record(' ');
-    while (in.ReadLine(line)) {
-        record.SetLine(line);
-        if (!StartsWithNumber(record.Line()))
-            break;
-        const int code = static_cast<int>(std::clamp(record.ReadNumber(), -1.0, 1e9));
-        record.SetPosition(0);
-        if (code == 1) {
-            ApplyValueRecord(record, tree, change);
-        } else if (code == 2) {
-            record.SeekField(10);
-            const double n = std::clamp(record.ReadNumber(), 0.0, 1e9);
-            for (long k = 0; k < static_cast<long>(n) && in.ReadLine(line); ++k)
-                MarkFound(FindByOutline(line, tree));
-        } else {
-            break;
-        }
-    }
+    ReadRecords(in, tree, [&](COobNode* node, long long value) { ApplyValue(node, value, change); }, MarkFound);
     if (options & (RemoveNotFound | ZeroNotFound))
         RemoveNotNamed(tree, options, change);
     if (options & RemoveEmptyStructures)
         RemoveEmpty(tree, change);
+    return {};
+}
+
+std::string GameDataRefusal(std::string_view text, const COobTree& tree, unsigned options)
+{
+    // The values the items would end with, found the way ApplyGameDataText sets them, without changing any.
+    std::unordered_map<const COobNode*, std::int16_t> values;
+    std::vector<const COobNode*> order; // of the nodes first named, for the first refusal in file order
+    std::unordered_set<const COobNode*> found;
+    auto value = [&](const COobNode* node) -> std::int16_t& {
+        auto [at, fresh] = values.try_emplace(node, 0);
+        if (fresh) {
+            order.push_back(node);
+            // Marked found before (by a list record), the item adds to its value instead of starting at 0.
+            if (found.count(node))
+                at->second = *ValueOf(*node->Item());
+        }
+        return at->second;
+    };
+    CLineReader in;
+    in.SetText(std::string(text));
+    ReadRecords(
+        in, tree,
+        [&](COobNode* node, long long add) {
+            if (!node || !node->Item())
+                return;
+            if (ValueOf(*node->Item())) {
+                std::int16_t& v = value(node);
+                v = Saturated(v + add);
+            }
+            found.insert(node);
+        },
+        [&](COobNode* node) {
+            if (node && node->Item())
+                found.insert(node);
+        });
+    auto refusal = [](const COobNode* node, std::int16_t v) {
+        const CItem& item = *node->Item();
+        if (*ValueOf(item) == v)
+            return std::string();
+        std::unique_ptr<CItem> changed = item.Clone();
+        *ValueOf(*changed) = v;
+        return ReadBackRefusal(*changed);
+    };
+    for (const COobNode* node : order)
+        if (std::string why = refusal(node, values[node]); !why.empty())
+            return why;
+    // What is not named and stays gets 0.
+    if ((options & ZeroNotFound) && !(options & RemoveNotFound)) {
+        std::string why;
+        WalkSubtree(tree.Root(), [&](const COobNode* node, int) {
+            const CItem* item = node->Item();
+            if (why.empty() && item && ValueOf(*item) && !found.count(node))
+                why = refusal(node, 0);
+        });
+        return why;
+    }
+    return {};
 }

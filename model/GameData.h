@@ -31,8 +31,12 @@ COobNode* FindByOutline(std::string_view outline, const COobTree& tree);
 // Reads the data file and updates the tree: the value (strength or supply points) of every unit, supply and ship
 // it names is set to the sum of its records, the leaders it names are marked, and the options decide what
 // happens to what it does not name. False, with the tree unchanged, when the file cannot be read to its end.
-// Without edits, nodes are deleted from the tree and items changed as they are.
+// Without edits, nodes are deleted from the tree and items changed as they are. A file that GameDataRefusal
+// refuses changes nothing.
 bool ApplyGameData(const std::string& path, COobTree& tree, unsigned options, CTreeEdits* edits = nullptr);
 // The same for the data file's whole text, read by a caller that must know it was read before it prepares the
-// change.
-void ApplyGameDataText(std::string text, COobTree& tree, unsigned options, CTreeEdits* edits = nullptr);
+// change. Returns GameDataRefusal's sentence, with nothing changed, or empty once the data is applied.
+std::string ApplyGameDataText(std::string text, COobTree& tree, unsigned options, CTreeEdits* edits = nullptr);
+// Empty when the data file's text may be applied to the tree; otherwise the sentence that refuses it (see
+// ReadBackRefusal) for the first item whose new value would make its line read back under another key.
+std::string GameDataRefusal(std::string_view text, const COobTree& tree, unsigned options);

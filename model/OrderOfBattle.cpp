@@ -6,6 +6,7 @@
 #include "foundation/TextFormat.h"
 #include "model/Item.h"
 #include "model/KeyIndex.h"
+#include "model/LineReadBack.h"
 #include "model/Leader.h"
 #include "model/OobLineCursor.h"
 #include "model/OobTree.h"
@@ -168,6 +169,11 @@ int COrderOfBattle::LoadLines(CLineReader& in, COobTree& tree)
     CCatalogue::CCreationRun run(catalogue);
     CTreeReadState state(tree, nullptr, CInsertPosition::LastChild());
     COobNode* lastBefore = tree.Root()->LastChild();
+    // The header the program writes is no item, even where a key would take its number (224 and a key "22"):
+    // read as one, it would come back one line longer at every save.
+    std::string_view first;
+    if (in.ReadLineView(first) && !IsHeaderLine(first))
+        ApplyLine(first, true, tree, state);
     // "</T>" does not stop it: every section of the file is loaded, one after the other.
     while (ReadTreeLine(in, tree, state) != EndOfText) {
     }
@@ -179,6 +185,15 @@ int COrderOfBattle::LoadLines(CLineReader& in, COobTree& tree)
     }
     tree.Select(tree.FirstRoot());
     return Loaded;
+}
+
+bool COrderOfBattle::IsHeaderLine(std::string_view raw)
+{
+    std::string header;
+    AppendInt(header, catalogue ? catalogue->oobHeaderValue : 0);
+    lineParser.SetSeparator(' ');
+    lineParser.SetLineInPlace(raw);
+    return lineParser.Line() == header;
 }
 
 int COrderOfBattle::LoadSection(const std::string& path, COobTree& tree, COobNode* parent, CInsertPosition at,
@@ -329,7 +344,7 @@ int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree&
     item->ParseResolved(lineParser, *key, *prompts);
     // Only a key that an earlier one extends can lose the line: any other key that the written line agrees
     // with, the line read agreed with too.
-    if (extendedEarlier && !WritesBackUnderItsKey(*item)) {
+    if (extendedEarlier && KeyReadBackUnder(*item) != key) {
         ++skippedLines;
         return OtherLine;
     }
@@ -369,14 +384,6 @@ int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree&
     if (depth == 1)
         state.position = CInsertPosition::After(node);
     return OtherLine;
-}
-
-bool COrderOfBattle::WritesBackUnderItsKey(const CItem& item)
-{
-    probe.catalogue = catalogue;
-    std::string written;
-    item.FormatLine(written);
-    return probe.MatchKey(written) == item.key;
 }
 
 void COrderOfBattle::NumberLeaders(COobTree& tree)

@@ -133,8 +133,8 @@ public:
 private:
     int LoadLines(CLineReader& in, COobTree& tree);
     int ApplyLine(std::string_view raw, bool sectionsMark, COobTree& tree, CTreeReadState& state);
-    // Whether the item's line as written resolves to the item's key again.
-    bool WritesBackUnderItsKey(const CItem& item);
+    // Whether a file's first line is the header as SaveFile writes it: the catalogue's header value.
+    bool IsHeaderLine(std::string_view raw);
     template <class Sink>
     void EmitTree(const COobTree& tree, const COobNode* start, Sink&& sink) const;
     // One line of the OOB text, as EmitTree hands it out, with its indentation and line end.
@@ -143,7 +143,6 @@ private:
     void AppendNewOob(std::string& out) const;
 
     CSilentPrompts silentPrompts;
-    CItem probe; // resolves the key of a line as it would be written back
     // Kept between lines so its buffer is not grown again for each.
     CFieldParser lineParser{' '};
 };

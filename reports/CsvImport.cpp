@@ -9,6 +9,7 @@
 #include "foundation/CsvText.h"
 #include "foundation/DisplayText.h"
 #include "model/Leader.h"
+#include "model/LineReadBack.h"
 #include "model/Ship.h"
 #include "model/SupplyItem.h"
 #include "model/Unit.h"
@@ -249,6 +250,8 @@ public:
             ReadItem(*node);
         else
             problem = "no such outline";
+        if (problem.empty() && work)
+            problem = ReadBackRefusal(*work);
         if (!problem.empty()) {
             update.skipped.push_back({record, "row " + std::to_string(record) + " (" + outline + "): " + problem});
             return;

@@ -38,11 +38,17 @@ bool ReadGameDataFile(const CSession& session, const std::string& data, std::str
 
 } // namespace
 
-bool ApplyGameDataFile(CSession& session, const std::string& data, unsigned options)
+bool ApplyGameDataFile(CSession& session, const std::string& data, unsigned options, std::string* refusal)
 {
     std::string text;
     if (!ReadGameDataFile(session, data, text))
         return false;
+    // Refused before the step begins, so that not even the marker changes.
+    if (std::string why = GameDataRefusal(text, session.Tree(), options); !why.empty()) {
+        if (refusal)
+            *refusal = std::move(why);
+        return false;
+    }
     // One step to undo, holding the items it changed and the subtrees it removed.
     return session.ChangeInOneStep("Get data", [&](COobTree& tree, CTreeEdits& edits) {
         ApplyGameDataText(std::move(text), tree, options, &edits);
@@ -64,8 +70,11 @@ void GetData(CSession& session, CUserPort& port)
     const std::string data = dlg.DataFile;
     const unsigned options = dlg.Options();
     if (dlg.Output == CGetDataDlg::ThisOob) {
-        if (ApplyGameDataFile(session, data, options))
+        std::string refusal;
+        if (ApplyGameDataFile(session, data, options, &refusal))
             port.Inform("Data was read from file : " + data, Caption);
+        else if (!refusal.empty())
+            port.ShowError(refusal);
         else
             port.ShowError("Error while opening the file " + data + "!");
         return;
@@ -73,6 +82,10 @@ void GetData(CSession& session, CUserPort& port)
     std::string text;
     if (!ReadGameDataFile(session, data, text)) {
         port.ShowError("Error while opening the file " + data + "!");
+        return;
+    }
+    if (const std::string refusal = GameDataRefusal(text, session.Tree(), options); !refusal.empty()) {
+        port.ShowError(refusal);
         return;
     }
     COrderOfBattle& oob = *session.Oob();

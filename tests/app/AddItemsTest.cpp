@@ -229,6 +229,32 @@ TEST_F(AddItems, ANewItemsNameIsKeptAsItsLineReadsBack)
     }
 }
 
+TEST_F(AddItems, StartingValuesThatWouldReadBackUnderAnEarlierKeyAreRefused)
+{
+    // A leader key before the units' "U ": a new line infantry unit of strength 10 would start its line "U 1".
+    auto odd = std::make_unique<CKeyEntry>();
+    odd->itemKind = 4;
+    odd->group = 1;
+    odd->key = "U 1";
+    odd->name = "Odd leader";
+    main->Session().Catalogue()->keys.InsertFirst(std::move(odd));
+    Select("Red Brigade");
+    const std::string before = TreeState(*main);
+    ExpectChooser("Line infantry");
+    port.ExpectError("The line of \"New Line infantry\" would read back under the key \"U 1\" (Odd leader) instead "
+                     "of its own key \"U \", so the change is not made.");
+    Run("Edit/Add child/Unit");
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(TreeState(*main), before);
+    EXPECT_EQ(main->OobStatus(), " ");
+    // Lancers start at 6 points: their line keeps its key.
+    ExpectChooser("Lancers");
+    ExpectEditorCancel(CEditUnitDlg::Id);
+    Run("Edit/Add child/Unit");
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(Line(Node("Red Brigade")->FirstChild()), "U 6 3 LN LC 0 0 0 New Lancers");
+}
+
 TEST_F(AddItems, TheEditorOpensOnTheNewItemAndItsAcceptIsAStepOfItsOwn)
 {
     Select("Red Brigade");

@@ -352,6 +352,29 @@ TEST_F(EditUnit, AcceptCopiesEveryEditedField)
     EXPECT_EQ(Unit().name, "1st Foot") << "the unit is left for the caller to replace";
 }
 
+TEST_F(EditUnit, AcceptRefusesValuesThatMakeTheLineReadBackUnderAnEarlierKey)
+{
+    // A leader key before the units' "U": a strength of 2 points would start the line "U2".
+    auto odd = std::make_unique<CKeyEntry>();
+    odd->itemKind = 4;
+    odd->group = 3;
+    odd->key = "U2";
+    odd->name = "Odd leader";
+    catalogue.keys.InsertFirst(std::move(odd));
+    CEditUnitDlg& d = Open();
+    Enter(CEditUnitDlg::StrengthField, d.Strength, "200");
+    port.ExpectError("The line of \"1st Foot\" would read back under the key \"U2\" (Odd leader) instead of its "
+                     "own key \"U\", so the change is not made.");
+    d.OnAccept();
+    EXPECT_FALSE(d.IsClosed());
+    EXPECT_EQ(d.Edited, nullptr);
+    EXPECT_EQ(Work().strength, 2) << "the fields stay as typed, to be put right";
+    Enter(CEditUnitDlg::StrengthField, d.Strength, "300");
+    d.OnAccept();
+    ASSERT_EQ(d.Result(), DialogOk);
+    EXPECT_EQ(static_cast<const CUnit&>(*d.Edited).strength, 3);
+}
+
 TEST_F(EditUnit, EnterMovesToAcceptAndASecondEnterPressesIt)
 {
     CEditUnitDlg& d = Open();

@@ -2,6 +2,7 @@
 #include "EditFixture.h"
 #include "../core/FailingReads.h"
 
+#include "catalogue/Catalogue.h"
 #include "model/OrderOfBattle.h"
 #include "reports/GetData.h"
 #include "reports/GetDataDlg.h"
@@ -113,6 +114,35 @@ TEST_F(GetDataCommand, ADataFileThatFailsPartWayChangesNothingInEitherOutput)
         ASSERT_TRUE(port.Done()) << output;
         EXPECT_EQ(TreeText(), before) << output;
         EXPECT_EQ(ReadWholeFile(own), ownText) << output;
+        EXPECT_EQ(main->OobStatus(), " ") << output;
+        EXPECT_EQ(main->Session().Mark(), MarkMode::Copy) << output << ": the marker stays";
+        EXPECT_FALSE(main->Session().CanUndo()) << output;
+    }
+}
+
+TEST_F(GetDataCommand, DataThatWouldMakeALineReadBackUnderAnEarlierKeyChangesNothing)
+{
+    // A leader key before the units' "U ": the scenario's strength 7 for 1st Foot would start its line "U 7".
+    auto odd = std::make_unique<CKeyEntry>();
+    odd->itemKind = 4;
+    odd->group = 1;
+    odd->key = "U 7";
+    odd->name = "Odd leader";
+    main->Session().Catalogue()->keys.InsertFirst(std::move(odd));
+    const std::string own = main->Session().Workspace()->OobFile;
+    const std::string ownText = ReadWholeFile(own);
+    const std::string other = folder + "after.oob";
+    const std::string before = TreeText();
+    main->Session().SetMarker(main->Session().Tree().FirstRoot(), MarkMode::Copy);
+    for (const int output : {CGetDataDlg::ThisOob, CGetDataDlg::OtherOob}) {
+        ExpectOptions(scenario, output, other);
+        port.ExpectError("The line of \"1st Foot\" would read back under the key \"U 7\" (Odd leader) instead of "
+                         "its own key \"U \", so the change is not made.");
+        main->Run(*FindCommand("Options/Get data"));
+        ASSERT_TRUE(port.Done()) << output;
+        EXPECT_EQ(TreeText(), before) << output;
+        EXPECT_EQ(ReadWholeFile(own), ownText) << output;
+        EXPECT_FALSE(Exists(other)) << output;
         EXPECT_EQ(main->OobStatus(), " ") << output;
         EXPECT_EQ(main->Session().Mark(), MarkMode::Copy) << output << ": the marker stays";
         EXPECT_FALSE(main->Session().CanUndo()) << output;

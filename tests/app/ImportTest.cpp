@@ -192,6 +192,32 @@ TEST_F(ImportTest, RowsThatCannotBeTakenAreSkippedWithWhy)
     }
 }
 
+TEST_F(ImportTest, AValueThatWouldMakeALineReadBackUnderAnEarlierKeyIsSkipped)
+{
+    // A leader key before the units' "U ": strength 9 would start a unit's line "U 9".
+    StageSamples();
+    std::string target = ReadWholeFile(Data("varnet.inf"));
+    target.insert(target.find("\t0|0|U |Unit|\n"), "\t4|1|U 9|Odd leader|\n");
+    WriteWholeFile(Data("varnet.inf"), target);
+    StartMain();
+    LoadSample();
+    const std::vector<std::string> before = Lines();
+    CsvRows rows = Edited("1.2.2.2.2.", "strength", "9");
+    // A change in another row (1.2.2.2.3.) is still taken.
+    rows[10][Col(ExchangeColumn::Strength)] = "12";
+    CSpreadsheetUpdate update = Read(rows);
+    ASSERT_EQ(update.skipped.size(), 1u) << update.Report();
+    EXPECT_EQ(update.skipped[0].text, "row 10 (1.2.2.2.2.): The line of \"1st Foot\" would read back under the key "
+                                      "\"U 9\" (Odd leader) instead of its own key \"U \", so the change is not made.");
+    ASSERT_EQ(update.changes.size(), 1u) << update.Report();
+    EXPECT_EQ(update.changes[0].outline, "1.2.2.2.3.");
+    ApplySpreadsheetUpdate(Session(), update);
+    const std::vector<std::string> after = Lines();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after[8], before[8]);
+    EXPECT_EQ(after[9], "U 12 5 LI RF 1 0 2 2nd Foot [2nd Foot]");
+}
+
 TEST_F(ImportTest, ColumnsAreFoundByTheirNamesInAnyOrder)
 {
     Open();

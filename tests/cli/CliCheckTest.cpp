@@ -120,7 +120,7 @@ TEST(CliCheck, WholeCostsArePrintedInFull)
 TEST(CliCheck, EachFailureGivesItsExitStatus)
 {
     CTempPath longKeys("long-keys.inf");
-    // A key section of 1000 entries runs past the target file's limit.
+    // A key section of 1000 entries holds more than the target file's limit.
     std::string text = "\tT|\n\t1|0|1|0|1|0|\n\t0|0|0|0|0|0|0|0|0|0|0|0|\n\t3|0|0|0|0|0|0|0|0|0|\n\t\n</A>\n";
     for (int i = 0; i < 1000; ++i)
         text += "\t0|0|K" + std::to_string(i) + "|Key|\n";
@@ -163,6 +163,29 @@ TEST(CliCheck, EachFailureGivesItsExitStatus)
         if (!c.named.empty()) {
             EXPECT_NE((c.status == 0 ? r.out : r.err).find(c.named), std::string::npos) << line << "\n" << r.err;
         }
+    }
+}
+
+TEST(CliCheck, ATargetFileThatLoadsLoadsAgainOnceSaved)
+{
+    // Key sections that the end of the file closes: the save adds the terminator.
+    CTempPath keys("end-closed-keys.inf"), saved("end-closed-saved.inf");
+    const std::string oob = Samples() + "/varnet.oob";
+    for (int count : {999, 1000}) {
+        std::string text = "\n\n\n\n\n\n";
+        for (int i = 0; i < count; ++i)
+            text += "k\n";
+        WriteWholeFile(keys.path, text);
+        std::remove(saved.path.c_str());
+        CCliResult first = RunCli({"check", "--target", keys.path, "--oob", oob, "--save-target", saved.path});
+        if (count > 999) {
+            EXPECT_EQ(first.status, 3) << count << " keys\n" << first.err;
+            EXPECT_NE(first.err.find("holds more than 999 entries"), std::string::npos) << first.err;
+            continue;
+        }
+        ASSERT_EQ(first.status, 0) << count << " keys\n" << first.err;
+        CCliResult again = RunCli({"check", "--target", saved.path, "--oob", oob});
+        EXPECT_EQ(again.status, 0) << count << " keys, saved\n" << again.err;
     }
 }
 

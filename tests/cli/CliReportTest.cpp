@@ -87,6 +87,21 @@ TEST(CliGetData, WritesTheUpdatedOrderOfBattle)
     EXPECT_NE(ReadWholeFile(cli.path).find("U 7 3 LI MK 0 0 1 1st Foot\n"), std::string::npos);
 }
 
+TEST(CliGetData, DataThatWouldMakeALineReadBackUnderAnEarlierKeyWritesNothing)
+{
+    // A leader key before the units' "U ": the scenario's strength 7 for 1st Foot would start its line "U 7".
+    CTempPath keyed("keyed.inf"), cli("refused.oob");
+    std::string target = ReadWholeFile(Samples() + "/varnet.inf");
+    target.insert(target.find("\t0|0|U |Unit|\n"), "\t4|1|U 7|Odd leader|\n");
+    WriteWholeFile(keyed.path, target);
+    CCliResult r = RunCli({"getdata", "--target", keyed.path, "--oob", Samples() + "/varnet.oob",
+                           Samples() + "/sorrow-hills.scn", cli.path});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err, "brondel-cli: The line of \"1st Foot\" would read back under the key \"U 7\" (Odd leader) "
+                     "instead of its own key \"U \", so the change is not made.\n");
+    EXPECT_FALSE(std::ifstream(cli.path).good()) << "nothing is written";
+}
+
 TEST(CliReport, FailuresGiveTheirExitStatusAndNameTheCause)
 {
     const std::string inf = Samples() + "/varnet.inf";

@@ -154,14 +154,17 @@ TEST(Catalogue, AThousandKeysRaiseTheLoadErrorAndKeepWhatWasRead)
     EXPECT_EQ(ok.keys.Count(), 999u);
     EXPECT_EQ(ok.templateFile, "templates.oob");
 
-    CCatalogue tooMany;
-    try {
-        LoadText(tooMany, Header() + KeyLines(1000) + Tail());
-        FAIL() << "1000 keys must raise the load error";
-    } catch (const CCatalogueLoadError& e) {
-        EXPECT_EQ(e.lineCount, 1001u);
+    // The limit counts entries: a section the end of the file closes is held to it as one its terminator closes.
+    for (const std::string& after : {Tail(), std::string()}) {
+        CCatalogue tooMany;
+        try {
+            LoadText(tooMany, Header() + KeyLines(1000) + after);
+            FAIL() << "1000 keys must raise the load error" << (after.empty() ? " at the end of the file" : "");
+        } catch (const CCatalogueLoadError& e) {
+            EXPECT_EQ(e.entryCount, 1000u);
+        }
+        EXPECT_EQ(tooMany.keys.Count(), 999u) << "the entries read before stay";
     }
-    EXPECT_EQ(tooMany.keys.Count(), 1000u) << "the entries read so far stay";
 }
 
 TEST(Catalogue, TerminatorsAllowTabsAndABarButNotALeadingBlank)

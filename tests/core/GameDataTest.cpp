@@ -7,6 +7,8 @@
 #include "model/Vessel.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -122,6 +124,50 @@ TEST_F(GameDataTest, CasesAsATable)
         ASSERT_EQ(Describe(), Unchanged);
         EXPECT_TRUE(oob.GetData(DataFile(c.records), tree, c.options)) << c.what;
         EXPECT_EQ(Describe(), c.tree) << c.what;
+    }
+}
+
+TEST_F(GameDataTest, ValuesThatWouldMakeALineReadBackUnderAnEarlierKeyChangeNothing)
+{
+    // Leader keys before the units' "U": a unit's line starting "U0" or "U13" would read back as a leader.
+    for (const char* text : {"U13", "U0"}) {
+        auto key = std::make_unique<CKeyEntry>();
+        key->itemKind = 4;
+        key->key = text;
+        key->name = "Odd leader";
+        catalogue.keys.InsertFirst(std::move(key));
+    }
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> records;
+        unsigned options;
+        const char* refused; // the item whose line would read back as a leader, none when the data is taken
+    };
+    const Case cases[] = {
+        {"records that add up to 13", {"1 1.2.1. 0 0 6", "1 1.2.1. 0 0 7"}, 0, "Foot"},
+        {"a value added to the one a list record kept", {"2 a b c d e f g h i 1", "1.2.1.", "1 1.2.1. 0 0 3"}, 0,
+         "Foot"},
+        {"a value of its own", {"1 1.2.1. 0 0 3"}, 0, nullptr},
+        {"set to 0 when not named", {"1 1.2.1. 0 0 4"}, ZeroNotFound, "Guard"},
+        {"removed when not named", {"1 1.2.1. 0 0 4"}, RemoveNotFound | ZeroNotFound, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tree.Clear();
+        Load(GameOob);
+        const std::string path = DataFile(c.records);
+        std::ifstream in(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string refusal = GameDataRefusal(text, tree, c.options);
+        EXPECT_TRUE(oob.GetData(path, tree, c.options));
+        if (c.refused) {
+            EXPECT_NE(refusal.find(std::string("\"") + c.refused + "\""), std::string::npos) << refusal;
+            EXPECT_EQ(Describe(), Unchanged);
+        } else {
+            EXPECT_EQ(refusal, "");
+            EXPECT_NE(Describe(), Unchanged);
+        }
     }
 }
 

@@ -3,10 +3,12 @@
 #include "foundation/FieldParser.h"
 #include "model/KeyIndex.h"
 #include "model/Leader.h"
+#include "model/LineReadBack.h"
 #include "model/Unit.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace {
@@ -421,6 +423,68 @@ TEST(KeyResolutionTest, WeaponsCreatedByALoadAreFoundAsTheyComeAndNumberedAfterI
         EXPECT_TRUE(inItsType) << "weapons belong to their type";
     }
     EXPECT_EQ(i, lines.size());
+}
+
+// An item's line once a value changes: its own key, or the refusal that names the key taking it.
+TEST(KeyResolutionTest, AnEditedItemReadsBackUnderItsOwnKeyOrIsRefused)
+{
+    CCatalogue c;
+    // Earlier keys that extend the unit's "U" and the army's "ARMY ".
+    CKeyEntry* odd = AddKey(c, 4, "U9");
+    odd->name = "Odd leader";
+    AddKey(c, 8, "ARMY B");
+    FillCatalogue(c);
+    CKeyEntry* loose = AddKey(c, 0, "Q  "); // two blanks, which a read makes one
+    CScriptedPrompts prompts;
+    const auto unit = ParseItem(c, "U10 3 LINE MUSKET 0 1 1st Foot", prompts);
+    const auto army = ParseItem(c, "ARMY Guard", prompts);
+    ASSERT_TRUE(unit && army);
+    ASSERT_EQ(ReadBackRefusal(*unit), "");
+    ASSERT_EQ(ReadBackRefusal(*army), "");
+
+    struct Case
+    {
+        const char* what;
+        std::function<void(CItem&)> change;
+        const CItem* item;
+        const char* under; // the key the line would read back under; none when it keeps its own
+    };
+    const Case cases[] = {
+        {"strength 9", [](CItem& i) { static_cast<CUnit&>(i).strength = 9; }, unit.get(), "U9"},
+        {"strength 90", [](CItem& i) { static_cast<CUnit&>(i).strength = 90; }, unit.get(), "U9"},
+        {"strength 19", [](CItem& i) { static_cast<CUnit&>(i).strength = 19; }, unit.get(), nullptr},
+        {"strength -9", [](CItem& i) { static_cast<CUnit&>(i).strength = -9; }, unit.get(), nullptr},
+        {"name B Guard", [](CItem& i) { i.name = "B Guard"; }, army.get(), "ARMY B"},
+        {"name Old Guard", [](CItem& i) { i.name = "Old Guard"; }, army.get(), nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::unique_ptr<CItem> edited = k.item->Clone();
+        k.change(*edited);
+        const CKeyEntry* under = KeyReadBackUnder(*edited);
+        ASSERT_NE(under, nullptr);
+        EXPECT_EQ(under->key, k.under ? k.under : edited->KeyText());
+        EXPECT_EQ(ReadBackRefusal(*edited).empty(), k.under == nullptr) << ReadBackRefusal(*edited);
+    }
+
+    std::unique_ptr<CItem> nine = unit->Clone();
+    static_cast<CUnit&>(*nine).strength = 9;
+    EXPECT_EQ(ReadBackRefusal(*nine), "The line of \"1st Foot\" would read back under the key \"U9\" (Odd leader) "
+                                      "instead of its own key \"U\", so the change is not made.");
+    // A unit read from a line that ended before its type keeps that short form only while nothing after it is set.
+    const auto shortUnit = ParseItem(c, "U10 3", prompts);
+    ASSERT_TRUE(shortUnit);
+    EXPECT_EQ(ReadBackRefusal(*shortUnit), "");
+    std::unique_ptr<CItem> named = shortUnit->Clone();
+    named->name = "Foot";
+    EXPECT_EQ(ReadBackRefusal(*named), "The line of \"Foot\" would not read back as written: a type or weapon before "
+                                       "its name is missing, so the change is not made.");
+    // A key that a read does not keep as it is takes no line at all.
+    std::unique_ptr<CItem> moved = unit->Clone();
+    moved->key = loose;
+    EXPECT_EQ(KeyReadBackUnder(*moved), nullptr);
+    EXPECT_EQ(ReadBackRefusal(*moved),
+              "The line of \"1st Foot\" would not read back under its own key \"Q  \", so the change is not made.");
 }
 
 } // namespace

@@ -217,6 +217,39 @@ TEST_F(OrderOfBattleTest, HeaderEmptyAndShortLinesAreSkipped)
     EXPECT_EQ(oob.skippedLines, 2u) << "short lines are lines lost; the header's number and blank lines are not";
 }
 
+TEST_F(OrderOfBattleTest, TheHeaderIsNoItemWhereAKeyWouldTakeItsNumber)
+{
+    // A structure key whose text the header's three digits start with.
+    catalogue.oobHeaderValue = 224;
+    auto key = std::make_unique<CKeyEntry>();
+    key->itemKind = 8;
+    key->key = "22";
+    catalogue.keys.InsertFirst(std::move(key));
+    TempFile file("three-digit-header.oob");
+    {
+        std::ofstream(file.path, std::ios::binary) << "224\nA Army\n\tBegin\n\tU 10 3 LI MK 0 0 1 Foot\n";
+    }
+    std::string first;
+    for (int save = 0; save < 3; ++save) {
+        COobTree loaded;
+        ASSERT_EQ(oob.LoadFile(file.path, loaded), COrderOfBattle::Loaded);
+        EXPECT_EQ(loaded.NodeCount(), 2u) << "load " << save;
+        ASSERT_TRUE(oob.SaveFile(file.path, loaded));
+        if (save == 0)
+            first = ReadAll(file.path);
+        EXPECT_EQ(ReadAll(file.path), first) << "save " << save;
+    }
+    EXPECT_EQ(first, "224\nA Army\n\tBegin\n\tU 10 3 LI MK 0 0 1 Foot\n");
+
+    // Any other first line is read as before: a number the key takes is an item.
+    COobTree other;
+    {
+        std::ofstream(file.path, std::ios::binary) << "225\nA Army\n";
+    }
+    ASSERT_EQ(oob.LoadFile(file.path, other), COrderOfBattle::Loaded);
+    EXPECT_EQ(Dump(other), "1|5|0|225\n1|Army|0|A Army\n");
+}
+
 TEST_F(OrderOfBattleTest, AFormationTakesExactlyTheNamesItsLineReadsBackWith)
 {
     // A formation's line is its key and name alone. Keys without a blank after them: a structure "K", a
