@@ -100,7 +100,8 @@ protected:
         return RecoveryPathFor(data, workspace, GoneEditor);
     }
     void WriteCopy(const std::string& path, const std::string& workspace, const std::string& time,
-                   const std::string& text, const char* editor = GoneEditor)
+                   const std::string& text, const char* editor = GoneEditor,
+                   const std::function<void(CRecoveryFile&)>& adjust = {})
     {
         fs::create_directories(data + "recovery");
         CRecoveryFile file;
@@ -110,9 +111,17 @@ protected:
         file.time = time;
         file.editor = editor;
         file.base = CFileIdentity::Of(Data("varnet.oob"));
+        if (adjust)
+            adjust(file);
         std::string content = RecoveryHeader(file) + text;
         SealRecoveryText(content);
         WriteWholeFile(path, content);
+    }
+    // The time a question names: when the copy's editor ended, else when the copy was written.
+    std::string AskedTime(const CRecoveryFile& file) const
+    {
+        const std::int64_t ended = EditorEnded(data, file.editor);
+        return ended > 0 ? RecoveryTimeText(ended) : file.time;
     }
     std::string Question(const std::string& time) const
     {
@@ -318,7 +327,7 @@ TEST_F(Recovery, OfferedAtStartUpAndWhenItsWorkspaceOpens)
         const std::string aside = folder + "aside.recovery";
         if (!c.atStart)
             fs::rename(left, aside);
-        const std::string question = Question(file.time);
+        const std::string question = Question(AskedTime(file));
         if (c.atStart)
             port.ExpectQuestion(question, "Recover", c.yes);
         Restart();
@@ -376,7 +385,7 @@ TEST_F(Recovery, TheIdleTimeWhileTheOfferIsUpLeavesTheCopyAsItIs)
     asking.ExpectOpenFile(Workspace());
     asking.ExpectDialog<CWorkspacePropsDlg>([](CWorkspacePropsDlg& d) { d.OnAccept(); });
     asking.ExpectError("Error while saving the file " + Workspace() + "!");
-    asking.ExpectQuestion(Question(file.time), "Recover", true);
+    asking.ExpectQuestion(Question(AskedTime(file)), "Recover", true);
     LoadWorkspace(m->Session(), asking, m->Recent);
     ASSERT_TRUE(asking.Done());
     m->Recovery().Wait();
@@ -555,6 +564,196 @@ TEST_F(Recovery, ADamagedCopyIsReportedOnceOfferedForRemovalAndNeverOpened)
         main.reset();
         fs::remove(path + ".damaged");
     }
+}
+
+TEST_F(Recovery, NoStreamOfInputPutsTheCopyOffBeyondTheLongestWait)
+{
+    struct Case
+    {
+        const char* what;
+        int inputEveryMs; // 0: none
+        int writtenByMs;
+    };
+    for (const Case c : {Case{"left alone", 0, 2000}, Case{"a key every 0.5 s", 500, 10000},
+                         Case{"a key every 1.9 s", 1900, 10000}}) {
+        fs::remove_all(data + "recovery");
+        LoadSample();
+        DeleteOne();
+        const auto changed = clock;
+        int writtenAt = -1;
+        for (int ms = 0; ms <= 20000 && writtenAt < 0; ms += 100) {
+            clock = changed + std::chrono::milliseconds(ms);
+            if (c.inputEveryMs && ms % c.inputEveryMs == 0)
+                main->WindowInput();
+            while (main->WindowIdle()) {
+            }
+            Copy().Wait();
+            if (!RecoveryFilesIn(data).empty())
+                writtenAt = ms;
+        }
+        EXPECT_GE(writtenAt, 0) << c.what;
+        EXPECT_LE(writtenAt, c.writtenByMs) << c.what;
+        EXPECT_EQ(CopyText(), TreeText()) << c.what;
+        Session().Undo();
+        Session().Close();
+    }
+}
+
+TEST_F(Recovery, RecoveringThenSavingAsksWhenTheFileWasReplacedMeanwhile)
+{
+    const std::string edited = LeaveEditedCopy();
+    const std::string copy = CopyPath();
+    CRecoveryFile file;
+    ASSERT_TRUE(ReadRecoveryFile(copy, file));
+    // Another program replaces the order of battle after the editor ended (same text, another file).
+    const std::string oob = Data("varnet.oob");
+    const std::string held = ReadWholeFile(oob);
+    fs::remove(oob);
+    WriteWholeFile(oob, held + "\n");
+    port.ExpectQuestion(Question(AskedTime(file)).substr(0, Question(AskedTime(file)).find('\n') + 1) + oob +
+                            " has changed since they were made: recovering them replaces what it holds now.\nDo "
+                            "you want to recover them?",
+                        "Recover", true, MessageAnswer::No);
+    Restart();
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(TreeText(), edited);
+    port.ExpectQuestion("Do you want to save your files?", "Save", true);
+    ExpectReplaceQuestion(oob, false);
+    SaveWorkspace(Session(), port);
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(ReadWholeFile(oob), held + "\n") << "the other program's file stays";
+}
+
+TEST_F(Recovery, ACopyThatCannotBeWrittenIsToldOnceAndTriedAgain)
+{
+    LoadSample();
+    // A file where the recovery folder should be.
+    WriteWholeFile(data + "recovery", "not a folder");
+    DeleteOne();
+    port.ExpectMessage({"Your unsaved changes cannot be kept safe: " + Copy().PathOf(Workspace()) +
+                            " could not be written (Not a directory).",
+                        "Warning", MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok},
+                       MessageAnswer::Ok);
+    Idle();
+    main->WindowIdle();
+    ASSERT_TRUE(port.Done());
+    DeleteOne();
+    Idle();
+    main->WindowIdle();
+    EXPECT_TRUE(port.Done()) << "told once";
+    fs::remove(data + "recovery");
+    Idle();
+    EXPECT_EQ(CopyText(), TreeText()) << "the next idle time writes it";
+}
+
+TEST_F(Recovery, EverySpellingOfAWorkspaceFindsOneCopy)
+{
+    fs::create_directory_symlink(data, folder + "link");
+    const std::string linked = folder + "link/varnet.txt";
+    EXPECT_EQ(Copy().PathOf(linked), Copy().PathOf(Workspace()));
+    const std::string edited = LeaveEditedCopy();
+    const std::string copy = CopyPath();
+    fs::rename(copy, folder + "aside.recovery");
+    Restart();
+    fs::rename(folder + "aside.recovery", copy);
+    // Opened by the other spelling: its copy is offered there.
+    CRecoveryFile file;
+    ASSERT_TRUE(ReadRecoveryFile(copy, file));
+    ExpectLoadOf(linked);
+    port.ExpectQuestion(Question(AskedTime(file)), "Recover", true);
+    LoadWorkspace(Session(), port, main->Recent);
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(TreeText(), edited);
+}
+
+TEST_F(Recovery, ACopyWhoseWorkspaceIsGoneOpensInANewWorkspaceOrGoes)
+{
+    for (const bool open : {true, false}) {
+        if (!main)
+            Restart();
+        const std::string edited = LeaveEditedCopy();
+        const std::string copy = CopyPath();
+        CRecoveryFile file;
+        ASSERT_TRUE(ReadRecoveryFile(copy, file));
+        fs::rename(Workspace(), Data("moved.txt"));
+        const std::string asked = "Changes to " + Data("varnet.oob") + " were not saved when Brondel ended at " +
+                                  RecoveryTimeText(EditorEnded(data, file.editor)) + ".\nThey belong to the "
+                                  "workspace " + Workspace() + ", which is no longer there.\nDo you want to open "
+                                  "them in a new workspace?";
+        port.ExpectQuestion(asked, "Recover", open);
+        if (open) {
+            port.ExpectSaveFile(Data("fresh.txt"), WorkspaceRequest(true));
+            ExpectPropsAccept();
+        } else {
+            port.ExpectQuestion("Do you want to remove the recovery copy of these changes?", "Recover", true,
+                                MessageAnswer::No);
+        }
+        Restart();
+        ASSERT_TRUE(port.Done()) << open;
+        Copy().Wait();
+        if (open) {
+            ASSERT_TRUE(Session().IsOpen());
+            EXPECT_EQ(Session().Workspace()->name, Data("fresh.txt"));
+            EXPECT_EQ(Session().Workspace()->OobFile, Data("varnet.oob"));
+            EXPECT_EQ(TreeText(), edited);
+            EXPECT_EQ(main->OobStatus(), "*");
+        } else {
+            EXPECT_FALSE(Exists(copy));
+        }
+        main->AttachView(nullptr);
+        Session().Close();
+        main.reset();
+        fs::remove_all(data + "recovery");
+        fs::rename(Data("moved.txt"), Workspace());
+    }
+}
+
+TEST_F(Recovery, ExitWithoutSavingLetsTheChangesGo)
+{
+    LoadSample();
+    DeleteOne();
+    Idle();
+    ASSERT_FALSE(RecoveryFilesIn(data).empty());
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
+    port.ExpectMessage({"Do you want to save your files?", "Save", MessageIcon::Question, MessageButtons::YesNoCancel,
+                        MessageAnswer::Yes},
+                       MessageAnswer::No);
+    EXPECT_TRUE(main->ExitProgram());
+    ASSERT_TRUE(port.Done());
+    main->AttachView(nullptr);
+    main.reset();
+    EXPECT_TRUE(RecoveryFilesIn(data).empty());
+    Restart();
+    EXPECT_TRUE(port.Done()) << "nothing offered";
+}
+
+TEST_F(Recovery, ARecoveredTreeStillLacksTheLinesItsFileHadAndTellsWhenBrondelEnded)
+{
+    LoadSample();
+    DeleteOne();
+    const std::string changed = TreeText();
+    main.reset();
+    fs::remove_all(data + "recovery");
+    WriteCopy(GonePath(Workspace()), Workspace(), "2026-03-01 09:00:00", changed, GoneEditor,
+              [this](CRecoveryFile& f) {
+                  f.skippedLines = 2;
+                  f.skippedFrom = Data("varnet.oob");
+              });
+    WriteWholeFile(EditorFilePath(data, GoneEditor), "ended 1790000000\n");
+    port.ExpectQuestion(Question(RecoveryTimeText(1790000000)), "Recover", true);
+    port.ExpectError("2 lines of " + Data("varnet.oob") +
+                         " could not be read and are not in the tree. Saving will leave them out.",
+                     "Warning");
+    Restart();
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(TreeText(), changed);
+    port.ExpectQuestion("Do you want to save your files?", "Save", true);
+    port.ExpectMessage({"2 lines of " + Data("varnet.oob") + " could not be read. Save without them?", "Save",
+                        MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No},
+                       MessageAnswer::No);
+    SaveWorkspace(Session(), port);
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(main->OobStatus(), "*");
 }
 
 } // namespace
