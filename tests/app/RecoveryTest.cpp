@@ -496,9 +496,8 @@ TEST_F(Recovery, TwoEditorsOnOneWorkspaceKeepCopiesOfTheirOwn)
     other->Recovery().Wait();
     EXPECT_EQ(RecoveryFilesIn(data).size(), 2u);
     otherPort.ExpectQuestion("Do you want to save your files?", "Save", true);
-    otherPort.ExpectQuestion(Data("varnet.oob") + " was changed by another program after Brondel read it.\nDo you "
-                             "want to replace it with this version?", "Changed on disk", true, MessageAnswer::No);
     SaveWorkspace(other->Session(), otherPort);
+    EXPECT_TRUE(otherPort.Done());
     other->Recovery().Wait();
     CRecoveryFile kept;
     ASSERT_TRUE(ReadRecoveryFile(first, kept)) << "the first editor's copy survives the second's save";
