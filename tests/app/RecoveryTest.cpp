@@ -117,6 +117,12 @@ protected:
         SealRecoveryText(content);
         WriteWholeFile(path, content);
     }
+    // Every copy in the recovery folder (a running editor holds its own file there).
+    void RemoveCopies() const
+    {
+        for (const std::string& path : RecoveryFilesIn(data))
+            fs::remove(path);
+    }
     // The time a question names: when the copy's editor ended, else when the copy was written.
     std::string AskedTime(const CRecoveryFile& file) const
     {
@@ -254,7 +260,7 @@ TEST_F(Recovery, RemovedBySavingAndByClosingATreeEqualToItsFile)
         {"closed with changes", [this] { Session().Close(); }, true},
     };
     for (const Case& c : cases) {
-        fs::remove_all(data + "recovery");
+        RemoveCopies();
         LoadSample();
         DeleteOne();
         Idle();
@@ -317,7 +323,7 @@ TEST_F(Recovery, OfferedAtStartUpAndWhenItsWorkspaceOpens)
     };
     for (const Case c : {Case{"start-up, Yes", true, true}, Case{"start-up, No", true, false},
                          Case{"open, Yes", false, true}, Case{"open, No", false, false}}) {
-        fs::remove_all(data + "recovery");
+        RemoveCopies();
         if (!main)
             Restart();
         const std::string edited = LeaveEditedCopy();
@@ -421,7 +427,7 @@ TEST_F(Recovery, AtStartUpTheNewestIsOfferedFirstAndEachInTurnUntilOneIsTaken)
     DeleteOne();
     const std::string newer = TreeText();
     main.reset();
-    fs::remove_all(data + "recovery"); // the copy the run closed with
+    RemoveCopies(); // the copy the run closed with
     const std::string second = Data("second.txt");
     fs::copy_file(Workspace(), second);
     WriteCopy(GonePath(Workspace()), Workspace(), "2026-03-01 09:00:00", older);
@@ -442,7 +448,7 @@ TEST_F(Recovery, TheCopyOfAnEditorStillRunningIsNeitherOfferedNorRemoved)
     DeleteOne();
     const std::string changed = TreeText();
     main.reset();
-    fs::remove_all(data + "recovery");
+    RemoveCopies();
     const std::string path = GonePath(Workspace());
     WriteCopy(path, Workspace(), "2026-03-01 09:00:00", changed);
     // The editor that wrote it is still running.
@@ -532,7 +538,7 @@ TEST_F(Recovery, ADamagedCopyIsReportedOnceOfferedForRemovalAndNeverOpened)
     Idle();
     const std::string whole = ReadWholeFile(CopyPath());
     main.reset();
-    fs::remove_all(data + "recovery");
+    RemoveCopies();
     fs::create_directories(data + "recovery");
     struct Case
     {
@@ -575,7 +581,7 @@ TEST_F(Recovery, NoStreamOfInputPutsTheCopyOffBeyondTheLongestWait)
     };
     for (const Case c : {Case{"left alone", 0, 2000}, Case{"a key every 0.5 s", 500, 10000},
                          Case{"a key every 1.9 s", 1900, 10000}}) {
-        fs::remove_all(data + "recovery");
+        RemoveCopies();
         LoadSample();
         DeleteOne();
         const auto changed = clock;
@@ -629,8 +635,13 @@ TEST_F(Recovery, ACopyThatCannotBeWrittenIsToldOnceAndTriedAgain)
     // A file where the recovery folder should be.
     WriteWholeFile(data + "recovery", "not a folder");
     DeleteOne();
+#ifdef _WIN32
+    const std::string reason = "No such file or directory";
+#else
+    const std::string reason = "Not a directory";
+#endif
     port.ExpectMessage({"Your unsaved changes cannot be kept safe: " + Copy().PathOf(Workspace()) +
-                            " could not be written (Not a directory).",
+                            " could not be written (" + reason + ").",
                         "Warning", MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok},
                        MessageAnswer::Ok);
     Idle();
@@ -647,6 +658,9 @@ TEST_F(Recovery, ACopyThatCannotBeWrittenIsToldOnceAndTriedAgain)
 
 TEST_F(Recovery, EverySpellingOfAWorkspaceFindsOneCopy)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need privileges there";
+#endif
     fs::create_directory_symlink(data, folder + "link");
     const std::string linked = folder + "link/varnet.txt";
     EXPECT_EQ(Copy().PathOf(linked), Copy().PathOf(Workspace()));
@@ -702,7 +716,7 @@ TEST_F(Recovery, ACopyWhoseWorkspaceIsGoneOpensInANewWorkspaceOrGoes)
         main->AttachView(nullptr);
         Session().Close();
         main.reset();
-        fs::remove_all(data + "recovery");
+        RemoveCopies();
         fs::rename(Data("moved.txt"), Workspace());
     }
 }
@@ -732,7 +746,7 @@ TEST_F(Recovery, ARecoveredTreeStillLacksTheLinesItsFileHadAndTellsWhenBrondelEn
     DeleteOne();
     const std::string changed = TreeText();
     main.reset();
-    fs::remove_all(data + "recovery");
+    RemoveCopies();
     WriteCopy(GonePath(Workspace()), Workspace(), "2026-03-01 09:00:00", changed, GoneEditor,
               [this](CRecoveryFile& f) {
                   f.skippedLines = 2;
