@@ -112,11 +112,13 @@ trial()
     move_pointer "$wait_s"
     kill_at=$(now)
     kill -9 "$pid"; wait "$pid" 2>/dev/null
-    # The edits the copy must hold: those made more than 10 s (and, for the record, 2.5 s) before the kill.
-    local due10=0 due2=0
+    # The edits the copy must hold: those made more than 10 s before the kill, and (for the record) those followed
+    # by 2.5 s without another edit (a key puts the copy off, up to 10 s after the first change).
+    local due10=0 due2=0 next
     for i in "${!times[@]}"; do
         (( $(echo "$kill_at - ${times[$i]} > 10" | bc) )) && due10=$(( i + 1 ))
-        (( $(echo "$kill_at - ${times[$i]} > 2.5" | bc) )) && due2=$(( i + 1 ))
+        next=${times[$(( i + 1 ))]:-$kill_at}
+        (( $(echo "$next - ${times[$i]} > 2.5" | bc) )) && due2=$(( i + 1 ))
     done
     local copies
     copies=$(ls "$folder/DATA/recovery/"*.recovery 2>/dev/null | wc -l)
@@ -168,6 +170,6 @@ echo "trials: $(wc -l <"$results.sorted")"
 echo "set-up failures: $(grep -c failed "$results.sorted")"
 echo "offered: $(grep -c offered=yes "$results.sorted")"
 echo "losses beyond 10 s: $(grep -c lost10=1 "$results.sorted")"
-echo "losses beyond 2.5 s: $(grep -c 'lost2.5=1' "$results.sorted")"
+echo "losses after 2.5 s without edits: $(grep -c 'lost2.5=1' "$results.sorted")"
 echo "big trials: $(grep -c ' big ' "$results.sorted")"
 echo "results: $results.sorted"
