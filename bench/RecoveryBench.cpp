@@ -1,4 +1,4 @@
-// The recovery copy of a 1,000,000-line order of battle: the longest pretended it adds to the window's thread after an
+// The recovery copy of a 1,000,000-line order of battle: the longest pause it adds to the window's thread after an
 // edit (target: 50 ms at most), against making the whole text at once there, and the time its own thread then
 // takes to write it. Run a Release build. Usage: RecoveryBench [--quick]
 #include "OobBenchData.h"
@@ -118,7 +118,7 @@ int main(int argc, char** argv)
     std::printf("  %-44s %8.1f ms\n", "writing thread, after the last slice", sliced.written * 1e3);
     bool allMet = true;
     std::puts("\nTargets:");
-    bench::Verdict("longest pretended of the window's thread, ms", sliced.longest * 1e3, 50, allMet);
+    bench::Verdict("longest pause of the window's thread, ms", sliced.longest * 1e3, 50, allMet);
     std::puts(allMet ? "\nAll targets met." : "\nSome targets missed.");
     session.Close();
     copy.Wait();
