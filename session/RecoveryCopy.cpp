@@ -140,10 +140,11 @@ void CRecoveryCopy::Saved()
     schedule.Done();
 }
 
-void CRecoveryCopy::Discard()
+void CRecoveryCopy::Discard(const CSession& session)
 {
     Saved();
-    seenRevision = NoRevision;
+    // Until the tree changes again.
+    seenRevision = session.Revision();
     // Closing the workspace now keeps no copy of the changes let go of.
     discarded = true;
 }

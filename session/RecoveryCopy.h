@@ -56,7 +56,7 @@ public:
     // A tree equal to its file takes its copy with it, any other keeps an up-to-date one.
     void Closing(const CSession& session) override;
     // The user let the changes go (Exit, then No to saving): the copy goes with them.
-    void Discard();
+    void Discard(const CSession& session);
 
     // The recovered tree was opened from the copy at path, which holds it.
     void Adopt(const CSession& session, const std::string& path);

@@ -126,7 +126,7 @@ bool CMainDlg::SessionEnding(bool mayAsk)
         return false;
     // Asked, the user let the changes go: they are not offered again.
     if (mayAsk && session.OobState() == FileState::Changed)
-        recovery->Discard();
+        recovery->Discard(session);
     // Changes left unsaved survive the end of the session, which may come before the program's own end.
     recovery->Flush(session);
     if (!keepRecentFile)
