@@ -338,9 +338,11 @@ TEST_F(Recovery, OfferedAtStartUpAndWhenItsWorkspaceOpens)
             port.ExpectQuestion(question, "Recover", c.yes);
         Restart();
         if (!c.atStart) {
+            // The start found no copy of that editor and took its file away.
+            Copy().Wait();
             fs::rename(aside, left);
             ExpectLoadOf(Workspace());
-            port.ExpectQuestion(question, "Recover", c.yes);
+            port.ExpectQuestion(Question(AskedTime(file)), "Recover", c.yes);
             LoadWorkspace(Session(), port, main->Recent);
         }
         ASSERT_TRUE(port.Done()) << c.what;
@@ -381,6 +383,7 @@ TEST_F(Recovery, TheIdleTimeWhileTheOfferIsUpLeavesTheCopyAsItIs)
     asking.idle = [&m] { return m->WindowIdle(); };
     m->AttachView(&counting);
     m->Open();
+    m->Recovery().Wait();
     fs::rename(aside, copy);
     CRecoveryFile file;
     ASSERT_TRUE(ReadRecoveryFile(copy, file));
@@ -668,6 +671,7 @@ TEST_F(Recovery, EverySpellingOfAWorkspaceFindsOneCopy)
     const std::string copy = CopyPath();
     fs::rename(copy, folder + "aside.recovery");
     Restart();
+    Copy().Wait();
     fs::rename(folder + "aside.recovery", copy);
     // Opened by the other spelling: its copy is offered there.
     CRecoveryFile file;
