@@ -33,7 +33,10 @@ struct CCopyTimes
 };
 
 // One edit, then the idle time called as the window calls it, slice after slice.
-CCopyTimes CopyAfterEdit(CSession& session)
+// The copy's clock: the time now plus the pauses the benchmark pretends.
+CRecoverySchedule::Clock::duration pretended{};
+
+CCopyTimes CopyAfterEdit(CSession& session, CRecoveryCopy& copy)
 {
     {
         CSessionStep step(session, "Delete");
@@ -42,17 +45,20 @@ CCopyTimes CopyAfterEdit(CSession& session)
             leaf = leaf->FirstChild();
         session.Delete(leaf);
     }
+    // The change is seen, then the user pauses long enough for the copy to be due.
+    copy.Idle(session);
+    pretended += CRecoverySchedule::IdleWait;
     CCopyTimes t;
     for (bool more = true; more;) {
         const double start = Now();
-        more = session.Recovery()->Idle(session);
+        more = copy.Idle(session);
         const double took = Now() - start;
         ++t.slices;
         t.longest = std::max(t.longest, took);
         t.window += took;
     }
     const double handed = Now();
-    session.Recovery()->Wait();
+    copy.Wait();
     t.written = Now() - handed;
     return t;
 }
@@ -71,7 +77,10 @@ int main(int argc, char** argv)
 
     CSilentPrompts prompts;
     CSession session(folder, prompts);
-    session.KeepRecoveryCopies();
+    auto keeper = std::make_unique<CRecoveryCopy>(folder + "DATA/");
+    CRecoveryCopy& copy = *keeper;
+    copy.SetClock([] { return CRecoverySchedule::Clock::now() + pretended; });
+    session.Watch(std::move(keeper));
     COpenRequest request;
     request.workspace = std::make_unique<CWorkspace>();
     request.workspace->name = folder + "DATA/big.txt";
@@ -85,9 +94,9 @@ int main(int argc, char** argv)
     }();
 
     // The first copy also starts the writing thread and finds no earlier size to reserve.
-    CCopyTimes sliced = CopyAfterEdit(session);
+    CCopyTimes sliced = CopyAfterEdit(session, copy);
     for (int run = 0; run < 4; ++run) {
-        const CCopyTimes t = CopyAfterEdit(session);
+        const CCopyTimes t = CopyAfterEdit(session, copy);
         sliced.longest = std::max(sliced.longest, t.longest);
         if (run == 0 || t.window < sliced.window) {
             sliced.window = t.window;
@@ -96,10 +105,10 @@ int main(int argc, char** argv)
         sliced.written = std::min(sliced.written, t.written);
     }
     // Before: the whole text made in one go on the window's thread.
-    session.Recovery()->SetSlice(std::numeric_limits<std::size_t>::max(), std::chrono::hours(1));
+    copy.SetSlice(std::numeric_limits<std::size_t>::max(), std::chrono::hours(1));
     double atOnce = 1e9;
     for (int run = 0; run < 3; ++run)
-        atOnce = std::min(atOnce, CopyAfterEdit(session).longest);
+        atOnce = std::min(atOnce, CopyAfterEdit(session, copy).longest);
 
     std::printf("recovery copy of %zu lines (%zu items, %.1f MB of text)\n", lines, session.Tree().NodeCount(),
                 static_cast<double>(copySize) / 1e6);
@@ -112,7 +121,7 @@ int main(int argc, char** argv)
     bench::Verdict("longest pause of the window's thread, ms", sliced.longest * 1e3, 50, allMet);
     std::puts(allMet ? "\nAll targets met." : "\nSome targets missed.");
     session.Close();
-    session.Recovery()->Wait();
+    copy.Wait();
     std::filesystem::remove_all(folder);
     return 0;
 }

@@ -5,19 +5,15 @@
 
 namespace
 {
+// A user at work: pointer moves are left out, so a hand resting on the mouse postpones nothing.
 bool IsInput(QEvent::Type type)
 {
     switch (type) {
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
     case QEvent::Wheel:
     case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
     case QEvent::InputMethod:
         return true;
     default:
@@ -26,14 +22,14 @@ bool IsInput(QEvent::Type type)
 }
 } // namespace
 
-QtIdleTimer::QtIdleTimer(std::function<bool()> callback, QObject* parent) : QObject(parent), idle(std::move(callback))
+QtIdleTimer::QtIdleTimer(std::function<bool()> callback, std::function<void()> onInput, QObject* parent)
+    : QObject(parent), idle(std::move(callback)), input(std::move(onInput))
 {
-    timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, this, [this] {
-        // The next slice once the events that came in meanwhile are handled; an input among them waits again.
-        if (idle())
-            timer.start(0);
+        // The next slice once the events that came in meanwhile are handled.
+        timer.start(idle() ? 0 : TickMilliseconds);
     });
+    timer.start(TickMilliseconds);
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -45,7 +41,8 @@ QtIdleTimer::~QtIdleTimer()
 
 bool QtIdleTimer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (IsInput(event->type()))
-        Restart();
+    // One event reaches the filter once for each object it passes on its way up; a widget's own event counts.
+    if (IsInput(event->type()) && watched->isWidgetType())
+        input();
     return QObject::eventFilter(watched, event);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Calls back once the program has had no input for a while: a single-shot timer that every input event of the
-// application (keys, mouse, wheel, touch) starts again, and that the window starts again after each change. While
-// the callback says more is to be done, it is called again as soon as the events waiting have been handled.
+// The main window's clock for the recovery copy: a timer that asks the window every TickMilliseconds whether the
+// copy is due (the rule of when lives in the core), and tells it of every key, click, wheel turn and touch of the
+// application. Moving the pointer is not passed on: it never puts the copy off. While the callback says more is to
+// be done, it is called again as soon as the events waiting have been handled.
 #include <QObject>
 #include <QTimer>
 
@@ -12,13 +13,11 @@ class QtIdleTimer : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int IdleMilliseconds = 2000;
+    static constexpr int TickMilliseconds = 250;
 
-    QtIdleTimer(std::function<bool()> idle, QObject* parent);
+    QtIdleTimer(std::function<bool()> idle, std::function<void()> input, QObject* parent);
     ~QtIdleTimer() override;
 
-    // Starts the wait over (a change was made).
-    void Restart() { timer.start(IdleMilliseconds); }
     const QTimer& Timer() const { return timer; }
 
 protected:
@@ -26,5 +25,6 @@ protected:
 
 private:
     std::function<bool()> idle;
+    std::function<void()> input;
     QTimer timer;
 };

@@ -87,7 +87,7 @@ QtMainWindow::QtMainWindow(CMainDlg& m, QWidget* parent, std::function<void(cons
     resize(Px(420), Px(270) + menu.Bar()->sizeHint().height());
     // The escape that leaves a menu bar's keyboard mode (after Escape closed one of its menus) is Exit.
     menu.Bar()->installEventFilter(this);
-    idle = new QtIdleTimer([this] { return main.WindowIdle(); }, this);
+    idle = new QtIdleTimer([this] { return main.WindowIdle(); }, [this] { main.WindowInput(); }, this);
 #if QT_CONFIG(sessionmanager)
     // A logout closes no window: without this the changes would end with the session unasked.
     connect(
@@ -292,9 +292,6 @@ QString WithAccessKey(QString text, const char* path)
 
 void QtMainWindow::ShowFields()
 {
-    // Redrawn after every command: a change the idle time has to catch up with may have come.
-    if (idle)
-        idle->Restart();
     setWindowTitle(QtText::Shown(main.Caption()));
     for (const auto& [command, action] : menu.Entries()) {
         if (command->text)

@@ -42,7 +42,7 @@ public:
     QtClickableLabel* OobStatus() const { return oobStatus; }
     QtClickableLabel* BackupStatus() const { return backupStatus; }
     QPushButton* DefaultButton() const { return enterButton; }
-    // Runs the main window's idle time (the recovery copy) 2 seconds after the last input or change.
+    // Runs the main window's idle time (the recovery copy) and tells it of the user's input.
     QtIdleTimer* IdleTimer() const { return idle; }
     // Where the tree's right-click menu opens: 20 pixels right of the selected node's label, level with its
     // bottom edge, in screen coordinates; none without a selected node.

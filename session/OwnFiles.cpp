@@ -2,15 +2,13 @@
 
 #include "foundation/FilePaths.h"
 #include "session/Session.h"
+#include "session/TemplateLibrary.h"
 
 #include <algorithm>
 
 std::string TemplateLibraryFile(const CSession& session)
 {
-    const CCatalogue* catalogue = session.Catalogue();
-    if (!catalogue || !IsBareFileName(catalogue->templateFile))
-        return {};
-    return session.DataFolder() + catalogue->templateFile;
+    return TemplateLibraryIn(session.DataFolder(), session.Catalogue());
 }
 
 std::vector<std::string> OwnFiles(const CSession& session)

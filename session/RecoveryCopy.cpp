@@ -1,96 +1,25 @@
 #include "session/RecoveryCopy.h"
 
-#include "foundation/FilePaths.h"
 #include "foundation/Platform.h"
-#include "foundation/ReadableFile.h"
 #include "model/OobLineCursor.h"
 #include "model/OrderOfBattle.h"
-#include "model/TextHash.h"
 #include "session/Session.h"
 
-#include <cstdio>
+#include <atomic>
 #include <ctime>
 
 namespace {
 
-const char* const Mark = "Brondel recovery";
-const char* const Extension = ".recovery";
-
-// A field of the first line cannot hold these: the line would not read back.
-bool FitsFirstLine(const std::string& path)
+// Unique among the editors that share a DATA folder: the process, when it started, and which copy keeper of the
+// process (a test runs several one after the other).
+std::string NewEditorName()
 {
-    return !path.empty() && path.find_first_of("|\r\n") == std::string::npos;
-}
-
-std::string LocalTimeNow()
-{
-    const std::time_t now = std::time(nullptr);
-    char text[32] = "";
-    // Called on the window's thread only.
-    if (const std::tm* local = std::localtime(&now))
-        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", local);
-    return text;
+    static std::atomic<unsigned> made{0};
+    return std::to_string(CurrentProcessId()) + "-" + std::to_string(static_cast<long long>(std::time(nullptr))) +
+           "-" + std::to_string(++made);
 }
 
 } // namespace
-
-bool ReadRecoveryFile(const std::string& path, CRecoveryFile& file)
-{
-    std::string content;
-    ReadFailure why;
-    if (!ReadWholeFile(path, content, why))
-        return false;
-    const std::size_t end = content.find('\n');
-    if (end == std::string::npos)
-        return false;
-    std::string first = content.substr(0, end);
-    if (!first.empty() && first.back() == '\r')
-        first.pop_back();
-    std::vector<std::string> fields;
-    for (std::size_t start = 0; start < first.size();) {
-        const std::size_t bar = first.find('|', start);
-        if (bar == std::string::npos)
-            return false; // every field ends with "|"
-        fields.push_back(first.substr(start, bar - start));
-        start = bar + 1;
-    }
-    if (fields.size() != 4 || fields[0] != Mark || fields[1].empty() || fields[2].empty())
-        return false;
-    file.path = path;
-    file.workspacePath = fields[1];
-    file.oobPath = fields[2];
-    file.time = fields[3];
-    file.text = content.substr(end + 1);
-    return true;
-}
-
-std::string RecoveryFolder(const std::string& dataFolder)
-{
-    return dataFolder + "recovery/";
-}
-
-std::string RecoveryPathFor(const std::string& dataFolder, const std::string& workspacePath)
-{
-    char hash[16];
-    std::snprintf(hash, sizeof hash, ".%08x", static_cast<unsigned>(HashKeyText(workspacePath) & 0xffffffffu));
-    // Room for the hash, the extension and a save's temporary tag within the longest file name.
-    std::string name = FileNamePart(workspacePath).substr(0, 160);
-    return RecoveryFolder(dataFolder) + name + hash + Extension;
-}
-
-std::vector<std::string> RecoveryFilesIn(const std::string& dataFolder)
-{
-    const std::string folder = RecoveryFolder(dataFolder);
-    const std::string extension = Extension;
-    std::vector<std::string> paths;
-    for (const std::string& name : FileNamesIn(folder))
-        if (name.size() > extension.size() &&
-            name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
-            paths.push_back(folder + name);
-    return paths;
-}
-
-// --- The copy of the open workspace -------------------------------------------------------------------------------
 
 struct CRecoveryCopy::CSnapshot
 {
@@ -103,23 +32,70 @@ struct CRecoveryCopy::CSnapshot
     COobLineCursor lines;
 };
 
-CRecoveryCopy::CRecoveryCopy(std::string folder) : dataFolder(std::move(folder)) {}
+CRecoveryCopy::CRecoveryCopy(std::string folder) : dataFolder(std::move(folder)), editor(NewEditorName()) {}
 
-CRecoveryCopy::~CRecoveryCopy() = default;
+CRecoveryCopy::~CRecoveryCopy()
+{
+    writer.Wait();
+    if (editorFile < 0)
+        return;
+    bool left = false;
+    const std::string own = "." + editor + ".recovery";
+    for (const std::string& path : RecoveryFilesIn(dataFolder))
+        left = left || (path.size() > own.size() && path.compare(path.size() - own.size(), own.size(), own) == 0);
+    if (left) {
+        WriteEnded();
+        CloseDescriptor(editorFile);
+    } else {
+        RemoveLockedFile(editorFile, EditorFilePath(dataFolder, editor));
+    }
+}
+
+void CRecoveryCopy::HoldEditorFile()
+{
+    if (editorFile >= 0)
+        return;
+    MakeFolder(RecoveryFolder(dataFolder));
+    bool taken = false;
+    editorFile = TakeFileLock(EditorFilePath(dataFolder, editor), taken);
+}
+
+void CRecoveryCopy::WriteEnded()
+{
+    if (editorFile >= 0)
+        ReplaceLockedContent(editorFile, "ended " + std::to_string(static_cast<long long>(std::time(nullptr))) + "\n");
+}
 
 std::string CRecoveryCopy::PathFor(const CSession& session) const
 {
     const CWorkspace& w = *session.Workspace();
-    if (!FitsFirstLine(w.name) || !FitsFirstLine(w.OobFile))
+    if (w.name.empty() || w.OobFile.empty() || !FitsRecoveryHeader(w.name) || !FitsRecoveryHeader(w.OobFile) ||
+        !FitsRecoveryHeader(w.TargetFile) || !FitsRecoveryHeader(session.SkippedFrom()))
         return {};
-    return RecoveryPathFor(dataFolder, w.name);
+    return PathOf(w.name);
 }
 
-bool CRecoveryCopy::TakeAccepted(const std::string& path)
+std::string CRecoveryCopy::TakeWarning()
 {
-    const bool taken = !accepted.empty() && accepted == path;
-    accepted.clear();
-    return taken;
+    TakeFailures();
+    return std::exchange(warning, std::string());
+}
+
+void CRecoveryCopy::TakeFailures()
+{
+    for (const CRecoveryWriter::CFailure& failure : writer.TakeFailures()) {
+        if (failure.write && copyExists && failure.path == copyPath) {
+            // Whatever is there does not hold the tree: the next idle time tries again.
+            copiedRevision = NoRevision;
+            schedule.Changed(clock());
+        }
+        if (!warned) {
+            warned = true;
+            warning = "Your unsaved changes cannot be kept safe: " + failure.path +
+                      (failure.write ? " could not be written (" : " could not be removed (") + failure.reason +
+                      ").";
+        }
+    }
 }
 
 void CRecoveryCopy::Forget()
@@ -127,11 +103,13 @@ void CRecoveryCopy::Forget()
     snapshot.reset();
     copyPath.clear();
     copyExists = false;
+    schedule.Done();
 }
 
 void CRecoveryCopy::Opened()
 {
     Forget();
+    seenRevision = NoRevision;
 }
 
 void CRecoveryCopy::Adopt(const CSession& session, const std::string& path)
@@ -140,7 +118,8 @@ void CRecoveryCopy::Adopt(const CSession& session, const std::string& path)
     copyPath = path;
     copyExists = true;
     copiedRevision = session.Revision();
-    written.insert(path);
+    seenRevision = session.Revision();
+    schedule.Done();
 }
 
 void CRecoveryCopy::Inherit(const std::string& path)
@@ -149,7 +128,7 @@ void CRecoveryCopy::Inherit(const std::string& path)
     copyPath = path;
     copyExists = true;
     // Holds none of this workspace's revisions.
-    copiedRevision = UINT64_MAX;
+    copiedRevision = NoRevision;
 }
 
 void CRecoveryCopy::Saved()
@@ -158,6 +137,16 @@ void CRecoveryCopy::Saved()
     if (copyExists)
         writer.Remove(copyPath);
     copyExists = false;
+    schedule.Done();
+}
+
+void CRecoveryCopy::Discard(const CSession& session)
+{
+    Saved();
+    // Until the tree changes again.
+    seenRevision = session.Revision();
+    // Closing the workspace now keeps no copy of the changes let go of.
+    discarded = true;
 }
 
 void CRecoveryCopy::StartSnapshot(const CSession& session, std::string path)
@@ -168,8 +157,17 @@ void CRecoveryCopy::StartSnapshot(const CSession& session, std::string path)
     // One allocation for the whole text: growing it would copy what was made so far, inside one slice.
     snapshot->text.reserve(lastSize + lastSize / 8 + 4096);
     const CWorkspace& w = *session.Workspace();
-    snapshot->text.append(Mark).append("|").append(w.name).append("|").append(w.OobFile).append("|");
-    snapshot->text.append(LocalTimeNow()).append("|\n");
+    CRecoveryFile header;
+    header.workspacePath = w.name;
+    header.oobPath = w.OobFile;
+    header.targetPath = w.TargetFile;
+    header.time = RecoveryTimeText(static_cast<long long>(std::time(nullptr)));
+    header.editor = editor;
+    if (const CFileIdentity* base = session.KnownFiles.Find(w.OobFile))
+        header.base = *base;
+    header.skippedLines = session.SkippedLines();
+    header.skippedFrom = session.SkippedLines() > 0 ? session.SkippedFrom() : std::string();
+    snapshot->text = RecoveryHeader(header);
     session.Oob()->AppendHeader(snapshot->text);
 }
 
@@ -189,15 +187,14 @@ bool CRecoveryCopy::ContinueSnapshot(const CSession& session, bool unbounded)
 
 std::string CRecoveryCopy::DuePath(const CSession& session)
 {
-    if (!session.IsOpen())
+    if (!session.IsOpen() || discarded)
         return {};
     if (session.OobState() == FileState::Saved) {
         Saved();
         return {};
     }
     const std::string path = PathFor(session);
-    if (path.empty() || reported.count(path) ||
-        (copyExists && copyPath == path && copiedRevision == session.Revision()))
+    if (path.empty() || (copyExists && copyPath == path && copiedRevision == session.Revision()))
         return {};
     return path;
 }
@@ -206,25 +203,45 @@ void CRecoveryCopy::HandOver()
 {
     const std::string path = snapshot->path;
     lastSize = snapshot->text.size();
-    written.insert(path);
-    writer.Write(path, std::move(snapshot->text));
-    // The workspace was saved under another name since: its copy under the old one goes.
+    HoldEditorFile();
+    writer.Write(path, std::move(snapshot->text), true);
+    // The workspace was saved under another name since (or its file replaced): its copy under the old one goes.
     if (copyExists && copyPath != path)
         writer.Remove(copyPath);
     copyPath = path;
     copyExists = true;
     copiedRevision = snapshot->revision;
     snapshot.reset();
+    schedule.Done();
 }
 
 bool CRecoveryCopy::Idle(const CSession& session)
 {
+    TakeFailures();
     // In the middle of a command (a question asked inside a step) the tree is not what the command leaves.
     if (session.InStep() || held)
+        return false;
+    const Clock::time_point now = clock();
+    if (!session.IsOpen() || session.OobState() == FileState::Saved) {
+        if (session.IsOpen())
+            Saved();
+        seenRevision = session.Revision();
+        snapshot.reset();
+        schedule.Done();
+        return false;
+    }
+    if (session.Revision() != seenRevision) {
+        seenRevision = session.Revision();
+        discarded = false;
+        if (!(copyExists && copiedRevision == seenRevision))
+            schedule.Changed(now);
+    }
+    if (!schedule.Due(now))
         return false;
     const std::string path = DuePath(session);
     if (path.empty()) {
         snapshot.reset();
+        schedule.Done();
         return false;
     }
     // A text begun before a change, or for another file, is of no use now.
@@ -233,7 +250,8 @@ bool CRecoveryCopy::Idle(const CSession& session)
         snapshot.reset();
     if (!snapshot)
         StartSnapshot(session, path);
-    if (!ContinueSnapshot(session, false))
+    // Past the longest wait the text is made whole now: a stream of changes between slices cannot put it off.
+    if (!ContinueSnapshot(session, schedule.Overdue(now)))
         return true;
     HandOver();
     return false;
@@ -255,10 +273,12 @@ void CRecoveryCopy::Closing(const CSession& session)
     // Nothing follows that could change the tree.
     CatchUp(session);
     Forget();
+    discarded = false;
 }
 
 void CRecoveryCopy::Flush(const CSession& session)
 {
     CatchUp(session);
     writer.Wait();
+    WriteEnded();
 }

@@ -3,8 +3,12 @@
 #include "foundation/FilePaths.h"
 #include "foundation/Platform.h"
 #include "foundation/SafeSave.h"
+#include "session/RecoveryFile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
+#include <utility>
 
 CRecoveryWriter::~CRecoveryWriter()
 {
@@ -17,14 +21,14 @@ CRecoveryWriter::~CRecoveryWriter()
         thread.join();
 }
 
-void CRecoveryWriter::Write(std::string path, std::string text)
+void CRecoveryWriter::Write(std::string path, std::string text, bool seal)
 {
-    Add({std::move(path), std::move(text)});
+    Add({std::move(path), std::move(text), seal});
 }
 
 void CRecoveryWriter::Remove(std::string path)
 {
-    Add({std::move(path), std::nullopt});
+    Add({std::move(path), std::nullopt, false});
 }
 
 void CRecoveryWriter::Add(CJob job)
@@ -59,23 +63,45 @@ void CRecoveryWriter::Run()
         jobs.pop_front();
         busy = true;
         lock.unlock();
-        Carry(job);
+        const bool done = Carry(job);
+        const int error = errno;
+        CFailure failure{job.path, job.text.has_value(), std::string()};
+        if (!done)
+            failure.reason = std::error_code(error, std::generic_category()).message();
         // The text goes here, on this thread, not on the window's.
         job = CJob();
         lock.lock();
+        if (!done)
+            failures.push_back(std::move(failure));
         busy = false;
         if (jobs.empty())
             idle.notify_all();
     }
 }
 
-void CRecoveryWriter::Carry(CJob& job)
+std::vector<CRecoveryWriter::CFailure> CRecoveryWriter::TakeFailures()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return std::exchange(failures, {});
+}
+
+bool CRecoveryWriter::Carry(CJob& job)
 {
     if (!job.text) {
-        RemoveFile(job.path);
-        return;
+        // Nothing there is nothing left behind.
+        return RemoveFile(job.path) || !PathTaken(job.path);
     }
-    MakeFolder(FolderPart(job.path));
-    // A copy that cannot be written is not reported: the user did not ask for it, and the next change tries again.
-    SaveFileSafely(job.path, *job.text);
+    if (job.seal)
+        SealRecoveryText(*job.text);
+    const std::string folder = FolderPart(job.path);
+    if (!MakeFolder(folder)) {
+        const int error = errno;
+        // A missing parent, or a file in the folder's place: the save below could only fail the same way.
+        CFileStatus status;
+        if (!StatusOfPath(folder, status) || !status.folder) {
+            errno = error;
+            return false;
+        }
+    }
+    return SaveFileSafely(job.path, *job.text);
 }

@@ -3,8 +3,7 @@
 #include "foundation/SafeSave.h"
 #include "model/Item.h"
 #include "model/ParsePrompts.h"
-#include "session/OwnFiles.h"
-#include "session/RecoveryCopy.h"
+#include "session/TemplateLibrary.h"
 
 #include <cassert>
 #include <unordered_set>
@@ -26,9 +25,9 @@ CSession::CSession(std::string folder, CParsePrompts& p) : programFolder(std::mo
 
 CSession::~CSession()
 {
-    if (recovery) {
-        recovery->Closing(*this);
-        tree.RemoveListener(recovery.get());
+    if (watcher) {
+        watcher->Closing(*this);
+        tree.RemoveListener(watcher.get());
     }
     // Items refer to the catalogue; they go first.
     history.Clear();
@@ -114,7 +113,7 @@ COpenResult CSession::Open(COpenRequest request)
     workspace = std::move(request.workspace);
     KnownFiles = std::move(seen);
     // The catalogue's template list describes the library as it is now.
-    KnownFiles.Record(TemplateLibraryFile(*this));
+    KnownFiles.Record(TemplateLibraryIn(DataFolder(), catalogue.get()));
     TakeRead(std::move(document), loaded, result, source);
     return result;
 }
@@ -150,10 +149,10 @@ COpenResult CSession::ReadAgain(bool withCatalogue)
     if (read)
         catalogue = std::move(read);
     // The user let the file's version replace the changes: their recovery copy goes with them.
-    if (recovery)
-        recovery->Saved();
+    if (watcher)
+        watcher->Saved();
     KnownFiles = std::move(seen);
-    KnownFiles.Record(TemplateLibraryFile(*this));
+    KnownFiles.Record(TemplateLibraryIn(DataFolder(), catalogue.get()));
     TakeRead(std::move(document), loaded, result, w.OobFile);
     return result;
 }
@@ -168,14 +167,14 @@ void CSession::TakeRead(std::unique_ptr<COrderOfBattle> document, COobTree& load
     revision = NewRevision();
     savedRevision = revision;
     backupRevision = NoRevision;
-    if (recovery)
-        recovery->Opened();
+    if (watcher)
+        watcher->Opened();
 }
 
 void CSession::Close()
 {
-    if (recovery)
-        recovery->Closing(*this);
+    if (watcher)
+        watcher->Closing(*this);
     CBulkChange bulk(tree);
     ClearMarker();
     history.Clear();
@@ -238,16 +237,23 @@ void CSession::TakeReloaded(COobTree& loaded, std::size_t skipped, const std::st
 void CSession::MarkSaved()
 {
     savedRevision = revision;
-    if (recovery)
-        recovery->Saved();
+    if (watcher)
+        watcher->Saved();
 }
 
-void CSession::KeepRecoveryCopies()
+void CSession::Watch(std::unique_ptr<CSessionWatcher> w)
 {
-    if (recovery)
-        return;
-    recovery = std::make_unique<CRecoveryCopy>(DataFolder());
-    tree.AddListener(recovery.get());
+    if (watcher)
+        tree.RemoveListener(watcher.get());
+    watcher = std::move(w);
+    if (watcher)
+        tree.AddListener(watcher.get());
+}
+
+void CSession::Settled(CUserPort& port)
+{
+    if (watcher && IsOpen())
+        watcher->Settled(*this, port);
 }
 
 FileState CSession::OobState() const

@@ -10,6 +10,7 @@
 #include "session/Clipboard.h"
 #include "session/FileIdentity.h"
 #include "session/History.h"
+#include "session/SessionWatcher.h"
 #include "session/ViewedTree.h"
 #include "session/Workspace.h"
 #include "session/WorkspaceLock.h"
@@ -22,7 +23,7 @@
 
 class CItem;
 class CParsePrompts;
-class CRecoveryCopy;
+class CUserPort;
 
 // What the last Copy or Cut marked.
 enum class MarkMode : std::uint8_t
@@ -118,6 +119,12 @@ public:
     std::size_t SkippedLines() const { return skippedLines; }
     const std::string& SkippedFrom() const { return skippedFrom; }
     void ForgetSkippedLines() { skippedLines = 0; }
+    // The tree came back from a recovery copy of a tree that lacked count lines of from.
+    void CarrySkippedLines(std::size_t count, std::string from)
+    {
+        skippedLines = count;
+        skippedFrom = std::move(from);
+    }
 
     // The lock of the open workspace's file; none when it could not be taken. Closing lets go of it.
     const CWorkspaceLock* Lock() const { return lock.get(); }
@@ -140,10 +147,11 @@ public:
     std::uint64_t Revision() const { return revision; }
     std::uint64_t NewRevision() { return ++lastRevision; }
 
-    // --- Recovery copy ----------------------------------------------------------------------------------------
-    // From now on the tree keeps a recovery copy in DATA/recovery/ (the editor's sessions; see RecoveryCopy.h).
-    void KeepRecoveryCopies();
-    CRecoveryCopy* Recovery() const { return recovery.get(); }
+    // --- Watcher ----------------------------------------------------------------------------------------------
+    // From now on watcher follows the workspaces opened and the tree (the editor's recovery copy).
+    void Watch(std::unique_ptr<CSessionWatcher> watcher);
+    // A command opened a workspace and reported what it read: the watcher may ask about it now.
+    void Settled(CUserPort& port);
 
     // --- The copy/cut marker ---------------------------------------------------------------------------------
     MarkMode Mark() const { return markMode; }
@@ -270,7 +278,7 @@ private:
     std::unique_ptr<CHistoryStep> step;
     int stepDepth = 0;
     // After the tree, whose listener it is.
-    std::unique_ptr<CRecoveryCopy> recovery;
+    std::unique_ptr<CSessionWatcher> watcher;
 
     std::uint64_t lastRevision = 0;
     std::uint64_t revision = 0;

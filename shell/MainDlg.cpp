@@ -4,15 +4,15 @@
 #include "foundation/FilePaths.h"
 #include "foundation/SafeSave.h"
 #include "model/Item.h"
-#include "session/RecoveryCopy.h"
 #include "shell/AboutDlg.h"
-#include "shell/RecoveryOffer.h"
 #include "shell/WorkspaceClaim.h"
 
 CMainDlg::CMainDlg(CUserPort& p, std::string executablePath)
     : ProgramFolder(FolderPart(executablePath)), port(p), prompts(p), session(ProgramFolder, prompts)
 {
-    session.KeepRecoveryCopies();
+    auto keeper = std::make_unique<CRecoveryKeeper>(DataFolder());
+    recovery = keeper.get();
+    session.Watch(std::move(keeper));
 }
 
 CMainDlg::~CMainDlg() = default;
@@ -34,13 +34,22 @@ void CMainDlg::OnOpen()
     const std::string recent = DataFolder() + "recent.inf";
     keepRecentFile = Recent.LoadFile(recent) != 0 && PathTaken(recent);
     session.Close();
-    OfferRecoveryAtStart(session, port, Recent);
+    OfferRecoveryAtStart(session, *recovery, port, Recent);
     UpdateControls();
 }
 
 bool CMainDlg::WindowIdle()
 {
-    return session.Recovery() && session.Recovery()->Idle(session);
+    const bool more = recovery->Idle(session);
+    const std::string warning = recovery->TakeWarning();
+    if (!warning.empty())
+        port.ShowError(warning, "Warning");
+    return more;
+}
+
+void CMainDlg::WindowInput()
+{
+    recovery->Input();
 }
 
 void CMainDlg::Run(const CCommand& command)
@@ -115,9 +124,11 @@ bool CMainDlg::SessionEnding(bool mayAsk)
     // Cancel goes back to the editor, as a save that failed does.
     if (mayAsk && !SaveFiles(session, port, true))
         return false;
+    // Asked, the user let the changes go: they are not offered again.
+    if (mayAsk && session.OobState() == FileState::Changed)
+        recovery->Discard(session);
     // Changes left unsaved survive the end of the session, which may come before the program's own end.
-    if (session.Recovery())
-        session.Recovery()->Flush(session);
+    recovery->Flush(session);
     if (!keepRecentFile)
         Recent.SaveFile(DataFolder() + "recent.inf");
     // Killed after the desktop session ends, the program would leave its lock file behind.

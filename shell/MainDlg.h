@@ -8,6 +8,7 @@
 #include "shell/BackupCommands.h"
 #include "shell/CommandTable.h"
 #include "shell/RecentList.h"
+#include "shell/RecoveryOffer.h"
 #include "shell/ReloadOffer.h"
 #include "shell/WorkspaceCommands.h"
 #include "ui/Dialog.h"
@@ -81,9 +82,13 @@ public:
     void OobStatusClicked();
     void BackupStatusClicked();
 
-    // The window has had no input for 2 seconds since the last change or input (and again right after, while this
-    // returns true): the recovery copy catches up with the tree. True when more is still to be done.
+    // The window's timer (and again right after, while this returns true): the recovery copy catches up with the
+    // tree when it is due. True when more is still to be done.
     bool WindowIdle();
+    // A key, a click or the wheel in the window (moving the pointer is none).
+    void WindowInput();
+    // The recovery copy of the open workspace's tree.
+    CRecoveryCopy& Recovery() { return *recovery; }
 
     // Shows the caption, the status texts, the marker and the menu states (a ShowFields notification).
     void UpdateControls();
@@ -105,6 +110,8 @@ private:
     CUserPort& port;
     CPortParsePrompts prompts;
     CSession session;
+    // Owned by the session, which tells it what happens to the workspace.
+    CRecoveryCopy* recovery = nullptr;
     // recent.inf is there but could not be read whole at start: writing the list back would drop its entries.
     bool keepRecentFile = false;
     CReloadOffer reloadOffer;

@@ -6,7 +6,6 @@
 #include "session/OwnFiles.h"
 #include "session/Session.h"
 #include "shell/RecentList.h"
-#include "shell/RecoveryOffer.h"
 #include "shell/WorkspaceClaim.h"
 #include "shell/WorkspacePropsDlg.h"
 #include "tools/AttachOobDlg.h"
@@ -62,7 +61,7 @@ OpenOutcome OpenWorkspace(CSession& session, CUserPort& port, COpenRequest reque
     if (writeFailed)
         session.MarkSaveFailed();
     ReportSkippedLines(session, port);
-    OfferRecoveryOnOpen(session, port);
+    session.Settled(port);
     return OpenOutcome::Opened;
 }
 
@@ -255,6 +254,31 @@ void OpenWorkspaceFile(CSession& session, CUserPort& port, CRecentList& recent, 
     request.workspace = std::move(w);
     request.lock = std::move(lock);
     OpenAsRecent(session, port, recent, std::move(request), false);
+}
+
+bool NewWorkspaceFor(CSession& session, CUserPort& port, CRecentList& recent, const std::string& oobFile,
+                     const std::string& targetFile)
+{
+    auto chosen = port.ChooseSaveFile(WorkspaceFileRequest(session, true));
+    if (!chosen)
+        return false;
+    std::unique_ptr<CWorkspaceLock> lock;
+    if (!ClaimWorkspace(session, port, *chosen, lock))
+        return false;
+    auto w = std::make_unique<CWorkspace>();
+    w->Title = NewOrderOfBattle;
+    w->name = *chosen;
+    w->OobFile = oobFile;
+    w->TargetFile = targetFile;
+    CWorkspacePropsDlg dialog(port, *w, session.ProgramFolder());
+    dialog.ExistingOob = FileExists(oobFile);
+    if (port.RunModal(dialog) != DialogOk)
+        return false;
+    COpenRequest request;
+    request.workspace = std::move(w);
+    request.lock = std::move(lock);
+    OpenAsRecent(session, port, recent, std::move(request), dialog.WorkspaceWriteFailed);
+    return session.IsOpen() && session.Workspace()->name == *chosen;
 }
 
 void OpenRecent(CSession& session, CUserPort& port, CRecentList& recent, int p)

@@ -23,6 +23,10 @@ void OpenRecent(CSession& session, CUserPort& port, CRecentList& recent, int p);
 // The workspace file at path opened as it is, without the properties dialog (a recovery copy's workspace at
 // start-up), and put at the front of the recent list.
 void OpenWorkspaceFile(CSession& session, CUserPort& port, CRecentList& recent, const std::string& path);
+// A new workspace on the order of battle and target file given, named in the save dialog and filled in by the
+// properties dialog (a recovery copy whose workspace is gone); true when it opened.
+bool NewWorkspaceFor(CSession& session, CUserPort& port, CRecentList& recent, const std::string& oobFile,
+                     const std::string& targetFile);
 // File > Save, tool button "Save", a click on the "OOB file" status text.
 void SaveWorkspace(CSession& session, CUserPort& port);
 // File > Save as...

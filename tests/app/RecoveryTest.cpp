@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 #include "foundation/FilePaths.h"
 #include "model/OrderOfBattle.h"
+#include "foundation/Platform.h"
 #include "session/RecoveryCopy.h"
 #include "session/WorkspaceLock.h"
 
@@ -28,12 +29,34 @@ public:
     std::function<bool()> idle;
 };
 
-class Recovery : public CStartedAppTest
+class Recovery : public CAppTest
 {
 protected:
+    void SetUp() override
+    {
+        CAppTest::SetUp();
+        StageSamples();
+        Restart();
+    }
+
+    // A main window whose recovery copy runs on the test's clock.
+    CMainDlg& Restart()
+    {
+        StartMain();
+        main->Recovery().SetClock([this] { return clock; });
+        return *main;
+    }
     CSession& Session() { return main->Session(); }
+    CRecoveryCopy& Copy() { return main->Recovery(); }
     std::string Workspace() const { return Data("varnet.txt"); }
-    std::string CopyPath() const { return RecoveryPathFor(data, Workspace()); }
+    // The one copy in the recovery folder, else the one the running editor would write.
+    std::string CopyPath() const
+    {
+        const std::vector<std::string> copies = RecoveryFilesIn(data);
+        if (!copies.empty())
+            return copies.front();
+        return main ? main->Recovery().PathOf(Workspace()) : std::string();
+    }
 
     // The text a save of the open tree writes.
     std::string TreeText()
@@ -46,18 +69,21 @@ protected:
     // The copy's content after its first line; empty when there is no copy.
     std::string CopyText()
     {
-        Session().Recovery()->Wait();
+        Copy().Wait();
         CRecoveryFile file;
         if (!ReadRecoveryFile(CopyPath(), file))
             return {};
         return file.text;
     }
     // The window's idle time, as the front end calls it: again while more is to be done.
+    // The change is seen, then the user leaves the window alone long enough.
     void Idle()
     {
+        main->WindowIdle();
+        clock += CRecoverySchedule::IdleWait;
         while (main->WindowIdle()) {
         }
-        Session().Recovery()->Wait();
+        Copy().Wait();
     }
     // One undo step that deletes the first top-level item's first child.
     void DeleteOne()
@@ -67,11 +93,41 @@ protected:
         Session().Delete(node);
     }
     // A recovery file written as the editor writes one.
+    // A copy an editor no longer running left (base: the order of battle as that editor read it).
+    static constexpr const char* GoneEditor = "99-1-1";
+    std::string GonePath(const std::string& workspace) const
+    {
+        return RecoveryPathFor(data, workspace, GoneEditor);
+    }
     void WriteCopy(const std::string& path, const std::string& workspace, const std::string& time,
-                   const std::string& text)
+                   const std::string& text, const char* editor = GoneEditor,
+                   const std::function<void(CRecoveryFile&)>& adjust = {})
     {
         fs::create_directories(data + "recovery");
-        WriteWholeFile(path, "Brondel recovery|" + workspace + "|" + Data("varnet.oob") + "|" + time + "|\n" + text);
+        CRecoveryFile file;
+        file.workspacePath = workspace;
+        file.oobPath = Data("varnet.oob");
+        file.targetPath = Data("varnet.inf");
+        file.time = time;
+        file.editor = editor;
+        file.base = CFileIdentity::Of(Data("varnet.oob"));
+        if (adjust)
+            adjust(file);
+        std::string content = RecoveryHeader(file) + text;
+        SealRecoveryText(content);
+        WriteWholeFile(path, content);
+    }
+    // Every copy in the recovery folder (a running editor holds its own file there).
+    void RemoveCopies() const
+    {
+        for (const std::string& path : RecoveryFilesIn(data))
+            fs::remove(path);
+    }
+    // The time a question names: when the copy's editor ended, else when the copy was written.
+    std::string AskedTime(const CRecoveryFile& file) const
+    {
+        const std::int64_t ended = EditorEnded(data, file.editor);
+        return ended > 0 ? RecoveryTimeText(ended) : file.time;
     }
     std::string Question(const std::string& time) const
     {
@@ -90,6 +146,8 @@ protected:
         main.reset();
         return edited;
     }
+
+    CRecoverySchedule::Clock::time_point clock{};
 };
 
 TEST_F(Recovery, WrittenOnlyOnceIdleAfterAChangeWithTheWorkspaceInItsFirstLine)
@@ -98,24 +156,27 @@ TEST_F(Recovery, WrittenOnlyOnceIdleAfterAChangeWithTheWorkspaceInItsFirstLine)
     Idle();
     EXPECT_FALSE(Exists(CopyPath())) << "nothing changed yet";
     DeleteOne();
-    Session().Recovery()->Wait();
+    Copy().Wait();
     EXPECT_FALSE(Exists(CopyPath())) << "not before the window is idle";
     Idle();
     ASSERT_TRUE(Exists(CopyPath()));
     EXPECT_EQ(FileNamePart(CopyPath()).rfind("varnet.txt.", 0), 0u) << CopyPath();
-    EXPECT_NE(RecoveryPathFor(data, Data("other/varnet.txt")), CopyPath()) << "a workspace of the same name elsewhere";
+    EXPECT_NE(Copy().PathOf(Data("other/varnet.txt")), CopyPath()) << "a workspace of the same name elsewhere";
 
     const std::string content = ReadWholeFile(CopyPath());
     const std::string first = content.substr(0, content.find('\n'));
-    const std::string named = "Brondel recovery|" + Workspace() + "|" + Data("varnet.oob") + "|";
+    const std::string named = "Brondel recovery|" + Workspace() + "|" + Data("varnet.oob") + "|" +
+                              Session().Workspace()->TargetFile + "|";
     ASSERT_EQ(first.substr(0, named.size()), named);
-    std::string time = first.substr(named.size());
+    CRecoveryFile file;
+    ASSERT_TRUE(ReadRecoveryFile(CopyPath(), file));
+    std::string time = file.time;
     for (char& c : time)
         if (c >= '0' && c <= '9')
             c = '9';
-    EXPECT_EQ(time, "9999-99-99 99:99:99|") << first;
-    CRecoveryFile file;
-    ASSERT_TRUE(ReadRecoveryFile(CopyPath(), file));
+    EXPECT_EQ(time, "9999-99-99 99:99:99") << first;
+    EXPECT_EQ(file.editor, Copy().Editor());
+    EXPECT_NE(FileNamePart(CopyPath()).find(Copy().Editor()), std::string::npos);
     EXPECT_EQ(file.workspacePath, Workspace());
     EXPECT_EQ(file.oobPath, Data("varnet.oob"));
     EXPECT_EQ(file.text, TreeText()) << "the lines a save writes";
@@ -158,14 +219,18 @@ TEST_F(Recovery, FollowsUndoAndRedoAndGoesWhenTheTreeIsBackToItsFile)
 TEST_F(Recovery, TextMadeInSlicesIsTheWholeTreeAndAChangeBetweenSlicesStartsItAgain)
 {
     LoadSample();
-    Session().Recovery()->SetSlice(1, std::chrono::nanoseconds(0));
+    Copy().SetSlice(1, std::chrono::nanoseconds(0));
     DeleteOne();
+    main->WindowIdle();
+    clock += CRecoverySchedule::IdleWait;
     int calls = 1;
     ASSERT_TRUE(main->WindowIdle()) << "one node per slice";
     DeleteOne(); // between two slices
+    EXPECT_FALSE(main->WindowIdle()) << "the change starts the wait again";
+    clock += CRecoverySchedule::IdleWait;
     while (main->WindowIdle())
         ++calls;
-    Session().Recovery()->Wait();
+    Copy().Wait();
     EXPECT_GT(calls, 10);
     EXPECT_EQ(CopyText(), TreeText());
 }
@@ -195,15 +260,15 @@ TEST_F(Recovery, RemovedBySavingAndByClosingATreeEqualToItsFile)
         {"closed with changes", [this] { Session().Close(); }, true},
     };
     for (const Case& c : cases) {
-        fs::remove_all(data + "recovery");
+        RemoveCopies();
         LoadSample();
         DeleteOne();
         Idle();
         ASSERT_TRUE(Exists(CopyPath())) << c.what;
         c.close();
         if (!main)
-            StartMain();
-        Session().Recovery()->Wait();
+            Restart();
+        Copy().Wait();
         EXPECT_EQ(Exists(CopyPath()), c.kept) << c.what;
         Session().Close();
     }
@@ -258,27 +323,30 @@ TEST_F(Recovery, OfferedAtStartUpAndWhenItsWorkspaceOpens)
     };
     for (const Case c : {Case{"start-up, Yes", true, true}, Case{"start-up, No", true, false},
                          Case{"open, Yes", false, true}, Case{"open, No", false, false}}) {
-        fs::remove_all(data + "recovery");
+        RemoveCopies();
         if (!main)
-            StartMain();
+            Restart();
         const std::string edited = LeaveEditedCopy();
         CRecoveryFile file;
-        ASSERT_TRUE(ReadRecoveryFile(CopyPath(), file)) << c.what;
+        const std::string left = CopyPath();
+        ASSERT_TRUE(ReadRecoveryFile(left, file)) << c.what;
         const std::string aside = folder + "aside.recovery";
         if (!c.atStart)
-            fs::rename(CopyPath(), aside);
-        const std::string question = Question(file.time);
+            fs::rename(left, aside);
+        const std::string question = Question(AskedTime(file));
         if (c.atStart)
             port.ExpectQuestion(question, "Recover", c.yes);
-        StartMain();
+        Restart();
         if (!c.atStart) {
-            fs::rename(aside, CopyPath());
+            // The start found no copy of that editor and took its file away.
+            Copy().Wait();
+            fs::rename(aside, left);
             ExpectLoadOf(Workspace());
-            port.ExpectQuestion(question, "Recover", c.yes);
+            port.ExpectQuestion(Question(AskedTime(file)), "Recover", c.yes);
             LoadWorkspace(Session(), port, main->Recent);
         }
         ASSERT_TRUE(port.Done()) << c.what;
-        Session().Recovery()->Wait();
+        Copy().Wait();
         if (c.yes) {
             ASSERT_TRUE(Session().IsOpen()) << c.what;
             EXPECT_EQ(Session().Workspace()->name, Workspace()) << c.what;
@@ -307,16 +375,18 @@ TEST_F(Recovery, TheIdleTimeWhileTheOfferIsUpLeavesTheCopyAsItIs)
 {
     const std::string edited = LeaveEditedCopy();
     const std::string aside = folder + "aside.recovery";
-    fs::rename(CopyPath(), aside);
+    const std::string copy = CopyPath();
+    fs::rename(copy, aside);
     CIdleWhileAsked asking;
     CCountingView counting;
     auto m = std::make_unique<CMainDlg>(asking, folder + "brondel");
     asking.idle = [&m] { return m->WindowIdle(); };
     m->AttachView(&counting);
     m->Open();
-    fs::rename(aside, CopyPath());
+    m->Recovery().Wait();
+    fs::rename(aside, copy);
     CRecoveryFile file;
-    ASSERT_TRUE(ReadRecoveryFile(CopyPath(), file));
+    ASSERT_TRUE(ReadRecoveryFile(copy, file));
     // A workspace file that cannot be written: its tree opens as not saved, so the idle time has a copy to write.
     fs::permissions(Workspace(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
@@ -324,11 +394,11 @@ TEST_F(Recovery, TheIdleTimeWhileTheOfferIsUpLeavesTheCopyAsItIs)
     asking.ExpectOpenFile(Workspace());
     asking.ExpectDialog<CWorkspacePropsDlg>([](CWorkspacePropsDlg& d) { d.OnAccept(); });
     asking.ExpectError("Error while saving the file " + Workspace() + "!");
-    asking.ExpectQuestion(Question(file.time), "Recover", true);
+    asking.ExpectQuestion(Question(AskedTime(file)), "Recover", true);
     LoadWorkspace(m->Session(), asking, m->Recent);
     ASSERT_TRUE(asking.Done());
-    m->Session().Recovery()->Wait();
-    ASSERT_TRUE(ReadRecoveryFile(CopyPath(), file));
+    m->Recovery().Wait();
+    ASSERT_TRUE(ReadRecoveryFile(RecoveryFilesIn(data).at(0), file));
     EXPECT_EQ(file.text, edited);
     m->AttachView(nullptr);
     m.reset();
@@ -340,14 +410,14 @@ TEST_F(Recovery, ACopyOfTheTreeOnDiskGoesWithoutAsking)
     LoadSample();
     const std::string text = TreeText();
     main.reset();
-    WriteCopy(CopyPath(), Workspace(), "2026-01-01 10:00:00", text);
-    StartMain();
-    Session().Recovery()->Wait();
+    WriteCopy(GonePath(Workspace()), Workspace(), "2026-01-01 10:00:00", text);
+    Restart();
+    Copy().Wait();
     EXPECT_FALSE(Exists(CopyPath())) << "at start-up";
 
-    WriteCopy(CopyPath(), Workspace(), "2026-01-01 10:00:00", text);
+    WriteCopy(GonePath(Workspace()), Workspace(), "2026-01-01 10:00:00", text);
     LoadSample();
-    Session().Recovery()->Wait();
+    Copy().Wait();
     EXPECT_FALSE(Exists(CopyPath())) << "when the workspace opens";
     EXPECT_EQ(main->OobStatus(), " ");
 }
@@ -360,48 +430,89 @@ TEST_F(Recovery, AtStartUpTheNewestIsOfferedFirstAndEachInTurnUntilOneIsTaken)
     DeleteOne();
     const std::string newer = TreeText();
     main.reset();
+    RemoveCopies(); // the copy the run closed with
     const std::string second = Data("second.txt");
     fs::copy_file(Workspace(), second);
-    WriteCopy(CopyPath(), Workspace(), "2026-03-01 09:00:00", older);
-    WriteCopy(RecoveryPathFor(data, second), second, "2026-03-02 09:00:00", newer);
+    WriteCopy(GonePath(Workspace()), Workspace(), "2026-03-01 09:00:00", older);
+    WriteCopy(GonePath(second), second, "2026-03-02 09:00:00", newer);
     port.ExpectQuestion(Question("2026-03-02 09:00:00"), "Recover", false);
     port.ExpectQuestion(Question("2026-03-01 09:00:00"), "Recover", true);
-    StartMain();
+    Restart();
     ASSERT_TRUE(port.Done());
-    Session().Recovery()->Wait();
-    EXPECT_FALSE(Exists(RecoveryPathFor(data, second)));
+    Copy().Wait();
+    EXPECT_FALSE(Exists(GonePath(second)));
     EXPECT_EQ(Session().Workspace()->name, Workspace());
     EXPECT_EQ(TreeText(), older);
 }
 
-TEST_F(Recovery, TheCopyOfAWorkspaceARunningEditorHoldsIsNeitherOfferedNorRemoved)
+TEST_F(Recovery, TheCopyOfAnEditorStillRunningIsNeitherOfferedNorRemoved)
 {
     LoadSample();
     DeleteOne();
     const std::string changed = TreeText();
     main.reset();
-    WriteCopy(CopyPath(), Workspace(), "2026-03-01 09:00:00", changed);
-    // The editor that wrote it is still running, with the workspace open.
-    std::unique_ptr<CWorkspaceLock> other;
-    CLockHolder holder;
-    ASSERT_EQ(CWorkspaceLock::Take(Workspace(), other, holder), CWorkspaceLock::Outcome::Taken);
-    StartMain();
+    RemoveCopies();
+    const std::string path = GonePath(Workspace());
+    WriteCopy(path, Workspace(), "2026-03-01 09:00:00", changed);
+    // The editor that wrote it is still running.
+    bool held = false;
+    const int running = TakeFileLock(EditorFilePath(data, GoneEditor), held);
+    ASSERT_GE(running, 0);
+    Restart();
     EXPECT_TRUE(port.Done()) << "no offer at start-up";
-    // Opened anyway past the In use question: still that editor's copy.
-    port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
-    port.ExpectOpenFile(Workspace(), WorkspaceRequest(false));
-    port.ExpectQuestion(InUseText(Workspace(), other->Holder()) + "\nDo you want to open it anyway?", "In use", true,
-                        MessageAnswer::No);
-    ExpectPropsAccept();
-    LoadWorkspace(Session(), port, main->Recent);
-    ASSERT_TRUE(port.Done());
-    EXPECT_EQ(CopyText(), changed) << "left for its editor";
+    LoadSample();
+    CRecoveryFile file;
+    EXPECT_TRUE(ReadRecoveryFile(path, file)) << "left for its editor";
     // Once that editor has ended, the copy is offered.
-    other.reset();
+    CloseDescriptor(running);
     main.reset();
     port.ExpectQuestion(Question("2026-03-01 09:00:00"), "Recover", false);
-    StartMain();
+    Restart();
     EXPECT_TRUE(port.Done());
+}
+
+TEST_F(Recovery, TwoEditorsOnOneWorkspaceKeepCopiesOfTheirOwn)
+{
+    LoadSample();
+    DeleteOne();
+    Idle();
+    const std::string first = CopyPath();
+    // A second editor past the In use question: its changes and its save leave the first one's copy alone.
+    CScriptedPort otherPort;
+    CCountingView otherView;
+    auto other = std::make_unique<CMainDlg>(otherPort, folder + "brondel");
+    other->AttachView(&otherView);
+    other->Open();
+    other->Recovery().SetClock([this] { return clock; });
+    CRecoveryFile file;
+    ASSERT_TRUE(ReadRecoveryFile(first, file));
+    otherPort.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
+    otherPort.ExpectOpenFile(Workspace(), WorkspaceRequest(false));
+    otherPort.ExpectQuestion(InUseText(Workspace(), Session().Lock()->Holder()) + "\nDo you want to open it anyway?",
+                             "In use", true, MessageAnswer::No);
+    otherPort.ExpectDialog<CWorkspacePropsDlg>([](CWorkspacePropsDlg& d) { d.OnAccept(); });
+    LoadWorkspace(other->Session(), otherPort, other->Recent);
+    ASSERT_TRUE(otherPort.Done()) << "a running editor's copy is not offered";
+    {
+        COobNode* node = other->Session().Tree().FirstRoot()->NextSibling();
+        CSessionStep step(other->Session(), "Delete");
+        other->Session().Delete(node);
+    }
+    other->WindowIdle();
+    clock += CRecoverySchedule::IdleWait;
+    while (other->WindowIdle()) {
+    }
+    other->Recovery().Wait();
+    EXPECT_EQ(RecoveryFilesIn(data).size(), 2u);
+    otherPort.ExpectQuestion("Do you want to save your files?", "Save", true);
+    SaveWorkspace(other->Session(), otherPort);
+    EXPECT_TRUE(otherPort.Done());
+    other->Recovery().Wait();
+    CRecoveryFile kept;
+    ASSERT_TRUE(ReadRecoveryFile(first, kept)) << "the first editor's copy survives the second's save";
+    EXPECT_EQ(kept.text, file.text);
+    other->AttachView(nullptr);
+    other.reset();
 }
 
 TEST_F(Recovery, LoadingAChangedFileAgainDropsTheCopyOfTheChangesItReplaced)
@@ -419,32 +530,247 @@ TEST_F(Recovery, LoadingAChangedFileAgainDropsTheCopyOfTheChangesItReplaced)
     main->WindowActivated();
     ASSERT_TRUE(port.Done());
     EXPECT_EQ(main->OobStatus(), " ");
-    Session().Recovery()->Wait();
+    Copy().Wait();
     EXPECT_FALSE(Exists(CopyPath()));
 }
 
-TEST_F(Recovery, AnUnreadableCopyIsLeftAloneAndReportedOnce)
+TEST_F(Recovery, ADamagedCopyIsReportedOnceOfferedForRemovalAndNeverOpened)
 {
-    main.reset();
-    fs::create_directories(data + "recovery");
-    const std::string junk = "no first line of a recovery copy\n3\n";
-    WriteWholeFile(CopyPath(), junk);
-    const std::string report = "Error while opening the file " + CopyPath() + "!";
-    port.ExpectError(report);
-    StartMain();
-    ASSERT_TRUE(port.Done());
-    LoadSample(); // its workspace opens: not reported again
+    LoadSample();
     DeleteOne();
     Idle();
-    EXPECT_EQ(ReadWholeFile(CopyPath()), junk) << "not written over";
-    Session().Undo();
+    const std::string whole = ReadWholeFile(CopyPath());
+    main.reset();
+    RemoveCopies();
+    fs::create_directories(data + "recovery");
+    struct Case
+    {
+        const char* what;
+        std::string content;
+        bool remove;
+    };
+    const std::vector<Case> cases = {
+        {"cut at a line end", whole.substr(0, whole.rfind('\n', whole.size() - 2) + 1), true},
+        {"one byte changed", std::string(whole).replace(whole.size() - 3, 1, "Z"), false},
+        {"no first line of a copy", "no first line of a recovery copy\n3\n", true},
+    };
+    for (const Case& c : cases) {
+        const std::string path = GonePath(Workspace());
+        WriteWholeFile(path, c.content);
+        port.ExpectQuestion("The recovery copy " + path + " is damaged and cannot be opened.\nDo you want to remove "
+                            "it? No keeps it as " + FileNamePart(path) + ".damaged.",
+                            "Recover", c.remove, MessageAnswer::No);
+        Restart();
+        ASSERT_TRUE(port.Done()) << c.what;
+        EXPECT_FALSE(Session().IsOpen()) << c.what << ": never opened";
+        Copy().Wait();
+        EXPECT_FALSE(Exists(path)) << c.what;
+        EXPECT_EQ(Exists(path + ".damaged"), !c.remove) << c.what;
+        main.reset();
+        Restart(); // not reported again
+        EXPECT_TRUE(port.Done()) << c.what;
+        main.reset();
+        fs::remove(path + ".damaged");
+    }
+}
+
+TEST_F(Recovery, NoStreamOfInputPutsTheCopyOffBeyondTheLongestWait)
+{
+    struct Case
+    {
+        const char* what;
+        int inputEveryMs; // 0: none
+        int writtenByMs;
+    };
+    for (const Case c : {Case{"left alone", 0, 2000}, Case{"a key every 0.5 s", 500, 10000},
+                         Case{"a key every 1.9 s", 1900, 10000}}) {
+        RemoveCopies();
+        LoadSample();
+        DeleteOne();
+        const auto changed = clock;
+        int writtenAt = -1;
+        for (int ms = 0; ms <= 20000 && writtenAt < 0; ms += 100) {
+            clock = changed + std::chrono::milliseconds(ms);
+            if (c.inputEveryMs && ms % c.inputEveryMs == 0)
+                main->WindowInput();
+            while (main->WindowIdle()) {
+            }
+            Copy().Wait();
+            if (!RecoveryFilesIn(data).empty())
+                writtenAt = ms;
+        }
+        EXPECT_GE(writtenAt, 0) << c.what;
+        EXPECT_LE(writtenAt, c.writtenByMs) << c.what;
+        EXPECT_EQ(CopyText(), TreeText()) << c.what;
+        Session().Undo();
+        Session().Close();
+    }
+}
+
+TEST_F(Recovery, RecoveringThenSavingAsksWhenTheFileWasReplacedMeanwhile)
+{
+    const std::string edited = LeaveEditedCopy();
+    const std::string copy = CopyPath();
+    CRecoveryFile file;
+    ASSERT_TRUE(ReadRecoveryFile(copy, file));
+    // Another program replaces the order of battle after the editor ended (same text, another file).
+    const std::string oob = Data("varnet.oob");
+    const std::string held = ReadWholeFile(oob);
+    fs::remove(oob);
+    WriteWholeFile(oob, held + "\n");
+    port.ExpectQuestion(Question(AskedTime(file)).substr(0, Question(AskedTime(file)).find('\n') + 1) + oob +
+                            " has changed since they were made: recovering them replaces what it holds now.\nDo "
+                            "you want to recover them?",
+                        "Recover", true, MessageAnswer::No);
+    Restart();
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(TreeText(), edited);
+    port.ExpectQuestion("Do you want to save your files?", "Save", true);
+    ExpectReplaceQuestion(oob, false);
+    SaveWorkspace(Session(), port);
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(ReadWholeFile(oob), held + "\n") << "the other program's file stays";
+}
+
+TEST_F(Recovery, ACopyThatCannotBeWrittenIsToldOnceAndTriedAgain)
+{
     LoadSample();
-    Session().Recovery()->Wait();
-    EXPECT_EQ(ReadWholeFile(CopyPath()), junk) << "not removed";
-    int reports = 0;
-    for (const std::string& shown : port.Shown)
-        reports += shown.find(report) != std::string::npos;
-    EXPECT_EQ(reports, 1);
+    // A file where the recovery folder should be.
+    WriteWholeFile(data + "recovery", "not a folder");
+    DeleteOne();
+#ifdef _WIN32
+    const std::string reason = "No such file or directory";
+#else
+    const std::string reason = "Not a directory";
+#endif
+    port.ExpectMessage({"Your unsaved changes cannot be kept safe: " + Copy().PathOf(Workspace()) +
+                            " could not be written (" + reason + ").",
+                        "Warning", MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok},
+                       MessageAnswer::Ok);
+    Idle();
+    main->WindowIdle();
+    ASSERT_TRUE(port.Done());
+    DeleteOne();
+    Idle();
+    main->WindowIdle();
+    EXPECT_TRUE(port.Done()) << "told once";
+    fs::remove(data + "recovery");
+    Idle();
+    EXPECT_EQ(CopyText(), TreeText()) << "the next idle time writes it";
+}
+
+TEST_F(Recovery, EverySpellingOfAWorkspaceFindsOneCopy)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need privileges there";
+#endif
+    fs::create_directory_symlink(data, folder + "link");
+    const std::string linked = folder + "link/varnet.txt";
+    EXPECT_EQ(Copy().PathOf(linked), Copy().PathOf(Workspace()));
+    const std::string edited = LeaveEditedCopy();
+    const std::string copy = CopyPath();
+    fs::rename(copy, folder + "aside.recovery");
+    Restart();
+    Copy().Wait();
+    fs::rename(folder + "aside.recovery", copy);
+    // Opened by the other spelling: its copy is offered there.
+    CRecoveryFile file;
+    ASSERT_TRUE(ReadRecoveryFile(copy, file));
+    ExpectLoadOf(linked);
+    port.ExpectQuestion(Question(AskedTime(file)), "Recover", true);
+    LoadWorkspace(Session(), port, main->Recent);
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(TreeText(), edited);
+}
+
+TEST_F(Recovery, ACopyWhoseWorkspaceIsGoneOpensInANewWorkspaceOrGoes)
+{
+    for (const bool open : {true, false}) {
+        if (!main)
+            Restart();
+        const std::string edited = LeaveEditedCopy();
+        const std::string copy = CopyPath();
+        CRecoveryFile file;
+        ASSERT_TRUE(ReadRecoveryFile(copy, file));
+        fs::rename(Workspace(), Data("moved.txt"));
+        const std::string asked = "Changes to " + Data("varnet.oob") + " were not saved when Brondel ended at " +
+                                  RecoveryTimeText(EditorEnded(data, file.editor)) + ".\nThey belong to the "
+                                  "workspace " + Workspace() + ", which is no longer there.\nDo you want to open "
+                                  "them in a new workspace?";
+        port.ExpectQuestion(asked, "Recover", open);
+        if (open) {
+            port.ExpectSaveFile(Data("fresh.txt"), WorkspaceRequest(true));
+            ExpectPropsAccept();
+        } else {
+            port.ExpectQuestion("Do you want to remove the recovery copy of these changes?", "Recover", true,
+                                MessageAnswer::No);
+        }
+        Restart();
+        ASSERT_TRUE(port.Done()) << open;
+        Copy().Wait();
+        if (open) {
+            ASSERT_TRUE(Session().IsOpen());
+            EXPECT_EQ(Session().Workspace()->name, Data("fresh.txt"));
+            EXPECT_EQ(Session().Workspace()->OobFile, Data("varnet.oob"));
+            EXPECT_EQ(TreeText(), edited);
+            EXPECT_EQ(main->OobStatus(), "*");
+        } else {
+            EXPECT_FALSE(Exists(copy));
+        }
+        main->AttachView(nullptr);
+        Session().Close();
+        main.reset();
+        RemoveCopies();
+        fs::rename(Data("moved.txt"), Workspace());
+    }
+}
+
+TEST_F(Recovery, ExitWithoutSavingLetsTheChangesGo)
+{
+    LoadSample();
+    DeleteOne();
+    Idle();
+    ASSERT_FALSE(RecoveryFilesIn(data).empty());
+    port.ExpectQuestion("Do you want to quit?", "Exit", true, MessageAnswer::No);
+    port.ExpectMessage({"Do you want to save your files?", "Save", MessageIcon::Question, MessageButtons::YesNoCancel,
+                        MessageAnswer::Yes},
+                       MessageAnswer::No);
+    EXPECT_TRUE(main->ExitProgram());
+    ASSERT_TRUE(port.Done());
+    main->AttachView(nullptr);
+    main.reset();
+    EXPECT_TRUE(RecoveryFilesIn(data).empty());
+    Restart();
+    EXPECT_TRUE(port.Done()) << "nothing offered";
+}
+
+TEST_F(Recovery, ARecoveredTreeStillLacksTheLinesItsFileHadAndTellsWhenBrondelEnded)
+{
+    LoadSample();
+    DeleteOne();
+    const std::string changed = TreeText();
+    main.reset();
+    RemoveCopies();
+    WriteCopy(GonePath(Workspace()), Workspace(), "2026-03-01 09:00:00", changed, GoneEditor,
+              [this](CRecoveryFile& f) {
+                  f.skippedLines = 2;
+                  f.skippedFrom = Data("varnet.oob");
+              });
+    WriteWholeFile(EditorFilePath(data, GoneEditor), "ended 1790000000\n");
+    port.ExpectQuestion(Question(RecoveryTimeText(1790000000)), "Recover", true);
+    port.ExpectError("2 lines of " + Data("varnet.oob") +
+                         " could not be read and are not in the tree. Saving will leave them out.",
+                     "Warning");
+    Restart();
+    ASSERT_TRUE(port.Done());
+    EXPECT_EQ(TreeText(), changed);
+    port.ExpectQuestion("Do you want to save your files?", "Save", true);
+    port.ExpectMessage({"2 lines of " + Data("varnet.oob") + " could not be read. Save without them?", "Save",
+                        MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No},
+                       MessageAnswer::No);
+    SaveWorkspace(Session(), port);
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(main->OobStatus(), "*");
 }
 
 } // namespace

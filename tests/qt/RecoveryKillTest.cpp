@@ -62,13 +62,13 @@ int EditThenWait(int argc, char** argv, const std::string& folder)
         port.answers = {MessageAnswer::Yes};
         window.Menu().Find(QStringLiteral("Edit/Delete/This item"))->trigger();
     }
-    const std::string copy = RecoveryPathFor(main.DataFolder(), main.Session().Workspace()->name);
+    const std::string copy = main.Recovery().PathOf(main.Session().Workspace()->name);
     for (int waited = 0; !QFile::exists(QString::fromStdString(copy)); waited += 20) {
         if (waited > 20000)
             return 3;
         QTest::qWait(20);
     }
-    main.Session().Recovery()->Wait();
+    main.Recovery().Wait();
     QFile before(QString::fromStdString(folder + "before-kill.oob"));
     if (!before.open(QIODevice::WriteOnly) || before.write(QByteArray::fromStdString(TreeText(main.Session()))) < 0)
         return 4;

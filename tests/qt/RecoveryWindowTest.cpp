@@ -1,4 +1,5 @@
-// The main window's idle time: 2 seconds after the last change or input, the recovery copy catches up with the tree.
+// The main window's idle time: the recovery copy catches up with the tree 2 seconds after the last change or key,
+// however the pointer moves meanwhile.
 #include "QtTestSupport.h"
 
 #include "qt/IdleTimer.h"
@@ -8,6 +9,7 @@
 #include "shell/MainDlg.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QPushButton>
 
 #include "qt/WorkspacePropsView.h"
@@ -19,7 +21,7 @@ class RecoveryWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void theCopyIsWrittenTwoSecondsAfterTheLastChangeOrInput()
+    void theCopyIsWrittenTwoSecondsAfterTheLastKeyWhateverThePointerDoes()
     {
         CStagedSample sample;
         {
@@ -42,34 +44,35 @@ private slots:
         });
         window.Menu().Recent(0)->trigger();
         QVERIFY(main.Session().IsOpen());
-        const QTimer& timer = window.IdleTimer()->Timer();
-        QCOMPARE(timer.interval(), 2000);
+        QVERIFY(window.IdleTimer()->Timer().isActive());
 
-        QTest::qWait(600);
         main.Session().Select(main.Session().Tree().FirstRoot()->FirstChild());
         port.answers = {MessageAnswer::Yes};
         window.Menu().Find(QStringLiteral("Edit/Delete/This item"))->trigger();
         QCOMPARE(main.OobStatus(), std::string("*"));
-        QVERIFY(timer.isActive());
-        QVERIFY2(timer.remainingTime() > 1800, "the change starts the wait again");
-
-        const QString copy = QString::fromStdString(RecoveryPathFor(main.DataFolder(), sample.Workspace()));
-        QTest::qWait(1200);
+        QElapsedTimer since;
+        since.start();
+        const QString copy = QString::fromStdString(main.Recovery().PathOf(sample.Workspace()));
+        // A key soon after the change puts the copy off; the pointer moving all the while does not.
+        QTest::qWait(500);
         QTest::keyClick(window.TreeView(), Qt::Key_Down);
-        QVERIFY2(timer.remainingTime() > 1800, "a key starts the wait again");
-        QTest::qWait(1200);
-        main.Session().Recovery()->Wait();
-        QVERIFY2(!QFile::exists(copy), "2.4 s after the change, but 1.2 s after the key");
-
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 5000);
-        main.Session().Recovery()->Wait();
+        bool moved = false;
+        while (!QFile::exists(copy) && since.elapsed() < 5000) {
+            QTest::mouseMove(window.TreeView(), moved ? QPoint(20, 20) : QPoint(40, 30));
+            moved = !moved;
+            QTest::qWait(100);
+            if (since.elapsed() < 2300)
+                QVERIFY2(!QFile::exists(copy), "not before 2 s after the key");
+        }
+        QVERIFY2(QFile::exists(copy), "written while the pointer kept moving");
+        QVERIFY2(since.elapsed() < 3300, "about 2 s after the key");
+        main.Recovery().Wait();
         CRecoveryFile file;
         QVERIFY(ReadRecoveryFile(copy.toStdString(), file));
         std::string tree;
         main.Session().Oob()->AppendHeader(tree);
         main.Session().Oob()->WriteTree(tree, main.Session().Tree(), nullptr);
         QCOMPARE(file.text, tree);
-        QVERIFY(!timer.isActive());
         main.AttachView(nullptr);
     }
 };
