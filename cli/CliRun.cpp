@@ -193,7 +193,7 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
         return CliExit::CannotOpen;
     // Held until the command ends, so no editor opens the workspace while its files are read and written.
     std::unique_ptr<CWorkspaceLock> lock;
-    if (!ClaimWorkspaceForWriting(args, *workspace, err, lock))
+    if (!ClaimWorkspaceForWriting(args, *workspace, err, lock) || !OutputsFreeOfHeldWorkspaces(args, err))
         return CliExit::CannotOpen;
     CCliPrompts prompts(err, args.unitClass);
     auto session = std::make_unique<CSession>(std::string(), prompts);

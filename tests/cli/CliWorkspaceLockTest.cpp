@@ -163,4 +163,54 @@ TEST_F(CliWorkspaceLock, TheCommandHoldsTheLockWhileItWritesIntoTheWorkspace)
     EXPECT_EQ(lock, nullptr) << "a command that writes elsewhere leaves the workspace to the editors";
 }
 
+// A command given the catalogue and the order of battle without their workspace still finds, in the folder of each
+// file it writes, the workspaces that name that file, and refuses while an editor holds one of them.
+TEST_F(CliWorkspaceLock, AnOutputThatAHeldWorkspaceNamesIsRefusedWithoutItsWorkspace)
+{
+    std::unique_ptr<CWorkspaceLock> editor;
+    CLockHolder none;
+    ASSERT_EQ(CWorkspaceLock::Take(Workspace(), editor, none), CWorkspaceLock::Outcome::Taken);
+    const CLockHolder& holder = editor->Holder();
+    const std::string refusal = "brondel-cli: " + Workspace() + " is open in another Brondel (" + holder.user +
+                                " on " + holder.host + ", process " + std::to_string(holder.process) + ", since " +
+                                LocalTimeText(holder.started) + ").\n" +
+                                "brondel-cli: nothing written (--force writes anyway)\n";
+    const std::string copyOob = folder + "copy.oob", copyInf = folder + "copy.inf";
+    WriteWholeFile(copyOob, ReadWholeFile(folder + "varnet.oob"));
+    WriteWholeFile(copyInf, ReadWholeFile(folder + "varnet.inf"));
+    struct CRefused
+    {
+        const char* name;
+        std::vector<std::string> args;
+        std::string written;
+    };
+    const CRefused cases[] = {
+        {"deploy over its order of battle", {"deploy", "--target", copyInf, "--oob", copyOob, folder + "varnet.oob"},
+         folder + "varnet.oob"},
+        {"a report over its target file", {"report", "cost", "--target", copyInf, "--oob", copyOob, folder + "varnet.inf"},
+         folder + "varnet.inf"},
+        {"over the workspace file", {"deploy", "--target", copyInf, "--oob", copyOob, Workspace()}, Workspace()},
+        {"--save-target over its target file",
+         {"check", "--target", copyInf, "--oob", copyOob, "--save-target", folder + "varnet.inf"},
+         folder + "varnet.inf"},
+        {"with another workspace", {"deploy", "--workspace", folder + "other.txt", folder + "varnet.oob"},
+         folder + "varnet.oob"},
+    };
+    std::string other = ReadWholeFile(Workspace());
+    WriteWholeFile(folder + "other.txt", other);
+    for (const CRefused& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = ReadWholeFile(c.written);
+        CCliResult r = RunCli(c.args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, refusal);
+        EXPECT_EQ(ReadWholeFile(c.written), before);
+    }
+    // Elsewhere in the folder it writes, and once the editor let go, there too.
+    EXPECT_EQ(RunCli({"deploy", "--target", copyInf, "--oob", copyOob, folder + "third.oob"}).status, 0);
+    editor.reset();
+    CCliResult r = RunCli(cases[0].args);
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
 } // namespace
