@@ -772,6 +772,11 @@ bool FinishTemporary(int fd, const std::string& temp, const std::string& target,
     if (ok)
         ok = ::rename(temp.c_str(), target.c_str()) == 0;
     int saved = errno;
+    // The rename itself sets the change time: taken again, unless the file already holds another's write.
+    CFileStatus renamed;
+    if (ok && placed && StatusOfDescriptor(fd, renamed) && renamed.number == placed->number &&
+        renamed.size == placed->size && renamed.modified == placed->modified)
+        *placed = renamed;
     if (!ok)
         ::unlink(temp.c_str());
     if (::close(fd) != 0 && ok) {

@@ -2,6 +2,7 @@
 // holds it, a lock left by an editor that ended, and the lock let go when the workspace closes. Two editors in one
 // process see each other, since the system's locks conflict between two descriptors of one process too.
 #include "AppFixture.h"
+#include "OtherHolder.h"
 #include "foundation/Platform.h"
 #include "foundation/ReadableFile.h"
 #include "reports/ReportCommands.h"
@@ -22,40 +23,6 @@ const char* const OpenAnyway = "\nDo you want to open it anyway?";
 std::string LockFileOf(const std::string& workspace)
 {
     return CWorkspaceLock::LockPathFor(workspace);
-}
-
-// Another program holding a workspace's lock with a record of its own choosing.
-class COtherHolder
-{
-public:
-    COtherHolder(const std::string& workspace, const std::string& record) : path(LockFileOf(workspace))
-    {
-        bool held = false;
-        fd = TakeFileLock(path, held);
-        EXPECT_GE(fd, 0) << path;
-        if (fd >= 0) {
-            EXPECT_TRUE(ReplaceLockedContent(fd, record));
-        }
-    }
-    ~COtherHolder()
-    {
-        if (fd >= 0)
-            RemoveLockedFile(fd, path);
-    }
-    COtherHolder(const COtherHolder&) = delete;
-    COtherHolder& operator=(const COtherHolder&) = delete;
-
-private:
-    std::string path;
-    int fd = -1;
-};
-
-const char* const AliceRecord = "user alice\nhost fieldpc\nprocess 4242\nstarted 1797681600\n";
-
-std::string AliceHolds(const std::string& workspace)
-{
-    return workspace + " is open in another Brondel (alice on fieldpc, process 4242, since " +
-           LocalTimeText(1797681600) + ")." + OpenAnyway;
 }
 
 class WorkspaceLock : public CAppTest
@@ -412,12 +379,6 @@ TEST_F(WorkspaceLock, AWorkspaceInAFolderWhereNoLockCanBeMadeOpensWithoutOne)
 
 namespace {
 
-std::string UnnamedHolds(const std::string& workspace, const std::string& lockFile)
-{
-    return workspace + " is held by someone we cannot name: its lock file " + lockFile + " cannot be read." +
-           OpenAnyway;
-}
-
 // Whatever stands at the lock's name that is no lock file of this process's to read keeps the workspace held: it
 // is asked about with No as the default, and never written, removed or followed.
 TEST_F(WorkspaceLock, SomethingElseAtTheLocksNameIsHeldBySomeoneWeCannotName)
@@ -450,7 +411,7 @@ TEST_F(WorkspaceLock, SomethingElseAtTheLocksNameIsHeldBySomeoneWeCannotName)
             StartMain();
             c.plant();
             ExpectLoadStart(port, Data("varnet.txt"));
-            port.ExpectQuestion(UnnamedHolds(Data("varnet.txt"), lockFile), "In use", yes, MessageAnswer::No);
+            port.ExpectQuestion(UnnamedHolds(Data("varnet.txt")), "In use", yes, MessageAnswer::No);
             if (yes)
                 ExpectAccept(port);
             LoadWorkspace(main->Session(), port, main->Recent);
@@ -482,7 +443,7 @@ TEST_F(WorkspaceLock, AnUnreadableLockIsNotTakenOver)
         GTEST_SKIP() << "this user may read a file of mode 000 (root)";
     }
     ExpectLoadStart(port, Data("varnet.txt"));
-    port.ExpectQuestion(UnnamedHolds(Data("varnet.txt"), lockFile), "In use", false, MessageAnswer::No);
+    port.ExpectQuestion(UnnamedHolds(Data("varnet.txt")), "In use", false, MessageAnswer::No);
     LoadWorkspace(main->Session(), port, main->Recent);
     ASSERT_TRUE(port.Done());
     EXPECT_FALSE(main->Session().IsOpen());
