@@ -83,10 +83,10 @@ enum class Output
 
 // path is a file the run reads or its workspace names, which an output of that kind would destroy: deploy and
 // getdata may write the order of battle over its own file (or the backup), --save-target the catalogue over the
-// target file; nothing goes over the workspace file, a bitmap or the data file.
+// target file; nothing goes over the workspace file, a bitmap, the data file or the spreadsheet.
 bool WritesOverAnInput(const CCliArguments& args, const CWorkspace& w, const std::string& path, Output output)
 {
-    if (SameFile(path, args.workspace) || SameFile(path, args.dataFile))
+    if (SameFile(path, args.workspace) || SameFile(path, args.dataFile) || SameFile(path, args.spreadsheet))
         return true;
     for (const std::string& bitmap : w.BitmapFiles)
         if (bitmap != "empty" && SameFile(path, bitmap))

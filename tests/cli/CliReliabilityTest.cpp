@@ -141,7 +141,9 @@ TEST(CliReliability, NoOutputGoesOverAFileTheRunReadsOrItsWorkspaceNames)
         WriteWholeFile(folder.path + name, ReadWholeFile(Samples() + "/" + name));
     const std::string ws = folder.path + "varnet.txt", inf = folder.path + "varnet.inf",
                       oob = folder.path + "varnet.oob", scn = folder.path + "sorrow-hills.scn",
-                      bmp = folder.path + "units.bmp", backup = folder.path + "varnet_backup.oob";
+                      bmp = folder.path + "units.bmp", backup = folder.path + "varnet_backup.oob",
+                      csv = folder.path + "items.csv";
+    ASSERT_EQ(RunCli({"export", "csv", "--workspace", ws, csv}).status, 0);
     const std::string reads = " (is one of the files the command reads or its workspace names)";
     struct CCase
     {
@@ -161,14 +163,19 @@ TEST(CliReliability, NoOutputGoesOverAFileTheRunReadsOrItsWorkspaceNames)
         {{"check", "--target", inf, "--oob", oob, "--save-target", oob}, "cannot write the target file: " + oob + reads},
         {{"deploy", "--workspace", ws, "--save-target", ws, folder.path + "out.oob"},
          "cannot write the target file: " + ws + reads},
+        {{"import", "csv", "--workspace", ws, csv, csv}, "cannot write the OOB file: " + csv + reads},
+        {{"import", "csv", "--target", inf, "--oob", oob, csv, folder.path + "./items.csv"},
+         "cannot write the OOB file: " + folder.path + "./items.csv" + reads},
+        {{"import", "csv", "--workspace", ws, "--save-target", csv, csv, folder.path + "out.oob"},
+         "cannot write the target file: " + csv + reads},
         // Each may replace the input that holds what it writes.
         {{"deploy", "--target", inf, "--oob", oob, oob}, ""},
         {{"getdata", "--workspace", ws, scn, backup}, ""},
         {{"check", "--target", inf, "--oob", oob, "--save-target", inf}, ""},
     };
     for (const CCase& c : cases) {
-        const std::string before[] = {ReadWholeFile(ws), ReadWholeFile(inf), ReadWholeFile(oob), ReadWholeFile(scn),
-                                      ReadWholeFile(bmp)};
+        const std::string before[] = {ReadWholeFile(ws),  ReadWholeFile(inf), ReadWholeFile(oob),
+                                      ReadWholeFile(scn), ReadWholeFile(bmp), ReadWholeFile(csv)};
         CCliResult r = RunCli(c.args);
         if (c.said.empty()) {
             EXPECT_EQ(r.status, 0) << c.args[0] << ": " << r.err;
@@ -176,9 +183,9 @@ TEST(CliReliability, NoOutputGoesOverAFileTheRunReadsOrItsWorkspaceNames)
         }
         EXPECT_EQ(r.status, 1) << c.said;
         EXPECT_TRUE(Mentions(r, c.said)) << r.err;
-        const std::string after[] = {ReadWholeFile(ws), ReadWholeFile(inf), ReadWholeFile(oob), ReadWholeFile(scn),
-                                     ReadWholeFile(bmp)};
-        for (int i = 0; i < 5; ++i)
+        const std::string after[] = {ReadWholeFile(ws),  ReadWholeFile(inf), ReadWholeFile(oob),
+                                     ReadWholeFile(scn), ReadWholeFile(bmp), ReadWholeFile(csv)};
+        for (int i = 0; i < 6; ++i)
             EXPECT_EQ(after[i], before[i]) << c.said;
         EXPECT_FALSE(std::filesystem::exists(backup) || std::filesystem::exists(folder.path + "out.oob")) << c.said;
     }
