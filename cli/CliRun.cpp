@@ -12,9 +12,11 @@
 #include "foundation/Platform.h"
 #include "foundation/ReadableFile.h"
 #include "foundation/SafeSave.h"
+#include "session/OwnFiles.h"
 #include "session/Session.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -124,6 +126,27 @@ bool CheckOutputs(std::FILE* err, const CCliArguments& args, const CWorkspace& w
     return true;
 }
 
+// Checked once the workspace is open, before anything is written: an output that is one of the files the editor
+// keeps as the workspace's own (the template library, the attached library's copies, recent.inf) is refused as
+// the editor refuses it; the workspace's order of battle, backup and target file are left to CheckOutputs, which
+// lets each take what it holds. A workspace's lock file is nobody's output either.
+bool CheckOwnFiles(std::FILE* err, const CCliArguments& args, const CSession& session)
+{
+    const CWorkspace& w = *session.Workspace();
+    for (const std::string* out : {&args.out, &args.saveTarget}) {
+        if (out->empty())
+            continue;
+        const bool lockFile = !CWorkspaceLock::WorkspaceNameOf(FileNamePart(*out)).empty();
+        const bool inputs = SameFile(*out, w.OobFile) || SameFile(*out, w.BackupFile) || SameFile(*out, w.TargetFile);
+        if (lockFile || (!inputs && IsOwnFile(session, *out))) {
+            Fail(err, std::string("cannot write ") + (out == &args.saveTarget ? "the target file" : "the output"),
+                 *out, lockFile ? "is a workspace's lock file" : "is one of the workspace's own files");
+            return false;
+        }
+    }
+    return true;
+}
+
 // The process ends as soon as the command is done, so freeing a large tree item by item (a third of the time of a
 // check) is work for nothing: the session is left to the end of the process. A static pointer keeps it reachable,
 // so leak checkers do not count it as lost. One command runs per process.
@@ -196,7 +219,10 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
     if (!ClaimWorkspaceForWriting(args, *workspace, err, lock) || !OutputsFreeOfHeldWorkspaces(args, err))
         return CliExit::CannotOpen;
     CCliPrompts prompts(err, args.unitClass);
-    auto session = std::make_unique<CSession>(std::string(), prompts);
+    // The editor's working folder, whose DATA/ holds the files it keeps as every workspace's own.
+    const std::string programFolder = FolderPart(RunningExecutablePath(nullptr));
+    auto session = std::make_unique<CSession>(
+        ChosenWorkingFolder(programFolder, std::getenv("XDG_DATA_HOME"), UserHomeFolder()), prompts);
     COpenResult opened;
     try {
         COpenRequest request;
@@ -220,6 +246,9 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
         Fail(err, "cannot open the OOB file", oobPath, ReadFailureText(ReadFailure::Missing));
         return CliExit::CannotOpen;
     }
+
+    if (!CheckOwnFiles(err, args, *session))
+        return CliExit::CannotOpen;
 
     COrderOfBattle& oob = *session->Oob();
     const COobTree& tree = session->Tree();

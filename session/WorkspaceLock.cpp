@@ -36,14 +36,17 @@ std::string OrUnknown(const std::string& value)
 
 const std::string LockSuffix = ".brondel-lock";
 
-// The workspace file name a lock file's name stands for; empty for a name that is no lock file's.
-std::string WorkspaceNameOf(const std::string& lockName)
+} // namespace
+
+std::string CWorkspaceLock::WorkspaceNameOf(const std::string& lockName)
 {
     if (lockName.size() <= LockSuffix.size() + 1 || lockName[0] != '.' ||
         lockName.compare(lockName.size() - LockSuffix.size(), LockSuffix.size(), LockSuffix) != 0)
         return {};
     return lockName.substr(1, lockName.size() - 1 - LockSuffix.size());
 }
+
+namespace {
 
 CLockHolder Unnamed(const std::string& lockPath)
 {

@@ -56,6 +56,8 @@ public:
     static Outcome Take(const std::string& workspacePath, std::unique_ptr<CWorkspaceLock>& lock, CLockHolder& holder);
     // What the lock file says of its holder; fields it lacks stay empty (0).
     static CLockHolder ReadHolder(const std::string& lockPath);
+    // The workspace file name a lock file's name stands for; empty for a name that is no lock file's.
+    static std::string WorkspaceNameOf(const std::string& lockName);
     // The workspaces whose lock files in folder (ending in a separator) are held or cannot be read.
     static std::vector<CHeldWorkspace> HeldIn(const std::string& folder);
 
