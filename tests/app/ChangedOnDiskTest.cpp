@@ -16,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -90,7 +91,8 @@ void ChangeOnDisk(const std::string& path, Change how)
         fs::last_write_time(path, time);
         return;
     case Change::SameSize:
-        // Only the change time tells.
+        // Only the change time tells, which file systems keep in steps of the system's tick.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         WriteWholeFile(path, OneDigitChanged(text));
         fs::last_write_time(path, time);
         EXPECT_EQ(fs::file_size(path), text.size());
