@@ -52,6 +52,11 @@ CFileStatus StatusOf(const CFileIdentity& identity)
 
 } // namespace
 
+bool DigestOf(const std::string& path, const CFileIdentity& identity, std::uint64_t& digest)
+{
+    return identity.present && DigestOfFile(path, StatusOf(identity), digest);
+}
+
 void CKnownFiles::Record(const std::string& path, const CFileIdentity& seen)
 {
     if (path.empty())

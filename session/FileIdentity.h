@@ -28,6 +28,9 @@ struct CFileIdentity
     bool operator==(const CFileIdentity&) const = default;
 };
 
+// The digest of what path holds while it is the file identity describes; false when it is not (or cannot be read).
+bool DigestOf(const std::string& path, const CFileIdentity& identity, std::uint64_t& digest);
+
 class CKnownFiles
 {
 public:

@@ -585,6 +585,13 @@ TEST_F(ChangedOnDisk, NoKeepsTheTreeAndIsNotAskedAgainUntilTheNextChange)
 
     main->WindowActivated();
     EXPECT_TRUE(port.Done()) << "the declined change is not offered again";
+    for (Change same : EveryChangeOfIdentityOnly()) {
+        if (same == Change::Linked)
+            continue;
+        ChangeOnDisk(Oob(), same);
+        main->WindowActivated();
+        EXPECT_TRUE(port.Done()) << Name(same) << ": nor when its bytes are the declined ones";
+    }
 
     ChangeOnDisk(Oob(), Change::SameSize);
     ExpectReloadQuestion(Oob(), true, false);
