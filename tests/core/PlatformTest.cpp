@@ -225,7 +225,10 @@ TEST(Platform, AnInPlaceChangeWithItsTimePutBackMovesTheChangeTime)
     std::filesystem::last_write_time(path, time);
     ASSERT_TRUE(StatusOfPath(path, after));
     EXPECT_EQ(after.size, before.size);
+#ifndef _WIN32
+    // Wine sets a file's time in whole seconds.
     EXPECT_EQ(after.modified, before.modified);
+#endif
     EXPECT_NE(after.changed, before.changed);
 }
 
