@@ -7,8 +7,13 @@
 #include "session/WorkspaceLock.h"
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -212,5 +217,53 @@ TEST_F(CliWorkspaceLock, AnOutputThatAHeldWorkspaceNamesIsRefusedWithoutItsWorks
     CCliResult r = RunCli(cases[0].args);
     EXPECT_EQ(r.status, 0) << r.err;
 }
+
+#ifndef _WIN32
+// A lock file this user may not read (its holder's mode 000, or another user's 0600) may be held by anyone: the
+// command refuses, naming nobody, and the file stays. Run as root, the command runs as the user nobody, for whom
+// the lock is another user's.
+TEST_F(CliWorkspaceLock, ALockThatCannotBeReadIsHeldBySomeoneWeCannotName)
+{
+    std::unique_ptr<CWorkspaceLock> editor;
+    CLockHolder none;
+    ASSERT_EQ(CWorkspaceLock::Take(Workspace(), editor, none), CWorkspaceLock::Outcome::Taken);
+    std::vector<std::string> run = {BRONDEL_CLI};
+    if (::geteuid() == 0) {
+        if (!fs::exists("/usr/bin/setpriv"))
+            GTEST_SKIP() << "root reads every file, and setpriv is missing to run as another user";
+        run = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", BRONDEL_CLI};
+        fs::permissions(folder, fs::perms::all);
+        for (const char* name : {"varnet.txt", "varnet.oob", "varnet.inf"})
+            fs::permissions(folder + name, fs::perms::all);
+        fs::permissions(LockFile(), fs::perms::owner_read | fs::perms::owner_write);
+    } else {
+        fs::permissions(LockFile(), fs::perms::none);
+    }
+    const std::string before = ReadWholeFile(folder + "varnet.oob");
+    for (bool named : {true, false}) {
+        SCOPED_TRACE(named ? "with --workspace" : "by the output's folder");
+        std::vector<std::string> args = run;
+        const std::vector<std::string> command =
+            named ? std::vector<std::string>{"deploy", "--workspace", Workspace(), folder + "varnet.oob"}
+                  : std::vector<std::string>{"deploy", "--target", Samples() + "/varnet.inf", "--oob",
+                                             Samples() + "/varnet.oob", folder + "varnet.oob"};
+        args.insert(args.end(), command.begin(), command.end());
+        CTempPath out("stdout"), err("stderr");
+        if (::geteuid() == 0) {
+            std::ofstream(out.path).flush();
+            std::ofstream(err.path).flush();
+            ::chmod(out.path.c_str(), 0666);
+            ::chmod(err.path.c_str(), 0666);
+        }
+        EXPECT_EQ(RunProgram(args[0], std::vector<std::string>(args.begin() + 1, args.end()), out.path, err.path), 1);
+        EXPECT_EQ(ReadWholeFile(err.path), "brondel-cli: " + Workspace() + " is held by someone we cannot name: its lock file " +
+                                               LockFile() + " cannot be read.\nbrondel-cli: nothing written (--force "
+                                                            "writes anyway)\n");
+        EXPECT_EQ(ReadWholeFile(folder + "varnet.oob"), before);
+    }
+    fs::permissions(LockFile(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(IsFileLockHeld(LockFile()));
+}
+#endif
 
 } // namespace
