@@ -12,9 +12,11 @@
 #include "foundation/Platform.h"
 #include "foundation/ReadableFile.h"
 #include "foundation/SafeSave.h"
+#include "session/OwnFiles.h"
 #include "session/Session.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -83,10 +85,10 @@ enum class Output
 
 // path is a file the run reads or its workspace names, which an output of that kind would destroy: deploy and
 // getdata may write the order of battle over its own file (or the backup), --save-target the catalogue over the
-// target file; nothing goes over the workspace file, a bitmap or the data file.
+// target file; nothing goes over the workspace file, a bitmap, the data file or the spreadsheet.
 bool WritesOverAnInput(const CCliArguments& args, const CWorkspace& w, const std::string& path, Output output)
 {
-    if (SameFile(path, args.workspace) || SameFile(path, args.dataFile))
+    if (SameFile(path, args.workspace) || SameFile(path, args.dataFile) || SameFile(path, args.spreadsheet))
         return true;
     for (const std::string& bitmap : w.BitmapFiles)
         if (bitmap != "empty" && SameFile(path, bitmap))
@@ -121,6 +123,27 @@ bool CheckOutputs(std::FILE* err, const CCliArguments& args, const CWorkspace& w
                  "is one of the files the command reads or its workspace names");
             return false;
         }
+    return true;
+}
+
+// Checked once the workspace is open, before anything is written: an output that is one of the files the editor
+// keeps as the workspace's own (the template library, the attached library's copies, recent.inf) is refused as
+// the editor refuses it; the workspace's order of battle, backup and target file are left to CheckOutputs, which
+// lets each take what it holds. A workspace's lock file is nobody's output either.
+bool CheckOwnFiles(std::FILE* err, const CCliArguments& args, const CSession& session)
+{
+    const CWorkspace& w = *session.Workspace();
+    for (const std::string* out : {&args.out, &args.saveTarget}) {
+        if (out->empty())
+            continue;
+        const bool lockFile = !CWorkspaceLock::WorkspaceNameOf(FileNamePart(*out)).empty();
+        const bool inputs = SameFile(*out, w.OobFile) || SameFile(*out, w.BackupFile) || SameFile(*out, w.TargetFile);
+        if (lockFile || (!inputs && IsOwnFile(session, *out))) {
+            Fail(err, std::string("cannot write ") + (out == &args.saveTarget ? "the target file" : "the output"),
+                 *out, lockFile ? "is a workspace's lock file" : "is one of the workspace's own files");
+            return false;
+        }
+    }
     return true;
 }
 
@@ -193,10 +216,13 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
         return CliExit::CannotOpen;
     // Held until the command ends, so no editor opens the workspace while its files are read and written.
     std::unique_ptr<CWorkspaceLock> lock;
-    if (!ClaimWorkspaceForWriting(args, *workspace, err, lock))
+    if (!ClaimWorkspaceForWriting(args, *workspace, err, lock) || !OutputsFreeOfHeldWorkspaces(args, err))
         return CliExit::CannotOpen;
     CCliPrompts prompts(err, args.unitClass);
-    auto session = std::make_unique<CSession>(std::string(), prompts);
+    // The editor's working folder, whose DATA/ holds the files it keeps as every workspace's own.
+    const std::string programFolder = FolderPart(RunningExecutablePath(nullptr));
+    auto session = std::make_unique<CSession>(
+        ChosenWorkingFolder(programFolder, std::getenv("XDG_DATA_HOME"), UserHomeFolder()), prompts);
     COpenResult opened;
     try {
         COpenRequest request;
@@ -220,6 +246,9 @@ int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
         Fail(err, "cannot open the OOB file", oobPath, ReadFailureText(ReadFailure::Missing));
         return CliExit::CannotOpen;
     }
+
+    if (!CheckOwnFiles(err, args, *session))
+        return CliExit::CannotOpen;
 
     COrderOfBattle& oob = *session->Oob();
     const COobTree& tree = session->Tree();

@@ -3,6 +3,7 @@
 #include "cli/CliArguments.h"
 #include "cli/CliText.h"
 #include "foundation/FilePaths.h"
+#include "foundation/Platform.h"
 #include "session/Workspace.h"
 #include "session/WorkspaceLock.h"
 
@@ -21,6 +22,37 @@ bool WritesIntoWorkspace(const CCliArguments& args, const CWorkspace& w)
     return !args.saveTarget.empty() && SameFile(args.saveTarget, w.TargetFile);
 }
 
+namespace {
+
+void RefuseHeld(std::FILE* err, const std::string& workspace, const CLockHolder& holder)
+{
+    const std::string text = "brondel-cli: " + EscapeControls(InUseText(workspace, holder)) +
+                             "\nbrondel-cli: nothing written (--force writes anyway)\n";
+    std::fwrite(text.data(), 1, text.size(), err);
+}
+
+} // namespace
+
+bool OutputsFreeOfHeldWorkspaces(const CCliArguments& args, std::FILE* err)
+{
+    if (args.force)
+        return true;
+    for (const std::string* out : {&args.out, &args.saveTarget}) {
+        if (out->empty())
+            continue;
+        for (const CHeldWorkspace& held : CWorkspaceLock::HeldIn(FolderPart(ResolvedPath(*out)))) {
+            if (!args.workspace.empty() && SameFile(held.workspace, args.workspace))
+                continue;
+            CWorkspace other;
+            if (SameFile(held.workspace, *out) || (other.LoadFile(held.workspace) && other.NamesFile(*out))) {
+                RefuseHeld(err, held.workspace, held.holder);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool ClaimWorkspaceForWriting(const CCliArguments& args, const CWorkspace& w, std::FILE* err,
                               std::unique_ptr<CWorkspaceLock>& lock)
 {
@@ -30,8 +62,6 @@ bool ClaimWorkspaceForWriting(const CCliArguments& args, const CWorkspace& w, st
     CLockHolder holder;
     if (CWorkspaceLock::Take(args.workspace, lock, holder) != CWorkspaceLock::Outcome::Held || args.force)
         return true;
-    const std::string text = "brondel-cli: " + EscapeControls(InUseText(args.workspace, holder)) +
-                             "\nbrondel-cli: nothing written (--force writes anyway)\n";
-    std::fwrite(text.data(), 1, text.size(), err);
+    RefuseHeld(err, args.workspace, holder);
     return false;
 }

@@ -15,3 +15,7 @@ bool WritesIntoWorkspace(const CCliArguments& args, const CWorkspace& w);
 // the holder named on err, when an editor holds it and --force was not given.
 bool ClaimWorkspaceForWriting(const CCliArguments& args, const CWorkspace& w, std::FILE* err,
                               std::unique_ptr<CWorkspaceLock>& lock);
+// Before anything is written: false, with the holder named on err, when an output of the command is a file of a
+// workspace in the output's folder that an editor holds (or whose lock cannot be read), unless --force was given.
+// The workspace of --workspace is left to ClaimWorkspaceForWriting.
+bool OutputsFreeOfHeldWorkspaces(const CCliArguments& args, std::FILE* err);

@@ -55,6 +55,26 @@ bool SameFile(const std::string& a, const std::string& b)
     return fs::absolute(a, ec).lexically_normal() == fs::absolute(b, ec).lexically_normal();
 }
 
+std::string UserWorkingFolder(const char* xdgDataHome, const std::string& home)
+{
+    // A relative XDG_DATA_HOME is to be ignored.
+    std::string base = xdgDataHome && IsAbsolutePath(xdgDataHome) ? std::string(xdgDataHome) : std::string();
+    if (base.empty()) {
+        if (home.empty())
+            return {};
+        base = home + (home.back() == '/' ? "" : "/") + ".local/share";
+    }
+    return base + (base.back() == '/' ? "" : "/") + "brondel/";
+}
+
+std::string ChosenWorkingFolder(const std::string& programFolder, const char* xdgDataHome, const std::string& home)
+{
+    if (IsWritableFolder(programFolder + "DATA"))
+        return programFolder;
+    const std::string user = UserWorkingFolder(xdgDataHome, home);
+    return user.empty() ? programFolder : user;
+}
+
 CopyResult CopyWholeFile(const std::string& source, const std::string& destination)
 {
     // In blocks, so that a large order of battle is never held whole; a source that cannot be read to its end

@@ -19,6 +19,14 @@ bool IsBareFileName(const std::string& name);
 // ".." are taken out. Empty paths name no file.
 bool SameFile(const std::string& a, const std::string& b);
 
+// The user's folder for the editor's working files: $XDG_DATA_HOME/brondel/ when that is an absolute path, else
+// <home>/.local/share/brondel/; empty when neither is known. Ends in '/'.
+std::string UserWorkingFolder(const char* xdgDataHome, const std::string& home);
+// The folder whose DATA/ holds the editor's working files (recent.inf, the libraries) for the program in
+// programFolder (ending in '/'): that folder when its DATA/ can be written, else the user's folder (the program
+// folder when no user folder is known). Nothing is made.
+std::string ChosenWorkingFolder(const std::string& programFolder, const char* xdgDataHome, const std::string& home);
+
 enum class CopyResult
 {
     Copied,

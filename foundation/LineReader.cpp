@@ -50,6 +50,9 @@ bool CLineReader::Open(const std::string& path)
     failure = ReadFailure::None;
     fd = OpenRegularFile(path, failure);
     opened = fd >= 0;
+    digest = CContentDigest();
+    if (opened && !StatusOfDescriptor(fd, openedAs))
+        openedAs = CFileStatus{};
     return opened;
 }
 
@@ -74,10 +77,16 @@ bool CLineReader::Fill() const
     text.resize(had + BlockSize);
     const long n = ReadBlock(fd, text.data() + had, BlockSize);
     text.resize(had + (n > 0 ? static_cast<std::size_t>(n) : 0));
-    if (n > 0)
+    if (n > 0) {
+        digest.Add(std::string_view(text).substr(had));
         return true;
+    }
     if (n < 0)
         failure = ReadFailure::ReadError;
+    // Read to its end, unchanged meanwhile: what the file held is known by its digest.
+    CFileStatus now;
+    if (n == 0 && StatusOfDescriptor(fd, now) && SameFileState(now, openedAs))
+        RememberContent(openedAs, digest.Value());
     Close();
     return false;
 }

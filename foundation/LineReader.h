@@ -4,6 +4,7 @@
 // save. A line longer than MaxLine characters is cut there and the rest of that line dropped. The file is read
 // in blocks as the lines are taken, and the part of a line past MaxLine is never kept, so memory stays bounded
 // whatever the length of the file or of its lines.
+#include "foundation/ContentDigest.h"
 #include "foundation/ReadableFile.h"
 
 #include <cstddef>
@@ -64,6 +65,8 @@ private:
     mutable std::string text; // the buffered part of the file; the unread part starts at offset
     mutable std::size_t offset = 0;
     mutable ReadFailure failure = ReadFailure::None;
+    mutable CContentDigest digest; // of the bytes read so far
+    CFileStatus openedAs;
     std::string cut; // the kept part of a line longer than the buffer holds
     bool opened = false;
     bool hadEnd = false;

@@ -100,6 +100,11 @@ bool StatusOfHandle(HANDLE h, CFileStatus& status)
     status.modified = static_cast<std::int64_t>((static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
                                                 info.ftLastWriteTime.dwLowDateTime);
     status.mode = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ? 0444 : 0666;
+    status.links = info.nNumberOfLinks;
+    FILE_BASIC_INFO times{};
+    status.changed = ::GetFileInformationByHandleEx(h, FileBasicInfo, &times, sizeof times)
+                         ? static_cast<std::int64_t>(times.ChangeTime.QuadPart)
+                         : status.modified;
     return true;
 }
 
@@ -206,6 +211,31 @@ int ReadSymbolicLink(const std::string&, std::string&)
 {
     // Links on Windows are followed by the system itself when a file is opened.
     return 0;
+}
+
+std::string ResolvedPath(const std::string& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return path;
+    HANDLE h = ::CreateFileW(Wide(path).c_str(), FILE_READ_ATTRIBUTES,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                             FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return path;
+    std::wstring buffer(32768, L'\0');
+    const DWORD n = ::GetFinalPathNameByHandleW(h, buffer.data(), static_cast<DWORD>(buffer.size()), 0);
+    ::CloseHandle(h);
+    if (n == 0 || n >= buffer.size())
+        return path;
+    std::size_t from = 0;
+    if (buffer.compare(0, 8, L"\\\\?\\UNC\\") == 0) {
+        buffer[6] = L'\\';
+        from = 6;
+    } else if (buffer.compare(0, 4, L"\\\\?\\") == 0) {
+        from = 4;
+    }
+    return Utf8(buffer.data() + from, n - from);
 }
 
 int OpenForReading(const std::string& path)
@@ -340,27 +370,44 @@ bool DeletePending(HANDLE h)
 
 } // namespace
 
-int TakeFileLock(const std::string& path, bool& held)
+int TakeFileLock(const std::string& path, bool& held, bool* foreign)
 {
     held = false;
+    if (foreign)
+        *foreign = false;
+    auto refuse = [&] {
+        held = true;
+        if (foreign)
+            *foreign = true;
+        errno = EACCES;
+        return -1;
+    };
     for (int attempt = 0; attempt < 8; ++attempt) {
-        // Shared for deleting too, so the holder can remove the file while others look at it.
+        // Shared for deleting too, so the holder can remove the file while others look at it. A link is opened
+        // itself, not followed.
         HANDLE h = ::CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (h == INVALID_HANDLE_VALUE) {
             // A holder that is removing the file leaves it pending deletion until its handle closes.
             if (::GetLastError() == ERROR_ACCESS_DENIED && attempt + 1 < 8) {
                 ::Sleep(10);
                 continue;
             }
+            const DWORD error = ::GetLastError();
+            const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
+            if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES)
+                return refuse();
+            ::SetLastError(error);
             SetErrnoFromLastError();
             return -1;
         }
-        if (::GetFileType(h) != FILE_TYPE_DISK) {
+        BY_HANDLE_FILE_INFORMATION info;
+        if (::GetFileType(h) != FILE_TYPE_DISK || !::GetFileInformationByHandle(h, &info) ||
+            (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0 ||
+            info.nNumberOfLinks != 1) {
             ::CloseHandle(h);
-            errno = EACCES;
-            return -1;
+            return refuse();
         }
         if (!LockByte(h, LOCKFILE_EXCLUSIVE_LOCK)) {
             held = ::GetLastError() == ERROR_LOCK_VIOLATION;
@@ -502,6 +549,8 @@ void Fill(const struct stat& st, CFileStatus& status)
     status.mode = static_cast<unsigned>(st.st_mode & 07777);
     status.owner = static_cast<unsigned>(st.st_uid);
     status.group = static_cast<unsigned>(st.st_gid);
+    status.changed = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    status.links = static_cast<std::uint64_t>(st.st_nlink);
 }
 
 locale_t CLocale()
@@ -612,6 +661,28 @@ int ReadSymbolicLink(const std::string& path, std::string& target)
     return 1;
 }
 
+std::string ResolvedPath(const std::string& path)
+{
+    if (path.empty())
+        return path;
+    if (char* full = ::realpath(path.c_str(), nullptr)) {
+        std::string resolved = full;
+        std::free(full);
+        return resolved;
+    }
+    // Not there yet: its folder resolved, its own name kept.
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    char* full = ::realpath(folder.c_str(), nullptr);
+    if (!full)
+        return path;
+    std::string resolved = full;
+    std::free(full);
+    if (resolved.back() != '/')
+        resolved += '/';
+    return resolved + path.substr(slash == std::string::npos ? 0 : slash + 1);
+}
+
 int OpenForReading(const std::string& path)
 {
     // Non-blocking, in case the path is a FIFO: its open must not wait for a writer.
@@ -701,6 +772,11 @@ bool FinishTemporary(int fd, const std::string& temp, const std::string& target,
     if (ok)
         ok = ::rename(temp.c_str(), target.c_str()) == 0;
     int saved = errno;
+    // The rename itself sets the change time: taken again, unless the file already holds another's write.
+    CFileStatus renamed;
+    if (ok && placed && StatusOfDescriptor(fd, renamed) && renamed.number == placed->number &&
+        renamed.size == placed->size && renamed.modified == placed->modified)
+        *placed = renamed;
     if (!ok)
         ::unlink(temp.c_str());
     if (::close(fd) != 0 && ok) {
@@ -743,14 +819,41 @@ void* TakeLargeRegion(std::size_t size)
     return region;
 }
 
-int TakeFileLock(const std::string& path, bool& held)
+int TakeFileLock(const std::string& path, bool& held, bool* foreign)
 {
     held = false;
+    auto refuse = [&] {
+        held = true;
+        if (foreign)
+            *foreign = true;
+        errno = EACCES;
+        return -1;
+    };
+    if (foreign)
+        *foreign = false;
     for (int attempt = 0; attempt < 8; ++attempt) {
         int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno == ELOOP || errno == EISDIR || errno == ENXIO))
+            return refuse();
         if (fd < 0 && errno == EACCES) {
-            // Another user's file, left behind when nobody holds it, gives way to a new one.
-            if (IsFileLockHeld(path)) {
+            struct stat there;
+            if (::lstat(path.c_str(), &there) != 0) {
+                // Nothing there, and no file may be made (a read-only folder).
+                errno = EACCES;
+                return -1;
+            }
+            // Another user's file, left behind when nobody holds it, gives way to a new one; one that cannot be
+            // opened at all may be held by anybody.
+            const int look = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (look < 0)
+                return refuse();
+            struct stat st;
+            const bool plain = ::fstat(look, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
+            const bool taken = plain && ::flock(look, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+            ::close(look);
+            if (!plain)
+                return refuse();
+            if (taken) {
                 held = true;
                 return -1;
             }
@@ -761,10 +864,10 @@ int TakeFileLock(const std::string& path, bool& held)
         if (fd < 0)
             return -1;
         struct stat st;
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        // A hard link there is another file's name: its content must never become a lock record.
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
             ::close(fd);
-            errno = EACCES;
-            return -1;
+            return refuse();
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;

@@ -37,6 +37,10 @@ struct CFileStatus
     std::uint64_t number = 0;
     std::uint64_t size = 0;
     std::int64_t modified = 0; // in the system's own unit
+    // When the file's content or attributes last changed, in the same unit: a writer can put the modification time
+    // back, never this one.
+    std::int64_t changed = 0;
+    std::uint64_t links = 1; // names the file has
     unsigned mode = 0;         // permission bits (POSIX)
     unsigned owner = 0;
     unsigned group = 0;
@@ -49,6 +53,11 @@ bool MayWriteFile(const std::string& path);
 // The symbolic link at path: 1 with its text in target, 0 when path is no link (or nothing, or cannot be looked
 // at), -1 when it is a link whose text cannot be read.
 int ReadSymbolicLink(const std::string& path, std::string& target);
+
+// The path with its links resolved: the file a link leads to, in its folder's name with no link in it. A missing
+// file keeps its name in its folder's resolved name; a path that cannot be resolved stays as it is. On Windows
+// only a link at the file's own name is resolved.
+std::string ResolvedPath(const std::string& path);
 
 // Opens for reading without blocking on a FIFO and without taking a terminal; -1 on failure.
 int OpenForReading(const std::string& path);
@@ -102,8 +111,10 @@ constexpr std::size_t LargeRegionAlignment = std::size_t(2) << 20;
 // Opens the file at path (made when missing; a link is not followed) for reading and writing and takes an
 // exclusive advisory lock on it without waiting. The lock goes when the descriptor is closed, also when the
 // process ends in any way. Two descriptors conflict even inside one process. -1 on failure, with held true when
-// another descriptor holds the lock (errno says why otherwise).
-int TakeFileLock(const std::string& path, bool& held);
+// another descriptor holds the lock (errno says why otherwise). Only a regular file with no other name is taken
+// or written: anything else at path (a folder, a link, a hard link to another file, a file this process may not
+// open) gives -1 with held and, when given, foreign true, since nobody can tell who put it there.
+int TakeFileLock(const std::string& path, bool& held, bool* foreign = nullptr);
 // Another descriptor, of this process or another, holds the lock of the file at path; false when the file is
 // missing or nobody holds it.
 bool IsFileLockHeld(const std::string& path);

@@ -1,6 +1,7 @@
 #include "foundation/ReadableFile.h"
 
 #include "foundation/BlockRead.h"
+#include "foundation/ContentDigest.h"
 #include "foundation/Platform.h"
 
 int OpenRegularFile(const std::string& path, ReadFailure& why)
@@ -54,6 +55,9 @@ bool ReadFileInBlocks(const std::string& path, const std::function<void(std::str
     int fd = OpenRegularFile(path, why);
     if (fd < 0)
         return false;
+    CFileStatus openedAs, now;
+    const bool known = StatusOfDescriptor(fd, openedAs);
+    CContentDigest digest;
     char buffer[1 << 16];
     for (;;) {
         long n = ReadBlock(fd, buffer, sizeof buffer);
@@ -63,8 +67,12 @@ bool ReadFileInBlocks(const std::string& path, const std::function<void(std::str
         }
         if (n == 0)
             break;
-        take(std::string_view(buffer, static_cast<std::size_t>(n)));
+        const std::string_view block(buffer, static_cast<std::size_t>(n));
+        digest.Add(block);
+        take(block);
     }
+    if (why == ReadFailure::None && known && StatusOfDescriptor(fd, now) && SameFileState(now, openedAs))
+        RememberContent(openedAs, digest.Value());
     CloseDescriptor(fd);
     return why == ReadFailure::None;
 }

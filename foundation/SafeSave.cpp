@@ -238,6 +238,7 @@ void CSafeSave::WriteOut()
 {
     if (error == 0 && !WriteAllTo(fd, buffer.data(), buffer.size()))
         Fail();
+    digest.Add(buffer);
     buffer.clear();
 }
 
@@ -253,6 +254,7 @@ void CSafeSave::Write(std::string_view text)
     WriteOut();
     if (error == 0 && !WriteAllTo(fd, text.data(), text.size()))
         Fail();
+    digest.Add(text);
 }
 
 bool CSafeSave::Finish()
@@ -273,8 +275,10 @@ bool CSafeSave::Finish()
         Fail();
         ok = false;
     }
-    if (ok)
+    if (ok) {
         RememberLastSave(named, placed);
+        RememberContent(placed, digest.Value());
+    }
     if (!ok)
         errno = error;
     return ok;

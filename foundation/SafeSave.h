@@ -1,4 +1,5 @@
 #pragma once
+#include "foundation/ContentDigest.h"
 #include "foundation/Platform.h"
 
 #include <cstddef>
@@ -53,6 +54,7 @@ private:
     void Fail();
 
     std::string buffer;
+    CContentDigest digest; // of the bytes written
     std::string named;  // the path as the caller gave it
     std::string target; // the file the links lead to
     std::string folder;

@@ -21,6 +21,11 @@ std::vector<std::string> OwnFiles(const CSession& session)
     files.push_back(session.Oob()->name);
     files.push_back(session.Catalogue()->path);
     files.push_back(TemplateLibraryFile(session));
+    // The attached library's copies, which New > Attached OOB starts workspaces from.
+    const CCatalogue& catalogue = *session.Catalogue();
+    for (std::uint32_t i = 0; i < catalogue.attached.Count(); ++i)
+        if (const CAttachedOobEntry* entry = catalogue.attached.At(i); entry && IsBareFileName(entry->path))
+            files.push_back(session.DataFolder() + entry->path);
     files.push_back(session.DataFolder() + RecentFileName);
     // Replaced by another file, it would no longer keep other editors out.
     if (const CWorkspaceLock* lock = session.Lock())

@@ -83,6 +83,8 @@ COpenResult CSession::Open(COpenRequest request)
     CKnownFiles seen;
     seen.Record(w.name);
     seen.Record(w.TargetFile);
+    // Not read here, but its next save replaces what another program may put there meanwhile.
+    seen.Record(w.BackupFile);
     std::unique_ptr<CCatalogue> read =
         request.catalogue ? std::move(request.catalogue) : ReadCatalogue(w.TargetFile, result);
     if (!read)

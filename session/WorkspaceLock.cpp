@@ -3,6 +3,7 @@
 #include "foundation/FilePaths.h"
 #include "foundation/Platform.h"
 #include "foundation/ReadableFile.h"
+#include "session/FileIdentity.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -33,10 +34,48 @@ std::string OrUnknown(const std::string& value)
     return value.empty() ? Unknown : value;
 }
 
+const std::string LockSuffix = ".brondel-lock";
+
+} // namespace
+
+std::string CWorkspaceLock::WorkspaceNameOf(const std::string& lockName)
+{
+    if (lockName.size() <= LockSuffix.size() + 1 || lockName[0] != '.' ||
+        lockName.compare(lockName.size() - LockSuffix.size(), LockSuffix.size(), LockSuffix) != 0)
+        return {};
+    return lockName.substr(1, lockName.size() - 1 - LockSuffix.size());
+}
+
+namespace {
+
+CLockHolder Unnamed(const std::string& lockPath)
+{
+    CLockHolder holder;
+    holder.unreadable = lockPath;
+    return holder;
+}
+
+// Another name of the workspace file in its folder (a hard link) whose lock is held.
+bool HeldUnderAnotherName(const std::string& workspace, const std::string& ownLock, CLockHolder& holder)
+{
+    CFileStatus status;
+    if (!StatusOfPath(workspace, status) || status.links < 2)
+        return false;
+    for (const CHeldWorkspace& held : CWorkspaceLock::HeldIn(FolderPart(workspace)))
+        if (CWorkspaceLock::LockPathFor(held.workspace) != ownLock && SameFile(held.workspace, workspace)) {
+            holder = held.holder;
+            return true;
+        }
+    return false;
+}
+
 } // namespace
 
 std::string InUseText(const std::string& workspacePath, const CLockHolder& holder)
 {
+    if (!holder.unreadable.empty())
+        return workspacePath + " is held by someone we cannot name: its lock file " + holder.unreadable +
+               " cannot be read.";
     const std::string since = holder.started > 0 ? LocalTimeText(holder.started) : std::string();
     return workspacePath + " is open in another Brondel (" + OrUnknown(holder.user) + " on " +
            OrUnknown(holder.host) + ", process " + (holder.process ? std::to_string(holder.process) : Unknown) +
@@ -45,10 +84,26 @@ std::string InUseText(const std::string& workspacePath, const CLockHolder& holde
 
 std::string CWorkspaceLock::LockPathFor(const std::string& workspacePath)
 {
-    const std::string name = FileNamePart(workspacePath);
-    if (name.empty())
+    if (FileNamePart(workspacePath).empty())
         return {};
-    return FolderPart(workspacePath) + "." + name + ".brondel-lock";
+    const std::string resolved = ResolvedPath(workspacePath);
+    return FolderPart(resolved) + "." + FileNamePart(resolved) + LockSuffix;
+}
+
+std::vector<CHeldWorkspace> CWorkspaceLock::HeldIn(const std::string& folder)
+{
+    std::vector<CHeldWorkspace> held;
+    for (const std::string& name : FileNamesIn(folder)) {
+        const std::string workspace = WorkspaceNameOf(name);
+        if (workspace.empty())
+            continue;
+        const std::string lockPath = folder + name;
+        if (IsFileLockHeld(lockPath))
+            held.push_back({folder + workspace, ReadHolder(lockPath)});
+        else if (!IsReadableRegularFile(lockPath))
+            held.push_back({folder + workspace, Unnamed(lockPath)});
+    }
+    return held;
 }
 
 CWorkspaceLock::Outcome CWorkspaceLock::Take(const std::string& workspacePath, std::unique_ptr<CWorkspaceLock>& lock,
@@ -58,18 +113,25 @@ CWorkspaceLock::Outcome CWorkspaceLock::Take(const std::string& workspacePath, s
     const std::string lockPath = LockPathFor(workspacePath);
     if (lockPath.empty() || FileNamePart(lockPath).size() > LongestFileName)
         return Outcome::Unavailable;
-    bool held = false;
-    const int fd = TakeFileLock(lockPath, held);
+    bool held = false, foreign = false;
+    const int fd = TakeFileLock(lockPath, held, &foreign);
     if (fd < 0) {
         if (!held)
             return Outcome::Unavailable;
-        holder = ReadHolder(lockPath);
+        holder = foreign ? Unnamed(lockPath) : ReadHolder(lockPath);
         return Outcome::Held;
     }
-    CLockHolder self{CurrentUserName(), ComputerName(), CurrentProcessId(), static_cast<std::int64_t>(std::time(nullptr))};
+    const std::string resolved = ResolvedPath(workspacePath);
+    // Taken first, then looked for under the file's other names: of two editors opening it by two names at once,
+    // at least one sees the other.
+    if (HeldUnderAnotherName(resolved, lockPath, holder)) {
+        RemoveLockedFile(fd, lockPath);
+        return Outcome::Held;
+    }
+    CLockHolder self{CurrentUserName(), ComputerName(), CurrentProcessId(), static_cast<std::int64_t>(std::time(nullptr)), {}};
     // Others learn who holds it from the file; a record that cannot be written still keeps them out.
     ReplaceLockedContent(fd, HolderText(self));
-    lock = std::make_unique<CWorkspaceLock>(CTaken{}, fd, lockPath, std::move(self));
+    lock = std::make_unique<CWorkspaceLock>(CTaken{}, fd, lockPath, resolved, std::move(self));
     return Outcome::Taken;
 }
 
@@ -104,8 +166,9 @@ CLockHolder CWorkspaceLock::ReadHolder(const std::string& lockPath)
     return holder;
 }
 
-CWorkspaceLock::CWorkspaceLock(CTaken, int descriptor, std::string lockPath, CLockHolder self)
-    : fd(descriptor), path(std::move(lockPath)), holder(std::move(self))
+CWorkspaceLock::CWorkspaceLock(CTaken, int descriptor, std::string lockPath, std::string workspacePath,
+                               CLockHolder self)
+    : fd(descriptor), path(std::move(lockPath)), workspace(std::move(workspacePath)), holder(std::move(self))
 {
 }
 
@@ -117,6 +180,9 @@ CWorkspaceLock::~CWorkspaceLock()
 bool CWorkspaceLock::Covers(const std::string& workspacePath) const
 {
     CFileStatus mine, named;
-    return StatusOfDescriptor(fd, mine) && StatusOfPath(LockPathFor(workspacePath), named) && mine.device == named.device &&
-           mine.number == named.number;
+    if (StatusOfDescriptor(fd, mine) && StatusOfPath(LockPathFor(workspacePath), named) &&
+        mine.device == named.device && mine.number == named.number)
+        return true;
+    // Another name of the same file (a hard link beside it).
+    return CFileIdentity::Of(workspace).present && SameFile(workspace, workspacePath);
 }

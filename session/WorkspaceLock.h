@@ -8,9 +8,14 @@
 //   process 4242
 //   started 1797638520
 // (started: when the lock was taken, in seconds since 1970-01-01 UTC). Lines the reader does not know are skipped.
+// The lock is that of the workspace file, whatever the name it was opened by: it lies beside the file that links
+// lead to, under that file's name, and a file with more names in its folder is held while any of them is.
+// Anything at the lock's name that is not a lock file this process can read (a folder, a link, another file's
+// hard link, a file it may not open) counts as held by someone nobody can name: it is never written or removed.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct CLockHolder
 {
@@ -18,10 +23,20 @@ struct CLockHolder
     std::string host;
     unsigned long process = 0;
     std::int64_t started = 0;
+    // The lock file, when it cannot be read: then nothing above is known.
+    std::string unreadable;
 };
 
-// "<workspace path> is open in another Brondel (<user> on <host>, process <pid>, since <time>)."
+// "<workspace path> is open in another Brondel (<user> on <host>, process <pid>, since <time>)."; for a lock that
+// cannot be read "<workspace path> is held by someone we cannot name: its lock file <lock path> cannot be read."
 std::string InUseText(const std::string& workspacePath, const CLockHolder& holder);
+
+// A workspace of a folder that an editor (or brondel-cli) holds, or whose lock cannot be read.
+struct CHeldWorkspace
+{
+    std::string workspace;
+    CLockHolder holder;
+};
 
 class CWorkspaceLock
 {
@@ -41,6 +56,10 @@ public:
     static Outcome Take(const std::string& workspacePath, std::unique_ptr<CWorkspaceLock>& lock, CLockHolder& holder);
     // What the lock file says of its holder; fields it lacks stay empty (0).
     static CLockHolder ReadHolder(const std::string& lockPath);
+    // The workspace file name a lock file's name stands for; empty for a name that is no lock file's.
+    static std::string WorkspaceNameOf(const std::string& lockName);
+    // The workspaces whose lock files in folder (ending in a separator) are held or cannot be read.
+    static std::vector<CHeldWorkspace> HeldIn(const std::string& folder);
 
     // Lets go of the lock and removes the lock file.
     ~CWorkspaceLock();
@@ -58,11 +77,12 @@ public:
         friend class CWorkspaceLock;
         CTaken() = default;
     };
-    CWorkspaceLock(CTaken, int descriptor, std::string lockPath, CLockHolder self);
+    CWorkspaceLock(CTaken, int descriptor, std::string lockPath, std::string workspacePath, CLockHolder self);
 
 private:
 
     int fd;
     std::string path;
+    std::string workspace; // resolved
     CLockHolder holder;
 };

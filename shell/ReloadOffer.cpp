@@ -18,12 +18,22 @@ void CReloadOffer::Check(CSession& session, CUserPort& port)
     asking = false;
 }
 
-bool CReloadOffer::Offered(const CSession& session, const std::string& path, const CFileIdentity& declined) const
+bool CReloadOffer::Offered(const CSession& session, const std::string& path, CDeclined& declined) const
 {
-    return session.KnownFiles.ChangedOnDisk(path) && CFileIdentity::Of(path) != declined;
+    if (!session.KnownFiles.ChangedOnDisk(path))
+        return false;
+    const CFileIdentity now = CFileIdentity::Of(path);
+    if (now == declined.identity)
+        return false;
+    std::uint64_t digest = 0;
+    if (!declined.digested || now.size != declined.identity.size || !DigestOf(path, now, digest) ||
+        digest != declined.digest)
+        return true;
+    declined.identity = now;
+    return false;
 }
 
-bool CReloadOffer::Ask(const CSession& session, CUserPort& port, const std::string& path, CFileIdentity& declined)
+bool CReloadOffer::Ask(const CSession& session, CUserPort& port, const std::string& path, CDeclined& declined)
 {
     const bool unsaved = session.OobState() == FileState::Changed;
     std::string text = path + " was changed by another program.\nDo you want to load it again?";
@@ -36,7 +46,8 @@ bool CReloadOffer::Ask(const CSession& session, CUserPort& port, const std::stri
                                                    unsaved ? MessageAnswer::No : MessageAnswer::Yes});
     if (answer == MessageAnswer::Yes)
         return true;
-    declined = now;
+    declined.identity = now;
+    declined.digested = DigestOf(path, now, declined.digest);
     return false;
 }
 

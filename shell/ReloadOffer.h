@@ -4,6 +4,7 @@
 // offered again until the file changes once more.
 #include "session/FileIdentity.h"
 
+#include <cstdint>
 #include <string>
 
 class CSession;
@@ -17,14 +18,22 @@ public:
     void Check(CSession& session, CUserPort& port);
 
 private:
+    // The file as the user declined it, with the digest of its bytes: the same bytes under a new identity (touched,
+    // copied again) are the same change.
+    struct CDeclined
+    {
+        CFileIdentity identity;
+        bool digested = false;
+        std::uint64_t digest = 0;
+    };
     // True when path changed on disk and is not the change the user declined last.
-    bool Offered(const CSession& session, const std::string& path, const CFileIdentity& declined) const;
+    bool Offered(const CSession& session, const std::string& path, CDeclined& declined) const;
     // The question for path; true for Yes. A No remembers the file as it is now in declined.
-    bool Ask(const CSession& session, CUserPort& port, const std::string& path, CFileIdentity& declined);
+    bool Ask(const CSession& session, CUserPort& port, const std::string& path, CDeclined& declined);
     // Reads the files again as File > Load would, and reports what could not be read.
     void ReadAgain(CSession& session, CUserPort& port, bool withCatalogue);
 
     bool asking = false;
-    CFileIdentity declinedTarget;
-    CFileIdentity declinedOob;
+    CDeclined declinedTarget;
+    CDeclined declinedOob;
 };

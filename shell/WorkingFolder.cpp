@@ -9,18 +9,6 @@
 
 namespace fs = std::filesystem;
 
-std::string UserWorkingFolder(const char* xdgDataHome, const std::string& home)
-{
-    // A relative XDG_DATA_HOME is to be ignored.
-    std::string base = xdgDataHome && IsAbsolutePath(xdgDataHome) ? std::string(xdgDataHome) : std::string();
-    if (base.empty()) {
-        if (home.empty())
-            return {};
-        base = home + (home.back() == '/' ? "" : "/") + ".local/share";
-    }
-    return base + (base.back() == '/' ? "" : "/") + "brondel/";
-}
-
 std::string InstalledSampleFolder(const std::string& programFolder)
 {
     return programFolder + "../share/brondel/";
@@ -44,10 +32,8 @@ void FillFromSample(const std::string& sample, const std::string& data)
 
 std::string PrepareWorkingFolder(const std::string& programFolder, const char* xdgDataHome, const std::string& home)
 {
-    if (IsWritableFolder(programFolder + "DATA"))
-        return programFolder;
-    const std::string user = UserWorkingFolder(xdgDataHome, home);
-    if (user.empty())
+    const std::string user = ChosenWorkingFolder(programFolder, xdgDataHome, home);
+    if (user == programFolder)
         return programFolder;
     const std::string data = user + "DATA/";
     std::error_code ec;

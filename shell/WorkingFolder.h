@@ -3,11 +3,10 @@
 // and attached-OOB libraries and Qt's own settings. It is the program folder when that folder's DATA/ can be
 // written (a portable folder, the build tree); otherwise (an installed package, whose program folder belongs to
 // the system) a folder of the user's, filled from the installed sample game at the first start.
+#include "foundation/FilePaths.h"
+
 #include <string>
 
-// The user's folder: $XDG_DATA_HOME/brondel/ when that is an absolute path, else <home>/.local/share/brondel/;
-// empty when neither is known. Ends in '/'.
-std::string UserWorkingFolder(const char* xdgDataHome, const std::string& home);
 
 // The installed sample game: <program folder>../share/brondel/ (beside bin/ in the install prefix).
 std::string InstalledSampleFolder(const std::string& programFolder);

@@ -133,10 +133,17 @@ void NewWorkspace(CSession& session, CUserPort& port, CRecentList& recent, bool 
     OpenAsRecent(session, port, recent, std::move(request), made.dialog->WorkspaceWriteFailed);
 }
 
+// w read from path, the file as it was before the read recorded in read.
+void ReadWorkspaceFile(CWorkspace& w, const std::string& path, CKnownFiles& read)
+{
+    read.Record(path);
+    w.LoadFile(path);
+}
+
 // The workspace read from a file, shown with its file paths locked, then opened; asRecent puts it at the front
 // of the recent list.
 void OpenRead(CSession& session, CUserPort& port, CRecentList& recent, std::unique_ptr<CWorkspace> w,
-              bool asRecent)
+              CKnownFiles& read, bool asRecent)
 {
     // Asked before the properties dialog writes the workspace file back.
     std::unique_ptr<CWorkspaceLock> lock;
@@ -144,6 +151,8 @@ void OpenRead(CSession& session, CUserPort& port, CRecentList& recent, std::uniq
         return;
     CWorkspacePropsDlg dialog(port, *w, session.ProgramFolder());
     dialog.LockFiles = true;
+    // Another program may change the file while the dialog shows what was read.
+    dialog.Known = &read;
     if (port.RunModal(dialog) != DialogOk)
         return;
     COpenRequest request;
@@ -163,8 +172,9 @@ void LoadRecentFront(CSession& session, CUserPort& port, CRecentList& recent)
         return;
     auto w = std::make_unique<CWorkspace>();
     // A relative recent entry (an installed program's sample) counts from the program folder.
-    w->LoadFile(PathFrom(session.ProgramFolder(), path));
-    OpenRead(session, port, recent, std::move(w), false);
+    CKnownFiles read;
+    ReadWorkspaceFile(*w, PathFrom(session.ProgramFolder(), path), read);
+    OpenRead(session, port, recent, std::move(w), read, false);
 }
 
 } // namespace
@@ -236,8 +246,9 @@ void LoadWorkspace(CSession& session, CUserPort& port, CRecentList& recent)
     auto chosen = port.ChooseOpenFile(WorkspaceFileRequest(session, false));
     if (!chosen)
         return;
-    w->LoadFile(*chosen);
-    OpenRead(session, port, recent, std::move(w), true);
+    CKnownFiles read;
+    ReadWorkspaceFile(*w, *chosen, read);
+    OpenRead(session, port, recent, std::move(w), read, true);
 }
 
 void OpenWorkspaceFile(CSession& session, CUserPort& port, CRecentList& recent, const std::string& path)

@@ -67,8 +67,8 @@ public:
     std::int16_t ChosenPosition = -1;
     // The workspace file could not be written at Accept (already reported); the caller keeps its state "changed".
     bool WorkspaceWriteFailed = false;
-    // The open workspace's own file: Accept writes over it only after the user agrees when another program changed
-    // it since it was read or written (No keeps the dialog open). None for a workspace that is being opened.
+    // The workspace's file as it was read or written: Accept writes over it only after the user agrees when another
+    // program changed it since (No keeps the dialog open). None for a new workspace.
     CKnownFiles* Known = nullptr;
     // Accept wrote the workspace file.
     bool WorkspaceWritten = false;

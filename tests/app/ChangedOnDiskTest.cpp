@@ -1,8 +1,10 @@
 // Files that another program changes while the editor has them open: the question before a save replaces such a
 // file, and the offer to load a changed order of battle or target file again when the window becomes active.
 #include "EditFixture.h"
+#include "OtherHolder.h"
 #include "../core/FailingReads.h"
 #include "editing/SaveTemplateDlg.h"
+#include "foundation/ReadableFile.h"
 #include "foundation/SafeSave.h"
 #include "model/OrderOfBattle.h"
 #include "reports/GetDataDlg.h"
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -22,10 +25,16 @@ namespace {
 // How another program changes a file.
 enum class Change
 {
-    Size,         // an army appended, the modification time kept
-    Second,       // touched: a new modification time, the same bytes
-    Microsecond,  // touched by the smallest step the file systems keep
-    Replaced,     // its own save: a new file renamed over the old one, with the same bytes and time
+    // The content changes.
+    Size,        // an army appended, the modification time kept
+    SameSize,    // a number changed in place, the size and the modification time kept
+    Replaced,    // its own save: a new file of other bytes renamed over the old one, the size and time kept
+    // The content stays.
+    Second,      // touched: a new modification time
+    Microsecond, // touched by the smallest step the file systems keep
+    Rewritten,   // the same bytes written again in place
+    Copied,      // an identical copy renamed over it
+    Linked,      // replaced by a symbolic link to an identical copy
 };
 
 const char* Name(Change how)
@@ -33,25 +42,63 @@ const char* Name(Change how)
     switch (how) {
     case Change::Size:
         return "size";
+    case Change::SameSize:
+        return "same size in place, time put back";
+    case Change::Replaced:
+        return "replaced by rename";
     case Change::Second:
         return "time by a second";
     case Change::Microsecond:
         return "time by a microsecond";
-    case Change::Replaced:
-        return "replaced by rename";
+    case Change::Rewritten:
+        return "the same bytes written again";
+    case Change::Copied:
+        return "an identical copy renamed over it";
+    case Change::Linked:
+        return "a link to an identical copy";
     }
     return "";
+}
+
+// The last digit one less (0 becomes 1): a strength or a value, so the file still reads.
+std::string OneDigitChanged(std::string text)
+{
+    const std::size_t at = text.find_last_of("0123456789");
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos)
+        text[at] = text[at] == '0' ? '1' : static_cast<char>(text[at] - 1);
+    return text;
 }
 
 void ChangeOnDisk(const std::string& path, Change how)
 {
     const std::string text = ReadWholeFile(path);
     const fs::file_time_type time = fs::last_write_time(path);
+    // A new file beside it, of the given bytes and the old time, renamed over it.
+    auto replaceWith = [&](const std::string& bytes) {
+        const std::string made = path + ".new";
+        WriteWholeFile(made, bytes);
+        fs::last_write_time(made, time);
+        fs::rename(made, path);
+        // Only the file number tells it apart.
+        EXPECT_EQ(fs::file_size(path), text.size());
+        EXPECT_EQ(fs::last_write_time(path), time);
+    };
     switch (how) {
     case Change::Size:
         // Its time put back (as a copy that keeps times does): only the size tells.
         WriteWholeFile(path, text + "A Appended Army\n");
         fs::last_write_time(path, time);
+        return;
+    case Change::SameSize:
+        // Only the change time tells, which file systems keep in steps of the system's tick.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        WriteWholeFile(path, OneDigitChanged(text));
+        fs::last_write_time(path, time);
+        EXPECT_EQ(fs::file_size(path), text.size());
+        return;
+    case Change::Replaced:
+        replaceWith(OneDigitChanged(text));
         return;
     case Change::Second:
         fs::last_write_time(path, time + std::chrono::seconds(1));
@@ -59,25 +106,35 @@ void ChangeOnDisk(const std::string& path, Change how)
     case Change::Microsecond:
         fs::last_write_time(path, time + std::chrono::microseconds(1));
         return;
-    case Change::Replaced: {
-        const std::string made = path + ".new";
-        WriteWholeFile(made, text);
-        fs::last_write_time(made, time);
-        fs::rename(made, path);
-        // Only the file number tells it apart.
-        EXPECT_EQ(fs::file_size(path), text.size());
-        EXPECT_EQ(fs::last_write_time(path), time);
+    case Change::Rewritten:
+        WriteWholeFile(path, text);
+        return;
+    case Change::Copied:
+        replaceWith(text);
+        return;
+    case Change::Linked: {
+        const std::string copy = path + ".copy";
+        WriteWholeFile(copy, text);
+        fs::remove(path);
+        fs::create_symlink(copy, path);
         return;
     }
     }
 }
 
-// The changes this system's file times can show.
+// The changes of content this system's file times can show.
 std::vector<Change> EveryChange()
 {
-    std::vector<Change> changes = {Change::Size, Change::Second, Change::Replaced};
+    return {Change::Size, Change::SameSize, Change::Replaced};
+}
+
+// What another program may do to a file that leaves its bytes as they were.
+std::vector<Change> EveryChangeOfIdentityOnly()
+{
+    std::vector<Change> changes = {Change::Second, Change::Rewritten, Change::Copied};
 #ifndef _WIN32
     changes.push_back(Change::Microsecond);
+    changes.push_back(Change::Linked);
 #endif
     return changes;
 }
@@ -143,6 +200,34 @@ TEST_F(ChangedOnDisk, EveryKindOfChangeIsAskedAboutAndNoWritesNothing)
         EXPECT_EQ(ReadWholeFile(WorkspaceFile()), workspace) << Name(how);
         EXPECT_EQ(fs::last_write_time(WorkspaceFile()), workspaceTime) << Name(how) << ": a later file is not written";
         EXPECT_EQ(main->OobStatus(), "*") << Name(how);
+    }
+}
+
+// Another program that leaves a file's bytes as they were (a touch, the same lines written again, an identical
+// copy or a link to one) changed nothing the session would lose: nothing is offered or asked, and the file's new
+// identity is taken, so it is not read again at every look.
+TEST_F(ChangedOnDisk, AChangeThatKeepsTheBytesIsNeitherOfferedNorAsked)
+{
+    for (Change how : EveryChangeOfIdentityOnly()) {
+        for (const std::string& file : {Oob(), WorkspaceFile(), Target()}) {
+            SCOPED_TRACE(std::string(Name(how)) + ": " + file);
+            FreshSample();
+            const CFileIdentity before = *main->Session().KnownFiles.Find(file);
+            ChangeOnDisk(file, how);
+            ASSERT_NE(CFileIdentity::Of(file), before);
+            main->WindowActivated();
+            ASSERT_TRUE(port.Done());
+            EXPECT_FALSE(main->Session().KnownFiles.ChangedOnDisk(file));
+            EXPECT_TRUE(*main->Session().KnownFiles.Find(file) == CFileIdentity::Of(file));
+            DeleteABrigade();
+            ExpectSaveQuestion();
+            Run("File/Save");
+            ASSERT_TRUE(port.Done());
+            EXPECT_EQ(main->OobStatus(), " ");
+            std::error_code ignored;
+            fs::remove(file, ignored);
+            fs::remove(file + ".copy", ignored);
+        }
     }
 }
 
@@ -500,8 +585,15 @@ TEST_F(ChangedOnDisk, NoKeepsTheTreeAndIsNotAskedAgainUntilTheNextChange)
 
     main->WindowActivated();
     EXPECT_TRUE(port.Done()) << "the declined change is not offered again";
+    for (Change same : EveryChangeOfIdentityOnly()) {
+        if (same == Change::Linked)
+            continue;
+        ChangeOnDisk(Oob(), same);
+        main->WindowActivated();
+        EXPECT_TRUE(port.Done()) << Name(same) << ": nor when its bytes are the declined ones";
+    }
 
-    ChangeOnDisk(Oob(), Change::Second);
+    ChangeOnDisk(Oob(), Change::SameSize);
     ExpectReloadQuestion(Oob(), true, false);
     main->WindowActivated();
     ASSERT_TRUE(port.Done()) << "a further change is";
@@ -534,8 +626,8 @@ TEST_F(ChangedOnDisk, AChangedTargetFileLoadsTheCatalogueAndThenTheTreeAgain)
     EXPECT_FALSE(main->Session().CanUndo());
 
     // A declined target file still lets the changed order of battle be offered.
-    ChangeOnDisk(Target(), Change::Second);
-    ChangeOnDisk(Oob(), Change::Second);
+    ChangeOnDisk(Target(), Change::SameSize);
+    ChangeOnDisk(Oob(), Change::SameSize);
     ExpectReloadQuestion(Target(), false, false);
     ExpectReloadQuestion(Oob(), false, true);
     main->WindowActivated();
@@ -596,7 +688,7 @@ TEST_F(ChangedOnDisk, NeverAskedWhileAQuestionOrACommandIsUp)
     main->WindowActivated();
     EXPECT_TRUE(port.Done()) << "one question, not one inside the other";
 
-    ChangeOnDisk(Oob(), Change::Second);
+    ChangeOnDisk(Oob(), Change::SameSize);
     // Activated while a command's dialog is up: asked once the command is done.
     const std::size_t shownBefore = port.Messages.size();
     port.ExpectDialog<CAboutDlg>([&](CAboutDlg& d) {
@@ -610,6 +702,207 @@ TEST_F(ChangedOnDisk, NeverAskedWhileAQuestionOrACommandIsUp)
     EXPECT_TRUE(port.Done());
     EXPECT_EQ(port.Messages.size(), shownBefore + 1);
     EXPECT_TRUE(InTree("Appended Army"));
+}
+
+// --- What another program may do, case by case ------------------------------------------------------------------------
+
+// The lock and the files' identities against another program that makes hard links, symbolic links, folders and
+// unreadable files at the lock's name, changes files in place with their times put back, or writes the bytes they
+// had: each case is refused or asked about exactly when a user's work or another's would otherwise be lost.
+TEST_F(ChangedOnDisk, LocksAndIdentitiesHoldAgainstAnotherProgram)
+{
+    const std::string lockFile = CWorkspaceLock::LockPathFor(WorkspaceFile());
+    const std::string backup = Data("varnet_backup.oob");
+    struct CCase
+    {
+        const char* name;
+        // A case of links or file modes: not on Windows.
+        bool posixOnly;
+        // What the other program does; false when this system cannot show the case (root reads every file).
+        std::function<bool()> arrange;
+        // The command, with its script.
+        std::function<void()> act;
+        // What must hold afterwards.
+        std::function<void()> check;
+    };
+    // File > Load of the sample workspace (by another name too), stopped at the In use question with No.
+    auto loadRefused = [this](const std::string& path, const std::string& question) {
+        return [this, path, question] {
+            main->Session().Close();
+            port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
+            port.ExpectOpenFile(path);
+            port.ExpectQuestion(question, "In use", false, MessageAnswer::No);
+            Run("File/Load");
+            EXPECT_FALSE(main->Session().IsOpen());
+        };
+    };
+    std::unique_ptr<COtherHolder> alice;
+    const std::string oobBefore = ReadWholeFile(Oob());
+    std::string theirs;
+    auto keepsTheirs = [&](const std::string& path) {
+        return [&, path] { EXPECT_EQ(ReadWholeFile(path), theirs); };
+    };
+    // Save with a change of the tree: asked about the file, answered No.
+    auto saveAsked = [this](const std::string& path) {
+        return [this, path] {
+            DeleteABrigade();
+            ExpectSaveQuestion();
+            ExpectReplaceQuestion(path, false);
+            Run("File/Save");
+            EXPECT_EQ(main->OobStatus(), "*");
+        };
+    };
+    // The bytes are the same: nothing is offered or asked, and the save writes.
+    auto nothingAsked = [this] {
+        main->WindowActivated();
+        DeleteABrigade();
+        ExpectSaveQuestion();
+        Run("File/Save");
+        EXPECT_EQ(main->OobStatus(), " ");
+        EXPECT_EQ(ReadWholeFile(Oob()), "3\n" + Text());
+    };
+    auto unchangedOob = [&] { EXPECT_EQ(ReadWholeFile(Oob()), oobBefore); };
+    const std::vector<CCase> cases = {
+        // The lock.
+        {"a hard link to the order of battle at the lock's name", true,
+         [&] {
+             main->Session().Close();
+             fs::create_hard_link(Oob(), lockFile);
+             return true;
+         },
+         loadRefused(WorkspaceFile(), UnnamedHolds(WorkspaceFile())), unchangedOob},
+        {"a symbolic link at the lock's name", true,
+         [&] {
+             main->Session().Close();
+             fs::create_symlink(Oob(), lockFile);
+             return true;
+         },
+         loadRefused(WorkspaceFile(), UnnamedHolds(WorkspaceFile())), unchangedOob},
+        {"a folder at the lock's name", true,
+         [&] {
+             main->Session().Close();
+             fs::create_directory(lockFile);
+             return true;
+         },
+         loadRefused(WorkspaceFile(), UnnamedHolds(WorkspaceFile())), [&] { EXPECT_TRUE(fs::is_directory(lockFile)); }},
+        {"a lock its holder made unreadable", true,
+         [&] {
+             main->Session().Close();
+             alice = std::make_unique<COtherHolder>(WorkspaceFile(), AliceRecord);
+             fs::permissions(lockFile, fs::perms::none);
+             return !IsReadableRegularFile(lockFile);
+         },
+         loadRefused(WorkspaceFile(), UnnamedHolds(WorkspaceFile())),
+         [&] {
+             fs::permissions(lockFile, fs::perms::owner_read | fs::perms::owner_write);
+             EXPECT_EQ(ReadWholeFile(lockFile), AliceRecord);
+         }},
+        {"a symbolic link to a workspace another editor holds", true,
+         [&] {
+             main->Session().Close();
+             alice = std::make_unique<COtherHolder>(WorkspaceFile(), AliceRecord);
+             fs::create_symlink(WorkspaceFile(), Data("link.txt"));
+             return true;
+         },
+         loadRefused(Data("link.txt"), AliceHolds(Data("link.txt"))),
+         [&] { EXPECT_EQ(ReadWholeFile(lockFile), AliceRecord); }},
+        {"a hard link to a workspace another editor holds", true,
+         [&] {
+             main->Session().Close();
+             alice = std::make_unique<COtherHolder>(WorkspaceFile(), AliceRecord);
+             fs::create_hard_link(WorkspaceFile(), Data("hard.txt"));
+             return true;
+         },
+         loadRefused(Data("hard.txt"), AliceHolds(Data("hard.txt"))),
+         [&] { EXPECT_EQ(ReadWholeFile(lockFile), AliceRecord); }},
+        // Changes of content that only the change time or the file number tells.
+        {"the order of battle changed in place, its size and time kept", false,
+         [&] {
+             ChangeOnDisk(Oob(), Change::SameSize);
+             theirs = ReadWholeFile(Oob());
+             return true;
+         },
+         saveAsked(Oob()), keepsTheirs(Oob())},
+        {"the workspace file replaced by one of other bytes, its size and time kept", false,
+         [&] {
+             ChangeOnDisk(WorkspaceFile(), Change::Replaced);
+             theirs = ReadWholeFile(WorkspaceFile());
+             return true;
+         },
+         saveAsked(WorkspaceFile()), keepsTheirs(WorkspaceFile())},
+        {"the backup changed by another program after the workspace was opened", false,
+         [&] {
+             WriteWholeFile(backup, "theirs\n");
+             theirs = "theirs\n";
+             return true;
+         },
+         [&] {
+             ExpectReplaceQuestion(backup, false);
+             Run("Options/Backup/Save OOB");
+             EXPECT_EQ(main->BackupStatus(), "*");
+         },
+         keepsTheirs(backup)},
+        {"the workspace title changed while Load's properties dialog is up", false,
+         [&] {
+             main->Session().Close();
+             return true;
+         },
+         [&] {
+             port.ExpectQuestion("Do you want to load an existing workspace?", "Load", true);
+             port.ExpectOpenFile(WorkspaceFile());
+             port.ExpectDialog<CWorkspacePropsDlg>([&](CWorkspacePropsDlg& d) {
+                 std::string text = ReadWholeFile(WorkspaceFile());
+                 text.replace(0, text.find('|'), "Their title");
+                 WriteWholeFile(WorkspaceFile(), text);
+                 theirs = text;
+                 ExpectReplaceQuestion(WorkspaceFile(), false);
+                 d.OnAccept();
+                 EXPECT_FALSE(d.IsClosed());
+                 d.OnCancel();
+             });
+             Run("File/Load");
+             EXPECT_FALSE(main->Session().IsOpen());
+         },
+         keepsTheirs(WorkspaceFile())},
+        // The same bytes under a new identity.
+        {"the order of battle touched", false, [&] { ChangeOnDisk(Oob(), Change::Second); return true; }, nothingAsked,
+         [] {}},
+        {"the order of battle written again with the same bytes", false,
+         [&] { ChangeOnDisk(Oob(), Change::Rewritten); return true; }, nothingAsked, [] {}},
+        {"an identical copy renamed over the order of battle and the workspace file", false,
+         [&] {
+             ChangeOnDisk(Oob(), Change::Copied);
+             ChangeOnDisk(WorkspaceFile(), Change::Copied);
+             return true;
+         },
+         nothingAsked, [] {}},
+        {"the target file touched", false, [&] { ChangeOnDisk(Target(), Change::Second); return true; }, nothingAsked,
+         [] {}},
+        {"the order of battle a symbolic link to an identical copy", true,
+         [&] { ChangeOnDisk(Oob(), Change::Linked); return true; }, nothingAsked,
+         [&] { EXPECT_EQ(ReadWholeFile(Oob() + ".copy"), "3\n" + Text()) << "the link is followed"; }},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+#ifdef _WIN32
+        if (c.posixOnly)
+            continue;
+#endif
+        FreshSample();
+        if (!c.arrange()) {
+            std::cout << "skipped (this user reads every file): " << c.name << "\n";
+        } else {
+            c.act();
+            ASSERT_TRUE(port.Done());
+            c.check();
+        }
+        alice.reset();
+        std::error_code ignored;
+        for (const std::string& planted : {lockFile, Data("link.txt"), Data("hard.txt"), Oob() + ".copy"})
+            fs::remove(planted, ignored);
+        fs::remove(Oob(), ignored);
+        fs::remove(backup, ignored);
+    }
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // holds it, a lock left by an editor that ended, and the lock let go when the workspace closes. Two editors in one
 // process see each other, since the system's locks conflict between two descriptors of one process too.
 #include "AppFixture.h"
+#include "OtherHolder.h"
 #include "foundation/Platform.h"
+#include "foundation/ReadableFile.h"
 #include "reports/ReportCommands.h"
 #include "session/WorkspaceLock.h"
 
@@ -21,40 +23,6 @@ const char* const OpenAnyway = "\nDo you want to open it anyway?";
 std::string LockFileOf(const std::string& workspace)
 {
     return CWorkspaceLock::LockPathFor(workspace);
-}
-
-// Another program holding a workspace's lock with a record of its own choosing.
-class COtherHolder
-{
-public:
-    COtherHolder(const std::string& workspace, const std::string& record) : path(LockFileOf(workspace))
-    {
-        bool held = false;
-        fd = TakeFileLock(path, held);
-        EXPECT_GE(fd, 0) << path;
-        if (fd >= 0) {
-            EXPECT_TRUE(ReplaceLockedContent(fd, record));
-        }
-    }
-    ~COtherHolder()
-    {
-        if (fd >= 0)
-            RemoveLockedFile(fd, path);
-    }
-    COtherHolder(const COtherHolder&) = delete;
-    COtherHolder& operator=(const COtherHolder&) = delete;
-
-private:
-    std::string path;
-    int fd = -1;
-};
-
-const char* const AliceRecord = "user alice\nhost fieldpc\nprocess 4242\nstarted 1797681600\n";
-
-std::string AliceHolds(const std::string& workspace)
-{
-    return workspace + " is open in another Brondel (alice on fieldpc, process 4242, since " +
-           LocalTimeText(1797681600) + ")." + OpenAnyway;
 }
 
 class WorkspaceLock : public CAppTest
@@ -405,6 +373,148 @@ TEST_F(WorkspaceLock, AWorkspaceInAFolderWhereNoLockCanBeMadeOpensWithoutOne)
     for (const auto& entry : fs::directory_iterator(Data("shared")))
         names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"varnet.txt"});
+}
+
+} // namespace
+
+namespace {
+
+// Whatever stands at the lock's name that is no lock file of this process's to read keeps the workspace held: it
+// is asked about with No as the default, and never written, removed or followed.
+TEST_F(WorkspaceLock, SomethingElseAtTheLocksNameIsHeldBySomeoneWeCannotName)
+{
+    SKIP_ON_WINDOWS("hard links, symbolic links and file modes");
+    const std::string lockFile = LockFileOf(Data("varnet.txt"));
+    const std::string oob = ReadWholeFile(Data("varnet.oob"));
+    struct CCase
+    {
+        const char* name;
+        std::function<void()> plant;
+        // The planted thing is still there as it was.
+        std::function<void()> check;
+    };
+    const CCase cases[] = {
+        {"a hard link to the order of battle", [&] { fs::create_hard_link(Data("varnet.oob"), lockFile); },
+         [&] { EXPECT_EQ(fs::hard_link_count(Data("varnet.oob")), 2u); }},
+        {"a symbolic link to the order of battle", [&] { fs::create_symlink(Data("varnet.oob"), lockFile); },
+         [&] { EXPECT_TRUE(fs::is_symlink(lockFile)); }},
+        {"a dangling symbolic link", [&] { fs::create_symlink(Data("nowhere"), lockFile); },
+         [&] {
+             EXPECT_TRUE(fs::is_symlink(lockFile));
+             EXPECT_FALSE(fs::exists(Data("nowhere")));
+         }},
+        {"a folder", [&] { fs::create_directory(lockFile); }, [&] { EXPECT_TRUE(fs::is_directory(lockFile)); }},
+    };
+    for (const CCase& c : cases) {
+        for (bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (yes ? ", opened anyway" : ""));
+            StartMain();
+            c.plant();
+            ExpectLoadStart(port, Data("varnet.txt"));
+            port.ExpectQuestion(UnnamedHolds(Data("varnet.txt")), "In use", yes, MessageAnswer::No);
+            if (yes)
+                ExpectAccept(port);
+            LoadWorkspace(main->Session(), port, main->Recent);
+            ASSERT_TRUE(port.Done());
+            EXPECT_EQ(main->Session().IsOpen(), yes);
+            EXPECT_EQ(main->Session().Lock(), nullptr);
+            EXPECT_EQ(ReadWholeFile(Data("varnet.oob")), oob) << "nothing written there";
+            main->WindowActivated(); // no lock taken later either
+            EXPECT_EQ(main->Session().Lock(), nullptr);
+            c.check();
+            main->Session().Close();
+            c.check();
+            std::error_code ignored;
+            fs::remove(lockFile, ignored);
+        }
+    }
+}
+
+// A lock file its holder made unreadable, or another user's that this user may not open, may be held: it is not
+// taken over.
+TEST_F(WorkspaceLock, AnUnreadableLockIsNotTakenOver)
+{
+    SKIP_ON_WINDOWS("file modes");
+    COtherHolder alice(Data("varnet.txt"), AliceRecord);
+    const std::string lockFile = LockFileOf(Data("varnet.txt"));
+    fs::permissions(lockFile, fs::perms::none);
+    if (IsReadableRegularFile(lockFile)) {
+        fs::permissions(lockFile, fs::perms::owner_read | fs::perms::owner_write);
+        GTEST_SKIP() << "this user may read a file of mode 000 (root)";
+    }
+    ExpectLoadStart(port, Data("varnet.txt"));
+    port.ExpectQuestion(UnnamedHolds(Data("varnet.txt")), "In use", false, MessageAnswer::No);
+    LoadWorkspace(main->Session(), port, main->Recent);
+    ASSERT_TRUE(port.Done());
+    EXPECT_FALSE(main->Session().IsOpen());
+    EXPECT_TRUE(Exists(lockFile) || fs::exists(lockFile));
+    fs::permissions(lockFile, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadWholeFile(lockFile), AliceRecord);
+}
+
+// The lock is the workspace file's, by whatever name it is opened.
+TEST_F(WorkspaceLock, AnotherNameForTheWorkspaceMeetsTheSameLock)
+{
+    SKIP_ON_WINDOWS("hard links and symbolic links");
+    fs::create_directory(Data("links"));
+    struct CCase
+    {
+        const char* name;
+        std::string path;
+        std::function<void()> make;
+        // A save through a hard link puts a new file at that name only: the two names then part.
+        bool partsOnSave = false;
+    };
+    const CCase cases[] = {
+        {"a symbolic link beside it", Data("link.txt"),
+         [&] { fs::create_symlink(Data("varnet.txt"), Data("link.txt")); }},
+        {"a symbolic link in another folder", Data("links/far.txt"),
+         [&] { fs::create_symlink(Data("varnet.txt"), Data("links/far.txt")); }},
+        {"a symbolic link to its folder", Data("linked/varnet.txt"),
+         [&] { fs::create_directory_symlink(Data(""), Data("linked")); }},
+        {"a hard link beside it", Data("hard.txt"), [&] { fs::create_hard_link(Data("varnet.txt"), Data("hard.txt")); }, true},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Naming its files by full paths, as a link in another folder needs.
+        StageSamples();
+        c.make();
+        {
+            // Another editor holds it by its own name: this one is asked.
+            COtherHolder alice(Data("varnet.txt"), AliceRecord);
+            StartMain();
+            ExpectLoadStart(port, c.path);
+            port.ExpectQuestion(AliceHolds(c.path), "In use", false, MessageAnswer::No);
+            LoadWorkspace(main->Session(), port, main->Recent);
+            ASSERT_TRUE(port.Done());
+            EXPECT_FALSE(main->Session().IsOpen());
+        }
+        if (c.partsOnSave) {
+            fs::remove(c.path);
+            continue;
+        }
+        // Opened by the other name, it keeps out an editor that comes by its own name.
+        ExpectLoadOf(c.path);
+        LoadWorkspace(main->Session(), port, main->Recent);
+        ASSERT_TRUE(port.Done());
+        ASSERT_NE(main->Session().Lock(), nullptr);
+        EXPECT_TRUE(main->Session().Lock()->Covers(Data("varnet.txt")));
+        // And opening it again by either name keeps the lock without a question.
+        ExpectLoadOf(Data("varnet.txt"));
+        LoadWorkspace(main->Session(), port, main->Recent);
+        ASSERT_TRUE(port.Done());
+        ASSERT_NE(main->Session().Lock(), nullptr);
+        std::unique_ptr<CWorkspaceLock> second;
+        CLockHolder holder;
+        EXPECT_EQ(CWorkspaceLock::Take(Data("varnet.txt"), second, holder), CWorkspaceLock::Outcome::Held);
+        EXPECT_EQ(holder.process, CurrentProcessId());
+        main->Session().Close();
+        EXPECT_EQ(CWorkspaceLock::Take(c.path, second, holder), CWorkspaceLock::Outcome::Taken);
+        second.reset();
+        std::error_code ignored;
+        fs::remove(c.path, ignored);
+        fs::remove(Data("linked"), ignored);
+    }
 }
 
 } // namespace

@@ -50,7 +50,9 @@ TEST_F(WriteRefusals, CommandsThatWriteAnotherFileNeverWriteOverTheWorkspacesOwn
     // The backup is not written yet: a file that does not exist is compared by its path.
     std::vector<std::string> own = {Data("varnet.txt"),    Data("varnet.oob"),    Data("varnet_backup.oob"),
                                     Data("varnet.inf"),    Data("infantry.bmp"),  Data("templates.oob"),
-                                    Data("recent.inf"),    data + "./varnet.inf", folder + "DATA/../DATA/varnet.oob"};
+                                    Data("recent.inf"),    data + "./varnet.inf", folder + "DATA/../DATA/varnet.oob",
+                                    // The attached library's copy the target file names.
+                                    Data("reserve.oob")};
 #ifndef _WIN32
     ASSERT_EQ(::symlink(Data("varnet.txt").c_str(), (folder + "link.txt").c_str()), 0);
     own.push_back(folder + "link.txt");

@@ -4,6 +4,7 @@
 
 #include "../core/TempFolder.h"
 #include "cli/CliText.h"
+#include "foundation/FilePaths.h"
 
 #include <filesystem>
 #ifndef _WIN32
@@ -141,7 +142,9 @@ TEST(CliReliability, NoOutputGoesOverAFileTheRunReadsOrItsWorkspaceNames)
         WriteWholeFile(folder.path + name, ReadWholeFile(Samples() + "/" + name));
     const std::string ws = folder.path + "varnet.txt", inf = folder.path + "varnet.inf",
                       oob = folder.path + "varnet.oob", scn = folder.path + "sorrow-hills.scn",
-                      bmp = folder.path + "units.bmp", backup = folder.path + "varnet_backup.oob";
+                      bmp = folder.path + "units.bmp", backup = folder.path + "varnet_backup.oob",
+                      csv = folder.path + "items.csv";
+    ASSERT_EQ(RunCli({"export", "csv", "--workspace", ws, csv}).status, 0);
     const std::string reads = " (is one of the files the command reads or its workspace names)";
     struct CCase
     {
@@ -161,14 +164,19 @@ TEST(CliReliability, NoOutputGoesOverAFileTheRunReadsOrItsWorkspaceNames)
         {{"check", "--target", inf, "--oob", oob, "--save-target", oob}, "cannot write the target file: " + oob + reads},
         {{"deploy", "--workspace", ws, "--save-target", ws, folder.path + "out.oob"},
          "cannot write the target file: " + ws + reads},
+        {{"import", "csv", "--workspace", ws, csv, csv}, "cannot write the OOB file: " + csv + reads},
+        {{"import", "csv", "--target", inf, "--oob", oob, csv, folder.path + "./items.csv"},
+         "cannot write the OOB file: " + folder.path + "./items.csv" + reads},
+        {{"import", "csv", "--workspace", ws, "--save-target", csv, csv, folder.path + "out.oob"},
+         "cannot write the target file: " + csv + reads},
         // Each may replace the input that holds what it writes.
         {{"deploy", "--target", inf, "--oob", oob, oob}, ""},
         {{"getdata", "--workspace", ws, scn, backup}, ""},
         {{"check", "--target", inf, "--oob", oob, "--save-target", inf}, ""},
     };
     for (const CCase& c : cases) {
-        const std::string before[] = {ReadWholeFile(ws), ReadWholeFile(inf), ReadWholeFile(oob), ReadWholeFile(scn),
-                                      ReadWholeFile(bmp)};
+        const std::string before[] = {ReadWholeFile(ws),  ReadWholeFile(inf), ReadWholeFile(oob),
+                                      ReadWholeFile(scn), ReadWholeFile(bmp), ReadWholeFile(csv)};
         CCliResult r = RunCli(c.args);
         if (c.said.empty()) {
             EXPECT_EQ(r.status, 0) << c.args[0] << ": " << r.err;
@@ -176,9 +184,9 @@ TEST(CliReliability, NoOutputGoesOverAFileTheRunReadsOrItsWorkspaceNames)
         }
         EXPECT_EQ(r.status, 1) << c.said;
         EXPECT_TRUE(Mentions(r, c.said)) << r.err;
-        const std::string after[] = {ReadWholeFile(ws), ReadWholeFile(inf), ReadWholeFile(oob), ReadWholeFile(scn),
-                                     ReadWholeFile(bmp)};
-        for (int i = 0; i < 5; ++i)
+        const std::string after[] = {ReadWholeFile(ws),  ReadWholeFile(inf), ReadWholeFile(oob),
+                                     ReadWholeFile(scn), ReadWholeFile(bmp), ReadWholeFile(csv)};
+        for (int i = 0; i < 6; ++i)
             EXPECT_EQ(after[i], before[i]) << c.said;
         EXPECT_FALSE(std::filesystem::exists(backup) || std::filesystem::exists(folder.path + "out.oob")) << c.said;
     }
@@ -207,6 +215,64 @@ TEST(CliReliability, AFullStandardOutputFailsTheRun)
     EXPECT_TRUE(Mentions(r, "brondel-cli: cannot write to standard output (No space left on device)")) << r.err;
 }
 #endif
+
+// The files the editor keeps as a workspace's own, in its working folder's DATA/ (the template library and the
+// attached library's copies the target file names, recent.inf), and any workspace's lock file, are no output.
+TEST(CliReliability, NoOutputGoesOverTheFilesTheEditorKeepsAsTheWorkspacesOwn)
+{
+    CTempFolder folder, user;
+    SetEnvironment("XDG_DATA_HOME", user.path);
+    const std::string working =
+        ChosenWorkingFolder(FolderPart(BRONDEL_CLI), user.path.c_str(), UserHomeFolder());
+    if (working != user.path + "brondel/") {
+        SetEnvironment("XDG_DATA_HOME", "");
+        GTEST_SKIP() << "the editor beside brondel-cli keeps its files in " << working;
+    }
+    const std::string data = working + "DATA/";
+    std::filesystem::create_directories(data);
+    for (const char* name : {"varnet.txt", "varnet.inf", "varnet.oob"})
+        WriteWholeFile(folder.path + name, ReadWholeFile(Samples() + "/" + name));
+    for (const char* name : {"templates.oob", "reserve.oob", "recent.inf"})
+        WriteWholeFile(data + name, "the editor's\n");
+    const std::string ws = folder.path + "varnet.txt", lock = folder.path + ".varnet.txt.brondel-lock";
+    const std::string own = " (is one of the workspace's own files)";
+    struct CCase
+    {
+        std::vector<std::string> args;
+        std::string file;
+        std::string said;
+    };
+    const CCase cases[] = {
+        {{"report", "cost", "--workspace", ws, data + "templates.oob"}, data + "templates.oob",
+         "cannot write the output: " + data + "templates.oob" + own},
+        {{"deploy", "--workspace", ws, data + "reserve.oob"}, data + "reserve.oob",
+         "cannot write the output: " + data + "reserve.oob" + own},
+        {{"report", "html", "--workspace", ws, data + "recent.inf"}, data + "recent.inf",
+         "cannot write the output: " + data + "recent.inf" + own},
+        {{"deploy", "--target", folder.path + "varnet.inf", "--oob", folder.path + "varnet.oob", data + "templates.oob"},
+         data + "templates.oob", "cannot write the output: " + data + "templates.oob" + own},
+        {{"check", "--workspace", ws, "--save-target", data + "recent.inf"}, data + "recent.inf",
+         "cannot write the target file: " + data + "recent.inf" + own},
+        {{"export", "csv", "--workspace", ws, lock}, lock,
+         "cannot write the output: " + lock + " (is a workspace's lock file)"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.said);
+        const bool existed = std::filesystem::exists(c.file);
+        const std::string before = existed ? ReadWholeFile(c.file) : std::string();
+        CCliResult r = RunCli(c.args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(Mentions(r, c.said)) << r.err;
+        EXPECT_EQ(std::filesystem::exists(c.file), existed);
+        if (existed) {
+            EXPECT_EQ(ReadWholeFile(c.file), before);
+        }
+    }
+    // Another file of the folder is written as before.
+    CCliResult r = RunCli({"deploy", "--workspace", ws, data + "mine.oob"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    SetEnvironment("XDG_DATA_HOME", "");
+}
 
 TEST(CliReliability, ControlCharactersInNamesArePrintedEscaped)
 {

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -165,6 +167,87 @@ TEST(Platform, ALockFileThisUserMayNotWriteGivesWayToANewOne)
     RemoveLockedFile(fd, path);
     EXPECT_TRUE(folder.Names().empty());
 }
+
+// Only a plain file, or nothing, at a lock's name is taken: whatever else is there is refused as held by someone
+// nobody can name, and nothing is written into it.
+TEST(Platform, ALockIsTakenOnlyWhereAPlainFileOrNothingIs)
+{
+    CTempFolder folder;
+    const std::string lock = folder / ".w.txt.brondel-lock", other = folder / "w.oob";
+    WriteFileText(other, "3\nA Army\n");
+    struct CCase
+    {
+        const char* name;
+        bool posixOnly;
+        void (*plant)(const std::string& lock, const std::string& other);
+    };
+    const CCase cases[] = {
+        {"a folder", false, [](const std::string& l, const std::string&) { std::filesystem::create_directory(l); }},
+        {"a hard link to another file", true,
+         [](const std::string& l, const std::string& o) { std::filesystem::create_hard_link(o, l); }},
+        {"a symbolic link to another file", true,
+         [](const std::string& l, const std::string& o) { std::filesystem::create_symlink(o, l); }},
+    };
+    for (const CCase& c : cases) {
+#ifdef _WIN32
+        if (c.posixOnly)
+            continue;
+#endif
+        c.plant(lock, other);
+        bool held = false, foreign = false;
+        EXPECT_LT(TakeFileLock(lock, held, &foreign), 0) << c.name;
+        EXPECT_TRUE(held && foreign) << c.name;
+        EXPECT_EQ(ReadFileText(other), "3\nA Army\n") << c.name;
+        std::filesystem::remove(lock);
+    }
+    bool held = true, foreign = true;
+    const int fd = TakeFileLock(lock, held, &foreign);
+    EXPECT_GE(fd, 0);
+    EXPECT_FALSE(held || foreign);
+    CFileStatus status;
+    ASSERT_TRUE(StatusOfDescriptor(fd, status));
+    EXPECT_EQ(status.links, 1u);
+    RemoveLockedFile(fd, lock);
+}
+
+// A writer can put a file's modification time back; its change time moves on.
+TEST(Platform, AnInPlaceChangeWithItsTimePutBackMovesTheChangeTime)
+{
+    CTempFolder folder;
+    const std::string path = folder / "a";
+    WriteFileText(path, "12345");
+    CFileStatus before, after;
+    ASSERT_TRUE(StatusOfPath(path, before));
+    const auto time = std::filesystem::last_write_time(path);
+    // File systems keep change times in steps of the system's tick.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    WriteFileText(path, "54321");
+    std::filesystem::last_write_time(path, time);
+    ASSERT_TRUE(StatusOfPath(path, after));
+    EXPECT_EQ(after.size, before.size);
+#ifndef _WIN32
+    // Wine sets a file's time in whole seconds.
+    EXPECT_EQ(after.modified, before.modified);
+#endif
+    EXPECT_NE(after.changed, before.changed);
+}
+
+#ifndef _WIN32
+TEST(Platform, AResolvedPathLeadsThroughLinksToTheFileAndItsFolder)
+{
+    CTempFolder folder;
+    std::filesystem::create_directory(folder / "real");
+    WriteFileText(folder / "real/w.txt", "x");
+    std::filesystem::create_directory_symlink(folder / "real", folder / "linked");
+    std::filesystem::create_symlink(folder / "real/w.txt", folder / "w.txt");
+    const std::string real = ResolvedPath(folder / "real/w.txt");
+    EXPECT_EQ(ResolvedPath(folder / "w.txt"), real);
+    EXPECT_EQ(ResolvedPath(folder / "linked/w.txt"), real);
+    EXPECT_EQ(ResolvedPath(folder / "linked/../real/w.txt"), real);
+    EXPECT_EQ(ResolvedPath(folder / "linked/new.txt"), ResolvedPath(folder / "real") + "/new.txt")
+        << "a file not there yet keeps its name in its folder's resolved name";
+}
+#endif
 
 TEST(Platform, ARemovedLockLeavesANewFileOfItsNameAlone)
 {
