@@ -225,7 +225,7 @@ TEST_F(OrderOfBattleTest, TheHeaderIsNoItemWhereAKeyWouldTakeItsNumber)
     key->itemKind = 8;
     key->key = "22";
     catalogue.keys.InsertFirst(std::move(key));
-    TempFile file("three-digit-header.oob");
+    CTempPath file("three-digit-header.oob");
     {
         std::ofstream(file.path, std::ios::binary) << "224\nA Army\n\tBegin\n\tU 10 3 LI MK 0 0 1 Foot\n";
     }
