@@ -8,31 +8,76 @@
 #include "session/Workspace.h"
 
 #include <charconv>
-#include <nlohmann/json.hpp>
+#include <cmath>
+#include <nlohmann/detail/conversions/to_chars.hpp>
 #include <vector>
 
 namespace {
 
-using Json = nlohmann::json;
-
 constexpr std::size_t PieceSize = 1 << 20;
 
-// Each value as the library writes it; the objects around them are laid out here as the library lays out a
-// document indented by two blanks, without building a document of the whole tree.
-std::string TextValue(std::string_view text)
+// Each value is written as the JSON library writes it, straight into the piece: a string or a number of its own
+// per value is what made a large export slow.
+void AppendText(std::string& out, std::string_view text)
 {
-    return Json(std::string(text)).dump();
+    static constexpr char Hex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(text.substr(from, i - from));
+        from = i + 1;
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            out += "\\u00";
+            out += Hex[c >> 4];
+            out += Hex[c & 0xF];
+        }
+    }
+    out.append(text.substr(from));
+    out += '"';
 }
 
-std::string NumberValue(std::string_view text)
+void AppendNumber(std::string& out, std::string_view text)
 {
-    long long whole = 0;
+    char buffer[64];
     const char* end = text.data() + text.size();
-    if (auto r = std::from_chars(text.data(), end, whole); r.ec == std::errc() && r.ptr == end)
-        return Json(whole).dump();
+    long long whole = 0;
+    if (auto r = std::from_chars(text.data(), end, whole); r.ec == std::errc() && r.ptr == end) {
+        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, whole).ptr);
+        return;
+    }
     double value = 0;
     std::from_chars(text.data(), end, value);
-    return Json(value).dump();
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    // The library's own shortest form, which is not always the one the standard library gives.
+    out.append(buffer, nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, value));
 }
 
 class CJsonWriter
@@ -45,7 +90,8 @@ public:
         out += '\n';
         out.append(2 * level, ' ');
     }
-    void Field(std::size_t level, const char* name, const std::string& value, bool first)
+    // A field's name; its value follows.
+    void Name(std::size_t level, const char* name, bool first)
     {
         if (!first)
             out += ',';
@@ -53,7 +99,16 @@ public:
         out += '"';
         out += name;
         out += "\": ";
-        out += value;
+    }
+    void Field(std::size_t level, const char* name, std::string_view raw, bool first)
+    {
+        Name(level, name, first);
+        out += raw;
+    }
+    void TextField(std::size_t level, const char* name, std::string_view text, bool first)
+    {
+        Name(level, name, first);
+        AppendText(out, text);
     }
     // An item of the tree at that depth (1 for the top level); hasChildren opens its list of items.
     void Item(const CExchangeRow& row, std::size_t depth, bool formation, bool hasChildren)
@@ -72,11 +127,13 @@ public:
             if (!row.Has(column))
                 continue;
             const std::string_view cell = row[column];
-            Field(level + 1, ExchangeColumnName(column),
-                  column == ExchangeColumn::Fanatic ? std::string(cell == "1" ? "true" : "false")
-                  : IsTextColumn(column)            ? TextValue(cell)
-                                                    : NumberValue(cell),
-                  first);
+            Name(level + 1, ExchangeColumnName(column), first);
+            if (column == ExchangeColumn::Fanatic)
+                out += cell == "1" ? "true" : "false";
+            else if (IsTextColumn(column))
+                AppendText(out, cell);
+            else
+                AppendNumber(out, cell);
             first = false;
         }
         if (hasChildren) {
@@ -133,12 +190,12 @@ bool WriteJsonExport(const COobTree& tree, const CCatalogue& catalogue, const CW
 {
     CJsonWriter json(write);
     json.out += '{';
-    json.Field(1, "format", TextValue("brondel-order-of-battle"), true);
-    json.Field(1, "version", Json(1).dump(), false);
-    json.Field(1, "catalogue", TextValue(DisplayText(catalogue.name)), false);
+    json.TextField(1, "format", "brondel-order-of-battle", true);
+    json.Field(1, "version", "1", false);
+    json.TextField(1, "catalogue", DisplayText(catalogue.name), false);
     json.Field(1, "files", "{", false);
-    json.Field(2, "oob", TextValue(DisplayText(workspace.OobFile)), true);
-    json.Field(2, "target", TextValue(DisplayText(workspace.TargetFile)), false);
+    json.TextField(2, "oob", DisplayText(workspace.OobFile), true);
+    json.TextField(2, "target", DisplayText(workspace.TargetFile), false);
     json.Line(1);
     json.out += '}';
     const bool empty = !tree.Root()->FirstChild();
