@@ -16,9 +16,15 @@ namespace bench {
 
 struct CRun
 {
-    double seconds = -1; // negative when the program failed
-    long peakKb = 0;     // the most memory it held
+    double seconds = -1;  // negative when the program failed
+    long peakKb = 0;      // the most memory it held
+    double processor = 0; // its processor time, user and system
 };
+
+inline double SecondsOf(const timeval& t)
+{
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+}
 
 // The program with its arguments, its output going to /dev/null.
 inline CRun Run(const std::vector<std::string>& command)
@@ -41,7 +47,8 @@ inline CRun Run(const std::vector<std::string>& command)
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return {};
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), usage.ru_maxrss};
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), usage.ru_maxrss,
+            SecondsOf(usage.ru_utime) + SecondsOf(usage.ru_stime)};
 }
 
 // Best times (and the largest peaks) of a and b, run in turns so that both meet the same load of a busy machine;
@@ -58,10 +65,28 @@ inline std::pair<CRun, CRun> BestInTurns(const std::vector<std::string>& a, cons
         const CRun rb = Run(b);
         if (ra.seconds < 0 || rb.seconds < 0)
             return {ra.seconds < 0 ? ra : bestA, rb.seconds < 0 ? rb : bestB};
-        bestA = {std::min(bestA.seconds, ra.seconds), std::max(bestA.peakKb, ra.peakKb)};
-        bestB = {std::min(bestB.seconds, rb.seconds), std::max(bestB.peakKb, rb.peakKb)};
+        bestA = {std::min(bestA.seconds, ra.seconds), std::max(bestA.peakKb, ra.peakKb),
+                 r == 0 ? ra.processor : std::min(bestA.processor, ra.processor)};
+        bestB = {std::min(bestB.seconds, rb.seconds), std::max(bestB.peakKb, rb.peakKb),
+                 r == 0 ? rb.processor : std::min(bestB.processor, rb.processor)};
     }
     return {bestA, bestB};
+}
+
+// The best time of a alone, as above.
+inline CRun BestOf(const std::vector<std::string>& a, int runs, const std::function<void()>& before = {})
+{
+    CRun best{1e300, 0, 1e300};
+    for (int r = 0; r < runs; ++r) {
+        if (before)
+            before();
+        const CRun ra = Run(a);
+        if (ra.seconds < 0)
+            return ra;
+        best = {std::min(best.seconds, ra.seconds), std::max(best.peakKb, ra.peakKb),
+                std::min(best.processor, ra.processor)};
+    }
+    return best;
 }
 
 } // namespace bench

@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <time.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -152,26 +153,28 @@ CTimes Measure(const std::string& folder, const std::string& oobPath, int runs)
 
 struct CJsonRuns
 {
-    double check = -1, exportJson = -1;
+    bench::CRun check, exportJson, copy;
 };
 
 // The command-line export and check of the same target file and order of battle, in turns; each export writes a
-// new file (the one before is removed outside the clock, as freeing its room is no part of the export).
+// new file (the one before is removed outside the clock, as freeing its room is no part of the export). For
+// comparison, the export's bytes copied to a new file flushed to the disk: what writing them costs at least.
 CJsonRuns JsonAgainstCheck(const std::string& folder, const std::string& oobPath, int runs)
 {
     const std::string target = folder + "/bench.inf";
     const std::string out = folder + "/cli-export.json";
+    const std::string copy = folder + "/copy.json";
     CJsonRuns r;
     if (!bench::MakeCatalogue(50)->SaveFile(target))
         return r;
-    const auto [json, check] = bench::BestInTurns({BRONDEL_CLI, "export", "json", "--target", target, "--oob",
-                                                   oobPath, out},
-                                                  {BRONDEL_CLI, "check", "--target", target, "--oob", oobPath}, runs,
-                                                  [&out] { std::remove(out.c_str()); });
-    r.exportJson = json.seconds;
-    r.check = check.seconds;
-    std::remove(out.c_str());
-    std::remove(target.c_str());
+    std::tie(r.exportJson, r.check) =
+        bench::BestInTurns({BRONDEL_CLI, "export", "json", "--target", target, "--oob", oobPath, out},
+                           {BRONDEL_CLI, "check", "--target", target, "--oob", oobPath}, runs,
+                           [&out] { std::remove(out.c_str()); });
+    r.copy = bench::BestOf({"dd", "if=" + out, "of=" + copy, "bs=1M", "conv=fsync"}, std::min(runs, 3),
+                           [&copy] { std::remove(copy.c_str()); });
+    for (const std::string& p : {out, copy, target})
+        std::remove(p.c_str());
     return r;
 }
 
@@ -220,10 +223,17 @@ int main(int argc, char** argv)
     Verdict("CSV export / load", t.exportCsv, t.open, 1.5, allMet);
     Verdict("update from the unchanged CSV / load", t.updateSame, t.open, 2.0, allMet);
     Verdict("update changing every unit / load", t.updateChanged, t.open, 2.0, allMet);
-    if (cli.check > 0 && cli.exportJson > 0) {
-        std::printf("\nbrondel-cli, best of turns: export json %.1fms, check %.1fms\n", cli.exportJson * 1e3,
-                    cli.check * 1e3);
-        bench::Verdict("JSON export / check (clock)", cli.exportJson / cli.check, 4.0, allMet);
+    if (cli.check.seconds > 0 && cli.exportJson.seconds > 0) {
+        std::printf("\nbrondel-cli, best of turns        clock  processor\n");
+        std::printf("  %-26s %8.1fms %8.1fms\n", "export json", cli.exportJson.seconds * 1e3,
+                    cli.exportJson.processor * 1e3);
+        std::printf("  %-26s %8.1fms %8.1fms\n", "check", cli.check.seconds * 1e3, cli.check.processor * 1e3);
+        if (cli.copy.seconds > 0)
+            std::printf("  %-26s %8.1fms   (dd conv=fsync: the disk's share)\n", "its bytes copied, flushed",
+                        cli.copy.seconds * 1e3);
+        std::printf("  JSON export / check by processor time: %.2f\n",
+                    cli.exportJson.processor / cli.check.processor);
+        bench::Verdict("JSON export / check (clock)", cli.exportJson.seconds / cli.check.seconds, 4.0, allMet);
     } else {
         std::puts("\nbrondel-cli export json or check failed");
         allMet = false;
