@@ -4,72 +4,17 @@
 // 10,000,000 lines on; deploy, which also writes the whole file: at most 2.5x). Deploy streams what it writes, so
 // its peak memory is at most check's + 16 MB. Makes its data in a temporary folder. Run a Release build.
 // Usage: CheckBench [--quick] [--lines N] [path of brondel-cli]
+#include "BenchProcess.h"
 #include "OobBenchData.h"
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <utility>
-#include <vector>
-
-namespace {
-
-struct CRun
-{
-    double seconds = -1; // negative when the program failed
-    long peakKb = 0;     // the most memory it held
-};
-
-// The program with its arguments, its output going to /dev/null.
-CRun Run(const std::vector<std::string>& command)
-{
-    std::vector<char*> argv;
-    for (const std::string& word : command)
-        argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child < 0)
-        return {};
-    if (child == 0) {
-        if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
-            _exit(127);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {};
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), usage.ru_maxrss};
-}
-
-// Best times (and the largest peaks) of a and b, run in turns so that both meet the same load of a busy machine;
-// a negative time when one fails.
-std::pair<CRun, CRun> BestInTurns(const std::vector<std::string>& a, const std::vector<std::string>& b, int runs)
-{
-    CRun bestA{1e300, 0};
-    CRun bestB{1e300, 0};
-    for (int r = 0; r < runs; ++r) {
-        const CRun ra = Run(a);
-        const CRun rb = Run(b);
-        if (ra.seconds < 0 || rb.seconds < 0)
-            return {ra.seconds < 0 ? ra : bestA, rb.seconds < 0 ? rb : bestB};
-        bestA = {std::min(bestA.seconds, ra.seconds), std::max(bestA.peakKb, ra.peakKb)};
-        bestB = {std::min(bestB.seconds, rb.seconds), std::max(bestB.peakKb, rb.peakKb)};
-    }
-    return {bestA, bestB};
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -100,9 +45,9 @@ int main(int argc, char* argv[])
 
     const std::string copy = (dir / "copy.oob").string();
     const auto [checkRun, wcRun] =
-        BestInTurns({cli, "check", "--target", target, "--oob", oob}, {"wc", "-w", oob}, runs);
+        bench::BestInTurns({cli, "check", "--target", target, "--oob", oob}, {"wc", "-w", oob}, runs);
     const auto [deployRun, wcRun2] =
-        BestInTurns({cli, "deploy", "--target", target, "--oob", oob, copy}, {"wc", "-w", oob}, runs);
+        bench::BestInTurns({cli, "deploy", "--target", target, "--oob", oob, copy}, {"wc", "-w", oob}, runs);
     const double check = checkRun.seconds;
     const double deploy = deployRun.seconds;
     const double wc = wcRun.seconds;

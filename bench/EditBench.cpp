@@ -1,11 +1,14 @@
 // Tree editing against loading the same items: deleting an army of 100,000 items and undoing it, and copying and
-// pasting a structure of 10,000 items, each timed against opening a file of just those items; and dragging a corps
-// of 100,000 items to another place against cutting and pasting it there (target: the drag no dearer). Run a
-// Release build.
+// pasting a structure of 10,000 items, each timed against opening a file of just those items; dragging a corps
+// of 100,000 items to another place against cutting and pasting it there (target: the drag no dearer); and an
+// update from a spreadsheet that changes about 180,000 units, its undo and its redo each against applying it
+// (target: at most 2x). Run a Release build.
 #include "OobBenchData.h"
 #include "editing/ClipboardCommands.h"
 #include "editing/DropCommands.h"
 #include "model/OobTree.h"
+#include "model/Unit.h"
+#include "reports/CsvImport.h"
 #include "session/Session.h"
 
 #include <algorithm>
@@ -95,6 +98,45 @@ double Best(int runs, F&& f)
     for (int i = 0; i < runs; ++i)
         best = std::min(best, f());
     return best;
+}
+
+struct CBulkTimes
+{
+    double apply = 1e9, undo = 1e9, redo = 1e9, load = 1e9;
+    std::size_t changed = 0;
+};
+
+// Every unit of a large order of battle one strength point weaker, applied as the update from a spreadsheet does,
+// then undone and redone; the best of a few runs of each.
+CBulkTimes TimeBulkUpdate(const std::string& path)
+{
+    CBulkTimes t;
+    for (int run = 0; run < 3; ++run) {
+        COpened o(path);
+        t.load = std::min(t.load, o.loadSeconds);
+        CSpreadsheetUpdate update;
+        WalkSubtree(o.session.Tree().Root(), [&update](COobNode* node, int) {
+            if (const auto* unit = dynamic_cast<const CUnit*>(node->Item())) {
+                std::unique_ptr<CItem> changed = unit->Clone();
+                auto& weaker = static_cast<CUnit&>(*changed);
+                weaker.strength = static_cast<std::int16_t>(weaker.strength > 1 ? weaker.strength - 1 : 2);
+                CItemUpdate& c = update.changes.emplace_back();
+                c.node = node;
+                c.item = std::move(changed);
+            }
+        });
+        t.changed = update.changes.size();
+        double start = Now();
+        ApplySpreadsheetUpdate(o.session, update);
+        t.apply = std::min(t.apply, Now() - start);
+        start = Now();
+        o.session.Undo();
+        t.undo = std::min(t.undo, Now() - start);
+        start = Now();
+        o.session.Redo();
+        t.redo = std::min(t.redo, Now() - start);
+    }
+    return t;
 }
 
 } // namespace
@@ -209,6 +251,19 @@ int main()
                 ("drag, corps of " + std::to_string(movedItems) + " items").c_str(), drag * 1e3, cutPaste * 1e3,
                 drag / cutPaste, drag <= cutPaste ? "met" : "MISSED");
     std::printf("%-44s %9.3fms\n", "  cut + paste of the same corps", cutPaste * 1e3);
+
+    const std::string updated = folder + "brondel-edit-bench-update.oob";
+    bench::WriteOobFile(updated, 300000);
+    const CBulkTimes bulk = TimeBulkUpdate(updated);
+    std::filesystem::remove(updated);
+    std::printf("%-44s %9.3fms %9.2fms %8.4f\n",
+                ("update from a spreadsheet, " + std::to_string(bulk.changed) + " units").c_str(), bulk.apply * 1e3,
+                bulk.load * 1e3, bulk.apply / bulk.load);
+    bool allMet = true;
+    std::printf("%-44s %9.3fms\n", "  its undo", bulk.undo * 1e3);
+    std::printf("%-44s %9.3fms\n", "  its redo", bulk.redo * 1e3);
+    bench::Verdict("undo of the update / applying it", bulk.undo / bulk.apply, 2.0, allMet);
+    bench::Verdict("redo of the update / applying it", bulk.redo / bulk.apply, 2.0, allMet);
     std::filesystem::remove(corps);
     std::filesystem::remove(big);
     std::filesystem::remove(small);

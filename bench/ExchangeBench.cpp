@@ -1,8 +1,11 @@
 // The spreadsheet exchange on a large order of battle: the CSV export (text and file) and the update from that CSV
 // (reading the file, matching every row and checking its values, and applying), timed against opening the same
 // order of battle in a session as the editor and brondel-cli do. The update is timed on the unchanged export (no
-// item changes) and on one in which every unit's strength changed. The data export (JSON) is timed for
-// information. Makes its own data in a temporary folder. Run a Release build. Usage: ExchangeBench [--quick]
+// item changes) and on one in which every unit's strength changed. The data export (JSON) is timed in the session
+// for information, and as `brondel-cli export json` against `brondel-cli check` of the same files, whole processes
+// run in turns (target: at most 4x). Makes its own data in a temporary folder. Run a Release build.
+// Usage: ExchangeBench [--quick]
+#include "BenchProcess.h"
 #include "OobBenchData.h"
 
 #include "foundation/ReadableFile.h"
@@ -21,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <time.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -140,13 +144,38 @@ CTimes Measure(const std::string& folder, const std::string& oobPath, int runs)
             Time(t.applyChanged, [&] { ApplySpreadsheetUpdate(*session, update); });
         });
     }
-    // Last: the data export's document of a whole large tree leaves the heap in pieces, which would slow what
-    // came after it.
     for (int i = 0; i < std::min(runs, 2); ++i)
         Time(t.exportJson, [&] { WriteExportFile(ExportKind::Json, *session, jsonPath); });
     for (const std::string& p : {csvPath, jsonPath, changedPath})
         std::remove(p.c_str());
     return t;
+}
+
+struct CJsonRuns
+{
+    bench::CRun check, exportJson, copy;
+};
+
+// The command-line export and check of the same target file and order of battle, in turns; each export writes a
+// new file (the one before is removed outside the clock, as freeing its room is no part of the export). For
+// comparison, the export's bytes copied to a new file flushed to the disk: what writing them costs at least.
+CJsonRuns JsonAgainstCheck(const std::string& folder, const std::string& oobPath, int runs)
+{
+    const std::string target = folder + "/bench.inf";
+    const std::string out = folder + "/cli-export.json";
+    const std::string copy = folder + "/copy.json";
+    CJsonRuns r;
+    if (!bench::MakeCatalogue(50)->SaveFile(target))
+        return r;
+    std::tie(r.exportJson, r.check) =
+        bench::BestInTurns({BRONDEL_CLI, "export", "json", "--target", target, "--oob", oobPath, out},
+                           {BRONDEL_CLI, "check", "--target", target, "--oob", oobPath}, runs,
+                           [&out] { std::remove(out.c_str()); });
+    r.copy = bench::BestOf({"dd", "if=" + out, "of=" + copy, "bs=1M", "conv=fsync"}, std::min(runs, 3),
+                           [&copy] { std::remove(copy.c_str()); });
+    for (const std::string& p : {out, copy, target})
+        std::remove(p.c_str());
+    return r;
 }
 
 void Verdict(const char* what, const CTime& time, const CTime& load, double target, bool& allMet)
@@ -172,6 +201,7 @@ int main(int argc, char** argv)
     const std::string oob = folder + "/large.oob";
     const std::size_t lines = bench::WriteOobFile(oob, quick ? 200000 : 1000000);
     const CTimes t = Measure(folder, oob, quick ? 2 : 6);
+    const CJsonRuns cli = JsonAgainstCheck(folder, oob, quick ? 2 : 7);
     std::remove(oob.c_str());
     ::rmdir(folder.c_str());
 
@@ -193,6 +223,21 @@ int main(int argc, char** argv)
     Verdict("CSV export / load", t.exportCsv, t.open, 1.5, allMet);
     Verdict("update from the unchanged CSV / load", t.updateSame, t.open, 2.0, allMet);
     Verdict("update changing every unit / load", t.updateChanged, t.open, 2.0, allMet);
+    if (cli.check.seconds > 0 && cli.exportJson.seconds > 0) {
+        std::printf("\nbrondel-cli, best of turns        clock  processor\n");
+        std::printf("  %-26s %8.1fms %8.1fms\n", "export json", cli.exportJson.seconds * 1e3,
+                    cli.exportJson.processor * 1e3);
+        std::printf("  %-26s %8.1fms %8.1fms\n", "check", cli.check.seconds * 1e3, cli.check.processor * 1e3);
+        if (cli.copy.seconds > 0)
+            std::printf("  %-26s %8.1fms   (dd conv=fsync: the disk's share)\n", "its bytes copied, flushed",
+                        cli.copy.seconds * 1e3);
+        std::printf("  JSON export / check by processor time: %.2f\n",
+                    cli.exportJson.processor / cli.check.processor);
+        bench::Verdict("JSON export / check (clock)", cli.exportJson.seconds / cli.check.seconds, 4.0, allMet);
+    } else {
+        std::puts("\nbrondel-cli export json or check failed");
+        allMet = false;
+    }
     std::puts(allMet ? "\nAll targets met." : "\nSome targets missed.");
     return 0;
 }

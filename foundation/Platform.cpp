@@ -300,6 +300,8 @@ bool KeepAttributes(int, const CFileStatus&)
     return true;
 }
 
+void StartFlushToDisk(int, std::uint64_t, std::uint64_t) {}
+
 bool FlushToDisk(int fd)
 {
     if (::FlushFileBuffers(HandleOf(fd)))
@@ -760,6 +762,17 @@ bool KeepAttributes(int fd, const CFileStatus& old)
 bool FlushToDisk(int fd)
 {
     return ::fsync(fd) == 0;
+}
+
+void StartFlushToDisk(int fd, std::uint64_t offset, std::uint64_t size)
+{
+#ifdef SYNC_FILE_RANGE_WRITE
+    ::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd;
+    (void)offset;
+    (void)size;
+#endif
 }
 
 bool FinishTemporary(int fd, const std::string& temp, const std::string& target, bool ok, CFileStatus* placed)

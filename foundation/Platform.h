@@ -77,6 +77,9 @@ bool WriteAllTo(int fd, const char* data, std::size_t size);
 bool KeepAttributes(int fd, const CFileStatus& old);
 // Flushes the file's content to the disk.
 bool FlushToDisk(int fd);
+// Starts writing size bytes of the file from offset to the disk without waiting for them, so that a later
+// FlushToDisk has less to wait for; does nothing where the system offers no such call.
+void StartFlushToDisk(int fd, std::uint64_t offset, std::uint64_t size);
 // Ends a save's temporary: when ok, puts it in place of target (replacing it in one step, written through to the
 // disk); otherwise, or when that fails, deletes it. The descriptor is closed in either case. True when target now
 // holds the temporary's content; placed, when given, then tells what the system says of the file put in place, as

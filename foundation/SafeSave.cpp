@@ -4,12 +4,15 @@
 #include "foundation/ReadableFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -236,10 +239,25 @@ void CSafeSave::Fail()
 
 void CSafeSave::WriteOut()
 {
-    if (error == 0 && !WriteAllTo(fd, buffer.data(), buffer.size()))
-        Fail();
-    digest.Add(buffer);
+    WriteThrough(buffer.data(), buffer.size());
     buffer.clear();
+}
+
+void CSafeSave::WriteThrough(const char* data, std::size_t size)
+{
+    if (error != 0)
+        return;
+    if (!WriteAllTo(fd, data, size)) {
+        Fail();
+        return;
+    }
+    digest.Add(std::string_view(data, size));
+    // A large file goes to the disk while the rest is made, rather than all at the end.
+    written += size;
+    if (written - flushStarted >= FlushStep) {
+        StartFlushToDisk(fd, flushStarted, written - flushStarted);
+        flushStarted = written;
+    }
 }
 
 void CSafeSave::Write(std::string_view text)
@@ -252,9 +270,7 @@ void CSafeSave::Write(std::string_view text)
     }
     // A large text goes out as it is, not through the buffer.
     WriteOut();
-    if (error == 0 && !WriteAllTo(fd, text.data(), text.size()))
-        Fail();
-    digest.Add(text);
+    WriteThrough(text.data(), text.size());
 }
 
 bool CSafeSave::Finish()
@@ -291,13 +307,96 @@ bool SaveFileSafely(const std::string& path, const std::string& content)
     return save.Finish();
 }
 
+namespace {
+
+// Writes the pieces of a save on a thread of its own, so that making the next piece and writing the last one go
+// on at once: one piece is gathered while the one before is written.
+class CPieceWriter
+{
+public:
+    explicit CPieceWriter(CSafeSave& s) : save(s), failed(s.Failed()), thread([this] { Run(); }) {}
+    ~CPieceWriter() { Stop(); }
+    CPieceWriter(const CPieceWriter&) = delete;
+    CPieceWriter& operator=(const CPieceWriter&) = delete;
+
+    // False once a write failed.
+    bool Write(std::string_view piece)
+    {
+        gathering += piece;
+        if (gathering.size() < HandOverSize)
+            return !failed.load(std::memory_order_relaxed);
+        return HandOver();
+    }
+    // Writes what is left; the save may be finished afterwards.
+    void Stop()
+    {
+        if (!thread.joinable())
+            return;
+        if (!gathering.empty())
+            HandOver();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+
+private:
+    static constexpr std::size_t HandOverSize = std::size_t(1) << 20;
+
+    bool HandOver()
+    {
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [this] { return !full; });
+            std::swap(gathering, writing);
+            full = true;
+        }
+        changed.notify_all();
+        gathering.clear();
+        return !failed.load(std::memory_order_relaxed);
+    }
+    void Run()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            changed.wait(lock, [this] { return full || stopping; });
+            if (!full)
+                return;
+            lock.unlock();
+            save.Write(writing);
+            if (save.Failed())
+                failed.store(true, std::memory_order_relaxed);
+            writing.clear();
+            lock.lock();
+            full = false;
+            changed.notify_all();
+        }
+    }
+
+    CSafeSave& save;
+    std::string gathering;
+    std::string writing; // the writer's while full
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool full = false;
+    bool stopping = false;
+    std::atomic<bool> failed;
+    std::thread thread; // last: it starts once the rest is there
+};
+
+} // namespace
+
 bool SaveFileInPieces(const std::string& path, const std::function<bool(const CSavePieceSink&)>& produce)
 {
     CSafeSave save(path);
-    const bool produced = produce([&save](std::string_view piece) {
-        save.Write(piece);
-        return !save.Failed();
-    });
+    bool produced = false;
+    {
+        CPieceWriter writer(save);
+        produced = produce([&writer](std::string_view piece) { return writer.Write(piece); });
+        writer.Stop();
+    }
     // Given up part way, the save is dropped unfinished and the old file stays.
     return produced && save.Finish();
 }

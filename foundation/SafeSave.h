@@ -3,6 +3,7 @@
 #include "foundation/Platform.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -49,8 +50,10 @@ public:
 
 private:
     static constexpr std::size_t BlockSize = std::size_t(1) << 18;
+    static constexpr std::uint64_t FlushStep = std::uint64_t(8) << 20;
 
     void WriteOut();
+    void WriteThrough(const char* data, std::size_t size);
     void Fail();
 
     std::string buffer;
@@ -61,6 +64,8 @@ private:
     std::string temp;
     int fd = -1;
     int error = 0; // errno of the first failure; 0 while all goes well
+    std::uint64_t written = 0;      // bytes written to the temporary
+    std::uint64_t flushStarted = 0; // the bytes before this are on their way to the disk
 };
 
 // What the system said of the file that the last save of path put in place, taken before another program could

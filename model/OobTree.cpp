@@ -378,6 +378,23 @@ void COobTree::NotifyChanged(COobNode* node)
     Notify([node](COobTreeListener& l) { l.NodeChanged(node); });
 }
 
+void COobTree::NotifyContentChanged(COobNode* node)
+{
+    if (manyDepth > 0) {
+        changesHeld = true;
+        return;
+    }
+    NotifyChanged(node);
+}
+
+void COobTree::EndManyChanges()
+{
+    if (manyDepth == 0 || --manyDepth > 0 || !changesHeld)
+        return;
+    changesHeld = false;
+    Notify([](COobTreeListener& l) { l.NodesChanged(); });
+}
+
 COobNode* COobTree::Insert(COobNode* parent, int row, std::unique_ptr<CItem> item, std::string* label, int image)
 {
     std::unique_ptr<COobNode> node(new COobNode);
@@ -572,7 +589,7 @@ void COobTree::SetLabel(COobNode* node, std::string label)
     if (!node || node->IsRoot())
         return;
     node->SetLabel(std::move(label));
-    NotifyChanged(node);
+    NotifyContentChanged(node);
 }
 
 void COobTree::SetImage(COobNode* node, int image)
@@ -580,7 +597,7 @@ void COobTree::SetImage(COobNode* node, int image)
     if (!node || node->IsRoot())
         return;
     node->image = image;
-    NotifyChanged(node);
+    NotifyContentChanged(node);
 }
 
 void COobTree::SetExpanded(COobNode* node, bool expanded)
@@ -599,7 +616,7 @@ std::unique_ptr<CItem> COobTree::ReplaceItem(COobNode* node, std::unique_ptr<CIt
     std::string label = node->Label();
     std::swap(node->item, item);
     node->SetLabel(std::move(label));
-    NotifyChanged(node);
+    NotifyContentChanged(node);
     return item;
 }
 

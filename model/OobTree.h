@@ -22,6 +22,9 @@ public:
     virtual void NodeRemoved(COobNode* /*parent*/, int /*row*/) {}
     // Label, picture or expanded state changed.
     virtual void NodeChanged(COobNode* /*node*/) {}
+    // Labels, pictures or items of many nodes changed at once (see COobTree::BeginManyChanges): views show every
+    // node again. No node came, went, opened or closed unless that was told on its own.
+    virtual void NodesChanged() {}
     virtual void SelectionChanged(COobNode* /*node*/) {}
     // Someone looked for node (Find item's Goto): a view brings it to its middle.
     virtual void NodeSought(COobNode* /*node*/) {}
@@ -144,12 +147,21 @@ public:
     // Bulk changes nest; listeners hear one reset when the outermost ends.
     void BeginBulkChange();
     void EndBulkChange();
+    // Around changes of many nodes' labels, pictures or items (nesting): listeners hear one NodesChanged when the
+    // outermost ends instead of a NodeChanged per node, which a view with many rows pays for row by row. Nodes
+    // opened or closed, added or removed meanwhile are told as usual.
+    void BeginManyChanges() { ++manyDepth; }
+    void EndManyChanges();
+    // Past this many changes of nodes one NodesChanged is cheaper for a view than a NodeChanged for each.
+    static constexpr std::size_t ManyChanges = 64;
 
 private:
     // label none: the item's name.
     COobNode* Insert(COobNode* parent, int row, std::unique_ptr<CItem> item, std::string* label, int image);
     int RowAfter(COobNode* parent, COobNode* after) const;
     void NotifyChanged(COobNode* node);
+    // A change of label, picture or item: held back while many changes are under way.
+    void NotifyContentChanged(COobNode* node);
     template <class F>
     void Notify(F&& f);
 
@@ -164,6 +176,8 @@ private:
     std::vector<COobTreeListener*> listeners;
     int bulkDepth = 0;
     bool selectionChangedInBulk = false;
+    int manyDepth = 0;
+    bool changesHeld = false;
 };
 
 // A bulk change for the life of a scope, so listeners hear their one reset also when an error cuts it short.
@@ -177,6 +191,29 @@ public:
 
 private:
     COobTree& tree;
+};
+
+// Many changes (see COobTree::BeginManyChanges) for the life of a scope, of a tree or of what changes one; with
+// `many` false, changes are told one by one as usual.
+template <class Changed>
+class CManyChanges
+{
+public:
+    explicit CManyChanges(Changed& c, bool many = true) : changed(many ? &c : nullptr)
+    {
+        if (changed)
+            changed->BeginManyChanges();
+    }
+    ~CManyChanges()
+    {
+        if (changed)
+            changed->EndManyChanges();
+    }
+    CManyChanges(const CManyChanges&) = delete;
+    CManyChanges& operator=(const CManyChanges&) = delete;
+
+private:
+    Changed* changed;
 };
 
 // Moves node to the next node of top's subtree in depth-first order (a node, then its children in order), keeping

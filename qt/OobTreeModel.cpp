@@ -163,6 +163,13 @@ void QtOobTreeModel::NodeChanged(COobNode* node)
     emit ExpandedChanged(i, node->Expanded());
 }
 
+void QtOobTreeModel::NodesChanged()
+{
+    // No row moved: the views lay out and paint what they show once, keeping what is open and selected.
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
+}
+
 void QtOobTreeModel::SelectionChanged(COobNode* node)
 {
     emit CoreSelectionChanged(IndexOf(node));

@@ -54,6 +54,7 @@ private:
     void NodeAboutToBeRemoved(COobNode* node) override;
     void NodeRemoved(COobNode* parent, int row) override;
     void NodeChanged(COobNode* node) override;
+    void NodesChanged() override;
     void SelectionChanged(COobNode* node) override;
     void NodeSought(COobNode* node) override;
     void TreeAboutToBeReset() override;

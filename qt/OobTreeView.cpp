@@ -48,7 +48,8 @@ QtOobTreeView::QtOobTreeView(QtOobTreeModel* m, QWidget* parent) : QTreeView(par
 
     CViewedTree& core = treeModel->Tree();
     connect(treeModel, &QtOobTreeModel::ExpandedChanged, this, [this](const QModelIndex& i, bool expanded) {
-        if (i.isValid())
+        // Most changes of a node leave its state as it was, and each setExpanded searches the rows shown.
+        if (i.isValid() && isExpanded(i) != expanded)
             setExpanded(i, expanded);
     });
     connect(this, &QTreeView::expanded, this, [this, &core](const QModelIndex& i) {

@@ -27,5 +27,7 @@ void UpdateFromSpreadsheet(CSession& session, CUserPort& port)
     CUpdateSpreadsheetDlg dlg(update);
     if (port.RunModal(dlg) != DialogOk)
         return;
+    // A view hears of a large update once rather than row by row.
+    CManyChanges many(session, update.changes.size() > COobTree::ManyChanges);
     ApplySpreadsheetUpdate(session, update);
 }

@@ -11,7 +11,7 @@ class COobTree;
 class CWorkspace;
 
 // Hands the text to write in pieces of about a megabyte, so that a large tree's export is never held whole (nor a
-// document of it); false once write failed. The text is the JSON library's own, indented by two blanks.
+// document of it); false once write failed. The text is what the JSON library writes, indented by two blanks.
 bool WriteJsonExport(const COobTree& tree, const CCatalogue& catalogue, const CWorkspace& workspace,
                      const CSavePieceSink& write);
 std::string JsonExportText(const COobTree& tree, const CCatalogue& catalogue, const CWorkspace& workspace);

@@ -69,12 +69,14 @@ void CHistoryStep::Join(CHistoryStep& later)
 
 void CHistoryStep::Undo(COobTree& tree)
 {
+    CManyChanges many(tree, changes.size() > COobTree::ManyChanges);
     for (auto it = changes.rbegin(); it != changes.rend(); ++it)
         (*it)->Toggle(tree);
 }
 
 void CHistoryStep::Redo(COobTree& tree)
 {
+    CManyChanges many(tree, changes.size() > COobTree::ManyChanges);
     for (auto& change : changes)
         change->Toggle(tree);
 }

@@ -91,6 +91,7 @@ public:
     void NodeAboutToBeInserted(COobNode*, int) override { ++changes; }
     void NodeAboutToBeRemoved(COobNode*) override { ++changes; }
     void NodeChanged(COobNode*) override { ++changes; }
+    void NodesChanged() override { ++changes; }
     void TreeAboutToBeReset() override { ++changes; }
 
 private:

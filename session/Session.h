@@ -229,6 +229,9 @@ public:
                           const std::function<bool(const COobTree&)>& write);
     // Inside a step: node's item is about to change in place; the step keeps its copy as it is now.
     void KeepItemBefore(COobNode* node);
+    // Around changes of many items, labels or pictures: views hear of them once (COobTree::BeginManyChanges).
+    void BeginManyChanges() { tree.BeginManyChanges(); }
+    void EndManyChanges() { tree.EndManyChanges(); }
 
     // --- View state (no change of content) -------------------------------------------------------------------
     void Select(COobNode* node) { tree.Select(node); }

@@ -165,8 +165,15 @@ TEST_F(CExchangeTest, JsonNestsTheTreeWithTheSpreadsheetsFields)
 
 TEST_F(CExchangeTest, JsonIsLaidOutAsTheLibraryLaysOutADocument)
 {
-    // Written value by value in pieces, the text is what the library's own printing of the document would be.
-    for (const std::string& oob : {std::string(), GeneratedOob(8, 6000), std::string("3\n")}) {
+    // Written value by value in pieces, the text is what the library's own printing of the document would be;
+    // also for names that must be escaped (quotes, backslashes, control characters) or are not ASCII.
+    const std::string oddNames = "3\nA Odd names\nBegin\n"
+                                 "U 10 3 LI MK 1 0 1 \"Quoted\" \\back\\slash\n"
+                                 "U 10 3 LI MK 1 0 1 Ctl\x01\x08\x0c\x1f and \x7f end\n"
+                                 "U 10 3 LI MK 1 0 1 Caf\xe9 and \xc3\x89lite \xe2\x82\xac\n"
+                                 "L 1 3 0 Colonel \\u0041 /slash\n"
+                                 "End\n";
+    for (const std::string& oob : {std::string(), GeneratedOob(8, 6000), std::string("3\n"), oddNames}) {
         Open(oob);
         std::string pieces;
         int count = 0;

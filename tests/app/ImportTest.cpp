@@ -9,6 +9,8 @@
 #include "reports/ImportCommands.h"
 #include "reports/UpdateSpreadsheetDlg.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string WriteCsv(const CsvRows& rows)
@@ -289,6 +291,73 @@ TEST_F(ImportTest, AcceptIsOneUndoStepAndCancelChangesNothing)
     EXPECT_EQ(main->OobStatus(), " ");
     Session().Redo();
     EXPECT_EQ(Lines(), after);
+}
+
+namespace {
+
+class CChangeCounter : public COobTreeListener
+{
+public:
+    void NodeChanged(COobNode*) override { ++one; }
+    void NodesChanged() override { ++many; }
+    int one = 0, many = 0;
+};
+
+} // namespace
+
+TEST_F(ImportTest, ALargeUpdateAndItsUndoAndRedoAreToldToViewsOnce)
+{
+    // A view of many rows pays for every notice row by row: an update of every unit is one notice, and so are
+    // its undo and redo; a small one is still told item by item.
+    Open(GeneratedOob(5, 3000));
+    CsvRows rows = ParseCsvText(CsvExportText(Session().Tree()));
+    const auto column = [&rows](const std::string& name) {
+        return static_cast<std::size_t>(std::find(rows[0].begin(), rows[0].end(), name) - rows[0].begin());
+    };
+    const std::size_t kind = column("kind"), strength = column("strength");
+    CsvRows small = rows;
+    std::size_t units = 0;
+    for (std::size_t r = 1; r < rows.size(); ++r)
+        if (rows[r][kind] == "unit") {
+            rows[r][strength] = std::to_string(std::stoi(rows[r][strength]) % 12 + 1);
+            if (units++ == 0)
+                small[r][strength] = rows[r][strength];
+        }
+    ASSERT_GT(units, COobTree::ManyChanges);
+    const CFileDialogRequest request{"CSV Files (*.csv)|*.csv|", "csv", data, false};
+    const std::vector<std::string> before = Lines();
+    CChangeCounter heard;
+    Session().View().AddListener(&heard);
+    const auto accept = [&](const CsvRows& edited) {
+        const std::string path = folder + "update.csv";
+        WriteWholeFile(path, WriteCsv(edited));
+        port.ExpectOpenFile(path, request);
+        port.ExpectDialog<CUpdateSpreadsheetDlg>([](CUpdateSpreadsheetDlg& dlg) { dlg.OnAccept(); });
+        UpdateFromSpreadsheet(Session(), port);
+        ASSERT_TRUE(port.Done());
+    };
+    accept(rows);
+    const std::vector<std::string> after = Lines();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(heard.one, 0);
+    EXPECT_EQ(heard.many, 1);
+    Session().Undo();
+    EXPECT_EQ(Lines(), before);
+    EXPECT_EQ(heard.one, 0);
+    EXPECT_EQ(heard.many, 2);
+    Session().Redo();
+    EXPECT_EQ(Lines(), after);
+    EXPECT_EQ(heard.one, 0);
+    EXPECT_EQ(heard.many, 3);
+
+    Session().Undo();
+    heard = {};
+    accept(small);
+    Session().Undo();
+    EXPECT_EQ(Lines(), before);
+    EXPECT_GT(heard.one, 0);
+    EXPECT_EQ(heard.many, 0);
+    Session().View().RemoveListener(&heard);
 }
 
 TEST_F(ImportTest, FilesThatCannotBeReadOrMatchedAreReported)

@@ -286,6 +286,7 @@ public:
         events.push_back("removed " + Name(parent) + " " + std::to_string(row));
     }
     void NodeChanged(COobNode* node) override { events.push_back("changed " + Name(node)); }
+    void NodesChanged() override { events.push_back("nodes changed"); }
     void SelectionChanged(COobNode* node) override { events.push_back("selected " + Name(node)); }
     void TreeAboutToBeReset() override { events.push_back("about-reset"); }
     void TreeReset() override { events.push_back("reset"); }
@@ -338,6 +339,39 @@ TEST(OobTreeListeners, BulkChangesGiveOneReset)
     r.events.clear();
     tree.Clear();
     EXPECT_EQ(r.events, (std::vector<std::string>{"about-reset", "reset", "selected none"}));
+}
+
+TEST(OobTreeListeners, ManyChangesOfItemsAndLabelsAreOneNotice)
+{
+    COobTree tree;
+    Recorder r;
+    COobNode* a = Add(tree, nullptr, "A");
+    COobNode* b = Add(tree, a, "B");
+    tree.AddListener(&r);
+    tree.BeginManyChanges();
+    tree.BeginManyChanges();
+    tree.SetLabel(b, "B2");
+    tree.SetImage(b, 3);
+    tree.ReplaceItem(a, nullptr);
+    // Opening a node and adding one are told at once: a view must follow them node by node.
+    tree.SetExpanded(a, true);
+    Add(tree, a, "C");
+    tree.EndManyChanges();
+    EXPECT_EQ(r.events, (std::vector<std::string>{"changed A", "about-insert A 1", "inserted C"}));
+    tree.EndManyChanges();
+    EXPECT_EQ(r.events,
+              (std::vector<std::string>{"changed A", "about-insert A 1", "inserted C", "nodes changed"}));
+    EXPECT_EQ(b->Label(), "B2");
+    EXPECT_EQ(b->Image(), 3);
+
+    // Nothing held back, nothing to tell; afterwards each change is told again.
+    r.events.clear();
+    tree.BeginManyChanges();
+    tree.SetExpanded(a, false);
+    tree.EndManyChanges();
+    tree.SetLabel(b, "B3");
+    EXPECT_EQ(r.events, (std::vector<std::string>{"changed A", "changed B3"}));
+    tree.RemoveListener(&r);
 }
 
 // A tree read on the side while the shown one stays as it is, then taken over whole.

@@ -306,6 +306,20 @@ TEST(SafeSave, PiecesAreWrittenInOrderAndAProducerThatGivesUpKeepsTheOldFile)
     EXPECT_FALSE(SaveFileInPieces(target, [](const CSavePieceSink& write) { return write("half") && false; }));
     EXPECT_EQ(ReadFileText(target), "a,b\r\n" + std::string(3 << 20, 'x') + "\r\n");
     EXPECT_EQ(folder.Names(), std::vector<std::string>({"export.csv"}));
+
+    // Pieces written while the next ones are made keep their order, whatever their sizes.
+    std::string expected;
+    EXPECT_TRUE(SaveFileInPieces(target, [&expected](const CSavePieceSink& write) {
+        const std::size_t sizes[] = {1, 1000, 700000, 1 << 20, (1 << 20) + 1, 0, 3 << 20};
+        for (std::size_t i = 0; i < 40; ++i) {
+            const std::string piece(sizes[i % std::size(sizes)], static_cast<char>('a' + i % 26));
+            expected += piece;
+            if (!write(piece))
+                return false;
+        }
+        return true;
+    }));
+    EXPECT_TRUE(ReadFileText(target) == expected);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QtTest>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class OobTreeModelTest : public QObject
 {
@@ -124,6 +126,35 @@ private slots:
         tree.Clear();
         QCOMPARE(reset.count(), 2);
         QCOMPARE(model.rowCount(), 0);
+    }
+
+    void manyChangesAreOneLayoutChangeThatKeepsTheView()
+    {
+        COobTree tree;
+        CViewedTree viewed(tree);
+        QtOobTreeModel model(viewed);
+        QtOobTreeView view(&model, nullptr);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        COobNode* army = Add(tree, nullptr, "Army");
+        std::vector<COobNode*> units;
+        for (int i = 0; i < 100; ++i)
+            units.push_back(Add(tree, army, "Unit"));
+        tree.SetExpanded(army, true);
+        tree.Select(units[50]);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+
+        tree.BeginManyChanges();
+        for (std::size_t i = 0; i < units.size(); ++i)
+            tree.SetLabel(units[i], "Renamed " + std::to_string(i));
+        tree.EndManyChanges();
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(layout.count(), 1);
+        QVERIFY(view.isExpanded(model.IndexOf(army)));
+        QCOMPARE(view.currentIndex(), model.IndexOf(units[50]));
+        QCOMPARE(model.IndexOf(units[7]).data().toString(), QStringLiteral("Renamed 7"));
     }
 
     void aViewFollowsExpandedStateAndSelection()
