@@ -107,7 +107,7 @@ TEST_F(ImportTest, AnEditedCellChangesExactlyThatItem)
         {"1.2.", "new_name", "Erster Korps", "C Erster Korps [Erster Korps]",
          "1.2. I Corps: name \"I Corps\" -> \"Erster Korps\""},
         {"1.1.", "quality", "6", "L 4 6 0 Marshal Oren Vask [Marshal Oren Vask]",
-         "1.1. Marshal Oren Vask: quality 5 -> 6"},
+         "1.1. Marshal Oren Vask: leadership 5 -> 6"},
         {"1.1.", "third_value", "9", "L 4 5 9 Marshal Oren Vask [Marshal Oren Vask]",
          "1.1. Marshal Oren Vask: third_value 0 -> 9"},
         {"1.3.", "strength", "12", "X 12 0 Aldmark Depot [Aldmark Depot]", "1.3. Aldmark Depot: strength 10 -> 12"},
@@ -155,8 +155,8 @@ TEST_F(ImportTest, RowsThatCannotBeTakenAreSkippedWithWhy)
     };
     const Case cases[] = {
         {"1.2.2.2.2.", "outline", "1.9.9.", "row 10 (1.9.9.): no such outline"},
-        {"1.2.2.2.2.", "name", "First Foot", "row 10 (1.2.2.2.2.): name differs (the item is named \"1st Foot\")"},
-        {"1.2.2.2.2.", "kind", "leader", "row 10 (1.2.2.2.2.): kind differs (the item is a unit)"},
+        {"1.2.2.2.2.", "name", "First Foot", "row 10 (1.2.2.2.2.): name differs: the row has \"First Foot\", the item is named \"1st Foot\""},
+        {"1.2.2.2.2.", "kind", "leader", "row 10 (1.2.2.2.2.): kind differs: the row has \"leader\", the item is a unit"},
         // The class's maximum strength is the editor's clamp.
         {"1.2.2.2.2.", "strength", "41", "row 10 (1.2.2.2.2.): strength 41 out of range 0 to 40"},
         {"1.2.2.2.2.", "men", "4100", "row 10 (1.2.2.2.2.): men 4100 out of range 0 to 4000"},
@@ -167,7 +167,7 @@ TEST_F(ImportTest, RowsThatCannotBeTakenAreSkippedWithWhy)
         {"1.2.2.2.2.", "fanatic", "maybe", "row 10 (1.2.2.2.2.): unknown fanatic value \"maybe\" (1 or 0)"},
         {"1.2.2.2.2.", "picture", "10001", "row 10 (1.2.2.2.2.): picture 10001 out of range 0 to 10000"},
         {"1.2.2.2.2.", "third_value", "3", "row 10 (1.2.2.2.2.): a unit has no third_value"},
-        {"1.1.", "quality", "7", "row 3 (1.1.): quality 7 out of range 1 to 6"},
+        {"1.1.", "quality", "7", "row 3 (1.1.): leadership 7 out of range 1 to 6"},
         {"1.1.", "strength", "7", "row 3 (1.1.): a leader has no strength"},
         {"1.1.", "third_value", "40000", "row 3 (1.1.): third_value 40000 out of range 0 to 32767"},
         {"1.2.2.3.4.", "strength", "0", "row 17 (1.2.2.3.4.): strength 0 out of range 1 to 30"},
@@ -208,7 +208,7 @@ TEST_F(ImportTest, ColumnsAreFoundByTheirNamesInAnyOrder)
                                "  1.2.2.2.2. 1st Foot: strength 10 -> 12\n"
                                "  1.2.2.2.3. 2nd Foot: strength 8 -> 4\n"
                                "Skipped:\n"
-                               "  row 5 (): no such outline\n"
+                               "  row 5 is cut short\n"
                                "  row 7 (1.2.2.2.2.): the item has a row above already\n");
 
     for (const char* header : {"name,strength\r\n", "outline,strength\r\n", ""}) {
@@ -237,11 +237,11 @@ TEST_F(ImportTest, AcceptIsOneUndoStepAndCancelChangesNothing)
 
     port.ExpectOpenFile(path, request);
     port.ExpectDialog<CUpdateSpreadsheetDlg>([](CUpdateSpreadsheetDlg& dlg) {
-        EXPECT_EQ(dlg.Summary, "2 items change, 1 rows skipped");
-        EXPECT_EQ(dlg.Changes, std::vector<std::string>({"1.2.1. General Ilse Marrow: quality 4 -> 5",
+        EXPECT_EQ(dlg.Summary, "2 items change, 1 row skipped");
+        EXPECT_EQ(dlg.Changes, std::vector<std::string>({"1.2.1. General Ilse Marrow: leadership 4 -> 5",
                                                         "1.2.2.2.2. 1st Foot: strength 10 -> 12"}));
         EXPECT_EQ(dlg.Skipped, std::vector<std::string>(
-                                   {"row 6 (1.2.2.): name differs (the item is named \"1st Division\")"}));
+                                   {"row 6 (1.2.2.): name differs: the row has \"Someone else\", the item is named \"1st Division\""}));
         dlg.OnCancel();
     });
     UpdateFromSpreadsheet(Session(), port);

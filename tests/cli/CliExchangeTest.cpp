@@ -48,12 +48,12 @@ TEST(CliExchange, ImportPrintsTheUpdateAndFailsOnSkippedRows)
     replace("1.2.2.2.2.,5,unit,U ,1st Foot,LI,MK,10,", "1.2.2.2.2.,5,unit,U ,1st Foot,LI,MK,12,");
     replace("1.2.2.2.3.,5,unit,U ,2nd Foot,", "1.2.2.2.3.,5,unit,U ,Second Foot,");
     WriteWholeFile(csv.path, text);
-    const std::string report = "1 items change, 1 rows skipped\n"
+    const std::string report = "1 item changes, 1 row skipped\n"
                                "  1.2.2.2.2. 1st Foot: strength 10 -> 12\n"
                                "Skipped:\n"
-                               "  row 11 (1.2.2.2.3.): name differs (the item is named \"2nd Foot\")\n";
+                               "  row 11 (1.2.2.2.3.): name differs: the row has \"Second Foot\", the item is named \"2nd Foot\"\n";
     r = RunCli({"import", "csv", "--workspace", ws, csv.path, oob.path});
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 4);
     EXPECT_EQ(r.out, report);
     EXPECT_NE(r.err.find("rows were skipped; nothing written"), std::string::npos) << r.err;
     EXPECT_FALSE(std::ifstream(oob.path).good());
