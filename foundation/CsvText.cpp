@@ -1,5 +1,6 @@
 #include "foundation/CsvText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -99,6 +100,11 @@ bool SpreadsheetWouldChange(std::string_view field)
 {
     if (field.find_first_of(";\t") != std::string_view::npos)
         return true;
+    // A whole number as a spreadsheet writes it back ("4", "120") survives being read as one.
+    const bool plainWhole = !field.empty() && field.size() <= 15 && (field[0] != '0' || field.size() == 1) &&
+                            std::all_of(field.begin(), field.end(), IsDigit);
+    if (plainWhole)
+        return false;
     const std::string_view t = TrimBlanks(field);
     return LooksNumeric(t) || SameLetters(t, "TRUE") || SameLetters(t, "FALSE");
 }

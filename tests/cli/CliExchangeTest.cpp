@@ -94,4 +94,48 @@ TEST(CliExchange, CommandLineMistakesAndUnwritableFiles)
     }
 }
 
+TEST(CliExchange, ARefusedSpreadsheetHasAnExitStatusOfItsOwnAndWritesNothing)
+{
+    const std::string ws = Samples() + "/varnet.txt";
+    CTempPath csv("refused.csv"), oob("refused.oob");
+    ASSERT_EQ(RunCli({"export", "csv", "--workspace", ws, csv.path}).status, 0);
+    const std::string exported = ReadWholeFile(csv.path);
+    std::string edited = exported;
+    edited.replace(edited.find(",1st Foot,LI,MK,10,"), 19, ",1st Foot,LI,MK,12,");
+    std::string open = edited;
+    open.replace(open.find(",2nd Foot,"), 10, ",\"2nd Foot,");
+    struct Case
+    {
+        const char* what;
+        std::string csv;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a quote left open", open, "has no closing quote"},
+        {"a column given twice", "outline,name,strength,strength\r\n1.2.2.2.2.,1st Foot,12,12\r\n",
+         "the column \"strength\" twice"},
+        {"cut short", edited.substr(0, edited.find("1st Foot,LI,MK,12,") + 16), "rows were skipped; nothing written"},
+    };
+    for (const Case& c : cases) {
+        WriteWholeFile(csv.path, c.csv);
+        for (bool skipBadRows : {false, true}) {
+            std::vector<std::string> args = {"import", "csv", "--workspace", ws, csv.path, oob.path};
+            if (skipBadRows)
+                args.insert(args.begin() + 2, "--skip-bad-rows");
+            const CCliResult r = RunCli(args);
+            // A cut file gives up its rows but the cut one with --skip-bad-rows; a refused file gives up all.
+            const bool written = skipBadRows && std::string(c.what) == "cut short";
+            EXPECT_EQ(r.status, written ? 0 : 4) << c.what << r.err;
+            EXPECT_EQ(std::ifstream(oob.path).good(), written) << c.what;
+            if (!written) {
+                EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << r.err;
+            }
+            std::remove(oob.path.c_str());
+        }
+    }
+    const CCliResult help = RunCli({"--help"});
+    EXPECT_NE(help.out.find("4 import refused the spreadsheet or rows of it (nothing written)"), std::string::npos)
+        << help.out;
+}
+
 } // namespace
