@@ -1,6 +1,7 @@
 #include "foundation/CsvText.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -32,6 +33,13 @@ bool SameLetters(std::string_view text, std::string_view upper)
     return true;
 }
 
+constexpr auto NumberMarks = [] {
+    std::array<bool, 256> table{};
+    for (unsigned char c : std::string_view(" .,+-/:%$()"))
+        table[c] = true;
+    return table;
+}();
+
 // Digits with the marks of numbers, dates, times, amounts and percentages, as some locale reads them.
 bool LooksNumeric(std::string_view t)
 {
@@ -50,7 +58,7 @@ bool LooksNumeric(std::string_view t)
             if (exponent || i == 0 || !(IsDigit(t[i - 1]) || t[i - 1] == '.'))
                 return false;
             exponent = true;
-        } else if (std::string_view(" .,+-/:%$()").find(c) == std::string_view::npos) {
+        } else if (!NumberMarks[static_cast<unsigned char>(c)]) {
             return false;
         }
     }
@@ -98,13 +106,14 @@ void AppendCsvField(std::string& out, std::string_view field)
 
 bool SpreadsheetWouldChange(std::string_view field)
 {
-    if (field.find_first_of(";\t") != std::string_view::npos)
-        return true;
     // A whole number as a spreadsheet writes it back ("4", "120") survives being read as one.
     const bool plainWhole = !field.empty() && field.size() <= 15 && (field[0] != '0' || field.size() == 1) &&
                             std::all_of(field.begin(), field.end(), IsDigit);
     if (plainWhole)
         return false;
+    for (const char c : field)
+        if (c == ';' || c == '\t')
+            return true;
     const std::string_view t = TrimBlanks(field);
     return LooksNumeric(t) || SameLetters(t, "TRUE") || SameLetters(t, "FALSE");
 }
@@ -145,6 +154,27 @@ void AppendSpreadsheetText(std::string& out, std::string_view field)
         out += c;
     }
     out += '"';
+}
+
+bool SpreadsheetTextNeedsCare(std::string_view field)
+{
+    if (field.empty())
+        return false;
+    // Bytes that need quotes wherever they stand.
+    static constexpr auto separators = [] {
+        std::array<bool, 256> table{};
+        for (unsigned char c : {',', '"', '\r', '\n', ';', '\t'})
+            table[c] = true;
+        return table;
+    }();
+    for (const char c : field)
+        if (separators[static_cast<unsigned char>(c)])
+            return true;
+    // A letter first (other than the truth values') makes neither a number nor a formula.
+    const char first = field.front();
+    if ((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'))
+        return (first == 'T' || first == 't' || first == 'F' || first == 'f') && SpreadsheetWouldChange(field);
+    return NeedsFormulaGuard(field) || SpreadsheetWouldChange(field);
 }
 
 std::string_view SpreadsheetText(std::string_view field)

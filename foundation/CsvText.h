@@ -17,6 +17,9 @@ bool SpreadsheetWouldChange(std::string_view field);
 // A field starting with "=", "+", "-", "@", a tab or a CR is a formula to a spreadsheet (or made one by it); so is
 // one whose guard of a leading "'" would be taken away on reading.
 bool NeedsFormulaGuard(std::string_view field);
+// Whether AppendSpreadsheetText writes the field otherwise than as it stands (quoted or guarded): the usual name,
+// which starts with a letter and holds no separator, is told in one pass over its bytes.
+bool SpreadsheetTextNeedsCare(std::string_view field);
 // Appends a text field so that a spreadsheet keeps it: a formula guard "'" before it where it needs one, and in
 // quotes where it holds a separator or reads as a number.
 void AppendSpreadsheetText(std::string& out, std::string_view field);

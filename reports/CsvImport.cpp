@@ -377,9 +377,9 @@ public:
     {
         if (std::all_of(fields.begin(), fields.end(), [](std::string_view f) { return f.empty(); }))
             return; // a blank line
-        const std::string rowText = "row " + std::to_string(record);
+        const auto rowText = [record] { return "row " + std::to_string(record); };
         if (fields.size() < headerCells || cutAtEnd) {
-            update.skipped.push_back({record, rowText + " is cut short"});
+            update.skipped.push_back({record, rowText() + " is cut short"});
             return;
         }
         row = &fields;
@@ -396,26 +396,26 @@ public:
             // Moved among its siblings, or a sibling removed before it: the one item there that agrees.
             COobNode* found = FindAmongSiblings(outline, node, matched, number, nameAsNumber, why);
             if (!found) {
-                update.skipped.push_back({record, rowText + " (" + outline + "): " + why});
+                update.skipped.push_back({record, rowText() + " (" + outline + "): " + why});
                 return;
             }
             node = found;
-            update.notes.push_back(rowText + " (" + outline + "): taken as " + matched +
+            update.notes.push_back(rowText() + " (" + outline + "): taken as " + matched +
                                    ", the item there of its name, kind, type and weapon");
         }
         if (nameAsNumber)
-            update.notes.push_back(rowText + " (" + matched + "): name read as a number by the spreadsheet (" +
+            update.notes.push_back(rowText() + " (" + matched + "): name read as a number by the spreadsheet (" +
                                    Quoted(std::string(Cell(C::Name))) + " for " + Quoted(node->Item()->name) +
                                    ")");
         if (seen.size() <= number)
             seen.resize(std::max(number + 1, seen.size() * 2), false);
         if (seen[number]) {
-            update.skipped.push_back({record, rowText + " (" + matched + "): the item has a row above already"});
+            update.skipped.push_back({record, rowText() + " (" + matched + "): the item has a row above already"});
             return;
         }
         ReadItem(*node);
         if (!problem.empty()) {
-            update.skipped.push_back({record, rowText + " (" + matched + "): " + problem});
+            update.skipped.push_back({record, rowText() + " (" + matched + "): " + problem});
             return;
         }
         seen[number] = true;
@@ -534,19 +534,19 @@ private:
         if (!problem.empty() || !Given(c))
             return std::nullopt;
         const CWhole value = ParseWhole(Cell(c));
-        const std::string name = FieldName(item, c);
+        const std::string_view name = FieldName(item, c);
         if (value.what == CWhole::Huge) {
-            problem = name + " " + std::string(Trimmed(Cell(c))) + " out of range " + RangeText(range);
+            problem = std::string(name) + " " + std::string(Trimmed(Cell(c))) + " out of range " + RangeText(range);
             return std::nullopt;
         }
         if (!value) {
-            problem = "unknown " + name + " value \"" + std::string(Cell(c)) + "\"";
+            problem = "unknown " + std::string(name) + " value \"" + std::string(Cell(c)) + "\"";
             return std::nullopt;
         }
         if (*value == current)
             return std::nullopt;
         if (*value < range.low || *value > range.high) {
-            problem = name + " " + std::to_string(*value) + " out of range " + RangeText(range);
+            problem = std::string(name) + " " + std::to_string(*value) + " out of range " + RangeText(range);
             return std::nullopt;
         }
         return *value;
@@ -686,7 +686,7 @@ private:
 
     // The men given, or none when the row gives none or the same as the strength makes; a bad value sets the
     // problem.
-    std::optional<long long> GivenMen(const CItem& item, long long men, CRange range)
+    std::optional<long long> GivenMen(long long men, CRange range)
     {
         if (!problem.empty() || !Given(C::Men))
             return std::nullopt;
@@ -699,7 +699,6 @@ private:
             problem = "unknown men value \"" + std::string(Cell(C::Men)) + "\"";
             return std::nullopt;
         }
-        (void)item;
         if (*given == men)
             return std::nullopt;
         return *given;
@@ -712,7 +711,7 @@ private:
         const CRange menRange{points.low * perPoint, points.high * perPoint};
         if (auto v = Changed(item, C::Strength, strength, points)) {
             // Men changed as well, to other than the new strength makes: which of the two was meant is unknown.
-            const std::optional<long long> men = GivenMen(item, perPoint * strength, menRange);
+            const std::optional<long long> men = GivenMen(perPoint * strength, menRange);
             if (!problem.empty())
                 return;
             if (men && *men != perPoint * *v) {
@@ -725,7 +724,7 @@ private:
             store(*v);
             return;
         }
-        const std::optional<long long> given = GivenMen(item, perPoint * strength, menRange);
+        const std::optional<long long> given = GivenMen(perPoint * strength, menRange);
         if (!given)
             return;
         if (perPoint <= 0) {

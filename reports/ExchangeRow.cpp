@@ -102,15 +102,8 @@ private:
     {
         const auto i = static_cast<std::size_t>(c);
         row.end[i] = static_cast<std::uint32_t>(row.text.size());
-        if (text && !row.needsQuotes) {
-            const std::string_view cell = row[c];
-            for (const char ch : cell)
-                if (ch == ',' || ch == '"' || ch == '\r' || ch == '\n' || ch == ';' || ch == '\t') {
-                    row.needsQuotes = true;
-                    break;
-                }
-            row.needsQuotes = row.needsQuotes || NeedsFormulaGuard(cell) || SpreadsheetWouldChange(cell);
-        }
+        if (text && !row.needsQuotes)
+            row.needsQuotes = SpreadsheetTextNeedsCare(row[c]);
         next = i + 1;
     }
 

@@ -142,6 +142,7 @@ TEST(CsvText, TextCellsAreWrittenSoThatASpreadsheetKeepsThem)
         std::string out;
         AppendSpreadsheetText(out, c.field);
         EXPECT_EQ(out, c.written) << c.field;
+        EXPECT_EQ(SpreadsheetTextNeedsCare(c.field), out != c.field) << c.field;
         // Read back exactly: the guard taken away again, and only that.
         const Rows rows = ReadAll(out + "\r\n");
         ASSERT_EQ(rows.size(), 1u) << c.field;
