@@ -65,9 +65,19 @@ bool LooksNumeric(std::string_view t)
     return digit;
 }
 
-bool IsLineEnd(char c)
+// The bytes that end an unquoted field.
+constexpr auto FieldStops = [] {
+    std::array<bool, 256> table{};
+    table[static_cast<unsigned char>(',')] = table[static_cast<unsigned char>('\r')] =
+        table[static_cast<unsigned char>('\n')] = true;
+    return table;
+}();
+
+std::size_t FieldEnd(std::string_view text, std::size_t at)
 {
-    return c == '\r' || c == '\n';
+    while (at < text.size() && !FieldStops[static_cast<unsigned char>(text[at])])
+        ++at;
+    return at;
 }
 
 // The lines a text runs over: CRLF, CR and LF each end one.
@@ -310,9 +320,7 @@ bool CCsvReader::Next(std::vector<std::string_view>& fields)
                 unclosed = fields.size();
                 unclosedLine = openLine;
             }
-            std::size_t stop = at;
-            while (stop < text.size() && text[stop] != ',' && !IsLineEnd(text[stop]))
-                ++stop;
+            const std::size_t stop = FieldEnd(text, at);
             if (doubled || stop > closing) {
                 // Unquoted into the buffer: a doubled quote, or text after the closing quote.
                 if (!doubled)
@@ -327,9 +335,7 @@ bool CCsvReader::Next(std::vector<std::string_view>& fields)
             at = stop;
         } else {
             // A plain loop: a search for any of three characters costs a call for each byte.
-            std::size_t stop = at;
-            while (stop < text.size() && text[stop] != ',' && !IsLineEnd(text[stop]))
-                ++stop;
+            const std::size_t stop = FieldEnd(text, at);
             field = text.substr(at, stop - at);
             at = stop;
         }

@@ -193,6 +193,9 @@ std::optional<bool> ParseFlag(std::string_view text)
 // Whether text is what the editor shows for the bytes; valid UTF-8 (nearly every name) shows as it is.
 bool SameShown(std::string_view text, const std::string& bytes)
 {
+    // The text is UTF-8 (the file's whole text was checked or converted), so bytes equal to it show as it.
+    if (text == bytes)
+        return true;
     const bool ascii =
         std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     return ascii || IsValidUtf8(bytes) ? text == bytes : text == DisplayText(bytes);
@@ -201,6 +204,8 @@ bool SameShown(std::string_view text, const std::string& bytes)
 // The same for a key, whose blanks at either end a spreadsheet may have dropped.
 bool SameKey(std::string_view text, const std::string& bytes)
 {
+    if (text == bytes)
+        return true;
     const bool ascii =
         std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     return Trimmed(text) == Trimmed(ascii || IsValidUtf8(bytes) ? bytes : DisplayText(bytes));
@@ -257,14 +262,14 @@ std::string RangeText(CRange r)
 }
 
 // The editable columns of an item's kind.
-std::array<bool, ExchangeColumnCount> EditableColumns(const CItem& item)
+std::array<bool, ExchangeColumnCount> EditableColumns(RecordKind kind)
 {
     std::array<bool, ExchangeColumnCount> has{};
     auto set = [&](std::initializer_list<C> columns) {
         for (C c : columns)
             has[static_cast<std::size_t>(c)] = true;
     };
-    switch (item.Kind()) {
+    switch (kind) {
     case RecordKind::Unit:
     case RecordKind::Ship:
         set({C::Strength, C::Men, C::Quality, C::Fanatic, C::Picture, C::Icon});
@@ -385,7 +390,8 @@ public:
         row = &fields;
         problem.clear();
         work.reset();
-        change = CItemUpdate{};
+        // Only what a row fills; the values past the count are never read.
+        change.valueCount = 0;
         const std::string outline = NormalOutline(Cell(C::Outline));
         std::size_t number = 0;
         COobNode* node = outlines.Find(outline, number);
@@ -534,19 +540,19 @@ private:
         if (!problem.empty() || !Given(c))
             return std::nullopt;
         const CWhole value = ParseWhole(Cell(c));
-        const std::string_view name = FieldName(item, c);
+        if (value && *value == current)
+            return std::nullopt;
+        const std::string name = FieldName(item, c);
         if (value.what == CWhole::Huge) {
-            problem = std::string(name) + " " + std::string(Trimmed(Cell(c))) + " out of range " + RangeText(range);
+            problem = name + " " + std::string(Trimmed(Cell(c))) + " out of range " + RangeText(range);
             return std::nullopt;
         }
         if (!value) {
-            problem = "unknown " + std::string(name) + " value \"" + std::string(Cell(c)) + "\"";
+            problem = "unknown " + name + " value \"" + std::string(Cell(c)) + "\"";
             return std::nullopt;
         }
-        if (*value == current)
-            return std::nullopt;
         if (*value < range.low || *value > range.high) {
-            problem = std::string(name) + " " + std::to_string(*value) + " out of range " + RangeText(range);
+            problem = name + " " + std::to_string(*value) + " out of range " + RangeText(range);
             return std::nullopt;
         }
         return *value;
@@ -555,7 +561,14 @@ private:
     void ReadItem(COobNode& node)
     {
         const CItem& item = *node.Item();
-        const auto editable = EditableColumns(item);
+        // Per kind, made once: the update reads it for every row.
+        static const auto byKind = [] {
+            std::array<std::array<bool, ExchangeColumnCount>, 256> table{};
+            for (std::size_t k = 0; k < table.size(); ++k)
+                table[k] = EditableColumns(static_cast<RecordKind>(k));
+            return table;
+        }();
+        const auto& editable = byKind[static_cast<std::size_t>(item.Kind())];
         for (C c : {C::Strength, C::Men, C::Quality, C::Fanatic, C::Picture, C::Icon, C::ThirdValue})
             if (!editable[static_cast<std::size_t>(c)] && Given(c)) {
                 problem = std::string("a ") + ExchangeKindName(item) + " has no " + FieldName(item, c);
