@@ -179,6 +179,9 @@ CWhole ParseWhole(std::string_view text)
 
 std::optional<bool> ParseFlag(std::string_view text)
 {
+    // As the export writes it, without a copy.
+    if (text == "0" || text == "1")
+        return text == "1";
     std::string t;
     for (char c : text)
         if (c != ' ')
