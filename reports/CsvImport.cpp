@@ -496,17 +496,38 @@ private:
         if (!parent)
             return nullptr;
         COobNode* found = nullptr;
-        std::size_t place = 0, foundPlace = 0, others = 0;
+        std::size_t foundPlace = 0, others = 0;
         bool asNumber = false;
-        for (COobNode* child = parent->FirstChild(); child; child = child->NextSibling()) {
-            ++place;
+        auto consider = [&](COobNode* child, std::size_t place) {
             bool byNumber = false;
             if (child == node || !child->Item() || !Mismatch(*child->Item(), byNumber).empty())
-                continue;
+                return;
             ++others;
             found = child;
             foundPlace = place;
             asNumber = byNumber;
+        };
+        const std::string_view name = TextCell(C::Name);
+        if (SpreadsheetNumber(name)) {
+            // A number may stand for a name of another form ("7" for "007"): every sibling is looked at.
+            std::size_t place = 0;
+            for (COobNode* child = parent->FirstChild(); child; child = child->NextSibling())
+                consider(child, ++place);
+        } else {
+            // By name, so that a file whose rows all moved on by one is not read in time growing with the square
+            // of the siblings.
+            auto& byName = siblingsByName[parent];
+            if (byName.empty()) {
+                std::size_t place = 0;
+                for (COobNode* child = parent->FirstChild(); child; child = child->NextSibling())
+                    if (child->Item())
+                        byName.emplace(DisplayText(child->Item()->name), CSibling{child, ++place});
+                    else
+                        ++place;
+            }
+            const auto [from, to] = byName.equal_range(std::string(name));
+            for (auto it = from; it != to; ++it)
+                consider(it->second.node, it->second.place);
         }
         if (others > 1) {
             why += "; " + std::to_string(others) + " other items " +
@@ -804,6 +825,13 @@ private:
     std::size_t newNameColumn = None;
     std::size_t headerCells = 0; // up to the last named column: a row with fewer is cut short
     std::vector<bool> seen; // by the node's number in tree order
+    struct CSibling
+    {
+        COobNode* node;
+        std::size_t place; // from 1 among its siblings
+    };
+    // The children of a parent by the names they show, made when a row is first looked for among them.
+    std::unordered_map<const COobNode*, std::unordered_multimap<std::string, CSibling>> siblingsByName;
     const std::vector<std::string_view>* row = nullptr;
     std::string problem;
     CItemUpdate change; // the values noted for the row being read
