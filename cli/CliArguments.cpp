@@ -87,7 +87,7 @@ const char* CliUsageText()
            "  export   write every item with its values to OUT as a spreadsheet (csv) or as nested data (json)\n"
            "  import   update the items from the spreadsheet CSV (of the exported columns) as Options > Update\n"
            "           from spreadsheet does, print what changes and which rows are skipped and why, and write\n"
-           "           the order of battle to OUT; a skipped row fails the command (exit status 1) unless\n"
+           "           the order of battle to OUT; a skipped row fails the command (exit status 4) unless\n"
            "           --skip-bad-rows is given\n"
            "\n"
            "Options:\n"
@@ -104,7 +104,7 @@ const char* CliUsageText()
            "\n"
            "Warnings about the order of battle go to standard error, one per line.\n"
            "Exit status: 0 loaded (and written), 1 a file cannot be opened or written, 2 usage error,\n"
-           "3 the target file's load error.\n";
+           "3 the target file's load error, 4 import refused the spreadsheet or rows of it (nothing written).\n";
     return text.c_str();
 }
 

@@ -171,7 +171,7 @@ int ImportSpreadsheet(const CCliArguments& args, CSession& session, std::FILE* o
     CSpreadsheetUpdate update = ReadSpreadsheetUpdate(text, session);
     if (!update.error.empty()) {
         Fail(err, "cannot update from the spreadsheet", args.spreadsheet, update.error);
-        return CliExit::CannotOpen;
+        return CliExit::SpreadsheetRefused;
     }
     // Names come from the files: each line is printed with its control characters escaped.
     const std::string report = update.Report();
@@ -181,7 +181,7 @@ int ImportSpreadsheet(const CCliArguments& args, CSession& session, std::FILE* o
     }
     if (!update.skipped.empty() && !args.skipBadRows) {
         Print(err, "brondel-cli: rows were skipped; nothing written (--skip-bad-rows writes the other changes)\n");
-        return CliExit::CannotOpen;
+        return CliExit::SpreadsheetRefused;
     }
     ApplySpreadsheetUpdate(session, update);
     if (!session.Oob()->SaveFile(args.out, session.Tree())) {

@@ -1,6 +1,8 @@
 #include "foundation/DisplayText.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -26,27 +28,8 @@ int ToCp1252(char32_t c)
     return -1;
 }
 
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // Decodes one character at i (which it moves on); false on a malformed sequence.
-bool NextUtf8(const std::string& s, std::size_t& i, char32_t& c)
+bool NextUtf8(std::string_view s, std::size_t& i, char32_t& c)
 {
     auto b = static_cast<unsigned char>(s[i]);
     int extra;
@@ -88,13 +71,41 @@ bool HasNonAscii(const std::string& s)
 
 } // namespace
 
-bool IsValidUtf8(const std::string& bytes)
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool IsValidUtf8(std::string_view bytes)
 {
     std::size_t i = 0;
     char32_t c = 0;
-    while (i < bytes.size())
-        if (!NextUtf8(bytes, i, c))
+    while (i < bytes.size()) {
+        // Eight ASCII bytes at a time: a large file is nearly all ASCII.
+        while (i + 8 <= bytes.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + i, 8);
+            if (word & 0x8080808080808080ull)
+                break;
+            i += 8;
+        }
+        if (i < bytes.size() && !NextUtf8(bytes, i, c))
             return false;
+    }
     return true;
 }
 
@@ -189,4 +200,42 @@ std::size_t ShownLength(const std::string& text)
     for (char c : text)
         n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return n;
+}
+
+namespace {
+
+bool IsInvisible(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x34F || c == 0x61C || c == 0x115F ||
+           c == 0x1160 || c == 0x17B4 || c == 0x17B5 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0x3164 ||
+           c == 0xFEFF || c == 0xFFA0;
+}
+
+} // namespace
+
+std::string VisibleText(const std::string& text)
+{
+    const std::string shown = DisplayText(text);
+    std::string out;
+    out.reserve(shown.size());
+    std::size_t i = 0;
+    while (i < shown.size()) {
+        const std::size_t from = i;
+        char32_t c = 0;
+        NextUtf8(shown, i, c);
+        if (!IsInvisible(c)) {
+            out.append(shown, from, i - from);
+            continue;
+        }
+        char escaped[12];
+        if (c == '\t' || c == '\r' || c == '\n')
+            std::snprintf(escaped, sizeof escaped, "\\%c", c == '\t' ? 't' : c == '\r' ? 'r' : 'n');
+        else if (c < 0x80)
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(c));
+        else
+            std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(c));
+        out += escaped;
+    }
+    return out;
 }

@@ -3,9 +3,13 @@
 // as Windows-1252 otherwise; a name the user typed is stored so that it shows again the same way, and a name the
 // user left alone keeps its bytes.
 #include <string>
+#include <string_view>
 
 // Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values above U+10FFFF).
-bool IsValidUtf8(const std::string& bytes);
+bool IsValidUtf8(std::string_view bytes);
+
+// Appends the character c in UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
 
 // The bytes as UTF-8 for showing: unchanged when valid UTF-8, else read as Windows-1252 (its five unassigned
 // bytes stand for the control characters of the same value, so every byte shows as something).
@@ -32,3 +36,8 @@ std::string OneLine(const std::string& text);
 std::string LineName(const std::string& text);
 // The same for a field of a '|'-separated line, where a '|' or a tab would end the field early.
 std::string OneField(const std::string& text);
+
+// The text (UTF-8, or shown as DisplayText shows it) with the characters one cannot see written out: a tab, a CR
+// and a LF as "\t", "\r", "\n", other control characters as "\xHH" or "\u0085", blanks other than the plain one
+// and characters of no width as "\u00A0", "\u200B", ... So two texts that look alike show where they differ.
+std::string VisibleText(const std::string& text);

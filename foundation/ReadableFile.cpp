@@ -44,6 +44,10 @@ bool IsReadableRegularFile(const std::string& path)
 bool ReadWholeFile(const std::string& path, std::string& content, ReadFailure& why)
 {
     content.clear();
+    // Room for the whole file at once: growing by doubling copies a large file over and over.
+    CFileStatus status;
+    if (StatusOfPath(path, status) && status.regular && status.size < content.max_size())
+        content.reserve(static_cast<std::size_t>(status.size));
     if (ReadFileInBlocks(path, [&content](std::string_view block) { content.append(block); }, why))
         return true;
     content.clear();

@@ -1,6 +1,7 @@
 // Any bytes as a spreadsheet read against the sample order of battle: the update never crashes or reads outside
-// the text, the CSV reader's views and strings agree, the updated tree's own export reads back without a change
-// or a skipped row, and undo brings the sample back as it was.
+// the text, the CSV reader's views and strings agree (and on how each record ended), a refused file brings no
+// change, the updated tree's own export reads back without a change or a skipped row, and undo brings the sample
+// back as it was.
 #include "catalogue/Catalogue.h"
 #include "foundation/CsvText.h"
 #include "foundation/LineReader.h"
@@ -38,6 +39,14 @@ void CheckReader(std::string_view text)
         for (std::size_t i = 0; i < v.size(); ++i)
             if (s[i] != v[i])
                 std::abort();
+        if (views.LineNumber() != strings.LineNumber() || views.EndedWithLineEnd() != strings.EndedWithLineEnd() ||
+            views.UnclosedField() != strings.UnclosedField() || views.SpanningField() != strings.SpanningField())
+            std::abort();
+        // A field that holds a line end or runs to the end names the line it opened on, which is one of the
+        // record's.
+        if ((views.SpanningField() != CCsvReader::None && views.SpanningLine() < views.LineNumber()) ||
+            (views.UnclosedField() != CCsvReader::None && views.UnclosedLine() < views.LineNumber()))
+            std::abort();
     }
     if (strings.Next(s))
         std::abort();
@@ -67,6 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CSpreadsheetUpdate update = ReadSpreadsheetUpdate(text, session);
     if (update.Report().empty())
+        std::abort();
+    if (!update.error.empty() && (!update.changes.empty() || !update.skipped.empty()))
         std::abort();
     const bool changes = !update.changes.empty();
     ApplySpreadsheetUpdate(session, update);

@@ -61,15 +61,23 @@ QtUpdateSpreadsheetView::QtUpdateSpreadsheetView(CUpdateSpreadsheetDlg& d, QWidg
     skipped = MakeList(this, "Skipped", dlg.Skipped);
     auto* skippedLabel = new QLabel(QStringLiteral("Skipped rows"), this);
     skippedLabel->setObjectName(QStringLiteral("SkippedLabel"));
+    notes = MakeList(this, "Notes", dlg.Notes);
+    auto* notesLabel = new QLabel(QStringLiteral("Notes"), this);
+    notesLabel->setObjectName(QStringLiteral("NotesLabel"));
+    notes->setVisible(!dlg.Notes.empty());
+    notesLabel->setVisible(!dlg.Notes.empty());
 
     QHBoxLayout* buttons = AcceptCancelRow(this, [this] { dlg.OnAccept(); }, [this] { dlg.OnCancel(); });
     accept = findChild<QPushButton*>(QStringLiteral("Accept"));
+    cancel = findChild<QPushButton*>(QStringLiteral("Cancel"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary);
     layout->addWidget(changes, 2);
     layout->addWidget(skippedLabel);
     layout->addWidget(skipped, 1);
+    layout->addWidget(notesLabel);
+    layout->addWidget(notes, 1);
     layout->addLayout(buttons);
 }
 
@@ -77,4 +85,8 @@ void QtUpdateSpreadsheetView::ShowFields()
 {
     summary->setText(QString::fromStdString(dlg.Summary));
     accept->setEnabled(dlg.AcceptEnabled());
+    // Enter never applies a file with refused rows.
+    accept->setDefault(dlg.AcceptIsDefault());
+    accept->setAutoDefault(dlg.AcceptIsDefault());
+    cancel->setDefault(!dlg.AcceptIsDefault());
 }

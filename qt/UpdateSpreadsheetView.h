@@ -1,5 +1,6 @@
 #pragma once
-// The view of "Update from spreadsheet": the summary, the changes and the skipped rows, Accept and Cancel.
+// The view of "Update from spreadsheet": the summary, the changes, the skipped rows and the notes, Accept and
+// Cancel (the default button while rows are skipped).
 #include "qt/DialogView.h"
 
 class CUpdateSpreadsheetDlg;
@@ -20,5 +21,7 @@ private:
     QLabel* summary = nullptr;
     QListView* changes = nullptr;
     QListView* skipped = nullptr;
+    QListView* notes = nullptr;
     QPushButton* accept = nullptr;
+    QPushButton* cancel = nullptr;
 };

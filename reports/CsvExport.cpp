@@ -15,10 +15,12 @@ void AppendRow(std::string& out, const CExchangeRow& row)
         for (std::size_t c = 0; c < ExchangeColumnCount; ++c) {
             if (c)
                 out += ',';
-            // Numbers never need quotes.
+            // Numbers never need quotes; outline numbers and kinds are the program's own texts.
             const auto column = static_cast<ExchangeColumn>(c);
-            if (IsTextColumn(column))
+            if (column == ExchangeColumn::Outline || column == ExchangeColumn::Kind)
                 AppendCsvField(out, row[column]);
+            else if (IsTextColumn(column))
+                AppendSpreadsheetText(out, row[column]);
             else
                 out += row[column];
         }

@@ -8,6 +8,7 @@
 #include "editors/EditVesselDlg.h"
 #include "foundation/CsvText.h"
 #include "foundation/DisplayText.h"
+#include "foundation/TextEncoding.h"
 #include "model/Leader.h"
 #include "model/LineReadBack.h"
 #include "model/Ship.h"
@@ -47,6 +48,18 @@ public:
             Step();
             return found;
         }
+        if (index.empty())
+            BuildIndex();
+        auto found = index.find(outline);
+        if (found == index.end())
+            return nullptr;
+        number = found->second.number;
+        return found->second.node;
+    }
+
+    // The same by the index alone, leaving the walk along the rows where it is.
+    COobNode* Lookup(const std::string& outline, std::size_t& number)
+    {
         if (index.empty())
             BuildIndex();
         auto found = index.find(outline);
@@ -106,41 +119,70 @@ private:
     std::unordered_map<std::string, CEntry> index;
 };
 
+std::string_view Trimmed(std::string_view text);
+
 // A spreadsheet may show "1." as the number 1 and save it so: the point at the end is put back.
 std::string NormalOutline(std::string_view text)
 {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    std::string outline(text);
+    std::string outline(Trimmed(text));
     if (!outline.empty() && outline.back() != '.')
         outline += '.';
     return outline;
 }
 
-// A whole number as a spreadsheet writes it: digits with an optional sign, perhaps as "12.0".
-std::optional<long long> ParseWhole(std::string_view text)
+std::string_view Trimmed(std::string_view text)
 {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
+    return text;
+}
+
+// A whole number as a spreadsheet writes it: digits with an optional sign, perhaps as "12.0"; one too large for
+// any field is out of range rather than unknown.
+struct CWhole
+{
+    enum { Unknown, Whole, Huge } what = Unknown;
+    long long value = 0;
+    explicit operator bool() const { return what == Whole; }
+    long long operator*() const { return value; }
+};
+
+CWhole ParseWhole(std::string_view text)
+{
+    text = Trimmed(text);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
-    long long whole = 0;
-    const char* end = text.data() + text.size();
-    if (auto r = std::from_chars(text.data(), end, whole); r.ec == std::errc() && r.ptr == end && !text.empty())
+    CWhole whole;
+    if (text.empty())
         return whole;
+    const char* end = text.data() + text.size();
+    if (auto r = std::from_chars(text.data(), end, whole.value); r.ptr == end) {
+        if (r.ec == std::errc())
+            whole.what = CWhole::Whole;
+        else if (r.ec == std::errc::result_out_of_range)
+            whole.what = CWhole::Huge;
+        return whole;
+    }
     double value = 0;
-    if (auto r = std::from_chars(text.data(), end, value);
-        r.ec == std::errc() && r.ptr == end && !text.empty() && value == std::trunc(value) && std::fabs(value) < 1e15)
-        return static_cast<long long>(value);
-    return std::nullopt;
+    if (auto r = std::from_chars(text.data(), end, value); r.ptr == end && value == std::trunc(value)) {
+        if (r.ec == std::errc::result_out_of_range || (r.ec == std::errc() && std::isfinite(value) &&
+                                                       std::fabs(value) >= 1e15))
+            whole.what = CWhole::Huge;
+        else if (r.ec == std::errc() && std::isfinite(value)) {
+            whole.what = CWhole::Whole;
+            whole.value = static_cast<long long>(value);
+        }
+    }
+    return whole;
 }
 
 std::optional<bool> ParseFlag(std::string_view text)
 {
+    // As the export writes it, without a copy.
+    if (text == "0" || text == "1")
+        return text == "1";
     std::string t;
     for (char c : text)
         if (c != ' ')
@@ -155,9 +197,55 @@ std::optional<bool> ParseFlag(std::string_view text)
 // Whether text is what the editor shows for the bytes; valid UTF-8 (nearly every name) shows as it is.
 bool SameShown(std::string_view text, const std::string& bytes)
 {
+    // The text is UTF-8 (the file's whole text was checked or converted), so bytes equal to it show as it.
+    if (text == bytes)
+        return true;
     const bool ascii =
         std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     return ascii || IsValidUtf8(bytes) ? text == bytes : text == DisplayText(bytes);
+}
+
+// The same for a key, whose blanks at either end a spreadsheet may have dropped.
+bool SameKey(std::string_view text, const std::string& bytes)
+{
+    if (text == bytes)
+        return true;
+    const bool ascii =
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return Trimmed(text) == Trimmed(ascii || IsValidUtf8(bytes) ? bytes : DisplayText(bytes));
+}
+
+// A name a spreadsheet reads as a number ("007", "1e3") saved back in its number form ("7", "1000").
+bool SameNumberForm(std::string_view text, const std::string& bytes)
+{
+    const std::string shown = DisplayText(bytes);
+    if (!SpreadsheetWouldChange(shown) && !NeedsFormulaGuard(shown))
+        return false;
+    const std::optional<double> name = SpreadsheetNumber(shown);
+    const std::optional<double> cell = SpreadsheetNumber(text);
+    return name && cell && (*name == *cell || std::fabs(*name - *cell) <= 1e-12 * std::fabs(*name));
+}
+
+// "\"text\"" with what cannot be seen written out.
+std::string Quoted(const std::string& text)
+{
+    return "\"" + VisibleText(text) + "\"";
+}
+
+// Header names match without regard to case, blanks and underscores ("Third Value" is third_value).
+std::string HeaderKey(std::string_view header)
+{
+    std::string key;
+    for (char c : header)
+        if (c != ' ' && c != '_' && c != '\t')
+            key += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return key;
+}
+
+// "1 item", "2 items".
+std::string Count(std::size_t n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 std::size_t CharacterCount(const std::string& utf8)
@@ -178,14 +266,14 @@ std::string RangeText(CRange r)
 }
 
 // The editable columns of an item's kind.
-std::array<bool, ExchangeColumnCount> EditableColumns(const CItem& item)
+std::array<bool, ExchangeColumnCount> EditableColumns(RecordKind kind)
 {
     std::array<bool, ExchangeColumnCount> has{};
     auto set = [&](std::initializer_list<C> columns) {
         for (C c : columns)
             has[static_cast<std::size_t>(c)] = true;
     };
-    switch (item.Kind()) {
+    switch (kind) {
     case RecordKind::Unit:
     case RecordKind::Ship:
         set({C::Strength, C::Men, C::Quality, C::Fanatic, C::Picture, C::Icon});
@@ -207,20 +295,77 @@ std::array<bool, ExchangeColumnCount> EditableColumns(const CItem& item)
     return has;
 }
 
+// The name a value has in its item's editor where it differs from its column's: a leader's quality is its
+// leadership.
+const char* FieldName(const CItem& item, C c)
+{
+    return item.IsLeader() && c == C::Quality ? "leadership" : ExchangeColumnName(c);
+}
+
+// Whether a quoted cell that holds a line end runs on into what reads as further rows: a line of it holds as many
+// cells as the header, so its closing quote is likely missing.
+bool RunsIntoRows(std::string_view cell, std::size_t headerCells)
+{
+    const std::size_t commas = std::max<std::size_t>(headerCells, 2) - 1;
+    std::size_t at = cell.find_first_of("\r\n");
+    while (at != std::string_view::npos) {
+        const std::size_t start = at + 1;
+        std::size_t end = cell.find_first_of("\r\n", start);
+        const std::string_view line = cell.substr(start, end == std::string_view::npos ? end : end - start);
+        if (static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) >= commas)
+            return true;
+        at = end;
+    }
+    return false;
+}
+
+// A quote that swallows the rows after it: an error of the whole file, naming the line where it opened.
+std::string QuoteFault(const CCsvReader& reader, const std::vector<std::string_view>& fields, std::size_t headerCells)
+{
+    if (reader.UnclosedField() != CCsvReader::None)
+        return "The quoted cell opened on line " + std::to_string(reader.UnclosedLine()) +
+               " has no closing quote: it runs to the end of the file.";
+    if (reader.SpanningField() != CCsvReader::None && RunsIntoRows(fields[reader.SpanningField()], headerCells))
+        return "The quoted cell opened on line " + std::to_string(reader.SpanningLine()) +
+               " runs past the end of its line into what reads as further rows: its closing quote is missing.";
+    return {};
+}
+
 class CRowReader
 {
 public:
     CRowReader(const CSession& s, CSpreadsheetUpdate& u) : session(s), update(u), outlines(s.Tree()) {}
 
+    std::size_t HeaderCells() const { return headerCells; }
+
     bool ReadHeader(const std::vector<std::string_view>& header)
     {
         columns.fill(None);
+        std::vector<std::string> keys(ExchangeColumnCount);
+        for (std::size_t c = 0; c < ExchangeColumnCount; ++c)
+            keys[c] = HeaderKey(ExchangeColumnName(static_cast<C>(c)));
+        const std::string newNameKey = HeaderKey(NewNameColumn);
         for (std::size_t i = 0; i < header.size(); ++i) {
-            const C c = FindExchangeColumn(header[i]);
-            if (c != C::Count && columns[static_cast<std::size_t>(c)] == None)
-                columns[static_cast<std::size_t>(c)] = i;
-            else if (header[i] == NewNameColumn && newNameColumn == None)
-                newNameColumn = i;
+            if (!Trimmed(header[i]).empty())
+                headerCells = i + 1;
+            const std::string key = HeaderKey(header[i]);
+            std::size_t* column = nullptr;
+            const char* name = NewNameColumn;
+            for (std::size_t c = 0; c < ExchangeColumnCount && !column; ++c)
+                if (key == keys[c]) {
+                    column = &columns[c];
+                    name = ExchangeColumnName(static_cast<C>(c));
+                }
+            if (!column && key == newNameKey)
+                column = &newNameColumn;
+            if (!column)
+                continue;
+            if (*column != None) {
+                update.error = std::string("The spreadsheet has the column \"") + name + "\" twice (columns " +
+                               std::to_string(*column + 1) + " and " + std::to_string(i + 1) + ").";
+                return false;
+            }
+            *column = i;
         }
         // Spreadsheets set to some languages save with semicolons (or tabs) between the cells.
         if (header.size() == 1 && header[0].find_first_of(";\t") != std::string_view::npos) {
@@ -235,39 +380,61 @@ public:
         return true;
     }
 
-    void Read(const std::vector<std::string_view>& fields, std::size_t record)
+    // cutAtEnd: the record is the last of the text, without a line end, and its last cell holds a value that
+    // may have been cut.
+    void Read(const std::vector<std::string_view>& fields, std::size_t record, bool cutAtEnd)
     {
         if (std::all_of(fields.begin(), fields.end(), [](std::string_view f) { return f.empty(); }))
             return; // a blank line
+        const auto rowText = [record] { return "row " + std::to_string(record); };
+        if (fields.size() < headerCells || cutAtEnd) {
+            update.skipped.push_back({record, rowText() + " is cut short"});
+            return;
+        }
         row = &fields;
         problem.clear();
         work.reset();
-        change = CItemUpdate{};
+        // Only what a row fills; the values past the count are never read.
+        change.valueCount = 0;
         const std::string outline = NormalOutline(Cell(C::Outline));
         std::size_t number = 0;
         COobNode* node = outlines.Find(outline, number);
-        if (node && node->Item())
-            ReadItem(*node);
-        else
-            problem = "no such outline";
-        if (problem.empty() && work)
-            problem = ReadBackRefusal(*work);
-        if (!problem.empty()) {
-            update.skipped.push_back({record, "row " + std::to_string(record) + " (" + outline + "): " + problem});
-            return;
+        bool nameAsNumber = false;
+        std::string why = node && node->Item() ? Mismatch(*node->Item(), nameAsNumber) : "no such outline";
+        std::string matched = outline;
+        if (!why.empty()) {
+            // Moved among its siblings, or a sibling removed before it: the one item there that agrees.
+            COobNode* found = FindAmongSiblings(outline, node, matched, number, nameAsNumber, why);
+            if (!found) {
+                update.skipped.push_back({record, rowText() + " (" + outline + "): " + why});
+                return;
+            }
+            node = found;
+            update.notes.push_back(rowText() + " (" + outline + "): taken as " + matched +
+                                   ", the item there of its name, kind, type and weapon");
         }
+        if (nameAsNumber)
+            update.notes.push_back(rowText() + " (" + matched + "): name read as a number by the spreadsheet (" +
+                                   Quoted(std::string(Cell(C::Name))) + " for " + Quoted(node->Item()->name) +
+                                   ")");
         if (seen.size() <= number)
             seen.resize(std::max(number + 1, seen.size() * 2), false);
         if (seen[number]) {
-            update.skipped.push_back(
-                {record, "row " + std::to_string(record) + " (" + outline + "): the item has a row above already"});
+            update.skipped.push_back({record, rowText() + " (" + matched + "): the item has a row above already"});
+            return;
+        }
+        ReadItem(*node);
+        if (problem.empty() && work)
+            problem = ReadBackRefusal(*work);
+        if (!problem.empty()) {
+            update.skipped.push_back({record, rowText() + " (" + matched + "): " + problem});
             return;
         }
         seen[number] = true;
         if (work && change.valueCount > 0) {
             change.node = node;
             change.item = std::move(work);
-            change.outline = outline;
+            change.outline = matched;
             update.changes.push_back(std::move(change));
         }
     }
@@ -281,7 +448,103 @@ private:
         return index != None && index < row->size() ? (*row)[index] : std::string_view();
     }
     std::string_view Cell(C c) const { return At(columns[static_cast<std::size_t>(c)]); }
+    // A text cell without the guard the export put before a formula-like text.
+    std::string_view TextCell(C c) const { return SpreadsheetText(Cell(c)); }
     bool Given(C c) const { return !Cell(c).empty(); }
+
+    // Why the row does not name the item, or nothing when it does: its name, kind, type and weapon, each where
+    // the row gives it.
+    std::string Mismatch(const CItem& item, bool& nameAsNumber) const
+    {
+        nameAsNumber = false;
+        const std::string_view name = TextCell(C::Name);
+        if (!SameShown(name, item.name)) {
+            if (!SameNumberForm(name, item.name))
+                return "name differs: the row has " + Quoted(std::string(name)) + ", the item is named " +
+                       Quoted(item.name);
+            nameAsNumber = true;
+        }
+        if (Given(C::Kind) && Cell(C::Kind) != ExchangeKindName(item))
+            return "kind differs: the row has " + Quoted(std::string(Cell(C::Kind))) + ", the item is a " +
+                   ExchangeKindName(item);
+        struct CKeyCell
+        {
+            C column;
+            const std::string* key;
+        };
+        for (const CKeyCell k : {CKeyCell{C::Type, ExchangeTypeKey(item)}, CKeyCell{C::Weapon, ExchangeWeaponKey(item)}}) {
+            if (!Given(k.column))
+                continue;
+            const std::string_view given = TextCell(k.column);
+            static const std::string none;
+            if (!SameKey(given, k.key ? *k.key : none))
+                return std::string(ExchangeColumnName(k.column)) + " differs: the row has " +
+                       Quoted(std::string(given)) + ", the item's is " + Quoted(k.key ? *k.key : none);
+        }
+        return {};
+    }
+
+    // The one sibling of the row's outline that the row names, with its outline and number; none (why tells)
+    // when there is none or more than one.
+    COobNode* FindAmongSiblings(const std::string& outline, COobNode* node, std::string& matched, std::size_t& number,
+                                bool& nameAsNumber, std::string& why)
+    {
+        // The parent's outline: the row's without its last number.
+        const std::size_t cut = outline.size() >= 2 ? outline.rfind('.', outline.size() - 2) : std::string::npos;
+        const std::string parentOutline = cut == std::string::npos ? std::string() : outline.substr(0, cut + 1);
+        const COobNode* parent = node ? node->Parent() : nullptr;
+        std::size_t parentNumber = 0;
+        if (!parent)
+            parent = parentOutline.empty() ? session.Tree().Root() : outlines.Lookup(parentOutline, parentNumber);
+        if (!parent)
+            return nullptr;
+        COobNode* found = nullptr;
+        std::size_t foundPlace = 0, others = 0;
+        bool asNumber = false;
+        auto consider = [&](COobNode* child, std::size_t place) {
+            bool byNumber = false;
+            if (child == node || !child->Item() || !Mismatch(*child->Item(), byNumber).empty())
+                return;
+            ++others;
+            found = child;
+            foundPlace = place;
+            asNumber = byNumber;
+        };
+        const std::string_view name = TextCell(C::Name);
+        if (SpreadsheetNumber(name)) {
+            // A number may stand for a name of another form ("7" for "007"): every sibling is looked at.
+            std::size_t place = 0;
+            for (COobNode* child = parent->FirstChild(); child; child = child->NextSibling())
+                consider(child, ++place);
+        } else {
+            // By name, so that a file whose rows all moved on by one is not read in time growing with the square
+            // of the siblings.
+            auto& byName = siblingsByName[parent];
+            if (byName.empty()) {
+                std::size_t place = 0;
+                for (COobNode* child = parent->FirstChild(); child; child = child->NextSibling())
+                    if (child->Item())
+                        byName.emplace(DisplayText(child->Item()->name), CSibling{child, ++place});
+                    else
+                        ++place;
+            }
+            const auto [from, to] = byName.equal_range(std::string(name));
+            for (auto it = from; it != to; ++it)
+                consider(it->second.node, it->second.place);
+        }
+        if (others > 1) {
+            why += "; " + std::to_string(others) + " other items " +
+                   (parentOutline.empty() ? std::string("at the top level") : "under " + parentOutline) +
+                   " agree with the row";
+            return nullptr;
+        }
+        if (!found)
+            return nullptr;
+        matched = parentOutline + std::to_string(foundPlace) + ".";
+        outlines.Lookup(matched, number);
+        nameAsNumber = asNumber;
+        return found;
+    }
 
     CItem& Work(const CItem& item)
     {
@@ -299,40 +562,43 @@ private:
 
     // The number in column c when one is given and differs from current; a bad or out-of-range value sets the
     // problem.
-    std::optional<long long> Changed(C c, long long current, CRange range)
+    std::optional<long long> Changed(const CItem& item, C c, long long current, CRange range)
     {
         if (!problem.empty() || !Given(c))
             return std::nullopt;
-        const std::optional<long long> value = ParseWhole(Cell(c));
+        const CWhole value = ParseWhole(Cell(c));
+        if (value && *value == current)
+            return std::nullopt;
+        const std::string name = FieldName(item, c);
+        if (value.what == CWhole::Huge) {
+            problem = name + " " + std::string(Trimmed(Cell(c))) + " out of range " + RangeText(range);
+            return std::nullopt;
+        }
         if (!value) {
-            problem = std::string("unknown ") + ExchangeColumnName(c) + " value \"" + std::string(Cell(c)) + "\"";
+            problem = "unknown " + name + " value \"" + std::string(Cell(c)) + "\"";
             return std::nullopt;
         }
-        if (*value == current)
-            return std::nullopt;
         if (*value < range.low || *value > range.high) {
-            problem = std::string(ExchangeColumnName(c)) + " " + std::to_string(*value) + " out of range " +
-                      RangeText(range);
+            problem = name + " " + std::to_string(*value) + " out of range " + RangeText(range);
             return std::nullopt;
         }
-        return value;
+        return *value;
     }
 
     void ReadItem(COobNode& node)
     {
         const CItem& item = *node.Item();
-        if (!SameShown(Cell(C::Name), item.name)) {
-            problem = "name differs (the item is named \"" + DisplayText(item.name) + "\")";
-            return;
-        }
-        if (Given(C::Kind) && Cell(C::Kind) != ExchangeKindName(item)) {
-            problem = "kind differs (the item is a " + std::string(ExchangeKindName(item)) + ")";
-            return;
-        }
-        const auto editable = EditableColumns(item);
+        // Per kind, made once: the update reads it for every row.
+        static const auto byKind = [] {
+            std::array<std::array<bool, ExchangeColumnCount>, 256> table{};
+            for (std::size_t k = 0; k < table.size(); ++k)
+                table[k] = EditableColumns(static_cast<RecordKind>(k));
+            return table;
+        }();
+        const auto& editable = byKind[static_cast<std::size_t>(item.Kind())];
         for (C c : {C::Strength, C::Men, C::Quality, C::Fanatic, C::Picture, C::Icon, C::ThirdValue})
             if (!editable[static_cast<std::size_t>(c)] && Given(c)) {
-                problem = std::string("a ") + ExchangeKindName(item) + " has no " + ExchangeColumnName(c);
+                problem = std::string("a ") + ExchangeKindName(item) + " has no " + FieldName(item, c);
                 return;
             }
         ReadName(item);
@@ -343,11 +609,11 @@ private:
                 auto& x = static_cast<CUnit&>(w);
                 return {x.strength, x.quality};
             });
-            if (auto v = Changed(C::Picture, u.picture, {0, CTroopEditorDlg::MaxPicture})) {
+            if (auto v = Changed(item, C::Picture, u.picture, {0, CTroopEditorDlg::MaxPicture})) {
                 Note(C::Picture, u.picture, *v);
                 static_cast<CUnit&>(Work(item)).picture = static_cast<std::int32_t>(*v);
             }
-            if (auto v = Changed(C::Icon, u.icon, {0, CEditUnitDlg::MaxIcon})) {
+            if (auto v = Changed(item, C::Icon, u.icon, {0, CEditUnitDlg::MaxIcon})) {
                 Note(C::Icon, u.icon, *v);
                 static_cast<CUnit&>(Work(item)).icon = static_cast<std::int32_t>(*v);
             }
@@ -360,13 +626,13 @@ private:
                 auto& x = static_cast<CVessel&>(w);
                 return {x.strength, x.quality};
             });
-            if (auto v = Changed(C::Picture, s.picture, {0, CTroopEditorDlg::MaxPicture})) {
+            if (auto v = Changed(item, C::Picture, s.picture, {0, CTroopEditorDlg::MaxPicture})) {
                 Note(C::Picture, s.picture, *v);
                 static_cast<CVessel&>(Work(item)).picture = static_cast<std::int16_t>(*v);
             }
             if (item.Kind() == RecordKind::Ship) {
                 const auto& ship = static_cast<const CShip&>(item);
-                if (auto v = Changed(C::Icon, ship.icon, {0, CEditVesselDlg::MaxIcon})) {
+                if (auto v = Changed(item, C::Icon, ship.icon, {0, CEditVesselDlg::MaxIcon})) {
                     Note(C::Icon, ship.icon, *v);
                     static_cast<CShip&>(Work(item)).icon = static_cast<std::int32_t>(*v);
                 }
@@ -388,7 +654,7 @@ private:
 
     void ReadName(const CItem& item)
     {
-        const std::string_view given = At(newNameColumn);
+        const std::string_view given = SpreadsheetText(At(newNameColumn));
         if (given.empty())
             return;
         // As the editors take a name: one line, within the field's length; a formation's never blank.
@@ -433,7 +699,7 @@ private:
                                std::min<long long>(CTroopEditorDlg::MaxQuality, catalogue.qualityMaximum)};
         const long long magnitude = std::abs(static_cast<int>(quality));
         long long newMagnitude = magnitude;
-        if (auto v = Changed(C::Quality, magnitude, qualities))
+        if (auto v = Changed(item, C::Quality, magnitude, qualities))
             newMagnitude = *v;
         if (!problem.empty())
             return;
@@ -458,32 +724,55 @@ private:
         fields(Work(item)).quality = newQuality;
     }
 
+    // The men given, or none when the row gives none or the same as the strength makes; a bad value sets the
+    // problem.
+    std::optional<long long> GivenMen(long long men, CRange range)
+    {
+        if (!problem.empty() || !Given(C::Men))
+            return std::nullopt;
+        const CWhole given = ParseWhole(Cell(C::Men));
+        if (given.what == CWhole::Huge) {
+            problem = "men " + std::string(Trimmed(Cell(C::Men))) + " out of range " + RangeText(range);
+            return std::nullopt;
+        }
+        if (!given) {
+            problem = "unknown men value \"" + std::string(Cell(C::Men)) + "\"";
+            return std::nullopt;
+        }
+        if (*given == men)
+            return std::nullopt;
+        return *given;
+    }
+
     template <class Store>
     void ReadStrength(const CItem& item, std::int16_t strength, CRange points, Store store)
     {
-        if (auto v = Changed(C::Strength, strength, points)) {
+        const long long perPoint = item.classEntry ? item.classEntry->menPerPoint : 0;
+        const CRange menRange{points.low * perPoint, points.high * perPoint};
+        if (auto v = Changed(item, C::Strength, strength, points)) {
+            // Men changed as well, to other than the new strength makes: which of the two was meant is unknown.
+            const std::optional<long long> men = GivenMen(perPoint * strength, menRange);
+            if (!problem.empty())
+                return;
+            if (men && *men != perPoint * *v) {
+                problem = "strength and men both changed (strength " + std::to_string(strength) + " -> " +
+                          std::to_string(*v) + ", men " + std::to_string(perPoint * strength) + " -> " +
+                          std::to_string(*men) + "): change one of them";
+                return;
+            }
             Note(C::Strength, strength, *v);
             store(*v);
             return;
         }
-        if (!problem.empty() || !Given(C::Men))
-            return;
-        const long long perPoint = item.classEntry ? item.classEntry->menPerPoint : 0;
-        const long long men = perPoint * strength;
-        const std::optional<long long> given = ParseWhole(Cell(C::Men));
-        if (!given) {
-            problem = "unknown men value \"" + std::string(Cell(C::Men)) + "\"";
-            return;
-        }
-        if (*given == men)
+        const std::optional<long long> given = GivenMen(perPoint * strength, menRange);
+        if (!given)
             return;
         if (perPoint <= 0) {
             problem = "men cannot be taken: the class has no men per point";
             return;
         }
-        const CRange range{points.low * perPoint, points.high * perPoint};
-        if (*given < range.low || *given > range.high) {
-            problem = "men " + std::to_string(*given) + " out of range " + RangeText(range);
+        if (*given < menRange.low || *given > menRange.high) {
+            problem = "men " + std::to_string(*given) + " out of range " + RangeText(menRange);
             return;
         }
         // Men make whole strength points, cut toward zero as the editors cut them.
@@ -496,7 +785,7 @@ private:
 
     void ReadLeader(const CLeader& l)
     {
-        if (auto v = Changed(C::Quality, l.leadership, {CEditLeaderDlg::MinLeadership, CEditLeaderDlg::MaxLeadership})) {
+        if (auto v = Changed(l, C::Quality, l.leadership, {CEditLeaderDlg::MinLeadership, CEditLeaderDlg::MaxLeadership})) {
             Note(C::Quality, l.leadership, *v);
             static_cast<CLeader&>(Work(l)).leadership = static_cast<std::int16_t>(*v);
         }
@@ -504,14 +793,14 @@ private:
             return;
         if (session.Catalogue()->leaderThirdValueMode == 0) {
             // The editor keeps the third value as it is in this mode.
-            const std::optional<long long> v = ParseWhole(Cell(C::ThirdValue));
-            if (v && *v != l.thirdValue)
+            const CWhole v = ParseWhole(Cell(C::ThirdValue));
+            if (v.what == CWhole::Huge || (v && *v != l.thirdValue))
                 problem = "third_value cannot be changed (the catalogue's leader third value mode is 0)";
             else if (!v)
                 problem = "unknown third_value value \"" + std::string(Cell(C::ThirdValue)) + "\"";
             return;
         }
-        if (auto v = Changed(C::ThirdValue, l.thirdValue, {0, CEditLeaderDlg::MaxThirdValue})) {
+        if (auto v = Changed(l, C::ThirdValue, l.thirdValue, {0, CEditLeaderDlg::MaxThirdValue})) {
             Note(C::ThirdValue, l.thirdValue, *v);
             static_cast<CLeader&>(Work(l)).thirdValue = static_cast<std::int16_t>(*v);
         }
@@ -526,7 +815,7 @@ private:
         });
         const long maxPicture =
             s.Kind() == RecordKind::SupplyEx ? CEditSupplyDlg::MaxWidePicture : CEditSupplyDlg::MaxNarrowPicture;
-        if (auto v = Changed(C::Picture, s.picture, {0, maxPicture})) {
+        if (auto v = Changed(s, C::Picture, s.picture, {0, maxPicture})) {
             Note(C::Picture, s.picture, *v);
             static_cast<CSupplyItem&>(Work(s)).picture = static_cast<std::int32_t>(*v);
         }
@@ -537,7 +826,15 @@ private:
     COutlineIndex outlines;
     std::array<std::size_t, ExchangeColumnCount> columns{};
     std::size_t newNameColumn = None;
+    std::size_t headerCells = 0; // up to the last named column: a row with fewer is cut short
     std::vector<bool> seen; // by the node's number in tree order
+    struct CSibling
+    {
+        COobNode* node;
+        std::size_t place; // from 1 among its siblings
+    };
+    // The children of a parent by the names they show, made when a row is first looked for among them.
+    std::unordered_map<const COobNode*, std::unordered_multimap<std::string, CSibling>> siblingsByName;
     const std::vector<std::string_view>* row = nullptr;
     std::string problem;
     CItemUpdate change; // the values noted for the row being read
@@ -548,16 +845,17 @@ private:
 
 std::string CItemUpdate::Text() const
 {
-    std::string text = outline + " " + DisplayText(node->Item()->name) + ":";
+    const CItem& was = *node->Item();
+    std::string text = outline + " " + DisplayText(was.name) + ":";
     const char* separator = " ";
     for (std::uint8_t i = 0; i < valueCount; ++i) {
         const CValueChange& v = values[i];
         const auto column = static_cast<C>(v.column);
         text += separator;
         if (column == C::Name)
-            text += "name \"" + DisplayText(node->Item()->name) + "\" -> \"" + DisplayText(item->name) + "\"";
+            text += "name \"" + DisplayText(was.name) + "\" -> \"" + DisplayText(item->name) + "\"";
         else
-            text += std::string(ExchangeColumnName(column)) + " " + std::to_string(v.from) + " -> " +
+            text += std::string(FieldName(was, column)) + " " + std::to_string(v.from) + " -> " +
                     std::to_string(v.to);
         separator = ", ";
     }
@@ -566,7 +864,8 @@ std::string CItemUpdate::Text() const
 
 std::string CSpreadsheetUpdate::Summary() const
 {
-    return std::to_string(changes.size()) + " items change, " + std::to_string(skipped.size()) + " rows skipped";
+    return Count(changes.size(), "item changes", "items change") + ", " +
+           Count(skipped.size(), "row skipped", "rows skipped");
 }
 
 std::string CSpreadsheetUpdate::Report() const
@@ -578,6 +877,10 @@ std::string CSpreadsheetUpdate::Report() const
         out += "Skipped:\n";
     for (const CSkippedRow& s : skipped)
         out += "  " + s.text + "\n";
+    if (!notes.empty())
+        out += "Notes:\n";
+    for (const std::string& n : notes)
+        out += "  " + n + "\n";
     return out;
 }
 
@@ -586,17 +889,46 @@ CSpreadsheetUpdate ReadSpreadsheetUpdate(std::string_view csv, const CSession& s
     CSpreadsheetUpdate update;
     if (!session.IsOpen())
         return update;
+    // Read as the encoding it was saved in; the rows then hold UTF-8, as the export wrote them.
+    std::string decoded;
+    const TextEncoding encoding = DetectTextEncoding(csv);
+    if (encoding != TextEncoding::Utf8) {
+        if (!DecodeText(csv, encoding, decoded)) {
+            update.error = std::string("The spreadsheet is not readable as ") + TextEncodingName(encoding) +
+                           " text; save it as CSV in UTF-8.";
+            return update;
+        }
+        update.notes.push_back(std::string("The spreadsheet was read as ") + TextEncodingName(encoding) +
+                               (encoding == TextEncoding::Windows1252 ? " (the game's), as it is not UTF-8."
+                                                                      : ", as its first bytes tell."));
+        csv = decoded;
+    }
     CCsvReader reader(csv);
     std::vector<std::string_view> fields;
     if (!reader.Next(fields)) {
         update.error = "The spreadsheet is empty.";
         return update;
     }
+    auto refuse = [&update](std::string why) {
+        // Nothing of a refused file is taken.
+        update = CSpreadsheetUpdate{};
+        update.error = std::move(why);
+    };
+    if (std::string fault = QuoteFault(reader, fields, fields.size()); !fault.empty()) {
+        refuse(std::move(fault));
+        return update;
+    }
     CRowReader rows(session, update);
     if (!rows.ReadHeader(fields))
         return update;
-    while (reader.Next(fields))
-        rows.Read(fields, reader.RecordNumber());
+    while (reader.Next(fields)) {
+        if (std::string fault = QuoteFault(reader, fields, rows.HeaderCells()); !fault.empty()) {
+            refuse(std::move(fault));
+            return update;
+        }
+        const bool cutAtEnd = !reader.EndedWithLineEnd() && !reader.LastFieldClosedQuote() && !fields.back().empty();
+        rows.Read(fields, reader.RecordNumber(), cutAtEnd);
+    }
     return update;
 }
 

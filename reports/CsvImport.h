@@ -1,8 +1,9 @@
 #pragma once
 // Options > "Update from spreadsheet...": a CSV of the exported columns read against the tree. Each row names its
-// item by outline number and name (both must match) and brings the editable values it holds (name through a
-// "new_name" column, strength in points or in men, quality, fanatic, picture, icon, third value), checked with
-// the item editors' ranges and rules. Nothing changes until the update is applied, as one undo step.
+// item by outline number and name, and by the kind, type and weapon it gives (all must agree; an item moved among
+// its siblings is found there by them), and brings the editable values it holds (name through a "new_name"
+// column, strength in points or in men, quality, fanatic, picture, icon, third value), checked with the item
+// editors' ranges and rules. Nothing changes until the update is applied, as one undo step.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -47,12 +48,16 @@ struct CSpreadsheetUpdate
 {
     std::vector<CItemUpdate> changes;
     std::vector<CSkippedRow> skipped;
-    // A fault of the whole file (no header, a column to match by missing); nothing is read then.
+    // What the reading noticed without refusing anything: the file's encoding, a name a spreadsheet turned into
+    // a number, a row matched to an item moved among its siblings.
+    std::vector<std::string> notes;
+    // A fault of the whole file (no header, a column to match by missing or given twice, a quote not closed, an
+    // encoding it is not in); nothing is read then.
     std::string error;
 
-    // "<n> items change, <m> rows skipped"
+    // "<n> items change, <m> rows skipped" ("1 item changes", "1 row skipped")
     std::string Summary() const;
-    // The summary, each change and each skipped row with why, one a line.
+    // The summary, each change, each skipped row with why and each note, one a line.
     std::string Report() const;
 };
 

@@ -5,6 +5,7 @@
 #include "catalogue/ClassEntry.h"
 #include "catalogue/TypeEntry.h"
 #include "catalogue/WeaponEntry.h"
+#include "foundation/CsvText.h"
 #include "foundation/DisplayText.h"
 #include "foundation/TextFormat.h"
 #include "model/Formation.h"
@@ -51,7 +52,7 @@ public:
     {
         Begin(c);
         row.text += value;
-        End(c, true);
+        End(c, false);
     }
     // Valid UTF-8 (nearly every name) is copied as it is; only other bytes are converted.
     void Text(C c, const std::string& bytes)
@@ -96,18 +97,13 @@ private:
         row.present.set(i);
         row.start[i] = static_cast<std::uint32_t>(row.text.size());
     }
+    // text: a text from the files, which a spreadsheet might not keep as it stands.
     void End(C c, bool text)
     {
         const auto i = static_cast<std::size_t>(c);
         row.end[i] = static_cast<std::uint32_t>(row.text.size());
         if (text && !row.needsQuotes)
-            for (std::size_t k = row.start[i]; k < row.end[i]; ++k) {
-                const char ch = row.text[k];
-                if (ch == ',' || ch == '"' || ch == '\r' || ch == '\n') {
-                    row.needsQuotes = true;
-                    break;
-                }
-            }
+            row.needsQuotes = SpreadsheetTextNeedsCare(row[c]);
         next = i + 1;
     }
 
@@ -278,6 +274,26 @@ const char* ExchangeKindName(const CItem& item)
     default:
         return "item";
     }
+}
+
+const std::string* ExchangeTypeKey(const CItem& item)
+{
+    if (item.Kind() == RecordKind::Unit)
+        return &TypeText(item, static_cast<const CUnit&>(item).TypeKey());
+    if (item.IsLeader())
+        return &TypeText(item, static_cast<const CLeader&>(item).typeKey.Text());
+    if (item.Kind() == RecordKind::Ship || item.Kind() == RecordKind::Gunboat)
+        return nullptr;
+    return item.type ? &item.type->key : nullptr;
+}
+
+const std::string* ExchangeWeaponKey(const CItem& item)
+{
+    if (item.Kind() == RecordKind::Unit)
+        return &WeaponText(item, static_cast<const CUnit&>(item).WeaponKey());
+    if (item.Kind() == RecordKind::Ship || item.Kind() == RecordKind::Gunboat)
+        return &WeaponText(item, static_cast<const CVessel&>(item).weaponKey.Text());
+    return nullptr;
 }
 
 void AppendExchangeNumber(std::string& out, double value)

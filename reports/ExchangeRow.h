@@ -61,7 +61,8 @@ struct CExchangeRow
     // buffer, so a row costs no string of its own per cell, and unless a text needs quotes it is the row's CSV
     // record as it stands.
     std::string text;
-    // A text cell holds a comma, a quote or a line break: a CSV record must quote it.
+    // A text cell holds a comma, a quote, a line break or another locale's separator, reads as a number or a
+    // formula to a spreadsheet: a CSV record must quote or guard it.
     bool needsQuotes = false;
     std::array<std::uint32_t, ExchangeColumnCount> start{};
     std::array<std::uint32_t, ExchangeColumnCount> end{};
@@ -78,6 +79,10 @@ struct CExchangeRow
 
 // "unit", "leader", "Indian leader", "supply", "ship", "structure", "army", "supply variant", "gunboat".
 const char* ExchangeKindName(const CItem& item);
+
+// The type and weapon keys the exports give for the item (as the files hold them); none where its kind has none.
+const std::string* ExchangeTypeKey(const CItem& item);
+const std::string* ExchangeWeaponKey(const CItem& item);
 
 // A number as the exports write it: whole values in full, others with up to 15 significant digits.
 void AppendExchangeNumber(std::string& out, double value);

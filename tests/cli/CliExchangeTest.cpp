@@ -48,12 +48,12 @@ TEST(CliExchange, ImportPrintsTheUpdateAndFailsOnSkippedRows)
     replace("1.2.2.2.2.,5,unit,U ,1st Foot,LI,MK,10,", "1.2.2.2.2.,5,unit,U ,1st Foot,LI,MK,12,");
     replace("1.2.2.2.3.,5,unit,U ,2nd Foot,", "1.2.2.2.3.,5,unit,U ,Second Foot,");
     WriteWholeFile(csv.path, text);
-    const std::string report = "1 items change, 1 rows skipped\n"
+    const std::string report = "1 item changes, 1 row skipped\n"
                                "  1.2.2.2.2. 1st Foot: strength 10 -> 12\n"
                                "Skipped:\n"
-                               "  row 11 (1.2.2.2.3.): name differs (the item is named \"2nd Foot\")\n";
+                               "  row 11 (1.2.2.2.3.): name differs: the row has \"Second Foot\", the item is named \"2nd Foot\"\n";
     r = RunCli({"import", "csv", "--workspace", ws, csv.path, oob.path});
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 4);
     EXPECT_EQ(r.out, report);
     EXPECT_NE(r.err.find("rows were skipped; nothing written"), std::string::npos) << r.err;
     EXPECT_FALSE(std::ifstream(oob.path).good());
@@ -92,6 +92,50 @@ TEST(CliExchange, CommandLineMistakesAndUnwritableFiles)
         EXPECT_EQ(r.status, c.status) << c.message << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
+}
+
+TEST(CliExchange, ARefusedSpreadsheetHasAnExitStatusOfItsOwnAndWritesNothing)
+{
+    const std::string ws = Samples() + "/varnet.txt";
+    CTempPath csv("refused.csv"), oob("refused.oob");
+    ASSERT_EQ(RunCli({"export", "csv", "--workspace", ws, csv.path}).status, 0);
+    const std::string exported = ReadWholeFile(csv.path);
+    std::string edited = exported;
+    edited.replace(edited.find(",1st Foot,LI,MK,10,"), 19, ",1st Foot,LI,MK,12,");
+    std::string open = edited;
+    open.replace(open.find(",2nd Foot,"), 10, ",\"2nd Foot,");
+    struct Case
+    {
+        const char* what;
+        std::string csv;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a quote left open", open, "has no closing quote"},
+        {"a column given twice", "outline,name,strength,strength\r\n1.2.2.2.2.,1st Foot,12,12\r\n",
+         "the column \"strength\" twice"},
+        {"cut short", edited.substr(0, edited.find("1st Foot,LI,MK,12,") + 16), "rows were skipped; nothing written"},
+    };
+    for (const Case& c : cases) {
+        WriteWholeFile(csv.path, c.csv);
+        for (bool skipBadRows : {false, true}) {
+            std::vector<std::string> args = {"import", "csv", "--workspace", ws, csv.path, oob.path};
+            if (skipBadRows)
+                args.insert(args.begin() + 2, "--skip-bad-rows");
+            const CCliResult r = RunCli(args);
+            // A cut file gives up its rows but the cut one with --skip-bad-rows; a refused file gives up all.
+            const bool written = skipBadRows && std::string(c.what) == "cut short";
+            EXPECT_EQ(r.status, written ? 0 : 4) << c.what << r.err;
+            EXPECT_EQ(std::ifstream(oob.path).good(), written) << c.what;
+            if (!written) {
+                EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << r.err;
+            }
+            std::remove(oob.path.c_str());
+        }
+    }
+    const CCliResult help = RunCli({"--help"});
+    EXPECT_NE(help.out.find("4 import refused the spreadsheet or rows of it (nothing written)"), std::string::npos)
+        << help.out;
 }
 
 } // namespace

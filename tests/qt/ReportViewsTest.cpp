@@ -190,7 +190,7 @@ private slots:
                                                   "row 4 (1.1.): name differs (the item is named \"Vask\")"};
         for (const bool yes : {true, false}) {
             CScriptedQtPort port;
-            CUpdateSpreadsheetDlg dlg("1 items change, 2 rows skipped", changes, skipped);
+            CUpdateSpreadsheetDlg dlg("1 item changes, 2 rows skipped", changes, skipped);
             WhenModal<CUpdateSpreadsheetDlg>([&](QtDialogView& view) {
                 QCOMPARE(view.windowTitle(), QStringLiteral("Update from spreadsheet"));
                 auto* summary = view.findChild<QLabel*>(QStringLiteral("Summary"));
@@ -199,7 +199,7 @@ private slots:
                 auto* accept = view.findChild<QPushButton*>(QStringLiteral("Accept"));
                 auto* cancel = view.findChild<QPushButton*>(QStringLiteral("Cancel"));
                 QVERIFY(summary && changes && skipped && accept && cancel);
-                QCOMPARE(summary->text(), QStringLiteral("1 items change, 2 rows skipped"));
+                QCOMPARE(summary->text(), QStringLiteral("1 item changes, 2 rows skipped"));
                 QCOMPARE(changes->model()->rowCount(), 1);
                 QCOMPARE(changes->model()->index(0, 0).data().toString(),
                          QString::fromUtf8("1.2. I Corps: name \"I Corps\" -> \"Caf\u00e9 Corps\""));
@@ -220,6 +220,32 @@ private slots:
             view.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
         });
         QCOMPARE(port.RunModal(dlg), DialogCancel);
+    }
+
+    void updateFromSpreadsheetEnterAppliesOnlyWithoutSkippedRows()
+    {
+        const std::vector<std::string> changes = {"1.2.2.2.2. 1st Foot: strength 10 -> 12"};
+        const std::vector<std::string> notes = {"row 4 (1.2.): name read as a number by the spreadsheet"};
+        for (const bool skippedRows : {true, false}) {
+            CScriptedQtPort port;
+            CUpdateSpreadsheetDlg dlg("1 item changes, 1 row skipped", changes,
+                                      skippedRows ? std::vector<std::string>{"row 3 (9.): no such outline"}
+                                                  : std::vector<std::string>{},
+                                      notes);
+            WhenModal<CUpdateSpreadsheetDlg>([&](QtDialogView& view) {
+                auto* accept = view.findChild<QPushButton*>(QStringLiteral("Accept"));
+                auto* cancel = view.findChild<QPushButton*>(QStringLiteral("Cancel"));
+                auto* list = view.findChild<QListView*>(QStringLiteral("Notes"));
+                QVERIFY(accept && cancel && list);
+                QVERIFY(list->isVisible());
+                QCOMPARE(list->model()->index(0, 0).data().toString(), QString::fromStdString(notes[0]));
+                QVERIFY(accept->isEnabled());
+                QCOMPARE(accept->isDefault(), !skippedRows);
+                QCOMPARE(cancel->isDefault(), skippedRows);
+                QTest::keyClick(&view, Qt::Key_Return);
+            });
+            QCOMPARE(port.RunModal(dlg), skippedRows ? DialogCancel : DialogOk);
+        }
     }
 };
 

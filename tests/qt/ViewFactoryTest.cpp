@@ -162,7 +162,7 @@ class ViewFactoryTest : public QObject
             Case<CFindItemDlg>([](G& g, P&) { return std::make_unique<CFindItemDlg>(g.tree); }),
             Case<CGetDataDlg>([](G& g, P& p) { return std::make_unique<CGetDataDlg>(p, g.sample.Folder()); }),
             Case<CUpdateSpreadsheetDlg>([](G&, P&) {
-                return std::make_unique<CUpdateSpreadsheetDlg>("1 items change, 0 rows skipped",
+                return std::make_unique<CUpdateSpreadsheetDlg>("1 item changes, 0 rows skipped",
                                                                std::vector<std::string>{"1st Foot: strength 10 -> 14"},
                                                                std::vector<std::string>{});
             }),
