@@ -11,6 +11,7 @@
 #include "foundation/TextEncoding.h"
 #include "model/Leader.h"
 #include "model/LineReadBack.h"
+#include "model/NameLine.h"
 #include "model/Ship.h"
 #include "model/SupplyItem.h"
 #include "model/Unit.h"
@@ -601,7 +602,7 @@ private:
                 problem = std::string("a ") + ExchangeKindName(item) + " has no " + FieldName(item, c);
                 return;
             }
-        ReadName(item);
+        ReadName(item, node.Depth() - 1);
         switch (item.Kind()) {
         case RecordKind::Unit: {
             const auto& u = static_cast<const CUnit&>(item);
@@ -652,17 +653,23 @@ private:
         }
     }
 
-    void ReadName(const CItem& item)
+    // level: the item's depth below the top level, which its line's indentation takes from the room for the name.
+    void ReadName(const CItem& item, int level)
     {
         const std::string_view given = SpreadsheetText(At(newNameColumn));
         if (given.empty())
             return;
-        // As the editors take a name: one line, within the field's length; a formation's never blank.
-        const std::string name = OneLine(std::string(given));
+        // As the editors take a name: one line in the form it reads back in, within the field's length and its
+        // line; a formation's never blank.
+        const std::string name = TidyName(item, OneLine(std::string(given)));
         const std::size_t length = item.IsFormation() ? static_cast<std::size_t>(CEditStructureDlg::StructureNameLength)
                                                       : static_cast<std::size_t>(CItemEditorDlg::NameLength);
         if (CharacterCount(name) > length) {
             problem = std::string(NewNameColumn) + " longer than " + std::to_string(length) + " characters";
+            return;
+        }
+        if (ReadBackName(item, name, level) != name) {
+            problem = std::string(NewNameColumn) + " longer than its line in the order of battle file holds";
             return;
         }
         if (item.IsFormation() && name.find_first_not_of(" \t") == std::string::npos) {

@@ -108,6 +108,9 @@ TEST_F(ImportTest, AnEditedCellChangesExactlyThatItem)
         {"1.2.2.2.2.", "icon", "4", "U 10 3 LI MK 0 0 4 1st Foot [1st Foot]", "1.2.2.2.2. 1st Foot: icon 1 -> 4"},
         {"1.2.2.2.2.", "new_name", "First Foot", "U 10 3 LI MK 0 0 1 First Foot [First Foot]",
          "1.2.2.2.2. 1st Foot: name \"1st Foot\" -> \"First Foot\""},
+        // A name is taken in the form its line reads back in.
+        {"1.2.2.2.2.", "new_name", "  Two  Blanks\tFoot ", "U 10 3 LI MK 0 0 1 Two Blanks Foot [Two Blanks Foot]",
+         "1.2.2.2.2. 1st Foot: name \"1st Foot\" -> \"Two Blanks Foot\""},
         {"1.2.", "new_name", "Erster Korps", "C Erster Korps [Erster Korps]",
          "1.2. I Corps: name \"I Corps\" -> \"Erster Korps\""},
         {"1.1.", "quality", "6", "L 4 6 0 Marshal Oren Vask [Marshal Oren Vask]",
