@@ -37,10 +37,10 @@ CCopyTimes CopyAfterEdit(CSession& session)
 {
     {
         CSessionStep step(session, "Delete");
-        COobNode* leaf = session.Tree().FirstRoot();
+        const COobNode* leaf = session.Tree().FirstRoot();
         while (leaf->FirstChild())
             leaf = leaf->FirstChild();
-        session.Delete(leaf);
+        step.Delete(leaf);
     }
     CCopyTimes t;
     for (bool more = true; more;) {

@@ -73,10 +73,10 @@ void MarkFound(COobNode* node)
         node->Item()->dataMark = 1;
 }
 
-void ApplyValueRecord(CFieldParser& record, const COobTree& tree, CTreeEdits& edits)
+void ApplyValueRecord(CFieldParser& record, COobTree& tree, CTreeEdits& edits)
 {
     record.NextNumber(); // the code
-    COobNode* node = FindByOutline(record.NextFieldView(), tree);
+    COobNode* node = tree.Writable(FindByOutline(record.NextFieldView(), tree));
     record.NextNumber();
     record.NextNumber();
     // Cut to a range any sum of 16-bit values fits in before it becomes an integer, however long the number was.
@@ -127,7 +127,7 @@ void RemoveEmpty(COobTree& tree, CTreeEdits& edits)
 
 } // namespace
 
-COobNode* FindByOutline(std::string_view outline, const COobTree& tree)
+const COobNode* FindByOutline(std::string_view outline, const COobTree& tree)
 {
     CFieldParser parser('.');
     parser.SetLine(outline);
@@ -138,7 +138,7 @@ COobNode* FindByOutline(std::string_view outline, const COobTree& tree)
         numbers[count++] = static_cast<int>(std::clamp(parser.NextNumber(), -1.0, 1e9));
     if (count == 0)
         return nullptr; // a text without a number names nothing
-    COobNode* node = tree.FirstRoot();
+    const COobNode* node = tree.FirstRoot();
     for (int i = 0; i < count && node; ++i) {
         if (numbers[i] <= 0)
             break;
@@ -190,7 +190,7 @@ void ApplyGameDataText(std::string text, COobTree& tree, unsigned options, CTree
             record.SeekField(10);
             const double n = std::clamp(record.ReadNumber(), 0.0, 1e9);
             for (long k = 0; k < static_cast<long>(n) && in.ReadLine(line); ++k)
-                MarkFound(FindByOutline(line, tree));
+                MarkFound(tree.Writable(FindByOutline(line, tree)));
         } else {
             break;
         }

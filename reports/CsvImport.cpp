@@ -38,10 +38,10 @@ public:
     explicit COutlineIndex(const COobTree& t) : tree(t) { Step(); }
 
     // The node and its number in tree order; none for an outline number that names no item.
-    COobNode* Find(const std::string& outline, std::size_t& number)
+    const COobNode* Find(const std::string& outline, std::size_t& number)
     {
         if (node && outline == *current) {
-            COobNode* found = node;
+            const COobNode* found = node;
             number = position - 1;
             Step();
             return found;
@@ -58,7 +58,7 @@ public:
 private:
     struct CEntry
     {
-        COobNode* node;
+        const COobNode* node;
         std::size_t number;
     };
 
@@ -69,7 +69,7 @@ private:
             started = true;
             node = tree.Root()->FirstChild();
             depth = 1;
-        } else if (COobNode* child = node->FirstChild()) {
+        } else if (const COobNode* child = node->FirstChild()) {
             node = child;
             ++depth;
         } else {
@@ -92,12 +92,12 @@ private:
     {
         COutlineNumbers all;
         std::size_t count = 0;
-        WalkSubtree(tree.Root(), [&](COobNode* n, int d) { index.emplace(all.Next(d), CEntry{n, count++}); });
+        WalkSubtree(tree.Root(), [&](const COobNode* n, int d) { index.emplace(all.Next(d), CEntry{n, count++}); });
     }
 
     const COobTree& tree;
     bool started = false;
-    COobNode* node = nullptr;
+    const COobNode* node = nullptr;
     int depth = 0;
     std::size_t position = 0; // from 1 once on a node
     COutlineNumbers numbers;
@@ -244,7 +244,7 @@ public:
         change = CItemUpdate{};
         const std::string outline = NormalOutline(Cell(C::Outline));
         std::size_t number = 0;
-        COobNode* node = outlines.Find(outline, number);
+        const COobNode* node = outlines.Find(outline, number);
         if (node && node->Item())
             ReadItem(*node);
         else
@@ -315,7 +315,7 @@ private:
         return value;
     }
 
-    void ReadItem(COobNode& node)
+    void ReadItem(const COobNode& node)
     {
         const CItem& item = *node.Item();
         if (!SameShown(Cell(C::Name), item.name)) {
@@ -604,9 +604,9 @@ void ApplySpreadsheetUpdate(CSession& session, CSpreadsheetUpdate& update)
     CSessionStep step(session, "Update from spreadsheet");
     for (CItemUpdate& c : update.changes) {
         const bool renamed = c.item->name != c.node->Item()->name;
-        session.ReplaceItem(c.node, std::move(c.item));
+        step.ReplaceItem(c.node, std::move(c.item));
         if (renamed)
-            session.SetLabel(c.node, c.node->Item()->name);
+            step.SetLabel(c.node, c.node->Item()->name);
     }
     update.changes.clear();
 }

@@ -69,9 +69,9 @@ protected:
     // One undo step that deletes the first top-level item's first child.
     void DeleteOne()
     {
-        COobNode* node = Session().Tree().FirstRoot()->FirstChild();
+        const COobNode* node = Session().Tree().FirstRoot()->FirstChild();
         CSessionStep step(Session(), "Delete");
-        Session().Delete(node);
+        step.Delete(node);
     }
     // A recovery file written as the editor writes one.
     void WriteCopy(const std::string& path, const std::string& workspace, const std::string& time,

@@ -43,19 +43,19 @@ class EditPropertiesWindowTest : public QObject
         }
         ~CWindow() { main->AttachView(nullptr); }
 
-        COobNode* Find(const std::string& label) const
+        const COobNode* Find(const std::string& label) const
         {
-            COobNode* found = nullptr;
-            WalkSubtree(main->Session().Tree().Root(), [&](COobNode* n, int) {
+            const COobNode* found = nullptr;
+            WalkSubtree(main->Session().Tree().Root(), [&](const COobNode* n, int) {
                 if (!found && n->Label() == label)
                     found = n;
             });
             return found;
         }
         // Shows the node (its formations opened) and double-clicks it.
-        void DoubleClick(COobNode* node)
+        void DoubleClick(const COobNode* node)
         {
-            for (COobNode* p = node->Parent(); p && !p->IsRoot(); p = p->Parent())
+            for (const COobNode* p = node->Parent(); p && !p->IsRoot(); p = p->Parent())
                 main->Session().SetExpanded(p, true);
             QTreeView* view = window->TreeView();
             const QModelIndex index = window->TreeModel()->IndexOf(node);
@@ -75,7 +75,7 @@ private slots:
     void doubleClickOnAnItemOpensItsEditor()
     {
         CWindow w;
-        COobNode* unit = w.Find("1st Foot");
+        const COobNode* unit = w.Find("1st Foot");
         QVERIFY(unit);
         bool edited = false;
         WhenModal<CEditUnitDlg>([&](QtDialogView& v) {
@@ -97,7 +97,7 @@ private slots:
     void doubleClickOnAFormationOpensNoEditor()
     {
         CWindow w;
-        COobNode* brigade = w.Find("Red Brigade");
+        const COobNode* brigade = w.Find("Red Brigade");
         w.DoubleClick(brigade);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(w.main->OobStatus(), std::string(" "));
