@@ -216,7 +216,7 @@ private:
     void BeginStep(std::string name);
     void EndStep();
 
-    // --- Changes of the tree, reached through CSessionStep -------------------------------------------------------
+    // --- Changes of the tree, reached through CSessionStep ---------------------------------------------------
     // Each of these marks the tree changed. A marked node taken out of the tree clears the marker. Each is recorded
     // for undo by the open step; a deleted subtree is then kept by the step (and its items with it). Items change
     // only through these (an edited item is a new item given with ReplaceItem or ReplaceItemStep), so that undo
