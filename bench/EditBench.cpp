@@ -115,7 +115,7 @@ CBulkTimes TimeBulkUpdate(const std::string& path)
         COpened o(path);
         t.load = std::min(t.load, o.loadSeconds);
         CSpreadsheetUpdate update;
-        WalkSubtree(o.session.Tree().Root(), [&update](COobNode* node, int) {
+        WalkSubtree(o.session.Tree().Root(), [&update](const COobNode* node, int) {
             if (const auto* unit = dynamic_cast<const CUnit*>(node->Item())) {
                 std::unique_ptr<CItem> changed = unit->Clone();
                 auto& weaker = static_cast<CUnit&>(*changed);
@@ -157,9 +157,7 @@ int main()
         COpened o(big);
         loadedMemory = ResidentBytes() - before;
         for (int cycle = 0; cycle < 1000; ++cycle) {
-            o.session.BeginStep("Delete");
-            o.session.Delete(o.session.Tree().FirstRoot());
-            o.session.EndStep();
+            CSessionStep(o.session, "Delete").Delete(o.session.Tree().FirstRoot());
             o.session.Undo();
         }
         cycledMemory = ResidentBytes() - before;
@@ -169,12 +167,10 @@ int main()
     std::size_t armyItems = 0;
     for (int run = 0; run < 3; ++run) {
         COpened o(big);
-        COobNode* army = o.session.Tree().FirstRoot();
+        const COobNode* army = o.session.Tree().FirstRoot();
         armyItems = SubtreeSize(army);
         const double start = Now();
-        o.session.BeginStep("Delete");
-        o.session.Delete(army);
-        o.session.EndStep();
+        CSessionStep(o.session, "Delete").Delete(army);
         const double deleted = Now();
         o.session.Undo();
         const double t = Now() - start;
@@ -188,7 +184,7 @@ int main()
     std::size_t corpsItems = 0;
     for (int run = 0; run < 3; ++run) {
         COpened o(small);
-        COobNode* corps = o.session.Tree().FirstRoot()->FirstChild();
+        const COobNode* corps = o.session.Tree().FirstRoot()->FirstChild();
         corpsItems = SubtreeSize(corps);
         o.session.Select(corps);
         const double start = Now();
@@ -206,14 +202,14 @@ int main()
     WriteArmy(corps, 100000, true);
     std::size_t movedItems = 0;
     const auto Prepared = [](COpened& o) {
-        COobNode* army = o.session.Tree().FirstRoot();
-        o.session.InsertFirst(army, nullptr, "Small corps", 0);
+        const COobNode* army = o.session.Tree().FirstRoot();
+        CSessionStep(o.session, "Add").InsertFirst(army, nullptr, "Small corps", 0);
         return army;
     };
     const double drag = Best(3, [&] {
         COpened o(corps);
-        COobNode* army = Prepared(o);
-        COobNode* big = army->ChildAt(1);
+        const COobNode* army = Prepared(o);
+        const COobNode* big = army->ChildAt(1);
         movedItems = SubtreeSize(big);
         const double start = Now();
         DropNode(o.session, big, army, DropPlace::Into, false);
@@ -221,7 +217,7 @@ int main()
     });
     const double cutPaste = Best(3, [&] {
         COpened o(corps);
-        COobNode* army = Prepared(o);
+        const COobNode* army = Prepared(o);
         o.session.Select(army->ChildAt(1));
         const double start = Now();
         CutItem(o.session);

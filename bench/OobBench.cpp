@@ -140,7 +140,8 @@ CLoadTimes Measure(const std::string& oobPath, const std::string& savePath, unsi
     t.numbering = Best(runs, [&] { oob.NumberLeaders(tree); });
     // What the load cannot do without: an item of each line's kind and a node for it, in a new tree.
     std::vector<std::uint8_t> kinds;
-    WalkSubtree(tree.Root(), [&kinds](COobNode* n, int) { kinds.push_back(static_cast<std::uint8_t>(n->Item()->Kind())); });
+    WalkSubtree(tree.Root(),
+                [&kinds](const COobNode* n, int) { kinds.push_back(static_cast<std::uint8_t>(n->Item()->Kind())); });
     t.floor = 1e300;
     for (int i = 0; i < runs; ++i) {
         auto bare = std::make_unique<COobTree>();

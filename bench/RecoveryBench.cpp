@@ -40,10 +40,10 @@ CCopyTimes CopyAfterEdit(CSession& session, CRecoveryCopy& copy)
 {
     {
         CSessionStep step(session, "Delete");
-        COobNode* leaf = session.Tree().FirstRoot();
+        const COobNode* leaf = session.Tree().FirstRoot();
         while (leaf->FirstChild())
             leaf = leaf->FirstChild();
-        session.Delete(leaf);
+        step.Delete(leaf);
     }
     // The change is seen, then the user pauses long enough for the copy to be due.
     copy.Idle(session);

@@ -59,7 +59,7 @@ std::string CliSummary(const COobTree& tree, const COrderOfBattle& oob)
     std::array<double, TotalCategories> men{};
     // One walk counts the kinds and sums every total of each top-level army. An army's totals add up its subtree
     // item by item in the order its own GetTotal does, so the sums come out the same.
-    WalkSubtree(tree.Root(), [&](COobNode* n, int depth) {
+    WalkSubtree(tree.Root(), [&](const COobNode* n, int depth) {
         const CItem* item = n->Item();
         if (depth == 1) {
             inArmy = item && item->Kind() == RecordKind::Army;

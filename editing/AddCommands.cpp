@@ -55,9 +55,9 @@ const std::string* StopKey(const COobNode* formation)
     return &formation->Item()->type->key;
 }
 
-void Add(CSession& session, CUserPort& port, RecordKind entry, COobNode* node, bool child)
+void Add(CSession& session, CUserPort& port, RecordKind entry, const COobNode* node, bool child)
 {
-    COobNode* parent = child ? node : RealParent(node);
+    const COobNode* parent = child ? node : RealParent(node);
     if (!parent)
         return;
     const CTypeRange range = RangeOf(entry, child);
@@ -82,11 +82,11 @@ void Add(CSession& session, CUserPort& port, RecordKind entry, COobNode* node, b
     }
     const bool edit = FindItemKind(item->Kind())->editWhenAdded;
     const std::string name = item->name;
-    COobNode* added;
+    const COobNode* added;
     {
         CSessionStep step(session, "Add " + Quoted(name));
-        added = child ? session.InsertFirst(parent, std::move(item), name, type->icon)
-                      : session.InsertAfter(parent, node, std::move(item), name, type->icon);
+        added = child ? step.InsertFirst(parent, std::move(item), name, type->icon)
+                      : step.InsertAfter(parent, node, std::move(item), name, type->icon);
         session.Select(added);
     }
     if (edit)

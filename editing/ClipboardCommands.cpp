@@ -11,7 +11,7 @@ void Mark(CSession& session, MarkMode mode)
 {
     if (!CanMark(session))
         return;
-    COobNode* node = SelectedNode(session);
+    const COobNode* node = SelectedNode(session);
     session.SetMarker(node, mode);
     session.Clipboard.Take(*node);
 }
@@ -20,17 +20,17 @@ void Paste(CSession& session, bool asChild)
 {
     if (!CanPaste(session, asChild))
         return;
-    COobNode* node = SelectedNode(session);
-    COobNode* marked = session.MarkedItem();
-    COobNode* parent = asChild ? node : RealParent(node);
+    const COobNode* node = SelectedNode(session);
+    const COobNode* marked = session.MarkedItem();
+    const COobNode* parent = asChild ? node : RealParent(node);
     const bool cut = session.Mark() == MarkMode::Cut;
     std::unique_ptr<COobNode> copy = session.Clipboard.MakeCopy();
     if (!copy)
         return;
     CSessionStep step(session, "Paste");
-    COobNode* top = session.InsertSubtree(parent, asChild ? 0 : node->Row() + 1, std::move(copy));
+    const COobNode* top = step.InsertSubtree(parent, asChild ? 0 : node->Row() + 1, std::move(copy));
     if (cut) {
-        session.Delete(marked);
+        step.Delete(marked);
         session.ClearMarker();
     }
     session.Select(top);
@@ -47,8 +47,8 @@ bool CanMark(const CSession& session)
 
 bool CanPaste(const CSession& session, bool asChild)
 {
-    COobNode* node = SelectedNode(session);
-    COobNode* marked = session.MarkedItem();
+    const COobNode* node = SelectedNode(session);
+    const COobNode* marked = session.MarkedItem();
     if (!node || session.Mark() == MarkMode::None || !marked)
         return false;
     const COobNode* parent = asChild ? node : RealParent(node);

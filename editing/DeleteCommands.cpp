@@ -7,15 +7,15 @@
 
 void DeleteThisItem(CSession& session, CUserPort& port)
 {
-    COobNode* node = SelectedNode(session);
+    const COobNode* node = SelectedNode(session);
     if (!node)
         return;
     const std::string name = node->Item()->name;
     if (!port.Ask("Do you want to delete " + Quoted(name) + " ?", "Delete"))
         return;
-    COobNode* parent = RealParent(node);
+    const COobNode* parent = RealParent(node);
     CSessionStep step(session, "Delete " + Quoted(name));
-    session.Delete(node);
+    step.Delete(node);
     session.Select(parent);
     if (parent)
         session.SetExpanded(parent, true);
@@ -24,14 +24,14 @@ void DeleteThisItem(CSession& session, CUserPort& port)
 
 void DeleteChildItems(CSession& session, CUserPort& port)
 {
-    COobNode* node = SelectedNode(session);
+    const COobNode* node = SelectedNode(session);
     if (!node || !node->FirstChild())
         return;
     const std::string name = node->Item()->name;
     if (!port.Ask("Do you want to delete child items for " + Quoted(name) + " ?", "Delete"))
         return;
     CSessionStep step(session, "Delete child items of " + Quoted(name));
-    session.DeleteChildren(node);
+    step.DeleteChildren(node);
     session.Select(node);
     session.ClearMarker();
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-COobNode* ParentFor(COobNode* target, DropPlace place)
+const COobNode* ParentFor(const COobNode* target, DropPlace place)
 {
     return place == DropPlace::Into ? target : RealParent(target);
 }
@@ -34,11 +34,11 @@ bool CanDrop(const CSession& session, const COobNode* node, const COobNode* targ
     return !(place == DropPlace::After && target == node);
 }
 
-void DropNode(CSession& session, COobNode* node, COobNode* target, DropPlace place, bool copy)
+void DropNode(CSession& session, const COobNode* node, const COobNode* target, DropPlace place, bool copy)
 {
     if (!CanDrop(session, node, target, place))
         return;
-    COobNode* parent = ParentFor(target, place);
+    const COobNode* parent = ParentFor(target, place);
     const std::string name = Quoted(node->Item()->name);
     if (session.MarkedItem() && IsInSubtree(session.MarkedItem(), node))
         session.ClearMarker();
@@ -47,13 +47,13 @@ void DropNode(CSession& session, COobNode* node, COobNode* target, DropPlace pla
         CClipboard taken;
         taken.Take(*node);
         const int row = place == DropPlace::Into ? 0 : target->Row() + 1;
-        session.Select(session.InsertSubtree(parent, row, taken.MakeCopy()));
+        session.Select(step.InsertSubtree(parent, row, taken.MakeCopy()));
         return;
     }
     // The row after the target once the node is out of its place.
     int row = 0;
     if (place == DropPlace::After)
         row = target->Row() + 1 - (node->Parent() == parent && node->Row() < target->Row() ? 1 : 0);
-    session.Move(node, parent, row);
+    step.Move(node, parent, row);
     session.Select(node);
 }

@@ -17,4 +17,4 @@ bool CanDrag(const CSession& session, const COobNode* node);
 bool CanDrop(const CSession& session, const COobNode* node, const COobNode* target, DropPlace place);
 // Moves node there, or puts a copy of it there; nothing when CanDrop refuses. The moved node or the copy is then
 // the selected one; the marker goes when the node is, or holds, the marked one.
-void DropNode(CSession& session, COobNode* node, COobNode* target, DropPlace place, bool copy);
+void DropNode(CSession& session, const COobNode* node, const COobNode* target, DropPlace place, bool copy);

@@ -6,11 +6,11 @@
 #include "model/OrderOfBattle.h"
 #include "session/Session.h"
 
-COobNode* SelectedNode(const CSession& session)
+const COobNode* SelectedNode(const CSession& session)
 {
     if (!session.IsOpen())
         return nullptr;
-    COobNode* node = session.Tree().Selected();
+    const COobNode* node = session.Tree().Selected();
     return node && node->Item() ? node : nullptr;
 }
 
@@ -28,11 +28,11 @@ int KeyKindOf(const COobNode* node)
     return node->Item()->key->itemKind;
 }
 
-COobNode* RealParent(const COobNode* node)
+const COobNode* RealParent(const COobNode* node)
 {
     if (!node)
         return nullptr;
-    COobNode* parent = node->Parent();
+    const COobNode* parent = node->Parent();
     return parent && !parent->IsRoot() ? parent : nullptr;
 }
 

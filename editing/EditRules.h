@@ -6,13 +6,13 @@ class COobNode;
 class CSession;
 
 // The selected node while a workspace is open and a node with an item is selected; else none.
-COobNode* SelectedNode(const CSession& session);
+const COobNode* SelectedNode(const CSession& session);
 // The group of the node's key entry; -1 when it has none (the root, an item without a key).
 int GroupOf(const COobNode* node);
 // The item kind of the node's key entry; -1 when it has none.
 int KeyKindOf(const COobNode* node);
 // A parent node that is not the invisible root: what an item can be put next to.
-COobNode* RealParent(const COobNode* node);
+const COobNode* RealParent(const COobNode* node);
 // Group rule: what has group `group` may go under parent only when the parent's group is strictly greater.
 bool MayHold(const COobNode* parent, int group);
 // Whether a subtree `height` levels high fits under parent (none: the top level) within the levels a file's blocks

@@ -48,8 +48,8 @@ void AddTemplate(CSession& session, CUserPort& port, bool asChild)
 {
     if (!CanAddTemplate(session, asChild))
         return;
-    COobNode* node = SelectedNode(session);
-    COobNode* parent = asChild ? node : RealParent(node);
+    const COobNode* node = SelectedNode(session);
+    const COobNode* parent = asChild ? node : RealParent(node);
     CSelectTemplateDlg dialog(*session.Catalogue());
     port.RunModal(dialog);
     const CTemplateEntry* chosen = dialog.Chosen();
@@ -58,10 +58,10 @@ void AddTemplate(CSession& session, CUserPort& port, bool asChild)
     const std::string path = TemplateLibraryPath(session);
     if (path.empty())
         return;
-    COobNode* selected = session.Tree().Selected();
+    const COobNode* selected = session.Tree().Selected();
     CSessionStep step(session, "Add template " + Quoted(chosen->name));
     const CFileIdentity read = CFileIdentity::Of(path);
-    const int loaded = session.LoadSection(
+    const int loaded = step.LoadSection(
         path, parent, asChild ? CInsertPosition::FirstChild() : CInsertPosition::After(node),
         static_cast<int>(chosen->index));
     session.Select(selected);
@@ -98,7 +98,7 @@ void SaveAsTemplate(CSession& session, CUserPort& port)
 {
     if (!CanSaveAsTemplate(session))
         return;
-    COobNode* node = SelectedNode(session);
+    const COobNode* node = SelectedNode(session);
     CCatalogue& catalogue = *session.Catalogue();
     CSaveTemplateDlg dialog(catalogue, session.Tree(), *node);
     if (port.RunModal(dialog) != DialogOk)

@@ -6,7 +6,7 @@
 #include "session/Session.h"
 #include "ui/UserPort.h"
 
-void RenameItem(CSession& session, CUserPort& port, COobNode* node, const std::string& typed)
+void RenameItem(CSession& session, CUserPort& port, const COobNode* node, const std::string& typed)
 {
     if (!session.IsOpen() || !node || node->IsRoot() || !node->Item())
         return;
@@ -26,7 +26,7 @@ void RenameItem(CSession& session, CUserPort& port, COobNode* node, const std::s
         port.ShowError(NameCutText(text));
 }
 
-bool ToggleFormation(CSession& session, COobNode* node)
+bool ToggleFormation(CSession& session, const COobNode* node)
 {
     if (!session.IsOpen() || !node || !node->Item() || !node->Item()->IsFormation())
         return false;
@@ -50,7 +50,7 @@ void MoveUp(CSession& session)
 {
     if (!CanMoveUp(session))
         return;
-    COobNode* node = SelectedNode(session);
+    const COobNode* node = SelectedNode(session);
     session.MoveAmongSiblings(node, node->Row() - 1, "Move up " + Quoted(node->Item()->name));
 }
 
@@ -58,6 +58,6 @@ void MoveDown(CSession& session)
 {
     if (!CanMoveDown(session))
         return;
-    COobNode* node = SelectedNode(session);
+    const COobNode* node = SelectedNode(session);
     session.MoveAmongSiblings(node, node->Row() + 1, "Move down " + Quoted(node->Item()->name));
 }

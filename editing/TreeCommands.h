@@ -11,10 +11,10 @@ class CUserPort;
 // blank, none at either end), and so does the label; one undo step, and the tree counts as changed. An army or
 // structure keeps its name instead of a blank one. A name longer than its line holds is cut to fit, and the cut
 // is reported.
-void RenameItem(CSession& session, CUserPort& port, COobNode* node, const std::string& text);
+void RenameItem(CSession& session, CUserPort& port, const COobNode* node, const std::string& text);
 // A double click on an army or structure opens or closes it; true when it did (other kinds are for the item's
 // property editor).
-bool ToggleFormation(CSession& session, COobNode* node);
+bool ToggleFormation(CSession& session, const COobNode* node);
 // Edit > Move up / Move down: before the previous or after the next sibling, under the same parent. One undo
 // step, which the next moves of the same node join; nothing at either end.
 void MoveUp(CSession& session);

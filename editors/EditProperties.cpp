@@ -42,13 +42,13 @@ std::unique_ptr<CItem> Run(const CEditContext& c, CItemEditorDlg& editor, const 
 }
 
 template <class Dlg, class Item>
-std::unique_ptr<CItem> RunDirect(const CEditContext& c, COobNode& node)
+std::unique_ptr<CItem> RunDirect(const CEditContext& c, const COobNode& node)
 {
     Dlg editor(c.port, c.catalogue, c.workspace, static_cast<const Item&>(*node.Item()));
     return Run(c, editor, node);
 }
 
-std::unique_ptr<CItem> RunLeader(const CEditContext& c, COobNode& node)
+std::unique_ptr<CItem> RunLeader(const CEditContext& c, const COobNode& node)
 {
     // Kept whatever the user does in the editor: "Position" shows the leader's place in tree order.
     c.numberLeaders();
@@ -57,14 +57,14 @@ std::unique_ptr<CItem> RunLeader(const CEditContext& c, COobNode& node)
     return RunDirect<CEditLeaderDlg, CLeader>(c, node);
 }
 
-std::unique_ptr<CItem> RunSupply(const CEditContext& c, COobNode& node)
+std::unique_ptr<CItem> RunSupply(const CEditContext& c, const COobNode& node)
 {
     return RunDirect<CEditSupplyDlg, CSupply>(c, node);
 }
 
 // A supply variant through a temporary supply; its picture number is carried whole (the temporary's field is
 // as wide as the variant's), so a number above 32767 passes through unchanged.
-std::unique_ptr<CItem> RunSupplyVariant(const CEditContext& c, COobNode& node)
+std::unique_ptr<CItem> RunSupplyVariant(const CEditContext& c, const COobNode& node)
 {
     const auto& variant = static_cast<const CSupplyEx&>(*node.Item());
     CSupply temporary;
@@ -84,14 +84,14 @@ std::unique_ptr<CItem> RunSupplyVariant(const CEditContext& c, COobNode& node)
     return result;
 }
 
-std::unique_ptr<CItem> RunStructure(const CEditContext& c, COobNode& node)
+std::unique_ptr<CItem> RunStructure(const CEditContext& c, const COobNode& node)
 {
     CEditStructureDlg editor(c.port, c.catalogue, c.workspace, *node.Item(), c.tree, &node);
     return Run(c, editor, node);
 }
 
 // An army through a temporary structure with the army's name and references; only the name comes back.
-std::unique_ptr<CItem> RunArmy(const CEditContext& c, COobNode& node)
+std::unique_ptr<CItem> RunArmy(const CEditContext& c, const COobNode& node)
 {
     const CItem& army = *node.Item();
     CStructure temporary;
@@ -119,7 +119,7 @@ struct CEditorEntry
 {
     RecordKind kind;
     bool (*mayOpen)(const CCatalogue&);
-    std::unique_ptr<CItem> (*run)(const CEditContext&, COobNode&);
+    std::unique_ptr<CItem> (*run)(const CEditContext&, const COobNode&);
 };
 
 const CEditorEntry editors[] = {
@@ -156,7 +156,7 @@ bool CanEditProperties(const CSession& session)
     return session.IsOpen() && node && EditorOf(*session.Catalogue(), *node);
 }
 
-std::unique_ptr<CItem> EditNodeItem(const CEditContext& context, COobNode& node)
+std::unique_ptr<CItem> EditNodeItem(const CEditContext& context, const COobNode& node)
 {
     const CEditorEntry* entry = EditorOf(context.catalogue, node);
     return entry ? entry->run(context, node) : nullptr;
@@ -164,7 +164,7 @@ std::unique_ptr<CItem> EditNodeItem(const CEditContext& context, COobNode& node)
 
 void EditProperties(CSession& session, CUserPort& port)
 {
-    COobNode* node = session.Tree().Selected();
+    const COobNode* node = session.Tree().Selected();
     if (!session.IsOpen() || !node)
         return;
     CEditContext context{port, *session.Catalogue(), *session.Workspace(), session.Tree(),

@@ -29,7 +29,7 @@ bool HasEditor(const CEditContext& context, const COobNode& node);
 
 // Runs the node's editor. After Accept: a copy of the node's item with the edited fields (every other field as
 // it was); none after Cancel, or when the item's kind has no editor.
-std::unique_ptr<CItem> EditNodeItem(const CEditContext& context, COobNode& node);
+std::unique_ptr<CItem> EditNodeItem(const CEditContext& context, const COobNode& node);
 
 // Edit > Properties, the tool button "Edit", a double click on an item that is not a formation, Shift+Enter, and
 // the add commands right after they inserted an item: the selected item's editor. After Accept the item is

@@ -138,14 +138,14 @@ std::string Describe(const COobTree& tree)
     return out;
 }
 
-COobNode* NodeAt(const COobTree& tree, unsigned index)
+const COobNode* NodeAt(const COobTree& tree, unsigned index)
 {
     const std::size_t count = SubtreeSize(tree.Root()) - 1;
     if (count == 0)
         return nullptr;
     std::size_t wanted = index % count;
-    COobNode* found = nullptr;
-    WalkSubtree(tree.Root(), [&](COobNode* node, int) {
+    const COobNode* found = nullptr;
+    WalkSubtree(tree.Root(), [&](const COobNode* node, int) {
         if (wanted-- == 0)
             found = node;
     });
@@ -155,7 +155,7 @@ COobNode* NodeAt(const COobTree& tree, unsigned index)
 // A value typed into the node's editor, then Accept.
 void EditInEditor(CSession& session, CFuzzPort& port, CScript& script)
 {
-    COobNode* node = NodeAt(session.Tree(), script.TakeWide());
+    const COobNode* node = NodeAt(session.Tree(), script.TakeWide());
     if (!node)
         return;
     session.Select(node);
@@ -236,7 +236,7 @@ void Edit(CSession& session, CFuzzPort& port, CScript& script)
         EditInSpreadsheet(session, script);
         break;
     case 2:
-        if (COobNode* node = NodeAt(session.Tree(), script.TakeWide())) {
+        if (const COobNode* node = NodeAt(session.Tree(), script.TakeWide())) {
             session.Select(node);
             if (script.Take() % 2)
                 MoveUp(session);
@@ -245,8 +245,8 @@ void Edit(CSession& session, CFuzzPort& port, CScript& script)
         }
         break;
     case 3: {
-        COobNode* node = NodeAt(session.Tree(), script.TakeWide());
-        COobNode* target = NodeAt(session.Tree(), script.TakeWide());
+        const COobNode* node = NodeAt(session.Tree(), script.TakeWide());
+        const COobNode* target = NodeAt(session.Tree(), script.TakeWide());
         const DropPlace place = script.Take() % 2 ? DropPlace::Into : DropPlace::After;
         if (node && target && CanDrop(session, node, target, place))
             DropNode(session, node, target, place, false);

@@ -33,7 +33,7 @@ double CFormation::GetHeadcount() const
 double CFormation::SumTree(const COobTree& tree, const COobNode* start, TotalCategory category, TotalMode mode)
 {
     double total = 0;
-    WalkSubtree(start ? start : tree.Root(), [&](COobNode* node, int) {
+    WalkSubtree(start ? start : tree.Root(), [&](const COobNode* node, int) {
         if (const CItem* item = node->Item())
             total += TotalShare(*item, category, mode);
     });

@@ -103,7 +103,7 @@ void ReadRecords(CLineReader& in, const COobTree& tree, OnValue&& onValue, OnLis
         record.SetPosition(0);
         if (code == 1) {
             record.NextNumber(); // the code
-            COobNode* node = FindByOutline(record.NextFieldView(), tree);
+            const COobNode* node = FindByOutline(record.NextFieldView(), tree);
             record.NextNumber();
             record.NextNumber();
             // Cut to a range any sum of 16-bit values fits in before it becomes an integer, however long the
@@ -168,7 +168,7 @@ void RemoveEmpty(COobTree& tree, CTreeEdits& edits)
 
 } // namespace
 
-COobNode* FindByOutline(std::string_view outline, const COobTree& tree)
+const COobNode* FindByOutline(std::string_view outline, const COobTree& tree)
 {
     CFieldParser parser('.');
     parser.SetLine(outline);
@@ -179,7 +179,7 @@ COobNode* FindByOutline(std::string_view outline, const COobTree& tree)
         numbers[count++] = static_cast<int>(std::clamp(parser.NextNumber(), -1.0, 1e9));
     if (count == 0)
         return nullptr; // a text without a number names nothing
-    COobNode* node = tree.FirstRoot();
+    const COobNode* node = tree.FirstRoot();
     for (int i = 0; i < count && node; ++i) {
         if (numbers[i] <= 0)
             break;
@@ -216,7 +216,9 @@ std::string ApplyGameDataText(std::string text, COobTree& tree, unsigned options
         if (CItem* item = node->Item())
             item->dataMark = 0;
     });
-    ReadRecords(in, tree, [&](COobNode* node, long long value) { ApplyValue(node, value, change); }, MarkFound);
+    ReadRecords(
+        in, tree, [&](const COobNode* node, long long value) { ApplyValue(tree.Writable(node), value, change); },
+        [&](const COobNode* node) { MarkFound(tree.Writable(node)); });
     if (options & (RemoveNotFound | ZeroNotFound))
         RemoveNotNamed(tree, options, change);
     if (options & RemoveEmptyStructures)
@@ -244,7 +246,7 @@ std::string GameDataRefusal(std::string_view text, const COobTree& tree, unsigne
     in.SetText(std::string(text));
     ReadRecords(
         in, tree,
-        [&](COobNode* node, long long add) {
+        [&](const COobNode* node, long long add) {
             if (!node || !node->Item())
                 return;
             if (ValueOf(*node->Item())) {
@@ -253,7 +255,7 @@ std::string GameDataRefusal(std::string_view text, const COobTree& tree, unsigne
             }
             found.insert(node);
         },
-        [&](COobNode* node) {
+        [&](const COobNode* node) {
             if (node && node->Item())
                 found.insert(node);
         });

@@ -26,7 +26,7 @@ enum GameDataOption : unsigned
 
 // The node an outline number names ("2.3." is the third child of the second top-level node; at most ten numbers
 // are read); none when it names no node. A number of 0 or less moves nowhere and ends the descent.
-COobNode* FindByOutline(std::string_view outline, const COobTree& tree);
+const COobNode* FindByOutline(std::string_view outline, const COobTree& tree);
 
 // Reads the data file and updates the tree: the value (strength or supply points) of every unit, supply and ship
 // it names is set to the sum of its records, the leaders it names are marked, and the options decide what

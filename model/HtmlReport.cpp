@@ -63,7 +63,7 @@ void AppendHtmlReport(std::string& out, const COobTree& tree, unsigned options, 
     // The lists still open at the end of the tree are closed too: left open, the closing "</TT>" would make a
     // browser move the last formation's list out of its entry.
     int depth = 0;
-    for (COobNode* node = tree.FirstRoot(); node;) {
+    for (const COobNode* node = tree.FirstRoot(); node;) {
         out += "<DD>";
         AppendFragment(out, tree, node, options);
         // Any node with children opens a list, so that the climb out of it closes one that was opened.
@@ -101,7 +101,7 @@ void AppendDhtmlReport(std::string& out, const COobTree& tree, unsigned options,
     // Each entry is closed after the list of its children: every "</DL>" that closes a formation's list is
     // followed by the "</DD>" of that formation. At the end of the tree every open entry is closed.
     int depth = 0;
-    for (COobNode* node = tree.FirstRoot(); node;) {
+    for (const COobNode* node = tree.FirstRoot(); node;) {
         const bool hasChildren = node->FirstChild() != nullptr;
         out += hasChildren ? "<DD class='oParent'>" : "<DD class='oItem'>";
         AppendFragment(out, tree, node, options);

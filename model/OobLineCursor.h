@@ -12,7 +12,7 @@ class COobLineCursor
 public:
     // The tree's lines, or start's subtree's (indentation counted from start's level).
     COobLineCursor(const COobTree& tree, const COobNode* start)
-        : top(const_cast<COobNode*>(start ? start : tree.Root())), node(top->IsRoot() ? top->FirstChild() : top)
+        : top(start ? start : tree.Root()), node(top->IsRoot() ? top->FirstChild() : top)
     {
     }
 
@@ -54,8 +54,8 @@ public:
     }
 
 private:
-    COobNode* top;
-    COobNode* node;
+    const COobNode* top;
+    const COobNode* node;
     int depth = 1;
     int last = 0; // the level of the item written last
     bool done = false;

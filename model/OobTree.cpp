@@ -263,7 +263,7 @@ void COobNode::SetLabel(std::string text)
         children->label = std::make_unique<std::string>(std::move(text));
 }
 
-COobNode* COobNode::Parent() const
+const COobNode* COobNode::Parent() const
 {
     return chunk ? chunk->owner : nullptr;
 }
@@ -273,26 +273,26 @@ int COobNode::ChildCount() const
     return children ? children->Count() : 0;
 }
 
-COobNode* COobNode::ChildAt(int row) const
+const COobNode* COobNode::ChildAt(int row) const
 {
     return children ? children->At(row) : nullptr;
 }
 
-COobNode* COobNode::FirstChild() const
+const COobNode* COobNode::FirstChild() const
 {
     if (!children || children->head.nodes.empty())
         return nullptr;
     return children->head.nodes.front().get();
 }
 
-COobNode* COobNode::LastChild() const
+const COobNode* COobNode::LastChild() const
 {
     if (!children || children->head.nodes.empty())
         return nullptr;
     return children->LastChunk().nodes.back().get();
 }
 
-COobNode* COobNode::NextSibling() const
+const COobNode* COobNode::NextSibling() const
 {
     if (!chunk)
         return nullptr;
@@ -303,7 +303,7 @@ COobNode* COobNode::NextSibling() const
     return next < siblings.ChunkCount() ? siblings.ChunkAt(next).nodes.front().get() : nullptr;
 }
 
-COobNode* COobNode::PrevSibling() const
+const COobNode* COobNode::PrevSibling() const
 {
     if (!chunk)
         return nullptr;
@@ -359,7 +359,7 @@ void COobTree::FreeNodes(std::vector<std::unique_ptr<COobNode>>& tops, std::size
     COobNode::FreeSubtrees(tops);
 }
 
-COobNode* COobTree::FirstRoot() const
+const COobNode* COobTree::FirstRoot() const
 {
     return root->FirstChild();
 }
@@ -512,7 +512,7 @@ bool IsInSubtree(const COobNode* node, const COobNode* top)
 std::size_t SubtreeSize(const COobNode* node)
 {
     std::size_t size = 0;
-    WalkSubtree(node, [&size](COobNode*, int) { ++size; });
+    WalkSubtree(node, [&size](const COobNode*, int) { ++size; });
     return size;
 }
 
@@ -674,12 +674,12 @@ void COobTree::EndBulkChange()
 namespace {
 
 // Climbs from node to the first ancestor-or-self that has a next sibling; the shared tail of both walks.
-int Climb(COobNode*& node)
+int Climb(const COobNode*& node)
 {
     int climbed = 0;
-    COobNode* n = node;
+    const COobNode* n = node;
     for (;;) {
-        if (COobNode* next = n->NextSibling()) {
+        if (const COobNode* next = n->NextSibling()) {
             node = next;
             return -climbed;
         }
@@ -694,11 +694,11 @@ int Climb(COobNode*& node)
 
 } // namespace
 
-int WalkNext(const COobTree&, COobNode*& node)
+int WalkNext(const COobTree&, const COobNode*& node)
 {
     if (!node)
         return WalkEnd;
-    if (COobNode* child = node->FirstChild()) {
+    if (const COobNode* child = node->FirstChild()) {
         node = child;
         return 1;
     }
@@ -707,7 +707,7 @@ int WalkNext(const COobTree&, COobNode*& node)
     return Climb(node);
 }
 
-int WalkSkip(const COobTree&, COobNode*& node)
+int WalkSkip(const COobTree&, const COobNode*& node)
 {
     if (!node || node->IsRoot())
         return WalkEnd;

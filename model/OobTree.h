@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class CItem;
@@ -16,18 +17,18 @@ class COobTreeListener
 {
 public:
     virtual ~COobTreeListener() = default;
-    virtual void NodeAboutToBeInserted(COobNode* /*parent*/, int /*row*/) {}
-    virtual void NodeInserted(COobNode* /*node*/) {}
-    virtual void NodeAboutToBeRemoved(COobNode* /*node*/) {}
-    virtual void NodeRemoved(COobNode* /*parent*/, int /*row*/) {}
+    virtual void NodeAboutToBeInserted(const COobNode* /*parent*/, int /*row*/) {}
+    virtual void NodeInserted(const COobNode* /*node*/) {}
+    virtual void NodeAboutToBeRemoved(const COobNode* /*node*/) {}
+    virtual void NodeRemoved(const COobNode* /*parent*/, int /*row*/) {}
     // Label, picture or expanded state changed.
-    virtual void NodeChanged(COobNode* /*node*/) {}
+    virtual void NodeChanged(const COobNode* /*node*/) {}
     // Labels, pictures or items of many nodes changed at once (see COobTree::BeginManyChanges): views show every
     // node again. No node came, went, opened or closed unless that was told on its own.
     virtual void NodesChanged() {}
-    virtual void SelectionChanged(COobNode* /*node*/) {}
+    virtual void SelectionChanged(const COobNode* /*node*/) {}
     // Someone looked for node (Find item's Goto): a view brings it to its middle.
-    virtual void NodeSought(COobNode* /*node*/) {}
+    virtual void NodeSought(const COobNode* /*node*/) {}
     // Around a bulk change (a whole file loaded, the tree cleared): no per-node notifications in between.
     virtual void TreeAboutToBeReset() {}
     virtual void TreeReset() {}
@@ -44,7 +45,9 @@ public:
     static void* operator new(std::size_t size) { return TakeSmallBlock(size); }
     static void operator delete(void* block, std::size_t size) noexcept { GiveBackSmallBlock(block, size); }
 
-    CItem* Item() const { return item.get(); }
+    // A node seen through a read-only tree hands out only read-only nodes and items.
+    const CItem* Item() const { return item.get(); }
+    CItem* Item() { return item.get(); }
     // A label equal to the item's name is not stored twice: it shows the item's name until SetLabel gives it
     // another text (or ReplaceItem brings an item of another name).
     const std::string& Label() const;
@@ -52,16 +55,22 @@ public:
     bool Expanded() const { return expanded; }
 
     // The invisible root's children are the top-level items; their Parent() is the root.
-    COobNode* Parent() const;
+    const COobNode* Parent() const;
+    COobNode* Parent() { return Mutable(std::as_const(*this).Parent()); }
     bool IsRoot() const { return isRoot; }
     // Neither in a tree nor the root: the top of a subtree taken out by COobTree::Detach.
     bool IsDetached() const { return !chunk && !isRoot; }
     int ChildCount() const;
-    COobNode* ChildAt(int row) const;
-    COobNode* FirstChild() const;
-    COobNode* LastChild() const;
-    COobNode* NextSibling() const;
-    COobNode* PrevSibling() const;
+    const COobNode* ChildAt(int row) const;
+    COobNode* ChildAt(int row) { return Mutable(std::as_const(*this).ChildAt(row)); }
+    const COobNode* FirstChild() const;
+    COobNode* FirstChild() { return Mutable(std::as_const(*this).FirstChild()); }
+    const COobNode* LastChild() const;
+    COobNode* LastChild() { return Mutable(std::as_const(*this).LastChild()); }
+    const COobNode* NextSibling() const;
+    COobNode* NextSibling() { return Mutable(std::as_const(*this).NextSibling()); }
+    const COobNode* PrevSibling() const;
+    COobNode* PrevSibling() { return Mutable(std::as_const(*this).PrevSibling()); }
     // Position among its siblings, found without walking them.
     int Row() const;
     // Depth below the invisible root: 1 for a top-level item.
@@ -70,6 +79,8 @@ public:
 private:
     friend class COobTree;
     COobNode() = default;
+    // Every node is reached from a node or tree; one reached from a writable one may be written.
+    static COobNode* Mutable(const COobNode* node) { return const_cast<COobNode*>(node); }
 
     void SetLabel(std::string text);
     // Frees the subtrees, emptying the list.
@@ -98,8 +109,11 @@ public:
     COobTree(const COobTree&) = delete;
     COobTree& operator=(const COobTree&) = delete;
 
-    COobNode* Root() const { return root.get(); }
-    COobNode* FirstRoot() const; // the first top-level item, or none
+    // A read-only tree hands out only read-only nodes.
+    const COobNode* Root() const { return root.get(); }
+    COobNode* Root() { return root.get(); }
+    const COobNode* FirstRoot() const; // the first top-level item, or none
+    COobNode* FirstRoot() { return root->FirstChild(); }
     bool Empty() const { return FirstRoot() == nullptr; }
 
     // parent none means the invisible root.
@@ -134,7 +148,10 @@ public:
     // Replaces the node's item (an editor taking over its working copy); returns the old one.
     std::unique_ptr<CItem> ReplaceItem(COobNode* node, std::unique_ptr<CItem> item);
 
-    COobNode* Selected() const { return selected; }
+    const COobNode* Selected() const { return selected; }
+    COobNode* Selected() { return selected; }
+    // A node of this tree held through a read-only handle, for the holder of the writable tree.
+    COobNode* Writable(const COobNode* node) { return const_cast<COobNode*>(node); }
     void Select(COobNode* node);
     // Selects node, the one the user looked for, and tells the views so (NodeSought).
     void SelectSought(COobNode* node);
@@ -218,9 +235,10 @@ private:
 
 // Moves node to the next node of top's subtree in depth-first order (a node, then its children in order), keeping
 // depth in step; none after the last. From the root, the subtree is the whole tree.
-inline void AdvanceInSubtree(COobNode*& node, int& depth, const COobNode* top)
+template <class Node>
+void AdvanceInSubtree(Node*& node, int& depth, const COobNode* top)
 {
-    if (COobNode* child = node->FirstChild()) {
+    if (Node* child = node->FirstChild()) {
         node = child;
         ++depth;
         return;
@@ -230,7 +248,7 @@ inline void AdvanceInSubtree(COobNode*& node, int& depth, const COobNode* top)
             node = nullptr;
             return;
         }
-        if (COobNode* next = node->NextSibling()) {
+        if (Node* next = node->NextSibling()) {
             node = next;
             return;
         }
@@ -244,20 +262,18 @@ inline void AdvanceInSubtree(COobNode*& node, int& depth, const COobNode* top)
 }
 
 // Visits start and every node below it in depth-first order (a node, then its children in order) as
-// visit(COobNode*, depth), start at depth 1; from the root, every node of the tree with the top-level ones at
-// depth 1. Nothing is visited for none.
-template <class Visit>
-void WalkSubtree(const COobNode* start, Visit&& visit)
+// visit(node, depth), start at depth 1, each node as writable as start; from the root, every node of the tree with
+// the top-level ones at depth 1. Nothing is visited for none.
+template <class Node, class Visit>
+void WalkSubtree(Node* start, Visit&& visit)
 {
     if (!start)
         return;
-    // Walking only moves a handle; the nodes are not changed by it.
-    COobNode* const top = const_cast<COobNode*>(start);
-    COobNode* node = top->IsRoot() ? top->FirstChild() : top;
+    Node* node = start->IsRoot() ? start->FirstChild() : start;
     int depth = 1;
     while (node) {
         visit(node, depth);
-        AdvanceInSubtree(node, depth, top);
+        AdvanceInSubtree(node, depth, start);
     }
 }
 
@@ -273,6 +289,21 @@ constexpr int WalkEnd = 2;
 // Moves node to the next node in depth-first order and returns the change of depth: +1 to the first child,
 // 0 to the next sibling, -k after climbing k levels to an ancestor's next sibling, WalkEnd when there is no next
 // node (node is then left on the top-level item reached while climbing).
-int WalkNext(const COobTree& tree, COobNode*& node);
+int WalkNext(const COobTree& tree, const COobNode*& node);
 // The same without descending into node's children (0, -k or WalkEnd).
-int WalkSkip(const COobTree& tree, COobNode*& node);
+int WalkSkip(const COobTree& tree, const COobNode*& node);
+// The same for a writable tree, whose nodes may be written.
+inline int WalkNext(COobTree& tree, COobNode*& node)
+{
+    const COobNode* n = node;
+    const int change = WalkNext(std::as_const(tree), n);
+    node = const_cast<COobNode*>(n);
+    return change;
+}
+inline int WalkSkip(COobTree& tree, COobNode*& node)
+{
+    const COobNode* n = node;
+    const int change = WalkSkip(std::as_const(tree), n);
+    node = const_cast<COobNode*>(n);
+    return change;
+}

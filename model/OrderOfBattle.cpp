@@ -369,7 +369,7 @@ int COrderOfBattle::ApplyLine(std::string_view raw, bool sectionsMark, COobTree&
         node = tree.InsertFirst(parent, std::move(item), image);
         break;
     case CInsertPosition::Where::After:
-        node = tree.InsertAfter(parent, at.after, std::move(item), image);
+        node = tree.InsertAfter(parent, tree.Writable(at.after), std::move(item), image);
         break;
     case CInsertPosition::Where::Last:
         node = tree.InsertLast(parent, std::move(item), image);

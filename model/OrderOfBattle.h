@@ -27,11 +27,11 @@ struct CInsertPosition
     enum class Where : std::uint8_t { First, After, Last };
 
     static CInsertPosition FirstChild() { return {Where::First, nullptr}; }
-    static CInsertPosition After(COobNode* node) { return {Where::After, node}; }
+    static CInsertPosition After(const COobNode* node) { return {Where::After, node}; }
     static CInsertPosition LastChild() { return {Where::Last, nullptr}; }
 
     Where where = Where::Last;
-    COobNode* after = nullptr; // for After; none means last
+    const COobNode* after = nullptr; // for After; none means last
 };
 
 // What ReadTreeLine and ParseTreeLine share across the lines of one load.
@@ -120,7 +120,7 @@ public:
     // when the file cannot be read.
     virtual bool GetData(const std::string& path, COobTree& tree, unsigned options, CTreeEdits* edits = nullptr);
     // The node an outline number ("1.2.") names, or none.
-    virtual COobNode* FindByOutline(std::string_view outline, const COobTree& tree) const;
+    virtual const COobNode* FindByOutline(std::string_view outline, const COobTree& tree) const;
 
     CCatalogue* catalogue = nullptr;
     // Asked about types and weapons the catalogue lacks; never null (silent unless the owner sets one).

@@ -58,7 +58,7 @@ bool COrderOfBattle::GetData(const std::string& path, COobTree& tree, unsigned o
     return ApplyGameData(path, tree, options, edits);
 }
 
-COobNode* COrderOfBattle::FindByOutline(std::string_view outline, const COobTree& tree) const
+const COobNode* COrderOfBattle::FindByOutline(std::string_view outline, const COobTree& tree) const
 {
     return ::FindByOutline(outline, tree);
 }

@@ -25,7 +25,7 @@ template <class Visit>
 void WalkTree(const COobTree& tree, const std::function<void()>& spill, Visit&& visit)
 {
     int depth = 0;
-    for (COobNode* node = tree.FirstRoot(); node;) {
+    for (const COobNode* node = tree.FirstRoot(); node;) {
         if (!visit(node, node->Item(), depth))
             return;
         if (spill)

@@ -200,7 +200,7 @@ void QtMainWindow::ConnectCommands()
 
 void QtMainWindow::ConnectTree()
 {
-    connect(model, &QtOobTreeModel::LabelEdited, this, [this](COobNode* node, const QString& text) {
+    connect(model, &QtOobTreeModel::LabelEdited, this, [this](const COobNode* node, const QString& text) {
         if (!node || !node->Item())
             return;
         RenameItem(main.Session(), main.Port(), node, QtText::Stored(text, node->Item()->name));
@@ -217,7 +217,7 @@ void QtMainWindow::ConnectTree()
                         [&session](const COobNode* node, const COobNode* target, DropPlace place) {
                             return CanDrop(session, node, target, place);
                         },
-                        [this, &session](COobNode* node, COobNode* target, DropPlace place, bool copy) {
+                        [this, &session](const COobNode* node, const COobNode* target, DropPlace place, bool copy) {
                             DropNode(session, node, target, place, copy);
                             main.UpdateControls();
                         }});

@@ -18,23 +18,23 @@ QtOobTreeModel::~QtOobTreeModel()
     tree.RemoveListener(this);
 }
 
-COobNode* QtOobTreeModel::NodeAt(const QModelIndex& index) const
+const COobNode* QtOobTreeModel::NodeAt(const QModelIndex& index) const
 {
-    return index.isValid() ? static_cast<COobNode*>(index.internalPointer()) : tree.Tree().Root();
+    return index.isValid() ? static_cast<const COobNode*>(index.internalPointer()) : tree.Tree().Root();
 }
 
 QModelIndex QtOobTreeModel::IndexOf(const COobNode* node) const
 {
     if (!node || node->IsRoot())
         return {};
-    return createIndex(node->Row(), 0, const_cast<COobNode*>(node));
+    return createIndex(node->Row(), 0, node);
 }
 
 QModelIndex QtOobTreeModel::index(int row, int column, const QModelIndex& parent) const
 {
     if (column != 0)
         return {};
-    COobNode* child = NodeAt(parent)->ChildAt(row);
+    const COobNode* child = NodeAt(parent)->ChildAt(row);
     return child ? createIndex(row, 0, child) : QModelIndex();
 }
 
@@ -112,11 +112,11 @@ QMimeData* QtOobTreeModel::mimeData(const QModelIndexList& indexes) const
     return data;
 }
 
-COobNode* QtOobTreeModel::NodeOf(const QMimeData* data) const
+const COobNode* QtOobTreeModel::NodeOf(const QMimeData* data) const
 {
     if (!data || !data->hasFormat(NodeMimeType))
         return nullptr;
-    COobNode* node = tree.Tree().Root();
+    const COobNode* node = tree.Tree().Root();
     for (const QByteArray& row : data->data(NodeMimeType).split('/')) {
         bool ok = false;
         const int r = row.toInt(&ok);
@@ -133,30 +133,30 @@ bool QtOobTreeModel::setData(const QModelIndex& index, const QVariant& value, in
     return true;
 }
 
-void QtOobTreeModel::NodeAboutToBeInserted(COobNode* parent, int row)
+void QtOobTreeModel::NodeAboutToBeInserted(const COobNode* parent, int row)
 {
     beginInsertRows(IndexOf(parent), row, row);
 }
 
-void QtOobTreeModel::NodeInserted(COobNode* node)
+void QtOobTreeModel::NodeInserted(const COobNode* node)
 {
     endInsertRows();
     if (node->Expanded())
         emit ExpandedChanged(IndexOf(node), true);
 }
 
-void QtOobTreeModel::NodeAboutToBeRemoved(COobNode* node)
+void QtOobTreeModel::NodeAboutToBeRemoved(const COobNode* node)
 {
     int row = node->Row();
     beginRemoveRows(IndexOf(node->Parent()), row, row);
 }
 
-void QtOobTreeModel::NodeRemoved(COobNode*, int)
+void QtOobTreeModel::NodeRemoved(const COobNode*, int)
 {
     endRemoveRows();
 }
 
-void QtOobTreeModel::NodeChanged(COobNode* node)
+void QtOobTreeModel::NodeChanged(const COobNode* node)
 {
     QModelIndex i = IndexOf(node);
     emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole, Qt::DecorationRole});
@@ -170,12 +170,12 @@ void QtOobTreeModel::NodesChanged()
     emit layoutChanged();
 }
 
-void QtOobTreeModel::SelectionChanged(COobNode* node)
+void QtOobTreeModel::SelectionChanged(const COobNode* node)
 {
     emit CoreSelectionChanged(IndexOf(node));
 }
 
-void QtOobTreeModel::NodeSought(COobNode* node)
+void QtOobTreeModel::NodeSought(const COobNode* node)
 {
     emit Sought(IndexOf(node));
 }

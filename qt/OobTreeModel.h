@@ -32,9 +32,9 @@ public:
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     // The node a drag from this tree carries; none for anything else.
-    COobNode* NodeOf(const QMimeData* data) const;
+    const COobNode* NodeOf(const QMimeData* data) const;
 
-    COobNode* NodeAt(const QModelIndex& index) const;
+    const COobNode* NodeAt(const QModelIndex& index) const;
     QModelIndex IndexOf(const COobNode* node) const;
     CViewedTree& Tree() const { return tree; }
 
@@ -46,17 +46,17 @@ signals:
     // The user looked for this node (Find item's Goto).
     void Sought(const QModelIndex& index);
     // The user ended editing a label in place with this text.
-    void LabelEdited(COobNode* node, const QString& text);
+    void LabelEdited(const COobNode* node, const QString& text);
 
 private:
-    void NodeAboutToBeInserted(COobNode* parent, int row) override;
-    void NodeInserted(COobNode* node) override;
-    void NodeAboutToBeRemoved(COobNode* node) override;
-    void NodeRemoved(COobNode* parent, int row) override;
-    void NodeChanged(COobNode* node) override;
+    void NodeAboutToBeInserted(const COobNode* parent, int row) override;
+    void NodeInserted(const COobNode* node) override;
+    void NodeAboutToBeRemoved(const COobNode* node) override;
+    void NodeRemoved(const COobNode* parent, int row) override;
+    void NodeChanged(const COobNode* node) override;
     void NodesChanged() override;
-    void SelectionChanged(COobNode* node) override;
-    void NodeSought(COobNode* node) override;
+    void SelectionChanged(const COobNode* node) override;
+    void NodeSought(const COobNode* node) override;
     void TreeAboutToBeReset() override;
     void TreeReset() override;
 

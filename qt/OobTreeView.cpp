@@ -238,7 +238,7 @@ void QtOobTreeView::dragEnterEvent(QDragEnterEvent* event)
 QtOobTreeView::CDropAt QtOobTreeView::DropAt(QPoint position) const
 {
     const QModelIndex index = indexAt(position);
-    COobNode* node = index.isValid() ? treeModel->NodeAt(index) : nullptr;
+    const COobNode* node = index.isValid() ? treeModel->NodeAt(index) : nullptr;
     if (!node)
         return {};
     switch (dropIndicatorPosition()) {
@@ -246,7 +246,7 @@ QtOobTreeView::CDropAt QtOobTreeView::DropAt(QPoint position) const
         // Onto a formation: its first child (Paste child); onto another item: after it (Paste next).
         return {node, node->Item() && node->Item()->IsFormation() ? DropPlace::Into : DropPlace::After};
     case AboveItem:
-        if (COobNode* previous = node->PrevSibling())
+        if (const COobNode* previous = node->PrevSibling())
             return {previous, DropPlace::After};
         return {node->Parent()->IsRoot() ? nullptr : node->Parent(), DropPlace::Into};
     case BelowItem:
@@ -277,7 +277,7 @@ void QtOobTreeView::dragMoveEvent(QDragMoveEvent* event)
 
 void QtOobTreeView::dropEvent(QDropEvent* event)
 {
-    COobNode* node = treeModel->NodeOf(event->mimeData());
+    const COobNode* node = treeModel->NodeOf(event->mimeData());
     const CDropAt at = DropAt(event->position().toPoint());
     const bool copy = event->modifiers().testFlag(Qt::ControlModifier);
     stopAutoScroll();

@@ -16,7 +16,7 @@ struct CTreeDropRules
 {
     std::function<bool(const COobNode* node)> canDrag;
     std::function<bool(const COobNode* node, const COobNode* target, DropPlace place)> canDrop;
-    std::function<void(COobNode* node, COobNode* target, DropPlace place, bool copy)> drop;
+    std::function<void(const COobNode* node, const COobNode* target, DropPlace place, bool copy)> drop;
 };
 
 class QtOobTreeView : public QTreeView
@@ -56,7 +56,7 @@ private:
     // Where a drop at the indicator the view shows now would go; no target when there is none.
     struct CDropAt
     {
-        COobNode* target = nullptr;
+        const COobNode* target = nullptr;
         DropPlace place = DropPlace::After;
     };
     CDropAt DropAt(QPoint position) const;

@@ -41,10 +41,10 @@ public:
     explicit COutlineIndex(const COobTree& t) : tree(t) { Step(); }
 
     // The node and its number in tree order; none for an outline number that names no item.
-    COobNode* Find(const std::string& outline, std::size_t& number)
+    const COobNode* Find(const std::string& outline, std::size_t& number)
     {
         if (node && outline == *current) {
-            COobNode* found = node;
+            const COobNode* found = node;
             number = position - 1;
             Step();
             return found;
@@ -59,7 +59,7 @@ public:
     }
 
     // The same by the index alone, leaving the walk along the rows where it is.
-    COobNode* Lookup(const std::string& outline, std::size_t& number)
+    const COobNode* Lookup(const std::string& outline, std::size_t& number)
     {
         if (index.empty())
             BuildIndex();
@@ -73,7 +73,7 @@ public:
 private:
     struct CEntry
     {
-        COobNode* node;
+        const COobNode* node;
         std::size_t number;
     };
 
@@ -84,7 +84,7 @@ private:
             started = true;
             node = tree.Root()->FirstChild();
             depth = 1;
-        } else if (COobNode* child = node->FirstChild()) {
+        } else if (const COobNode* child = node->FirstChild()) {
             node = child;
             ++depth;
         } else {
@@ -107,12 +107,12 @@ private:
     {
         COutlineNumbers all;
         std::size_t count = 0;
-        WalkSubtree(tree.Root(), [&](COobNode* n, int d) { index.emplace(all.Next(d), CEntry{n, count++}); });
+        WalkSubtree(tree.Root(), [&](const COobNode* n, int d) { index.emplace(all.Next(d), CEntry{n, count++}); });
     }
 
     const COobTree& tree;
     bool started = false;
-    COobNode* node = nullptr;
+    const COobNode* node = nullptr;
     int depth = 0;
     std::size_t position = 0; // from 1 once on a node
     COutlineNumbers numbers;
@@ -399,13 +399,13 @@ public:
         change.valueCount = 0;
         const std::string outline = NormalOutline(Cell(C::Outline));
         std::size_t number = 0;
-        COobNode* node = outlines.Find(outline, number);
+        const COobNode* node = outlines.Find(outline, number);
         bool nameAsNumber = false;
         std::string why = node && node->Item() ? Mismatch(*node->Item(), nameAsNumber) : "no such outline";
         std::string matched = outline;
         if (!why.empty()) {
             // Moved among its siblings, or a sibling removed before it: the one item there that agrees.
-            COobNode* found = FindAmongSiblings(outline, node, matched, number, nameAsNumber, why);
+            const COobNode* found = FindAmongSiblings(outline, node, matched, number, nameAsNumber, why);
             if (!found) {
                 update.skipped.push_back({record, rowText() + " (" + outline + "): " + why});
                 return;
@@ -487,7 +487,7 @@ private:
 
     // The one sibling of the row's outline that the row names, with its outline and number; none (why tells)
     // when there is none or more than one.
-    COobNode* FindAmongSiblings(const std::string& outline, COobNode* node, std::string& matched, std::size_t& number,
+    const COobNode* FindAmongSiblings(const std::string& outline, const COobNode* node, std::string& matched, std::size_t& number,
                                 bool& nameAsNumber, std::string& why)
     {
         // The parent's outline: the row's without its last number.
@@ -499,10 +499,10 @@ private:
             parent = parentOutline.empty() ? session.Tree().Root() : outlines.Lookup(parentOutline, parentNumber);
         if (!parent)
             return nullptr;
-        COobNode* found = nullptr;
+        const COobNode* found = nullptr;
         std::size_t foundPlace = 0, others = 0;
         bool asNumber = false;
-        auto consider = [&](COobNode* child, std::size_t place) {
+        auto consider = [&](const COobNode* child, std::size_t place) {
             bool byNumber = false;
             if (child == node || !child->Item() || !Mismatch(*child->Item(), byNumber).empty())
                 return;
@@ -515,7 +515,7 @@ private:
         if (SpreadsheetNumber(name)) {
             // A number may stand for a name of another form ("7" for "007"): every sibling is looked at.
             std::size_t place = 0;
-            for (COobNode* child = parent->FirstChild(); child; child = child->NextSibling())
+            for (const COobNode* child = parent->FirstChild(); child; child = child->NextSibling())
                 consider(child, ++place);
         } else {
             // By name, so that a file whose rows all moved on by one is not read in time growing with the square
@@ -523,7 +523,7 @@ private:
             auto& byName = siblingsByName[parent];
             if (byName.empty()) {
                 std::size_t place = 0;
-                for (COobNode* child = parent->FirstChild(); child; child = child->NextSibling())
+                for (const COobNode* child = parent->FirstChild(); child; child = child->NextSibling())
                     if (child->Item())
                         byName.emplace(DisplayText(child->Item()->name), CSibling{child, ++place});
                     else
@@ -586,7 +586,7 @@ private:
         return *value;
     }
 
-    void ReadItem(COobNode& node)
+    void ReadItem(const COobNode& node)
     {
         const CItem& item = *node.Item();
         // Per kind, made once: the update reads it for every row.
@@ -837,7 +837,7 @@ private:
     std::vector<bool> seen; // by the node's number in tree order
     struct CSibling
     {
-        COobNode* node;
+        const COobNode* node;
         std::size_t place; // from 1 among its siblings
     };
     // The children of a parent by the names they show, made when a row is first looked for among them.
@@ -946,9 +946,9 @@ void ApplySpreadsheetUpdate(CSession& session, CSpreadsheetUpdate& update)
     CSessionStep step(session, "Update from spreadsheet");
     for (CItemUpdate& c : update.changes) {
         const bool renamed = c.item->name != c.node->Item()->name;
-        session.ReplaceItem(c.node, std::move(c.item));
+        step.ReplaceItem(c.node, std::move(c.item));
         if (renamed)
-            session.SetLabel(c.node, c.node->Item()->name);
+            step.SetLabel(c.node, c.node->Item()->name);
     }
     update.changes.clear();
 }

@@ -26,7 +26,7 @@ struct CValueChange
 
 struct CItemUpdate
 {
-    COobNode* node = nullptr;
+    const COobNode* node = nullptr;
     std::unique_ptr<CItem> item; // the item as it becomes
     std::string outline;
     // What changes, in column order; kept small, as an update may change every item of a large tree.

@@ -212,7 +212,7 @@ std::vector<CTotals> FormationTotals(const COobTree& tree)
         int depth;
     };
     std::vector<COpen> open;
-    WalkSubtree(tree.Root(), [&](COobNode* node, int depth) {
+    WalkSubtree(tree.Root(), [&](const COobNode* node, int depth) {
         while (!open.empty() && open.back().depth >= depth)
             open.pop_back();
         const CItem* item = node->Item();
@@ -315,7 +315,7 @@ void ForEachExchangeRow(const COobTree& tree, const std::function<void(const CEx
     CExchangeRow row;
     CRowFiller f(row);
     COutlineNumbers numbers;
-    WalkSubtree(tree.Root(), [&](COobNode* node, int depth) {
+    WalkSubtree(tree.Root(), [&](const COobNode* node, int depth) {
         const std::string& outline = numbers.Next(depth);
         const CItem* item = node->Item();
         if (!item)

@@ -9,7 +9,7 @@ COobNode* CopySubtree(COobTree& tree, COobNode* parent, const COobNode& top)
 {
     std::vector<COobNode*> parents{parent};
     COobNode* copied = nullptr;
-    WalkSubtree(&top, [&](COobNode* n, int depth) {
+    WalkSubtree(&top, [&](const COobNode* n, int depth) {
         parents.resize(static_cast<std::size_t>(depth));
         std::unique_ptr<CItem> item = n->Item() ? n->Item()->Clone() : nullptr;
         const int image = item ? item->TypeIcon() : n->Image();
@@ -50,7 +50,7 @@ int CClipboard::Height() const
     if (height < 0) {
         height = 0;
         if (const COobNode* from = source ? source : store.FirstRoot())
-            WalkSubtree(from, [this](COobNode*, int depth) { height = std::max(height, depth); });
+            WalkSubtree(from, [this](const COobNode*, int depth) { height = std::max(height, depth); });
     }
     return height;
 }

@@ -88,9 +88,9 @@ public:
     }
 
     // Any change of the tree ends a text being made in slices.
-    void NodeAboutToBeInserted(COobNode*, int) override { ++changes; }
-    void NodeAboutToBeRemoved(COobNode*) override { ++changes; }
-    void NodeChanged(COobNode*) override { ++changes; }
+    void NodeAboutToBeInserted(const COobNode*, int) override { ++changes; }
+    void NodeAboutToBeRemoved(const COobNode*) override { ++changes; }
+    void NodeChanged(const COobNode*) override { ++changes; }
     void NodesChanged() override { ++changes; }
     void TreeAboutToBeReset() override { ++changes; }
 

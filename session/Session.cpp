@@ -277,7 +277,7 @@ void CSession::MarkChanged()
     revision = NewRevision();
 }
 
-void CSession::SetMarker(COobNode* node, MarkMode mode)
+void CSession::SetMarker(const COobNode* node, MarkMode mode)
 {
     if (!node || node->IsRoot() || mode == MarkMode::None) {
         ClearMarker();
@@ -422,7 +422,7 @@ void CSession::RecordInserted(COobNode* parent, int row, int count)
         Record(std::make_unique<CPlaceChange>(p->ChildAt(row + i)));
 }
 
-std::unique_ptr<CItem> CSession::ReplaceEdited(COobNode* node, std::unique_ptr<CItem> item)
+std::unique_ptr<CItem> CSession::ReplaceEdited(const COobNode* node, std::unique_ptr<CItem> item)
 {
     if (!node || node->IsRoot() || !item || !node->Item())
         return item;
@@ -430,7 +430,7 @@ std::unique_ptr<CItem> CSession::ReplaceEdited(COobNode* node, std::unique_ptr<C
     return nullptr;
 }
 
-void CSession::ReplaceItemStep(COobNode* node, std::unique_ptr<CItem> item, std::string stepName)
+void CSession::ReplaceItemStep(const COobNode* node, std::unique_ptr<CItem> item, std::string stepName)
 {
     if (!node || node->IsRoot() || !item)
         return;
@@ -448,16 +448,16 @@ namespace {
 class CRecordedEdits : public CTreeEdits
 {
 public:
-    explicit CRecordedEdits(CSession& s) : session(s) {}
+    explicit CRecordedEdits(CSessionStep& s) : step(s) {}
     void BeforeChange(COobNode* node) override
     {
         if (node && node->Item() && kept.insert(node).second)
-            session.KeepItemBefore(node);
+            step.KeepItemBefore(node);
     }
-    void Remove(COobNode* node) override { session.Delete(node); }
+    void Remove(COobNode* node) override { step.Delete(node); }
 
 private:
-    CSession& session;
+    CSessionStep& step;
     std::unordered_set<const COobNode*> kept;
 };
 
@@ -468,7 +468,7 @@ bool CSession::ChangeInOneStep(std::string name, const std::function<bool(COobTr
     CSessionStep whole(*this, std::move(name));
     CBulkChange bulk(tree);
     ClearMarker();
-    CRecordedEdits edits(*this);
+    CRecordedEdits edits(whole);
     return change(tree, edits);
 }
 
@@ -477,15 +477,19 @@ bool CSession::ChangeForWriting(const std::function<void(COobTree&, CTreeEdits&)
 {
     // Recorded as a step of its own that never goes into the history.
     assert(!InStep());
-    BeginStep(std::string());
+    std::unique_ptr<CHistoryStep> aside;
     {
-        CBulkChange bulk(tree);
-        ClearMarker();
-        CRecordedEdits edits(*this);
-        change(tree, edits);
+        CSessionStep asideStep(*this, std::string());
+        {
+            CBulkChange bulk(tree);
+            ClearMarker();
+            CRecordedEdits edits(asideStep);
+            change(tree, edits);
+        }
+        aside = std::move(step);
+        // Taken before the step ends, so it never reaches the history.
+        stepDepth = 0;
     }
-    const std::unique_ptr<CHistoryStep> aside = std::move(step);
-    stepDepth = 0;
     const bool keeps = write(tree);
     if (aside->Empty()) {
         // Nothing changed: the files still hold what they held.
@@ -499,8 +503,9 @@ bool CSession::ChangeForWriting(const std::function<void(COobTree&, CTreeEdits&)
     return keeps;
 }
 
-void CSession::KeepItemBefore(COobNode* node)
+void CSession::KeepItemBefore(const COobNode* nodeHandle)
 {
+    COobNode* node = tree.Writable(nodeHandle);
     KeepClipboardBefore(node);
     // The node keeps its item, changed in place; the step holds the copy to swap back in.
     Record(std::make_unique<CItemChange>(node, node->Item()->Clone(), node->Label(), node->Image()));
@@ -509,8 +514,10 @@ void CSession::KeepItemBefore(COobNode* node)
 
 // --- Changes of the tree -----------------------------------------------------------------------------------------
 
-COobNode* CSession::InsertFirst(COobNode* parent, std::unique_ptr<CItem> item, std::string label, int image)
+const COobNode* CSession::InsertFirst(const COobNode* parentHandle, std::unique_ptr<CItem> item, std::string label,
+                                      int image)
 {
+    COobNode* parent = tree.Writable(parentHandle);
     KeepClipboardBefore(parent);
     COobNode* node = tree.InsertFirst(parent, std::move(item), std::move(label), image);
     Record(std::make_unique<CPlaceChange>(node));
@@ -518,9 +525,11 @@ COobNode* CSession::InsertFirst(COobNode* parent, std::unique_ptr<CItem> item, s
     return node;
 }
 
-COobNode* CSession::InsertAfter(COobNode* parent, COobNode* after, std::unique_ptr<CItem> item, std::string label,
-                                int image)
+const COobNode* CSession::InsertAfter(const COobNode* parentHandle, const COobNode* afterHandle,
+                                      std::unique_ptr<CItem> item, std::string label, int image)
 {
+    COobNode* parent = tree.Writable(parentHandle);
+    COobNode* after = tree.Writable(afterHandle);
     KeepClipboardBefore(parent);
     COobNode* node = tree.InsertAfter(parent, after, std::move(item), std::move(label), image);
     Record(std::make_unique<CPlaceChange>(node));
@@ -528,8 +537,9 @@ COobNode* CSession::InsertAfter(COobNode* parent, COobNode* after, std::unique_p
     return node;
 }
 
-void CSession::Delete(COobNode* node)
+void CSession::Delete(const COobNode* nodeHandle)
 {
+    COobNode* node = tree.Writable(nodeHandle);
     if (!node || node->IsRoot())
         return;
     ClearMarkerIfInside(node);
@@ -545,8 +555,9 @@ void CSession::Delete(COobNode* node)
     MarkChanged();
 }
 
-void CSession::DeleteChildren(COobNode* node)
+void CSession::DeleteChildren(const COobNode* nodeHandle)
 {
+    COobNode* node = tree.Writable(nodeHandle);
     if (!node)
         return;
     KeepClipboardBefore(node);
@@ -562,8 +573,9 @@ void CSession::DeleteChildren(COobNode* node)
     MarkChanged();
 }
 
-COobNode* CSession::InsertSubtree(COobNode* parent, int row, std::unique_ptr<COobNode> subtree)
+const COobNode* CSession::InsertSubtree(const COobNode* parentHandle, int row, std::unique_ptr<COobNode> subtree)
 {
+    COobNode* parent = tree.Writable(parentHandle);
     KeepClipboardBefore(parent);
     COobNode* node = tree.Attach(parent, row, std::move(subtree));
     if (!node)
@@ -573,8 +585,10 @@ COobNode* CSession::InsertSubtree(COobNode* parent, int row, std::unique_ptr<COo
     return node;
 }
 
-void CSession::Move(COobNode* node, COobNode* parent, int row)
+void CSession::Move(const COobNode* nodeHandle, const COobNode* parentHandle, int row)
 {
+    COobNode* node = tree.Writable(nodeHandle);
+    COobNode* parent = tree.Writable(parentHandle);
     if (!node || node->IsRoot())
         return;
     KeepClipboardBefore(node);
@@ -590,8 +604,9 @@ void CSession::Move(COobNode* node, COobNode* parent, int row)
     MarkChanged();
 }
 
-void CSession::MoveAmongSiblings(COobNode* node, int row, std::string name)
+void CSession::MoveAmongSiblings(const COobNode* nodeHandle, int row, std::string name)
 {
+    COobNode* node = tree.Writable(nodeHandle);
     if (!node || node->IsRoot())
         return;
     const bool alone = !InStep();
@@ -601,8 +616,9 @@ void CSession::MoveAmongSiblings(COobNode* node, int row, std::string name)
         step->movedAlone = node;
 }
 
-void CSession::SetLabel(COobNode* node, std::string label)
+void CSession::SetLabel(const COobNode* nodeHandle, std::string label)
 {
+    COobNode* node = tree.Writable(nodeHandle);
     if (!node || node->IsRoot())
         return;
     Record(std::make_unique<CItemChange>(node, nullptr, node->Label(), node->Image()));
@@ -610,8 +626,9 @@ void CSession::SetLabel(COobNode* node, std::string label)
     MarkChanged();
 }
 
-void CSession::SetImage(COobNode* node, int image)
+void CSession::SetImage(const COobNode* nodeHandle, int image)
 {
+    COobNode* node = tree.Writable(nodeHandle);
     if (!node || node->IsRoot())
         return;
     Record(std::make_unique<CItemChange>(node, nullptr, node->Label(), node->Image()));
@@ -619,8 +636,9 @@ void CSession::SetImage(COobNode* node, int image)
     MarkChanged();
 }
 
-std::unique_ptr<CItem> CSession::ReplaceItem(COobNode* node, std::unique_ptr<CItem> item)
+std::unique_ptr<CItem> CSession::ReplaceItem(const COobNode* nodeHandle, std::unique_ptr<CItem> item)
 {
+    COobNode* node = tree.Writable(nodeHandle);
     if (!node || node->IsRoot())
         return item;
     KeepClipboardBefore(node);
@@ -635,8 +653,9 @@ std::unique_ptr<CItem> CSession::ReplaceItem(COobNode* node, std::unique_ptr<CIt
     return old;
 }
 
-void CSession::SetExpanded(COobNode* node, bool expanded)
+void CSession::SetExpanded(const COobNode* nodeHandle, bool expanded)
 {
+    COobNode* node = tree.Writable(nodeHandle);
     if (!node || node->IsRoot() || node->Expanded() == expanded)
         return;
     if (step)
@@ -670,8 +689,9 @@ void CSession::NumberLeaders()
         oob->NumberLeaders(tree);
 }
 
-int CSession::LoadSection(const std::string& path, COobNode* parent, CInsertPosition at, int n)
+int CSession::LoadSection(const std::string& path, const COobNode* parentHandle, CInsertPosition at, int n)
 {
+    COobNode* parent = tree.Writable(parentHandle);
     if (!oob)
         return COrderOfBattle::CannotOpen;
     COobNode* p = ParentOrRoot(parent);

@@ -155,11 +155,11 @@ public:
 
     // --- The copy/cut marker ---------------------------------------------------------------------------------
     MarkMode Mark() const { return markMode; }
-    COobNode* MarkedItem() const { return markedItem; }
+    const COobNode* MarkedItem() const { return markedItem; }
     const std::string& MarkerName() const { return markerName; }
     const std::string& MarkerCaption() const { return markerCaption; }
     // Marks node ("Marked item [Copy]" or "[Cut]", the name its label); the clipboard lines are not touched.
-    void SetMarker(COobNode* node, MarkMode mode);
+    void SetMarker(const COobNode* node, MarkMode mode);
     void ClearMarker();
     // A copy of the marked subtree, taken at the Copy or Cut.
     CClipboard Clipboard;
@@ -169,12 +169,9 @@ public:
     CKnownFiles KnownFiles;
 
     // --- Undo history -----------------------------------------------------------------------------------------
-    // The changes made between BeginStep and EndStep undo and redo as one step called name ("Delete "2nd
-    // Foot""); the selection on either side comes back with them. Steps nest (the outer name counts); a step
-    // that changed nothing is dropped. A change of the tree made outside a step cannot be undone: a debug build
-    // stops there, and a release build clears the history so that no step refers to a tree that is no longer there.
-    void BeginStep(std::string name);
-    void EndStep();
+    // The changes made through one CSessionStep undo and redo as one step called name ("Delete "2nd Foot""); the
+    // selection on either side comes back with them. Steps nest (the outer name counts); a step that changed
+    // nothing is dropped. The tree changes only through a step, so that no change escapes the history.
     bool InStep() const { return stepDepth > 0; }
     bool CanUndo() const { return history.NextUndo() != nullptr; }
     bool CanRedo() const { return history.NextRedo() != nullptr; }
@@ -187,34 +184,15 @@ public:
     const CHistory& History() const { return history; }
     // One step that gives node a new item (an editor's accepted copy, a renamed item): the label becomes the
     // item's name, the picture stays. Undo brings back the previous item and label.
-    void ReplaceItemStep(COobNode* node, std::unique_ptr<CItem> item, std::string stepName);
+    void ReplaceItemStep(const COobNode* node, std::unique_ptr<CItem> item, std::string stepName);
 
-    // --- Changes of the tree ---------------------------------------------------------------------------------
-    // Each of these marks the tree changed. A marked node taken out of the tree clears the marker. Inside a step
-    // each is recorded for undo; a deleted subtree is then kept by the step (and its items with it). Items change
-    // only through these (an edited item is a new item given with ReplaceItem or ReplaceItemStep), so that undo
-    // and the clipboard see every change.
-    COobNode* InsertFirst(COobNode* parent, std::unique_ptr<CItem> item, std::string label, int image);
-    COobNode* InsertAfter(COobNode* parent, COobNode* after, std::unique_ptr<CItem> item, std::string label,
-                          int image);
-    void Delete(COobNode* node);
-    void DeleteChildren(COobNode* node);
-    // A subtree made outside the tree (a pasted copy) put in at row among parent's children (none: the root).
-    COobNode* InsertSubtree(COobNode* parent, int row, std::unique_ptr<COobNode> subtree);
-    // node with its subtree to row among parent's children (none: the root), counted after it is taken out.
-    void Move(COobNode* node, COobNode* parent, int row);
+    // --- Changes of the tree that open their own step --------------------------------------------------------
     // node to row among its siblings as one step called name. Moves of the same node one after the other are one
     // step (the first one's name), unless a save or a backup came between them.
-    void MoveAmongSiblings(COobNode* node, int row, std::string name);
-    void SetLabel(COobNode* node, std::string label);
-    void SetImage(COobNode* node, int image);
-    // Returns the old item; inside a step the step keeps it and none is returned.
-    std::unique_ptr<CItem> ReplaceItem(COobNode* node, std::unique_ptr<CItem> item);
+    void MoveAmongSiblings(const COobNode* node, int row, std::string name);
     // An item editor's Accept, as one undo step (Undo Edit "1st Foot"): ReplaceItemStep named after the item's
     // name before the edit. The item taken out is kept by the history, so none is returned.
-    std::unique_ptr<CItem> ReplaceEdited(COobNode* node, std::unique_ptr<CItem> item);
-    // Section n of a template library file under parent; COrderOfBattle::LoadSection's result.
-    int LoadSection(const std::string& path, COobNode* parent, CInsertPosition at, int n);
+    std::unique_ptr<CItem> ReplaceEdited(const COobNode* node, std::unique_ptr<CItem> item);
     // A change that needs the tree whole (reading game data into it), as one undo step called name:
     // change(tree, edits) changes an item in place only after edits.BeforeChange(node) and removes a node only
     // through edits.Remove(node), so the step keeps the previous copies of the items it changed and the subtrees
@@ -227,23 +205,51 @@ public:
     // what write returns.
     bool ChangeForWriting(const std::function<void(COobTree&, CTreeEdits&)>& change,
                           const std::function<bool(const COobTree&)>& write);
-    // Inside a step: node's item is about to change in place; the step keeps its copy as it is now.
-    void KeepItemBefore(COobNode* node);
     // Around changes of many items, labels or pictures: views hear of them once (COobTree::BeginManyChanges).
     void BeginManyChanges() { tree.BeginManyChanges(); }
     void EndManyChanges() { tree.EndManyChanges(); }
 
     // --- View state (no change of content) -------------------------------------------------------------------
-    void Select(COobNode* node) { tree.Select(node); }
-    void SelectSought(COobNode* node) { tree.SelectSought(node); }
+    void Select(const COobNode* node) { tree.Select(tree.Writable(node)); }
+    void SelectSought(const COobNode* node) { tree.SelectSought(tree.Writable(node)); }
     // Inside a step the state is part of the step (a delete expands the parent it selects).
-    void SetExpanded(COobNode* node, bool expanded);
+    void SetExpanded(const COobNode* node, bool expanded);
     // Every leader's running number in tree order; not part of any line, so the files stay as they are (and
     // the history does not count it as a change).
     void NumberLeaders();
 
 private:
+    friend class CSessionStep;
     static constexpr std::uint64_t NoRevision = UINT64_MAX;
+
+    // Opened and closed only by CSessionStep.
+    void BeginStep(std::string name);
+    void EndStep();
+
+    // --- Changes of the tree, reached through CSessionStep ---------------------------------------------------
+    // Each of these marks the tree changed. A marked node taken out of the tree clears the marker. Each is recorded
+    // for undo by the open step; a deleted subtree is then kept by the step (and its items with it). Items change
+    // only through these (an edited item is a new item given with ReplaceItem or ReplaceItemStep), so that undo
+    // and the clipboard see every change. A change made outside a step anyway stops a debug build, and a release
+    // build clears the history so that no step refers to a tree that is no longer there.
+    const COobNode* InsertFirst(const COobNode* parent, std::unique_ptr<CItem> item, std::string label, int image);
+    const COobNode* InsertAfter(const COobNode* parent, const COobNode* after, std::unique_ptr<CItem> item,
+                                std::string label, int image);
+    void Delete(const COobNode* node);
+    void DeleteChildren(const COobNode* node);
+    // A subtree made outside the tree (a pasted copy) put in at row among parent's children (none: the root).
+    const COobNode* InsertSubtree(const COobNode* parent, int row, std::unique_ptr<COobNode> subtree);
+    // node with its subtree to row among parent's children (none: the root), counted after it is taken out.
+    void Move(const COobNode* node, const COobNode* parent, int row);
+    void SetLabel(const COobNode* node, std::string label);
+    void SetImage(const COobNode* node, int image);
+    // Returns the old item; inside a step the step keeps it and none is returned.
+    std::unique_ptr<CItem> ReplaceItem(const COobNode* node, std::unique_ptr<CItem> item);
+    // Section n of a template library file under parent; COrderOfBattle::LoadSection's result.
+    int LoadSection(const std::string& path, const COobNode* parent, CInsertPosition at, int n);
+    // node's item is about to change in place; the step keeps its copy as it is now.
+    void KeepItemBefore(const COobNode* node);
+
     // The target file read into a new catalogue; none when it cannot be read whole (result says so). The load
     // error closes everything and is thrown on.
     std::unique_ptr<CCatalogue> ReadCatalogue(const std::string& targetFile, COpenResult& result);
@@ -265,7 +271,7 @@ private:
     void RecordInserted(COobNode* parent, int row, int count);
     // Reload's second half: the tree read beside the open one takes its place, with a new history.
     void TakeReloaded(COobTree& loaded, std::size_t skipped, const std::string& from);
-    COobNode* ParentOrRoot(COobNode* parent) const { return parent ? parent : tree.Root(); }
+    COobNode* ParentOrRoot(COobNode* parent) { return parent ? parent : tree.Root(); }
 
     std::string programFolder;
     CParsePrompts& prompts;
@@ -292,12 +298,13 @@ private:
     std::string skippedFrom;
 
     MarkMode markMode = MarkMode::None;
-    COobNode* markedItem = nullptr;
+    const COobNode* markedItem = nullptr;
     std::string markerName = "empty";
     std::string markerCaption = "Marked item";
 };
 
-// A step of the session's history for the life of a scope, so a command that ends early still closes it.
+// A step of the session's history for the life of a scope, so a command that ends early still closes it. The
+// tree's changes are reached only through an open step, so none can be made that the history would not hold.
 class CSessionStep
 {
 public:
@@ -305,6 +312,35 @@ public:
     ~CSessionStep() { session.EndStep(); }
     CSessionStep(const CSessionStep&) = delete;
     CSessionStep& operator=(const CSessionStep&) = delete;
+
+    // CSession's changes of the tree, recorded in this step.
+    const COobNode* InsertFirst(const COobNode* parent, std::unique_ptr<CItem> item, std::string label, int image)
+    {
+        return session.InsertFirst(parent, std::move(item), std::move(label), image);
+    }
+    const COobNode* InsertAfter(const COobNode* parent, const COobNode* after, std::unique_ptr<CItem> item,
+                                std::string label, int image)
+    {
+        return session.InsertAfter(parent, after, std::move(item), std::move(label), image);
+    }
+    void Delete(const COobNode* node) { session.Delete(node); }
+    void DeleteChildren(const COobNode* node) { session.DeleteChildren(node); }
+    const COobNode* InsertSubtree(const COobNode* parent, int row, std::unique_ptr<COobNode> subtree)
+    {
+        return session.InsertSubtree(parent, row, std::move(subtree));
+    }
+    void Move(const COobNode* node, const COobNode* parent, int row) { session.Move(node, parent, row); }
+    void SetLabel(const COobNode* node, std::string label) { session.SetLabel(node, std::move(label)); }
+    void SetImage(const COobNode* node, int image) { session.SetImage(node, image); }
+    std::unique_ptr<CItem> ReplaceItem(const COobNode* node, std::unique_ptr<CItem> item)
+    {
+        return session.ReplaceItem(node, std::move(item));
+    }
+    int LoadSection(const std::string& path, const COobNode* parent, CInsertPosition at, int n)
+    {
+        return session.LoadSection(path, parent, at, n);
+    }
+    void KeepItemBefore(const COobNode* node) { session.KeepItemBefore(node); }
 
 private:
     CSession& session;

@@ -14,8 +14,8 @@ public:
     const COobTree& Tree() const { return tree; }
     void AddListener(COobTreeListener* listener) { tree.AddListener(listener); }
     void RemoveListener(COobTreeListener* listener) { tree.RemoveListener(listener); }
-    void Select(COobNode* node) { tree.Select(node); }
-    void SetExpanded(COobNode* node, bool expanded) { tree.SetExpanded(node, expanded); }
+    void Select(const COobNode* node) { tree.Select(tree.Writable(node)); }
+    void SetExpanded(const COobNode* node, bool expanded) { tree.SetExpanded(tree.Writable(node), expanded); }
 
 private:
     COobTree& tree;

@@ -138,7 +138,7 @@ bool CMainDlg::SessionEnding(bool mayAsk)
 
 void CMainDlg::DefaultButtonPressed(bool shift)
 {
-    COobNode* node = session.Tree().Selected();
+    const COobNode* node = session.Tree().Selected();
     if (!node || !node->Item())
         return;
     if (shift) {
@@ -151,7 +151,7 @@ void CMainDlg::DefaultButtonPressed(bool shift)
 
 void CMainDlg::TreeDoubleClicked()
 {
-    COobNode* node = session.Tree().Selected();
+    const COobNode* node = session.Tree().Selected();
     if (node && node->Item() && !node->Item()->IsFormation())
         EditProperties(session, port);
 }

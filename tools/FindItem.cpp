@@ -12,8 +12,8 @@ void FindItem(CSession& session, CUserPort& port)
     CFindItemDlg dlg(session.Tree());
     if (port.RunModal(dlg) != DialogOk || !dlg.Chosen())
         return;
-    COobNode* node = dlg.Chosen();
-    for (COobNode* p = node->Parent(); p && !p->IsRoot(); p = p->Parent())
+    const COobNode* node = dlg.Chosen();
+    for (const COobNode* p = node->Parent(); p && !p->IsRoot(); p = p->Parent())
         session.SetExpanded(p, true);
     session.SelectSought(node);
 }

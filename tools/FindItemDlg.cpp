@@ -56,7 +56,7 @@ void CFindItemDlg::OnSearch()
         FoldCase(wanted);
     std::string shown;
     // An empty tree has no first node to start from: nothing is listed.
-    WalkSubtree(tree.Root(), [&](COobNode* node, int) {
+    WalkSubtree(tree.Root(), [&](const COobNode* node, int) {
         shown = DisplayText(node->Label());
         if (!MatchCase)
             FoldCase(shown);

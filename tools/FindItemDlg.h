@@ -22,7 +22,7 @@ public:
     {
         std::string label;
         int image = 0; // the icon of the item's type, from the tree's pictures
-        COobNode* node = nullptr;
+        const COobNode* node = nullptr;
     };
 
     explicit CFindItemDlg(const COobTree& tree);
@@ -50,13 +50,13 @@ public:
     void OnGoto();
 
     // After a run: the node chosen with "Goto", none after "Cancel", Esc or the close box.
-    COobNode* Chosen() const { return chosen; }
+    const COobNode* Chosen() const { return chosen; }
 
 protected:
     void OnOpen() override;
 
 private:
     const COobTree& tree;
-    COobNode* chosen = nullptr;
+    const COobNode* chosen = nullptr;
     bool searched = false;
 };

@@ -45,7 +45,7 @@ double Timed(QtOobTreeView* view, const std::function<void()>& f)
 CSpreadsheetUpdate WeakerUnits(const COobTree& tree)
 {
     CSpreadsheetUpdate update;
-    WalkSubtree(tree.Root(), [&update](COobNode* node, int) {
+    WalkSubtree(tree.Root(), [&update](const COobNode* node, int) {
         if (const auto* unit = dynamic_cast<const CUnit*>(node->Item())) {
             std::unique_ptr<CItem> changed = unit->Clone();
             auto& weaker = static_cast<CUnit&>(*changed);
@@ -82,9 +82,9 @@ void Measure(const std::string& path, bool withView, int runs, CTimes& t)
         request.workspace->OobFile = path;
         request.catalogue = bench::MakeCatalogue(40);
         session.Open(std::move(request));
-        for (COobNode* army = session.Tree().FirstRoot(); army; army = army->NextSibling()) {
+        for (const COobNode* army = session.Tree().FirstRoot(); army; army = army->NextSibling()) {
             session.View().SetExpanded(army, true);
-            for (COobNode* corps = army->FirstChild(); corps; corps = corps->NextSibling())
+            for (const COobNode* corps = army->FirstChild(); corps; corps = corps->NextSibling())
                 if (corps->FirstChild())
                     session.View().SetExpanded(corps, true);
         }

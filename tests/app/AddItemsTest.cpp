@@ -87,13 +87,13 @@ TEST_F(AddItems, EachKindStartsWithItsTypesDefaults)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command + std::string(" ") + c.type);
         Select(c.selected);
-        COobNode* selected = Node(c.selected);
+        const COobNode* selected = Node(c.selected);
         ExpectChooser(c.type);
         if (c.editor)
             ExpectEditorCancel(c.editor);
         Run(c.command);
         ASSERT_TRUE(port.Done());
-        COobNode* added = c.asChild ? selected->FirstChild() : selected->NextSibling();
+        const COobNode* added = c.asChild ? selected->FirstChild() : selected->NextSibling();
         ASSERT_NE(added, nullptr);
         EXPECT_EQ(Line(added), c.line);
         EXPECT_EQ(added->Label(), std::string("New ") + c.type);
@@ -223,7 +223,7 @@ TEST_F(AddItems, ANewItemsNameIsKeptAsItsLineReadsBack)
         ExpectChooser(c.typeName);
         Run("Edit/Add child/Structure");
         ASSERT_TRUE(port.Done());
-        COobNode* added = Node("1st Division")->FirstChild();
+        const COobNode* added = Node("1st Division")->FirstChild();
         EXPECT_EQ(added->Item()->name, c.name);
         EXPECT_EQ(added->Label(), c.name);
     }

@@ -13,7 +13,7 @@ TEST_F(DefaultButton, EnterTogglesTheSelectedFormationOnly)
 {
     main->DefaultButtonPressed(false); // no workspace, no selection
     LoadSample();
-    COobNode* army = main->Session().Tree().FirstRoot();
+    const COobNode* army = main->Session().Tree().FirstRoot();
     ASSERT_NE(army, nullptr);
     main->Session().Select(army);
     const bool before = army->Expanded();
@@ -22,7 +22,7 @@ TEST_F(DefaultButton, EnterTogglesTheSelectedFormationOnly)
     main->DefaultButtonPressed(false);
     EXPECT_EQ(army->Expanded(), before);
 
-    COobNode* leader = army->FirstChild();
+    const COobNode* leader = army->FirstChild();
     ASSERT_NE(leader, nullptr);
     ASSERT_TRUE(leader->Item()->IsLeader());
     main->Session().Select(leader);
@@ -34,7 +34,7 @@ TEST_F(DefaultButton, EnterTogglesTheSelectedFormationOnly)
 TEST_F(DefaultButton, ShiftEnterEditsInsteadOfToggling)
 {
     LoadSample();
-    COobNode* army = main->Session().Tree().FirstRoot();
+    const COobNode* army = main->Session().Tree().FirstRoot();
     main->Session().Select(army);
     const bool before = army->Expanded();
     port.ExpectDialog<CEditStructureDlg>([](CDialog& d) { d.OnClose(); });

@@ -163,7 +163,7 @@ TEST_F(Edit, CopyMarksAndPastesTheSameLinesAgainAndAgain)
         Select("Grey Brigade");
         Run("Edit/Add child/Paste");
     }
-    COobNode* grey = Node("Grey Brigade");
+    const COobNode* grey = Node("Grey Brigade");
     ASSERT_EQ(grey->ChildCount(), 7);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Subtree(*main, grey->ChildAt(i)), "U 10 3 LI MK 0 0 1 1st Foot\n");
@@ -183,7 +183,7 @@ TEST_F(Edit, CutThenPasteNextMovesTheNodeAndClearsTheMarker)
 
     Select("1st Foot");
     Run("Edit/Add next/Paste");
-    COobNode* red = Node("Red Brigade");
+    const COobNode* red = Node("Red Brigade");
     EXPECT_EQ(red->ChildAt(2)->Label(), "Grey Rifles");
     EXPECT_EQ(main->Session().Tree().Selected(), red->ChildAt(2));
     EXPECT_EQ(Node("Grey Brigade")->ChildCount(), 3);
@@ -196,7 +196,7 @@ TEST_F(Edit, CutNodePastedNextToItselfSelectsTheCopy)
     Select("Grey Rifles");
     Run("Edit/Cut");
     Run("Edit/Add next/Paste");
-    COobNode* grey = Node("Grey Brigade");
+    const COobNode* grey = Node("Grey Brigade");
     ASSERT_EQ(grey->ChildCount(), 4);
     EXPECT_EQ(grey->ChildAt(2)->Label(), "Grey Rifles");
     EXPECT_EQ(main->Session().Tree().Selected(), grey->ChildAt(2));
@@ -247,15 +247,15 @@ TEST_F(Edit, APasteTakesNamesAsLabelsAndTypeIconsAsPicturesAndIsClosed)
 {
     {
         CSessionStep relabel(main->Session(), "Relabel");
-        main->Session().SetLabel(Node("1st Foot"), "Shown otherwise");
-        main->Session().SetImage(Node("Red Battery"), 3);
+        relabel.SetLabel(Node("1st Foot"), "Shown otherwise");
+        relabel.SetImage(Node("Red Battery"), 3);
         main->Session().SetExpanded(Node("Red Brigade"), true);
     }
     Select("Red Brigade");
     Run("Edit/Copy");
     Select("2nd Division");
     Run("Edit/Add child/Paste");
-    COobNode* copy = Node("2nd Division")->FirstChild();
+    const COobNode* copy = Node("2nd Division")->FirstChild();
     EXPECT_FALSE(copy->Expanded());
     EXPECT_EQ(copy->ChildAt(1)->Label(), "1st Foot");
     EXPECT_EQ(copy->ChildAt(3)->Image(), 12);
@@ -267,7 +267,7 @@ TEST_F(Edit, GroupRuleLetsAStructureGoOnlyUnderAGreaterGroup)
     Run("Edit/Copy");
     Select("2nd Division");
     Run("Edit/Add child/Paste");
-    COobNode* second = Node("2nd Division");
+    const COobNode* second = Node("2nd Division");
     ASSERT_EQ(second->ChildCount(), 3);
     EXPECT_EQ(second->FirstChild()->Label(), "Red Brigade");
     EXPECT_EQ(Subtree(*main, second->FirstChild()), Subtree(*main, Node("Red Brigade")));
@@ -281,7 +281,7 @@ TEST_F(Edit, AStructureThatEndsTheTreePastesLikeAnyOther)
         ExpectDelete(last);
         Run("Edit/Delete/This item");
     }
-    COobNode* corps = Node("Hill Corps");
+    const COobNode* corps = Node("Hill Corps");
     ASSERT_TRUE(EndsTree(corps));
     const std::string corpsText = Subtree(*main, corps);
     Select("Hill Corps");
@@ -300,7 +300,7 @@ TEST_F(Edit, AUnitPastedUnderALeaderSavesAndReadsBackAsTheSameTree)
     Run("Edit/Copy");
     Select("Colonel Tam Reddick");
     Run("Edit/Add child/Paste");
-    COobNode* leader = Node("Colonel Tam Reddick");
+    const COobNode* leader = Node("Colonel Tam Reddick");
     ASSERT_EQ(leader->ChildCount(), 1);
     EXPECT_EQ(leader->FirstChild()->Label(), "1st Foot");
     EXPECT_EQ(Subtree(*main, leader),
@@ -395,7 +395,7 @@ TEST_F(Edit, RenameTakesTheTextAsTheNameAndKeepsTheLineWhole)
     };
     for (const Case& c : cases) {
         RenameItem(main->Session(), port, Node("1st Foot")->NextSibling(), c.typed);
-        COobNode* node = Node("1st Foot")->NextSibling();
+        const COobNode* node = Node("1st Foot")->NextSibling();
         EXPECT_EQ(node->Item()->name, c.name) << c.name;
         EXPECT_EQ(node->Label(), c.name);
         EXPECT_EQ(Subtree(*main, node), "U 8 5 LI RF 1 0 2 " + c.name + "\n");
@@ -427,7 +427,7 @@ TEST_F(Edit, ARenameIsStoredAsTheFileReadsItBackAndSavesTheSameTwice)
 TEST_F(Edit, ARenameLongerThanItsLineHoldsIsCutVisibly)
 {
     // A leader four levels deep: four tabs and "L 1 3 0 " before the name leave it 242 of a line's 254 characters.
-    COobNode* leader = Node("Colonel Tam Reddick");
+    const COobNode* leader = Node("Colonel Tam Reddick");
     ASSERT_EQ(leader->Depth(), 5);
     const std::size_t room = 254 - 4 - 8;
     const std::string typed = leader->Item()->name + std::string(300, 'x');
@@ -471,7 +471,7 @@ TEST_F(Edit, AnArmyOrStructureRenamedBlankKeepsItsNameOtherKindsTakeAnEmptyOne)
         for (const std::string text : {"", " ", " \t ", "\r\n", "1"}) {
             SCOPED_TRACE(std::string(c.label) + " renamed \"" + text + "\"");
             const bool blank = text != "1";
-            COobNode* node = Node(c.label);
+            const COobNode* node = Node(c.label);
             ASSERT_NE(node, nullptr);
             const std::string before = TreeState(*main);
             RenameItem(main->Session(), port, node, text);

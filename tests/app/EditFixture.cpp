@@ -8,7 +8,7 @@
 std::string TreeState(const CMainDlg& main)
 {
     std::string state;
-    WalkSubtree(main.Session().Tree().Root(), [&](COobNode* n, int depth) {
+    WalkSubtree(main.Session().Tree().Root(), [&](const COobNode* n, int depth) {
         state += std::to_string(depth) + " " + n->Label() + " [" + std::to_string(n->Image()) + "]" +
                  (n->Expanded() ? " +" : "") + "\n";
     });
@@ -24,10 +24,10 @@ std::string Subtree(const CMainDlg& main, const COobNode* node)
     return text;
 }
 
-COobNode* FindLabel(const COobTree& tree, const std::string& label)
+const COobNode* FindLabel(const COobTree& tree, const std::string& label)
 {
-    COobNode* found = nullptr;
-    WalkSubtree(tree.Root(), [&](COobNode* n, int) {
+    const COobNode* found = nullptr;
+    WalkSubtree(tree.Root(), [&](const COobNode* n, int) {
         if (!found && n->Label() == label)
             found = n;
     });
@@ -42,9 +42,9 @@ void CEditTest::SetUp()
     LoadSample();
 }
 
-COobNode* CEditTest::Node(const std::string& label)
+const COobNode* CEditTest::Node(const std::string& label)
 {
-    COobNode* n = FindLabel(main->Session().Tree(), label);
+    const COobNode* n = FindLabel(main->Session().Tree(), label);
     EXPECT_NE(n, nullptr) << "no node " << label;
     return n;
 }

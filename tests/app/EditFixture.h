@@ -11,7 +11,7 @@ std::string TreeState(const CMainDlg& main);
 // The OOB text of node's subtree.
 std::string Subtree(const CMainDlg& main, const COobNode* node);
 // The first node (depth-first) with that label; none when there is none.
-COobNode* FindLabel(const COobTree& tree, const std::string& label);
+const COobNode* FindLabel(const COobTree& tree, const std::string& label);
 
 class CEditTest : public CAppTest
 {
@@ -21,7 +21,7 @@ protected:
 public:
 
     // The node labelled label, which must exist.
-    COobNode* Node(const std::string& label);
+    const COobNode* Node(const std::string& label);
     // Selects the node labelled label (none: clears the selection).
     void Select(const std::string& label);
     // Runs the command-table row of that plain path ("Edit/Copy") as the menu does.

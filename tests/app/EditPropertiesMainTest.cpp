@@ -13,10 +13,10 @@ namespace
 class EditPropertiesMain : public CStartedAppTest
 {
 protected:
-    COobNode* Find(const std::string& label)
+    const COobNode* Find(const std::string& label)
     {
-        COobNode* found = nullptr;
-        WalkSubtree(main->Session().Tree().Root(), [&](COobNode* n, int) {
+        const COobNode* found = nullptr;
+        WalkSubtree(main->Session().Tree().Root(), [&](const COobNode* n, int) {
             if (!found && n->Label() == label)
                 found = n;
         });
@@ -25,10 +25,10 @@ protected:
     }
     void Run(const char* path) { main->Run(*FindCommand(path)); }
     // The sample's first unit, selected, with the file states after loading.
-    COobNode* SelectFirstFoot()
+    const COobNode* SelectFirstFoot()
     {
         LoadSample();
-        COobNode* n = Find("1st Foot");
+        const COobNode* n = Find("1st Foot");
         main->Session().Select(n);
         oobBefore = main->OobStatus();
         backupBefore = main->BackupStatus();
@@ -46,12 +46,12 @@ TEST_F(EditPropertiesMain, WithoutAWorkspaceNothingOpens)
 
 TEST_F(EditPropertiesMain, AcceptWithoutChangeMarksBothFilesAndRelabels)
 {
-    COobNode* n = SelectFirstFoot();
+    const COobNode* n = SelectFirstFoot();
     ASSERT_EQ(oobBefore, " ");
     const int image = n->Image();
     {
         CSessionStep relabel(main->Session(), "Relabel");
-        main->Session().SetLabel(n, "old label");
+        relabel.SetLabel(n, "old label");
     }
     main->Session().MarkSaved();
     port.ExpectDialog<CEditUnitDlg>([](CEditUnitDlg& d) { d.OnAccept(); });
@@ -64,7 +64,7 @@ TEST_F(EditPropertiesMain, AcceptWithoutChangeMarksBothFilesAndRelabels)
 
 TEST_F(EditPropertiesMain, CancelAfterChangingEverythingLeavesItAll)
 {
-    COobNode* n = SelectFirstFoot();
+    const COobNode* n = SelectFirstFoot();
     const std::string line = [&] {
         std::string out;
         n->Item()->FormatLine(out);
@@ -92,7 +92,7 @@ TEST_F(EditPropertiesMain, CancelAfterChangingEverythingLeavesItAll)
 
 TEST_F(EditPropertiesMain, ANewTypeChangesTheLabelOnlyNotThePicture)
 {
-    COobNode* n = SelectFirstFoot();
+    const COobNode* n = SelectFirstFoot();
     const int image = n->Image();
     port.ExpectDialog<CEditUnitDlg>([](CEditUnitDlg& d) {
         d.BaseTypeSelected = 2; // artillery
@@ -113,7 +113,7 @@ TEST_F(EditPropertiesMain, DoubleClickEditsItemsButNotFormations)
     main->Session().Select(main->Session().Tree().FirstRoot());
     main->TreeDoubleClicked();
     EXPECT_TRUE(port.Done());
-    COobNode* leader = Find("Marshal Oren Vask");
+    const COobNode* leader = Find("Marshal Oren Vask");
     main->Session().Select(leader);
     port.ExpectDialog<CEditLeaderDlg>([](CEditLeaderDlg& d) {
         EXPECT_EQ(d.Position, "0");
@@ -125,7 +125,7 @@ TEST_F(EditPropertiesMain, DoubleClickEditsItemsButNotFormations)
 TEST_F(EditPropertiesMain, AnArmyIsRenamedThroughTheStructureEditor)
 {
     LoadSample();
-    COobNode* army = main->Session().Tree().FirstRoot();
+    const COobNode* army = main->Session().Tree().FirstRoot();
     main->Session().Select(army);
     port.ExpectDialog<CEditStructureDlg>([](CEditStructureDlg& d) {
         d.Name = "Grand Army";
@@ -142,7 +142,7 @@ TEST_F(EditPropertiesMain, AnArmyIsRenamedThroughTheStructureEditor)
 TEST_F(EditPropertiesMain, AnArmyKeepsItsNameAUnitTakesAnEmptyOne)
 {
     LoadSample();
-    COobNode* army = main->Session().Tree().FirstRoot();
+    const COobNode* army = main->Session().Tree().FirstRoot();
     main->Session().Select(army);
     port.ExpectDialog<CEditStructureDlg>([this](CEditStructureDlg& d) {
         d.Name = "  ";
@@ -157,7 +157,7 @@ TEST_F(EditPropertiesMain, AnArmyKeepsItsNameAUnitTakesAnEmptyOne)
     EXPECT_EQ(army->Label(), "First Army of Aldmark");
     EXPECT_EQ(main->OobStatus(), " ");
 
-    COobNode* unit = Find("1st Foot");
+    const COobNode* unit = Find("1st Foot");
     main->Session().Select(unit);
     port.ExpectDialog<CEditUnitDlg>([](CEditUnitDlg& d) {
         d.Name = " \t ";

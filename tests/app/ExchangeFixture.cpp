@@ -164,7 +164,7 @@ void CExchangeTest::ExpectRowsMatchTree(const CsvRows& rows)
         header.push_back(ExchangeColumnName(static_cast<ExchangeColumn>(c)));
     EXPECT_EQ(rows.front(), header);
     std::size_t r = 1;
-    WalkSubtree(Session().Tree().Root(), [&](COobNode* node, int depth) {
+    WalkSubtree(Session().Tree().Root(), [&](const COobNode* node, int depth) {
         ASSERT_LT(r, rows.size());
         const std::vector<std::string>& row = rows[r++];
         ASSERT_EQ(row.size(), ExchangeColumnCount);

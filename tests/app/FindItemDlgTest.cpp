@@ -36,7 +36,7 @@ TEST_F(FindItem, EmptySearchListsEveryNodeInTreeOrder)
     dlg->OnSearch();
     ASSERT_EQ(dlg->Rows.size(), main->Session().Tree().NodeCount());
     std::size_t i = 0;
-    for (COobNode* n = main->Session().Tree().FirstRoot(); n; ++i) {
+    for (const COobNode* n = main->Session().Tree().FirstRoot(); n; ++i) {
         EXPECT_EQ(dlg->Rows[i].node, n);
         EXPECT_EQ(dlg->Rows[i].label, n->Label());
         EXPECT_EQ(dlg->Rows[i].image, n->Item()->TypeIcon());
@@ -98,13 +98,13 @@ TEST_F(FindItem, TextBeyondAsciiMatchesLabelsOfEitherEncodingAsTheyShow)
 {
     // A label read from a UTF-8 file and one from a Windows-1252 file both show as "Müller"; the typed text is
     // kept in Windows-1252 where it can be.
-    COobNode* first = main->Session().Tree().FirstRoot();
-    COobNode* second = first->NextSibling();
+    const COobNode* first = main->Session().Tree().FirstRoot();
+    const COobNode* second = first->NextSibling();
     ASSERT_NE(second, nullptr);
     {
         CSessionStep relabel(main->Session(), "Relabel");
-        main->Session().SetLabel(first, "M\xC3\xBCller's Foot");
-        main->Session().SetLabel(second, "Horse of M\xFCller");
+        relabel.SetLabel(first, "M\xC3\xBCller's Foot");
+        relabel.SetLabel(second, "Horse of M\xFCller");
     }
     for (const char* typed : {"M\xFCller", "M\xC3\xBCller"}) {
         dlg->Search = typed;
@@ -125,7 +125,7 @@ TEST_F(FindItem, WithoutMatchCaseLettersMatchInEitherCase)
     EXPECT_EQ(Labels(), std::vector<std::string>({"Grey brigade train"}));
     {
         CSessionStep relabel(main->Session(), "Relabel");
-        main->Session().SetLabel(main->Session().Tree().FirstRoot(), "M\xC3\xBCller's Foot");
+        relabel.SetLabel(main->Session().Tree().FirstRoot(), "M\xC3\xBCller's Foot");
     }
     dlg->Search = "m\xC3\xBCLLER";
     dlg->OnSearch();
@@ -157,7 +157,7 @@ TEST_F(FindItem, EmptyTreeListsNothing)
 {
     {
         CSessionStep empty(main->Session(), "Empty");
-        main->Session().DeleteChildren(main->Session().Tree().Root());
+        empty.DeleteChildren(main->Session().Tree().Root());
     }
     dlg->OnSearch();
     EXPECT_TRUE(dlg->Rows.empty());
@@ -174,7 +174,7 @@ using FindItemCommand = FindItem;
 
 TEST_F(FindItemCommand, GotoSelectsTheNodeAndShowsIt)
 {
-    COobNode* before = main->Session().Tree().Selected();
+    const COobNode* before = main->Session().Tree().Selected();
     port.ExpectDialog<CFindItemDlg>([](CFindItemDlg& d) { d.OnClose(); });
     ::FindItem(main->Session(), port);
     EXPECT_EQ(main->Session().Tree().Selected(), before);
@@ -186,10 +186,10 @@ TEST_F(FindItemCommand, GotoSelectsTheNodeAndShowsIt)
     });
     ::FindItem(main->Session(), port);
     ASSERT_TRUE(port.Done());
-    COobNode* chosen = main->Session().Tree().Selected();
+    const COobNode* chosen = main->Session().Tree().Selected();
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(chosen->Label(), "Grey Rifles");
-    for (COobNode* p = chosen->Parent(); !p->IsRoot(); p = p->Parent())
+    for (const COobNode* p = chosen->Parent(); !p->IsRoot(); p = p->Parent())
         EXPECT_TRUE(p->Expanded()) << p->Label();
     EXPECT_EQ(main->OobStatus(), " ");
 }

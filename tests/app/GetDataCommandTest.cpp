@@ -171,10 +171,8 @@ TEST_F(GetDataCommand, IntoOtherOobFileTheTreeStaysAsItWasWithoutTheChanges)
 TEST_F(GetDataCommand, IntoOtherOobFileKeepsTheEditsNotYetSaved)
 {
     // The user's edit goes into the other file with the data, and stays in the open tree, still to be saved.
-    COobNode* army = main->Session().Tree().FirstRoot();
-    main->Session().BeginStep("Delete");
-    main->Session().Delete(army->FirstChild());
-    main->Session().EndStep();
+    const COobNode* army = main->Session().Tree().FirstRoot();
+    CSessionStep(main->Session(), "Delete").Delete(army->FirstChild());
     const std::string edited = TreeText();
     const std::string other = folder + "after.oob";
     ExpectOptions(scenario, CGetDataDlg::OtherOob, other);

@@ -36,7 +36,7 @@ const char* const EditCommands[] = {
 TEST_F(GreyedCommands, WhatTheRulesGreyForTheSelection)
 {
     const COobNode* army = main->Session().Tree().FirstRoot();
-    main->Session().Select(const_cast<COobNode*>(army));
+    main->Session().Select(const_cast<const COobNode*>(army));
     EXPECT_TRUE(Enabled("Edit/Properties"));
     EXPECT_FALSE(Enabled("Edit/Copy")) << "an army cannot be marked";
     EXPECT_FALSE(Enabled("Edit/Cut"));
@@ -65,8 +65,8 @@ TEST_F(GreyedCommands, WhatTheRulesGreyForTheSelection)
 // without a marked item, a greyed command run anyway shows nothing and changes nothing.
 TEST_F(GreyedCommands, AGreyedCommandWouldDoNothing)
 {
-    std::vector<COobNode*> nodes;
-    WalkSubtree(main->Session().Tree().Root(), [&](COobNode* n, int) {
+    std::vector<const COobNode*> nodes;
+    WalkSubtree(main->Session().Tree().Root(), [&](const COobNode* n, int) {
         if (!n->IsRoot())
             nodes.push_back(n);
     });
@@ -77,7 +77,7 @@ TEST_F(GreyedCommands, AGreyedCommandWouldDoNothing)
             main->Run(*FindCommand("Edit/Copy"));
             ASSERT_EQ(main->Session().MarkerName(), marked);
         }
-        for (COobNode* node : nodes) {
+        for (const COobNode* node : nodes) {
             for (const char* path : EditCommands) {
                 main->Session().Select(node);
                 if (Enabled(path))

@@ -33,40 +33,20 @@ TEST_F(History, KeepsItsNewestStepsUpToItsCapacity)
 TEST_F(History, NestedStepsAreOneAndEmptyStepsAreDropped)
 {
     CSession& s = main->Session();
-    s.BeginStep("Outer");
-    s.BeginStep("Inner");
-    s.SetLabel(Node("1st Foot"), "A");
-    s.EndStep();
-    s.SetLabel(Node("2nd Foot"), "B");
-    s.EndStep();
+    {
+        CSessionStep outer(s, "Outer");
+        CSessionStep(s, "Inner").SetLabel(Node("1st Foot"), "A");
+        outer.SetLabel(Node("2nd Foot"), "B");
+    }
     EXPECT_EQ(s.UndoText(), "Undo Outer");
     s.Undo();
     EXPECT_NE(FindLabel(main->Session().Tree(), "1st Foot"), nullptr);
     EXPECT_NE(FindLabel(main->Session().Tree(), "2nd Foot"), nullptr);
     EXPECT_FALSE(s.CanUndo());
 
-    s.BeginStep("Nothing");
-    s.EndStep();
+    CSessionStep(s, "Nothing");
     EXPECT_FALSE(s.CanUndo());
     EXPECT_EQ(main->OobStatus(), " ");
-}
-
-// Every command changes the tree inside a step, so a change outside one is a fault: a debug build stops there; a
-// release build cannot undo it, and the history that no longer fits the tree goes.
-TEST_F(History, AChangeOutsideAStepStopsADebugBuildOrClearsTheHistory)
-{
-    CSession& s = main->Session();
-    Select("1st Foot");
-    Run("Edit/Move down");
-    ASSERT_TRUE(s.CanUndo());
-    EXPECT_DEBUG_DEATH(s.SetLabel(Node("Red Battery"), "Unrecorded"), "outside a step");
-    EXPECT_DEBUG_DEATH(s.Delete(Node("2nd Foot")), "outside a step");
-#ifdef NDEBUG
-    EXPECT_FALSE(s.CanUndo());
-    EXPECT_EQ(main->OobStatus(), "*");
-#else
-    EXPECT_TRUE(s.CanUndo()) << "the change died with the child process";
-#endif
 }
 
 } // namespace

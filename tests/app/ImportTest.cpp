@@ -41,7 +41,7 @@ protected:
     std::vector<std::string> Lines()
     {
         std::vector<std::string> lines;
-        WalkSubtree(Session().Tree().Root(), [&](COobNode* node, int) {
+        WalkSubtree(Session().Tree().Root(), [&](const COobNode* node, int) {
             std::string line;
             node->Item()->FormatLine(line);
             lines.push_back(line + " [" + node->Label() + "]");
@@ -140,7 +140,7 @@ TEST_F(ImportTest, AnEditedCellChangesExactlyThatItem)
         const std::vector<std::string> after = Lines();
         ASSERT_EQ(after.size(), before.size());
         std::size_t i = 0;
-        WalkSubtree(Session().Tree().Root(), [&](COobNode* node, int) {
+        WalkSubtree(Session().Tree().Root(), [&](const COobNode* node, int) {
             EXPECT_EQ(after[i], node == target ? std::string(c.line) : before[i]);
             ++i;
         });
@@ -303,7 +303,7 @@ namespace {
 class CChangeCounter : public COobTreeListener
 {
 public:
-    void NodeChanged(COobNode*) override { ++one; }
+    void NodeChanged(const COobNode*) override { ++one; }
     void NodesChanged() override { ++many; }
     int one = 0, many = 0;
 };

@@ -88,9 +88,9 @@ protected:
     // One undo step that deletes the first top-level item's first child.
     void DeleteOne()
     {
-        COobNode* node = Session().Tree().FirstRoot()->FirstChild();
+        const COobNode* node = Session().Tree().FirstRoot()->FirstChild();
         CSessionStep step(Session(), "Delete");
-        Session().Delete(node);
+        step.Delete(node);
     }
     // A recovery file written as the editor writes one.
     // A copy an editor no longer running left (base: the order of battle as that editor read it).
@@ -494,9 +494,9 @@ TEST_F(Recovery, TwoEditorsOnOneWorkspaceKeepCopiesOfTheirOwn)
     LoadWorkspace(other->Session(), otherPort, other->Recent);
     ASSERT_TRUE(otherPort.Done()) << "a running editor's copy is not offered";
     {
-        COobNode* node = other->Session().Tree().FirstRoot()->NextSibling();
+        const COobNode* node = other->Session().Tree().FirstRoot()->NextSibling();
         CSessionStep step(other->Session(), "Delete");
-        other->Session().Delete(node);
+        step.Delete(node);
     }
     other->WindowIdle();
     clock += CRecoverySchedule::IdleWait;

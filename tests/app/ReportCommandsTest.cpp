@@ -131,10 +131,8 @@ TEST_F(ReportCommands, DeployWritesTheTreeAndKeepsTheOwnFile)
 
 TEST_F(ReportCommands, SaveAfterDeployWritesTheWorkspacesOwnFile)
 {
-    COobNode* army = main->Session().Tree().FirstRoot();
-    main->Session().BeginStep("Delete");
-    main->Session().Delete(army->FirstChild());
-    main->Session().EndStep();
+    const COobNode* army = main->Session().Tree().FirstRoot();
+    CSessionStep(main->Session(), "Delete").Delete(army->FirstChild());
     const std::string deployed = folder + "deployed.oob";
     port.ExpectQuestion("Do you want to deploy this oob to another file?", "Save", true);
     port.ExpectSaveFile(deployed);

@@ -38,7 +38,7 @@ TEST_F(Templates, ASavedTemplateGoesIntoTheLibraryAndTheTargetFileAndAddsBack)
 {
     const std::string library = ReadWholeFile(Data("templates.oob"));
     const std::string target = ReadWholeFile(Data("varnet.inf"));
-    COobNode* red = Node("Red Brigade");
+    const COobNode* red = Node("Red Brigade");
     const double total = red->Item()->GetTotal(&main->Session().Tree(), red, AllItems, CostTotal);
     Select("Red Brigade");
     port.ExpectDialog<CSaveTemplateDlg>([&](CSaveTemplateDlg& d) {
@@ -69,7 +69,7 @@ TEST_F(Templates, ASavedTemplateGoesIntoTheLibraryAndTheTargetFileAndAddsBack)
     Select("2nd Division");
     ExpectTemplate(port, "Red copy");
     Run("Edit/Add child/Template");
-    COobNode* second = Node("2nd Division");
+    const COobNode* second = Node("2nd Division");
     EXPECT_EQ(Subtree(*main, second->FirstChild()), Subtree(*main, red));
     EXPECT_EQ(main->Session().Tree().Selected(), second) << "the selection stays";
     EXPECT_EQ(main->OobStatus(), "*");
@@ -320,7 +320,7 @@ TEST(SaveTemplateDlg, WithoutSidesTheTemplateGetsSide255)
     auto item = std::make_unique<CItem>();
     item->name = "Lone";
     item->key = key;
-    COobNode* node = tree.InsertLast(nullptr, std::move(item), 0);
+    const COobNode* node = tree.InsertLast(nullptr, std::move(item), 0);
     CSaveTemplateDlg d(c, tree, *node);
     d.Open();
     EXPECT_TRUE(d.Countries.empty());
@@ -348,7 +348,7 @@ TEST(SaveTemplateDlg, TheEntryReadsBackFromTheTargetFileWhateverTheCost)
     auto item = std::make_unique<CItem>();
     item->name = "Costly";
     item->key = key;
-    COobNode* node = tree.InsertLast(nullptr, std::move(item), 0);
+    const COobNode* node = tree.InsertLast(nullptr, std::move(item), 0);
     CSaveTemplateDlg d(c, tree, *node);
     d.Open();
     const struct
@@ -383,7 +383,7 @@ TEST(SaveTemplateDlg, TheNameIsCutAtFiftyCharactersNotInsideOne)
     // "Template : " and 38 letters, the last of them two bytes long in UTF-8, then more.
     item->name = std::string(37, 'a') + "\xc3\xa9" + "tail";
     item->key = key;
-    COobNode* node = tree.InsertLast(nullptr, std::move(item), 0);
+    const COobNode* node = tree.InsertLast(nullptr, std::move(item), 0);
     CSaveTemplateDlg d(c, tree, *node);
     d.Open();
     EXPECT_EQ(d.Name, "Template : " + std::string(37, 'a') + "\xc3\xa9" + "t");

@@ -236,9 +236,9 @@ TEST_F(Undo, RandomSequencesMatchTheRecordedStates)
         std::vector<std::string> states{Text()};
         std::size_t at = 0;
         for (int move = 0; move < 12; ++move) {
-            std::vector<COobNode*> nodes;
-            WalkSubtree(main->Session().Tree().Root(), [&](COobNode* n, int) { nodes.push_back(n); });
-            const auto pick = [&]() -> COobNode* {
+            std::vector<const COobNode*> nodes;
+            WalkSubtree(main->Session().Tree().Root(), [&](const COobNode* n, int) { nodes.push_back(n); });
+            const auto pick = [&]() -> const COobNode* {
                 return nodes.empty() ? nullptr : nodes[random() % nodes.size()];
             };
             const int what = static_cast<int>(random() % 9);
@@ -250,7 +250,7 @@ TEST_F(Undo, RandomSequencesMatchTheRecordedStates)
                 ++at;
             } else {
                 const std::uint64_t before = main->Session().Revision();
-                COobNode* node = pick();
+                const COobNode* node = pick();
 
                 main->Session().Select(node);
                 switch (what) {

@@ -161,7 +161,7 @@ TEST_F(FormationTotalTest, AFormationThatEndsTheTreeTotalsItsChildren)
 // The shares of every category at once are the ones asked for one by one, for every kind of item in the tree.
 TEST_F(FormationTotalTest, AllSharesAtOnceAreTheSharesOneByOne)
 {
-    WalkSubtree(tree.Root(), [](COobNode* node, int) {
+    WalkSubtree(tree.Root(), [](const COobNode* node, int) {
         const CItem& item = *node->Item();
         for (const TotalMode mode : {CostTotal, ItemCount, Headcount}) {
             std::array<double, TotalCategories> shares;

@@ -275,24 +275,24 @@ class Recorder : public COobTreeListener
 public:
     std::vector<std::string> events;
 
-    void NodeAboutToBeInserted(COobNode* parent, int row) override
+    void NodeAboutToBeInserted(const COobNode* parent, int row) override
     {
         events.push_back("about-insert " + Name(parent) + " " + std::to_string(row));
     }
-    void NodeInserted(COobNode* node) override { events.push_back("inserted " + Name(node)); }
-    void NodeAboutToBeRemoved(COobNode* node) override { events.push_back("about-remove " + Name(node)); }
-    void NodeRemoved(COobNode* parent, int row) override
+    void NodeInserted(const COobNode* node) override { events.push_back("inserted " + Name(node)); }
+    void NodeAboutToBeRemoved(const COobNode* node) override { events.push_back("about-remove " + Name(node)); }
+    void NodeRemoved(const COobNode* parent, int row) override
     {
         events.push_back("removed " + Name(parent) + " " + std::to_string(row));
     }
-    void NodeChanged(COobNode* node) override { events.push_back("changed " + Name(node)); }
+    void NodeChanged(const COobNode* node) override { events.push_back("changed " + Name(node)); }
     void NodesChanged() override { events.push_back("nodes changed"); }
-    void SelectionChanged(COobNode* node) override { events.push_back("selected " + Name(node)); }
+    void SelectionChanged(const COobNode* node) override { events.push_back("selected " + Name(node)); }
     void TreeAboutToBeReset() override { events.push_back("about-reset"); }
     void TreeReset() override { events.push_back("reset"); }
 
 private:
-    static std::string Name(COobNode* n) { return !n ? "none" : n->IsRoot() ? "root" : n->Label(); }
+    static std::string Name(const COobNode* n) { return !n ? "none" : n->IsRoot() ? "root" : n->Label(); }
 };
 
 TEST(OobTreeListeners, EachChangeIsAnnouncedAroundIt)
@@ -516,17 +516,17 @@ TEST(OobTreeDeep, VeryDeepTreesDeleteAndWalkWithoutRecursion)
 std::string Walked(const COobNode* start)
 {
     std::string out;
-    WalkSubtree(start, [&out](COobNode* n, int depth) { out += n->Label() + ":" + std::to_string(depth) + " "; });
+    WalkSubtree(start, [&out](const COobNode* n, int depth) { out += n->Label() + ":" + std::to_string(depth) + " "; });
     return out;
 }
 
 class CCountingListener : public COobTreeListener
 {
 public:
-    void NodeAboutToBeInserted(COobNode*, int) override { ++aboutToInsert; }
-    void NodeInserted(COobNode*) override { ++inserted; }
-    void NodeAboutToBeRemoved(COobNode*) override { ++aboutToRemove; }
-    void NodeRemoved(COobNode*, int) override { ++removed; }
+    void NodeAboutToBeInserted(const COobNode*, int) override { ++aboutToInsert; }
+    void NodeInserted(const COobNode*) override { ++inserted; }
+    void NodeAboutToBeRemoved(const COobNode*) override { ++aboutToRemove; }
+    void NodeRemoved(const COobNode*, int) override { ++removed; }
     int aboutToInsert = 0, inserted = 0, aboutToRemove = 0, removed = 0;
 };
 

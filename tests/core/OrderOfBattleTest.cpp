@@ -32,7 +32,7 @@ std::string ReadAll(const std::string& path)
 std::string Dump(const COobTree& tree)
 {
     std::string out;
-    COobNode* n = tree.FirstRoot();
+    const COobNode* n = tree.FirstRoot();
     while (n) {
         out += std::to_string(n->Depth()) + "|" + n->Label() + "|" + std::to_string(n->Image()) + "|";
         if (n->Item())
@@ -533,8 +533,8 @@ class Events : public COobTreeListener
 {
 public:
     std::vector<std::string> seen;
-    void NodeInserted(COobNode*) override { seen.push_back("inserted"); }
-    void SelectionChanged(COobNode* n) override { seen.push_back("selected " + (n ? n->Label() : "none")); }
+    void NodeInserted(const COobNode*) override { seen.push_back("inserted"); }
+    void SelectionChanged(const COobNode* n) override { seen.push_back("selected " + (n ? n->Label() : "none")); }
     void TreeAboutToBeReset() override { seen.push_back("about-reset"); }
     void TreeReset() override { seen.push_back("reset"); }
 };

@@ -30,7 +30,7 @@ protected:
     }
 
     // The node of the item named so; fails the test when there is none.
-    COobNode* Node(const std::string& name) const
+    COobNode* Node(const std::string& name)
     {
         for (COobNode* n = tree.FirstRoot(); n;) {
             if (n->Item() && n->Item()->name == name)

@@ -28,9 +28,9 @@ class EditPropertiesWindowTest : public QObject
     struct CWindow : CLoadedWindow
     {
         // Shows the node (its formations opened) and double-clicks it.
-        void DoubleClick(COobNode* node)
+        void DoubleClick(const COobNode* node)
         {
-            for (COobNode* p = node->Parent(); p && !p->IsRoot(); p = p->Parent())
+            for (const COobNode* p = node->Parent(); p && !p->IsRoot(); p = p->Parent())
                 main->Session().SetExpanded(p, true);
             QTreeView* view = window->TreeView();
             const QModelIndex index = window->TreeModel()->IndexOf(node);
@@ -45,7 +45,7 @@ private slots:
     void doubleClickOnAnItemOpensItsEditor()
     {
         CWindow w;
-        COobNode* unit = w.Node("1st Foot");
+        const COobNode* unit = w.Node("1st Foot");
         QVERIFY(unit);
         bool edited = false;
         WhenModal<CEditUnitDlg>([&](QtDialogView& v) {
@@ -67,7 +67,7 @@ private slots:
     void doubleClickOnAFormationOpensNoEditor()
     {
         CWindow w;
-        COobNode* brigade = w.Node("Red Brigade");
+        const COobNode* brigade = w.Node("Red Brigade");
         w.DoubleClick(brigade);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(w.main->OobStatus(), std::string(" "));

@@ -91,7 +91,7 @@ private slots:
         QtOobTreeModel* model = s.window->TreeModel();
         const COobNode* selected = s.main->Session().Tree().Selected();
         s.main->Session().Select(s.Node(onto)); // shown, its formations opened
-        s.main->Session().Select(const_cast<COobNode*>(selected));
+        s.main->Session().Select(const_cast<const COobNode*>(selected));
         std::unique_ptr<QMimeData> data(model->mimeData({model->IndexOf(s.Node(from))}));
         const QPoint at = view->visualRect(model->IndexOf(s.Node(onto))).center();
         const Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction;
@@ -148,7 +148,7 @@ private slots:
         QTest::keyClicks(editor, QStringLiteral("First Foot"));
         QTest::keyClick(editor, Qt::Key_Return);
         // The editor hands its text over once the key is handled.
-        COobNode* node = s.main->Session().Tree().Selected();
+        const COobNode* node = s.main->Session().Tree().Selected();
         QVERIFY(node);
         QTRY_COMPARE(node->Item()->name, std::string("First Foot"));
         QCOMPARE(node->Label(), std::string("First Foot"));
@@ -174,7 +174,7 @@ private slots:
             Shown s;
             s.Select(c.label);
             QtOobTreeView* tree = s.window->TreeView();
-            COobNode* node = s.Node(c.label);
+            const COobNode* node = s.Node(c.label);
             const QModelIndex index = s.window->TreeModel()->IndexOf(node);
             const std::size_t before = s.port.messages.size();
             QTest::keyClick(tree, Qt::Key_F2);
@@ -207,7 +207,7 @@ private slots:
         // The editor hands its text over before it closes (and is deleted later).
         QTRY_VERIFY(!editor || !editor->isVisible());
         QCoreApplication::processEvents();
-        COobNode* node = s.Node("Horse Brigade");
+        const COobNode* node = s.Node("Horse Brigade");
         QVERIFY(node);
         QCOMPARE(node->Item()->name, std::string("Horse Brigade"));
         QCOMPARE(index.data(Qt::DisplayRole).toString(), QStringLiteral("Horse Brigade"));
@@ -256,7 +256,7 @@ private slots:
     {
         Shown s;
         QtOobTreeView* tree = s.window->TreeView();
-        COobNode* army = s.main->Session().Tree().FirstRoot();
+        const COobNode* army = s.main->Session().Tree().FirstRoot();
         const QModelIndex index = s.window->TreeModel()->IndexOf(army);
         const bool was = army->Expanded();
         emit tree->doubleClicked(index);
@@ -309,7 +309,7 @@ private slots:
     void saveTemplateViewTakesSideAndName()
     {
         Shown s;
-        COobNode* red = s.Node("Red Brigade");
+        const COobNode* red = s.Node("Red Brigade");
         CSaveTemplateDlg dlg(*s.main->Session().Catalogue(), s.main->Session().Tree(), *red);
         WhenModal<CSaveTemplateDlg>([](QtDialogView& view) {
             QCOMPARE(view.windowTitle(), QStringLiteral("Save new template"));

@@ -171,7 +171,7 @@ private slots:
     {
         CSampleGame game;
         CScriptedQtPort port;
-        COobNode* brigade = game.Find("Red Brigade");
+        const COobNode* brigade = game.Find("Red Brigade");
         CEditStructureDlg dlg(port, game.catalogue, game.workspace, *brigade->Item(), game.tree, brigade);
         WhenModal<CEditStructureDlg>([&](QtDialogView& v) {
             QVERIFY(QTest::qWaitForWindowActive(&v));
@@ -408,7 +408,7 @@ private slots:
     {
         CSampleGame game;
         CScriptedQtPort port;
-        COobNode* brigade = game.Find("Red Brigade");
+        const COobNode* brigade = game.Find("Red Brigade");
         QVERIFY(brigade);
         CEditStructureDlg dlg(port, game.catalogue, game.workspace, *brigade->Item(), game.tree, brigade);
         bool summarised = false;
@@ -456,7 +456,7 @@ private slots:
     {
         CSampleGame game;
         CScriptedQtPort port;
-        COobNode* brigade = game.Find("Horse Brigade");
+        const COobNode* brigade = game.Find("Horse Brigade");
         QVERIFY(brigade);
         CEditStructureDlg dlg(port, game.catalogue, game.workspace, *brigade->Item(), game.tree, brigade);
         WhenModal<CEditStructureDlg>([&](QtDialogView& v) {

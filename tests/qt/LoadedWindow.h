@@ -43,10 +43,10 @@ struct CLoadedWindow
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
     // The first node in tree order with that label; none when there is none.
-    COobNode* Node(const std::string& label) const
+    const COobNode* Node(const std::string& label) const
     {
-        COobNode* found = nullptr;
-        WalkSubtree(main->Session().Tree().Root(), [&](COobNode* n, int) {
+        const COobNode* found = nullptr;
+        WalkSubtree(main->Session().Tree().Root(), [&](const COobNode* n, int) {
             if (!found && n->Label() == label)
                 found = n;
         });

@@ -228,10 +228,10 @@ private slots:
         Shown s;
         LoadSample(s);
         QTreeView* view = s.window->TreeView();
-        COobNode* first = s.main->Session().Tree().FirstRoot();
+        const COobNode* first = s.main->Session().Tree().FirstRoot();
         {
             CSessionStep relabel(s.main->Session(), "Relabel");
-            s.main->Session().SetLabel(first, std::string(300, 'W'));
+            relabel.SetLabel(first, std::string(300, 'W'));
         }
         QApplication::processEvents();
         QTRY_VERIFY(view->columnWidth(0) > view->viewport()->width());
@@ -490,7 +490,7 @@ private slots:
         Shown s;
         LoadSample(s);
         QTreeView* view = s.window->TreeView();
-        COobNode* army = s.main->Session().Tree().FirstRoot();
+        const COobNode* army = s.main->Session().Tree().FirstRoot();
         s.main->Session().Select(army);
         QCOMPARE(view->currentIndex(), s.window->TreeModel()->index(0, 0));
         QVERIFY(!view->isExpanded(view->currentIndex()));
@@ -514,7 +514,7 @@ private slots:
         Shown s;
         LoadSample(s);
         QTreeView* view = s.window->TreeView();
-        COobNode* army = s.main->Session().Tree().FirstRoot();
+        const COobNode* army = s.main->Session().Tree().FirstRoot();
         s.main->Session().Select(army);
         view->setFocus();
         bool opened = false;

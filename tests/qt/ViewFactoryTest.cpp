@@ -144,7 +144,7 @@ class ViewFactoryTest : public QObject
                                                         g.First<CSupply>(RecordKind::Supply));
             }),
             Case<CEditStructureDlg>([](G& g, P& p) {
-                COobNode* node = g.FirstOf(RecordKind::Structure);
+                const COobNode* node = g.FirstOf(RecordKind::Structure);
                 return std::make_unique<CEditStructureDlg>(p, g.catalogue, g.workspace, *node->Item(), g.tree, node);
             }),
             Case<CEditShipDlg>([](G& g, P& p) {
@@ -212,7 +212,7 @@ private slots:
         game.catalogue.shipsAllowed = 1;
         CViewMakingPort port;
         for (const CItemKind& row : ItemKinds()) {
-            COobNode* node = game.FirstOf(row.kind);
+            const COobNode* node = game.FirstOf(row.kind);
             QVERIFY2(node, qPrintable(QStringLiteral("the sample holds no ") + QLatin1String(row.singular)));
             CEditContext context{port, game.catalogue, game.workspace, game.tree, [] {}};
             QVERIFY2(HasEditor(context, *node), row.singular);
