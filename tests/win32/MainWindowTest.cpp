@@ -202,3 +202,31 @@ TEST_F(Win32MainWindowTest, ChildrenAreMadeWhenTheirFormationOpensAndOpeningReac
     RenameItem(main->Session(), port, army, "Arm\xe9" "e du Nord");
     EXPECT_EQ(ItemText(armyItem), L"Arm\u00e9e du Nord");
 }
+
+TEST_F(Win32MainWindowTest, KeysReachTheirCommandsThroughTheAcceleratorTable)
+{
+    LoadThroughTheMenu();
+    const HWND tree = window->Tree();
+    COobNode* army = main->Session().Tree().Root()->ChildAt(0);
+    TreeView_SelectItem(tree, window->TreeControl().ItemOf(army));
+    ASSERT_EQ(main->Session().Tree().Selected(), army);
+    auto press = [&](WPARAM key) {
+        MSG message{tree, WM_KEYDOWN, key, 1, 0, {}};
+        return window->PreTranslate(message);
+    };
+    // Del in the tree is Edit > Delete > This item; answered No, nothing goes.
+    port.ExpectQuestion("Do you want to delete \"First Army of Aldmark\" ?", "Delete", false);
+    EXPECT_TRUE(press(VK_DELETE));
+    Pump();
+    EXPECT_TRUE(port.Done());
+    EXPECT_EQ(TopLabels().size(), 2u);
+    // Enter opens and closes the selected formation, and the control follows.
+    const bool wasOpen = army->Expanded();
+    EXPECT_TRUE(press(VK_RETURN));
+    Pump();
+    EXPECT_NE(army->Expanded(), wasOpen);
+    EXPECT_EQ((TreeView_GetItemState(tree, window->TreeControl().ItemOf(army), TVIS_EXPANDED) & TVIS_EXPANDED) != 0,
+              army->Expanded());
+    // A key of no command goes on to the control.
+    EXPECT_FALSE(press('Q'));
+}
