@@ -200,14 +200,14 @@ void Win32MainWindow::BuildControls()
                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT |
                                  TVS_SHOWSELALWAYS | TVS_DISABLEDRAGDROP,
                              0, 0, 0, 0, window, nullptr, instance, nullptr);
-    treeControl = std::make_unique<Win32OobTreeControl>(tree, main.Session().View(), [this] { ShowFields(); });
-
     markerCaption = MakeStatic(window, L"", SS_SUNKEN | SS_CENTER);
     markerName = MakeStatic(window, L"", SS_SUNKEN | SS_LEFT);
     oobLabel = MakeStatic(window, L"OOB file", SS_LEFT);
     oobStatus = MakeStatic(window, L"", SS_SUNKEN | SS_CENTER | SS_NOTIFY);
     backupLabel = MakeStatic(window, L"Backup", SS_LEFT);
     backupStatus = MakeStatic(window, L"", SS_SUNKEN | SS_CENTER | SS_NOTIFY);
+    // Last: following the tree redraws the window, whose other controls must be there.
+    treeControl = std::make_unique<Win32OobTreeControl>(tree, main.Session().View(), [this] { ShowFields(); });
 }
 
 void Win32MainWindow::UseFont()
@@ -421,10 +421,9 @@ LRESULT Win32MainWindow::Handle(UINT message, WPARAM w, LPARAM l)
             const auto commands = MainCommands();
             const UINT_PTR id = header->idFrom;
             if (id >= FirstCommand && id < FirstCommand + commands.size()) {
-                static std::wstring text;
                 const char* t = commands[id - FirstCommand].tool.tip;
-                text = t ? WideText::Wide(t) : std::wstring();
-                tip->lpszText = text.data();
+                tipText = t ? WideText::Wide(t) : std::wstring();
+                tip->lpszText = tipText.data();
             }
             return 0;
         }

@@ -76,6 +76,8 @@ private:
     HFONT font = nullptr;
     HIMAGELIST toolPictures = nullptr;
     SIZE baseUnits{8, 16};
+    // The tool tip shown now (the control reads it after the notification returns).
+    std::wstring tipText;
     std::unique_ptr<Win32OobTreeControl> treeControl;
     bool ended = false;
     bool activating = false;

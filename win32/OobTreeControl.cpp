@@ -1,6 +1,7 @@
 #include "win32/OobTreeControl.h"
 
 #include "win32/Pictures.h"
+#include "win32/Resources.h"
 #include "win32/WideText.h"
 
 #include <cwchar>
@@ -10,7 +11,7 @@ namespace
 int PictureOf(const COobNode* node)
 {
     const int image = node->Image();
-    return image >= 0 && image < 13 ? image : 0;
+    return image >= 0 && image < BRONDEL_TREE_PICTURE_COUNT ? image : 0;
 }
 
 struct CFollowing
