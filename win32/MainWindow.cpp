@@ -8,6 +8,7 @@
 #include "win32/WideText.h"
 
 #include <map>
+#include <utility>
 
 namespace
 {
@@ -206,6 +207,20 @@ void Win32MainWindow::BuildControls()
     oobStatus = MakeStatic(window, L"", SS_SUNKEN | SS_CENTER | SS_NOTIFY);
     backupLabel = MakeStatic(window, L"Backup", SS_LEFT);
     backupStatus = MakeStatic(window, L"", SS_SUNKEN | SS_CENTER | SS_NOTIFY);
+    tips = ::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, instance, nullptr);
+    const std::pair<HWND, const wchar_t*> tipped[] = {
+        {oobStatus, L"Click to save the order of battle and the workspace (File -> Save)"},
+        {backupStatus, L"Click to save the order of battle to the backup file (Options -> Backup -> Save OOB)"}};
+    for (const auto& [control, text] : tipped) {
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = window;
+        tool.uId = reinterpret_cast<UINT_PTR>(control);
+        tool.lpszText = const_cast<wchar_t*>(text);
+        ::SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
     // Last: following the tree redraws the window, whose other controls must be there.
     treeControl = std::make_unique<Win32OobTreeControl>(tree, main.Session().View(), [this] { ShowFields(); });
 }
@@ -470,6 +485,14 @@ LRESULT Win32MainWindow::Handle(UINT message, WPARAM w, LPARAM l)
             return 0;
         }
         break;
+    case WM_QUERYENDSESSION:
+        // The Windows session is ending: the save offer's Cancel holds it back.
+        return main.SessionEnding(true) ? TRUE : FALSE;
+    case WM_ENDSESSION:
+        // It ends for sure: the recovery copy and recent.inf are written, the lock let go.
+        if (w)
+            main.SessionEnding(false);
+        return 0;
     case WM_CLOSE: main.OnClose(); return 0;
     default: break;
     }

@@ -73,6 +73,7 @@ private:
     HWND oobStatus = nullptr;
     HWND backupLabel = nullptr;
     HWND backupStatus = nullptr;
+    HWND tips = nullptr; // the status texts' tool tips
     HFONT font = nullptr;
     HIMAGELIST toolPictures = nullptr;
     SIZE baseUnits{8, 16};

@@ -11,6 +11,7 @@
 
 #include "win32/WindowsApi.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -229,4 +230,27 @@ TEST_F(Win32MainWindowTest, KeysReachTheirCommandsThroughTheAcceleratorTable)
               army->Expanded());
     // A key of no command goes on to the control.
     EXPECT_FALSE(press('Q'));
+}
+
+TEST_F(Win32MainWindowTest, TheEndOfTheWindowsSessionOffersTheSaveAndCancelHoldsItBack)
+{
+    LoadThroughTheMenu();
+    TreeView_SelectItem(window->Tree(), TreeView_GetRoot(window->Tree()));
+    port.ExpectQuestion("Do you want to delete \"First Army of Aldmark\" ?", "Delete", true);
+    Choose("Edit/Delete/This item");
+    std::remove(Data("recent.inf").c_str());
+    const CMessage offer{"Do you want to save your files?", "Save", MessageIcon::Question, MessageButtons::YesNoCancel,
+                         MessageAnswer::Yes};
+    port.ExpectMessage(offer, MessageAnswer::Cancel);
+    EXPECT_EQ(::SendMessageW(window->Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), FALSE);
+    EXPECT_TRUE(port.Done());
+    EXPECT_FALSE(Exists(Data("recent.inf")));
+    EXPECT_EQ(Text(window->OobStatus()), L"*");
+
+    port.ExpectMessage(offer, MessageAnswer::No);
+    EXPECT_EQ(::SendMessageW(window->Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+    EXPECT_TRUE(port.Done());
+    EXPECT_TRUE(Exists(Data("recent.inf")));
+    // The end itself asks nothing more.
+    EXPECT_EQ(::SendMessageW(window->Handle(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF), 0);
 }
