@@ -79,6 +79,11 @@ for dll in $dlls; do
   esac
 done
 echo "brondel.exe uses:" $dlls
+# Visual styles and per-monitor DPI come from the manifest compiled in.
+if ! grep -q 'PerMonitorV2' "$dir/win32/brondel.exe" || ! grep -q 'Microsoft.Windows.Common-Controls' "$dir/win32/brondel.exe"; then
+  echo "brondel.exe has no manifest for common controls 6 and per-monitor DPI"
+  status=1
+fi
 
 echo "== brondel-cli.exe against the Linux build's brondel-cli =="
 work=$dir/compare
