@@ -254,3 +254,25 @@ TEST_F(Win32MainWindowTest, TheEndOfTheWindowsSessionOffersTheSaveAndCancelHolds
     // The end itself asks nothing more.
     EXPECT_EQ(::SendMessageW(window->Handle(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF), 0);
 }
+
+TEST_F(Win32MainWindowTest, SelectingANodeInsideClosedFormationsMakesItsItemAndTheCoreTreeKnowsWhatOpened)
+{
+    LoadThroughTheMenu();
+    COobNode* colonel = nullptr;
+    WalkSubtree(main->Session().Tree().Root(), [&](COobNode* n, int) {
+        if (!colonel && n->Label() == "Colonel Tam Reddick")
+            colonel = n;
+    });
+    ASSERT_NE(colonel, nullptr);
+    main->Session().Select(colonel);
+    const HTREEITEM item = window->TreeControl().ItemOf(colonel);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(TreeView_GetSelection(window->Tree()), item);
+    EXPECT_EQ(ItemText(item), L"Colonel Tam Reddick");
+    for (COobNode* up = colonel->Parent(); !up->IsRoot(); up = up->Parent()) {
+        const HTREEITEM above = window->TreeControl().ItemOf(up);
+        ASSERT_NE(above, nullptr);
+        EXPECT_EQ((TreeView_GetItemState(window->Tree(), above, TVIS_EXPANDED) & TVIS_EXPANDED) != 0, up->Expanded())
+            << up->Label();
+    }
+}
