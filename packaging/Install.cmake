@@ -68,15 +68,27 @@ if(WIN32)
   set(zip ${CMAKE_BINARY_DIR}/brondel-cli-${brondel_version}-windows-x64.zip)
   file(GLOB zip_samples CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/samples/*)
   list(FILTER zip_samples EXCLUDE REGEX "\\.md$")
+  # The editor beside it, with the sample game in DATA\ where it finds its working files.
+  set(zip_editor_commands "")
+  set(zip_editor_files "")
+  set(zip_editor_files_built "")
+  if(TARGET brondel)
+    set(zip_editor_commands COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:brondel> ${zip_folder}/
+                            COMMAND ${CMAKE_COMMAND} -E make_directory ${zip_folder}/DATA
+                            COMMAND ${CMAKE_COMMAND} -E copy ${zip_samples} ${zip_folder}/DATA/)
+    set(zip_editor_files brondel.exe DATA)
+    set(zip_editor_files_built brondel)
+  endif()
   add_custom_command(OUTPUT ${zip}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${zip_folder}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${zip_folder}/samples
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:brondel-cli> ${zip_folder}/
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/README-windows.txt ${zip_folder}/README.txt
     COMMAND ${CMAKE_COMMAND} -E copy ${zip_samples} ${zip_folder}/samples/
+    ${zip_editor_commands}
     COMMAND ${CMAKE_COMMAND} -E chdir ${zip_folder} ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip
-            brondel-cli.exe README.txt samples
-    DEPENDS brondel-cli ${CMAKE_SOURCE_DIR}/packaging/README-windows.txt ${zip_samples}
+            brondel-cli.exe README.txt samples ${zip_editor_files}
+    DEPENDS brondel-cli ${CMAKE_SOURCE_DIR}/packaging/README-windows.txt ${zip_samples} ${zip_editor_files_built}
     VERBATIM)
   add_custom_target(brondel-cli-zip ALL DEPENDS ${zip})
 endif()

@@ -1,7 +1,7 @@
 # Fails when a source file includes a project header from a folder its folder may not use (see layers.txt), when
 # Qt is included outside the Qt front end, when a benchmark includes test code, or when the operating system's
-# own headers are included anywhere but in foundation/Platform.cpp (and the tests, benchmarks and fuzz targets), so
-# that the program builds for POSIX systems and Windows alike.
+# own headers are included anywhere but in foundation/Platform.cpp, the Win32 front end (win32/) and the tests,
+# benchmarks and fuzz targets, so that everything else builds for POSIX systems and Windows alike.
 #   cmake -DROOT=<source tree> -P scripts/check-layers.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
@@ -34,9 +34,9 @@ foreach(folder IN LISTS folders)
           math(EXPR faults "${faults} + 1")
         endif()
       endif()
-      if(inc MATCHES "#[ \t]*include[ \t]*<(unistd|fcntl|pwd|dirent|spawn|windows|io|shellapi|locale|sys/[a-z]+)\\.h>"
-         AND NOT rel MATCHES "^(foundation/Platform\\.cpp$|tests/|bench/|fuzz/)")
-        message(SEND_ERROR "${rel}: only foundation/Platform.cpp calls the system: ${inc}")
+      if(inc MATCHES "#[ \t]*include[ \t]*<(unistd|fcntl|pwd|dirent|spawn|windows|io|shellapi|commctrl|commdlg|shlobj|windowsx|locale|sys/[a-z]+)\\.h>"
+         AND NOT rel MATCHES "^(foundation/Platform\\.cpp$|win32/|tests/|bench/|fuzz/)")
+        message(SEND_ERROR "${rel}: only foundation/Platform.cpp and win32/ call the system: ${inc}")
         math(EXPR faults "${faults} + 1")
       endif()
       if(inc MATCHES "#[ \t]*include[ \t]*<Q[A-Za-z]*(/|>)" AND NOT rel MATCHES "^(qt|tests/qt|bench/qt)/")
