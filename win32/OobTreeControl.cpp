@@ -51,7 +51,7 @@ HTREEITEM Win32OobTreeControl::ItemOf(const COobNode* node) const
     return at == entries.end() ? nullptr : at->second.item;
 }
 
-COobNode* Win32OobTreeControl::NodeOf(HTREEITEM item) const
+const COobNode* Win32OobTreeControl::NodeOf(HTREEITEM item) const
 {
     if (!item)
         return nullptr;
@@ -60,7 +60,7 @@ COobNode* Win32OobTreeControl::NodeOf(HTREEITEM item) const
     data.hItem = item;
     if (!TreeView_GetItem(control, &data))
         return nullptr;
-    return reinterpret_cast<COobNode*>(data.lParam);
+    return reinterpret_cast<const COobNode*>(data.lParam);
 }
 
 bool Win32OobTreeControl::Populated(const COobNode* node) const
@@ -71,7 +71,7 @@ bool Win32OobTreeControl::Populated(const COobNode* node) const
     return at != entries.end() && at->second.populated;
 }
 
-HTREEITEM Win32OobTreeControl::Insert(COobNode* node, HTREEITEM after)
+HTREEITEM Win32OobTreeControl::Insert(const COobNode* node, HTREEITEM after)
 {
     const COobNode* parent = node->Parent();
     TVINSERTSTRUCTW insert{};
@@ -91,7 +91,7 @@ HTREEITEM Win32OobTreeControl::Insert(COobNode* node, HTREEITEM after)
     return item;
 }
 
-void Win32OobTreeControl::Populate(COobNode* node)
+void Win32OobTreeControl::Populate(const COobNode* node)
 {
     if (Populated(node))
         return;
@@ -100,7 +100,7 @@ void Win32OobTreeControl::Populate(COobNode* node)
     else
         entries[node].populated = true;
     HTREEITEM after = nullptr;
-    for (COobNode* child = node->FirstChild(); child; child = child->NextSibling())
+    for (const COobNode* child = node->FirstChild(); child; child = child->NextSibling())
         after = Insert(child, after);
 }
 
@@ -110,14 +110,14 @@ HTREEITEM Win32OobTreeControl::Reveal(const COobNode* node)
         return nullptr;
     if (HTREEITEM item = ItemOf(node))
         return item;
-    COobNode* parent = node->Parent();
+    const COobNode* parent = node->Parent();
     if (!parent->IsRoot() && !Reveal(parent))
         return nullptr;
     Populate(parent);
     return ItemOf(node);
 }
 
-void Win32OobTreeControl::FollowExpanded(COobNode* node, HTREEITEM item)
+void Win32OobTreeControl::FollowExpanded(const COobNode* node, HTREEITEM item)
 {
     const bool shown = (TreeView_GetItemState(control, item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
     if (shown == node->Expanded())
@@ -131,7 +131,7 @@ void Win32OobTreeControl::FollowExpanded(COobNode* node, HTREEITEM item)
     }
 }
 
-void Win32OobTreeControl::ShowSelection(COobNode* node)
+void Win32OobTreeControl::ShowSelection(const COobNode* node)
 {
     HTREEITEM item = Reveal(node);
     {
@@ -141,7 +141,7 @@ void Win32OobTreeControl::ShowSelection(COobNode* node)
     }
     // Selecting shows the item, opening the formations above it: the core tree learns they are open.
     if (item)
-        for (COobNode* up = node->Parent(); up && !up->IsRoot(); up = up->Parent())
+        for (const COobNode* up = node->Parent(); up && !up->IsRoot(); up = up->Parent())
             if (HTREEITEM above = ItemOf(up);
                 above && (TreeView_GetItemState(control, above, TVIS_EXPANDED) & TVIS_EXPANDED) && !up->Expanded())
                 tree.SetExpanded(up, true);
@@ -149,9 +149,9 @@ void Win32OobTreeControl::ShowSelection(COobNode* node)
 
 // --- The core tree's notifications ---------------------------------------------------------------------------------
 
-void Win32OobTreeControl::NodeInserted(COobNode* node)
+void Win32OobTreeControl::NodeInserted(const COobNode* node)
 {
-    COobNode* parent = node->Parent();
+    const COobNode* parent = node->Parent();
     if (!parent)
         return;
     if (!Populated(parent)) {
@@ -167,11 +167,11 @@ void Win32OobTreeControl::NodeInserted(COobNode* node)
         return;
     }
     CFollowing f(following);
-    COobNode* before = node->PrevSibling();
+    const COobNode* before = node->PrevSibling();
     Insert(node, before ? ItemOf(before) : nullptr);
 }
 
-void Win32OobTreeControl::NodeAboutToBeRemoved(COobNode* node)
+void Win32OobTreeControl::NodeAboutToBeRemoved(const COobNode* node)
 {
     if (HTREEITEM item = ItemOf(node)) {
         CFollowing f(following);
@@ -179,7 +179,7 @@ void Win32OobTreeControl::NodeAboutToBeRemoved(COobNode* node)
     }
 }
 
-void Win32OobTreeControl::NodeRemoved(COobNode* parent, int)
+void Win32OobTreeControl::NodeRemoved(const COobNode* parent, int)
 {
     if (!parent)
         return;
@@ -192,7 +192,7 @@ void Win32OobTreeControl::NodeRemoved(COobNode* parent, int)
     }
 }
 
-void Win32OobTreeControl::NodeChanged(COobNode* node)
+void Win32OobTreeControl::NodeChanged(const COobNode* node)
 {
     HTREEITEM item = ItemOf(node);
     if (!item)
@@ -207,14 +207,14 @@ void Win32OobTreeControl::NodeChanged(COobNode* node)
     FollowExpanded(node, item);
 }
 
-void Win32OobTreeControl::SelectionChanged(COobNode* node)
+void Win32OobTreeControl::SelectionChanged(const COobNode* node)
 {
     ShowSelection(node);
     if (selectionMoved)
         selectionMoved();
 }
 
-void Win32OobTreeControl::NodeSought(COobNode* node)
+void Win32OobTreeControl::NodeSought(const COobNode* node)
 {
     if (HTREEITEM item = Reveal(node))
         TreeView_EnsureVisible(control, item);
@@ -239,7 +239,7 @@ void Win32OobTreeControl::TreeReset()
         rootPopulated = false;
         Populate(tree.Tree().Root());
     }
-    if (COobNode* selected = tree.Tree().Selected())
+    if (const COobNode* selected = tree.Tree().Selected())
         ShowSelection(selected);
     ::SendMessageW(control, WM_SETREDRAW, TRUE, 0);
     ::InvalidateRect(control, nullptr, TRUE);
@@ -267,13 +267,13 @@ LRESULT Win32OobTreeControl::Notify(NMHDR* header)
     case TVN_ITEMEXPANDINGW: {
         auto* view = reinterpret_cast<NMTREEVIEWW*>(header);
         if (view->action & TVE_EXPAND)
-            if (auto* node = reinterpret_cast<COobNode*>(view->itemNew.lParam))
+            if (auto* node = reinterpret_cast<const COobNode*>(view->itemNew.lParam))
                 Populate(node);
         return FALSE;
     }
     case TVN_ITEMEXPANDEDW: {
         auto* view = reinterpret_cast<NMTREEVIEWW*>(header);
-        auto* node = reinterpret_cast<COobNode*>(view->itemNew.lParam);
+        auto* node = reinterpret_cast<const COobNode*>(view->itemNew.lParam);
         if (node && following == 0) {
             const bool open = (TreeView_GetItemState(control, view->itemNew.hItem, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
             if (open != node->Expanded())
@@ -284,7 +284,7 @@ LRESULT Win32OobTreeControl::Notify(NMHDR* header)
     case TVN_SELCHANGEDW: {
         auto* view = reinterpret_cast<NMTREEVIEWW*>(header);
         if (following == 0) {
-            auto* node = reinterpret_cast<COobNode*>(view->itemNew.lParam);
+            auto* node = reinterpret_cast<const COobNode*>(view->itemNew.lParam);
             if (node != tree.Tree().Selected())
                 tree.Select(node);
         }

@@ -25,28 +25,28 @@ public:
     HWND Handle() const { return control; }
     // The control's item of node; none while it is not made (or for the root).
     HTREEITEM ItemOf(const COobNode* node) const;
-    COobNode* NodeOf(HTREEITEM item) const;
+    const COobNode* NodeOf(HTREEITEM item) const;
 
 private:
-    void NodeInserted(COobNode* node) override;
-    void NodeAboutToBeRemoved(COobNode* node) override;
-    void NodeRemoved(COobNode* parent, int row) override;
-    void NodeChanged(COobNode* node) override;
-    void SelectionChanged(COobNode* node) override;
-    void NodeSought(COobNode* node) override;
+    void NodeInserted(const COobNode* node) override;
+    void NodeAboutToBeRemoved(const COobNode* node) override;
+    void NodeRemoved(const COobNode* parent, int row) override;
+    void NodeChanged(const COobNode* node) override;
+    void SelectionChanged(const COobNode* node) override;
+    void NodeSought(const COobNode* node) override;
     void TreeAboutToBeReset() override;
     void TreeReset() override;
 
     // Makes the item of node after the item after (TVI_FIRST for none) under its parent's item.
-    HTREEITEM Insert(COobNode* node, HTREEITEM after);
+    HTREEITEM Insert(const COobNode* node, HTREEITEM after);
     // Makes the items of node's children (once); for the root, the top-level items.
-    void Populate(COobNode* node);
+    void Populate(const COobNode* node);
     bool Populated(const COobNode* node) const;
     // Makes the items down to node; its item.
     HTREEITEM Reveal(const COobNode* node);
     // The control opens or closes the item as the node is.
-    void FollowExpanded(COobNode* node, HTREEITEM item);
-    void ShowSelection(COobNode* node);
+    void FollowExpanded(const COobNode* node, HTREEITEM item);
+    void ShowSelection(const COobNode* node);
 
     struct CEntry
     {

@@ -156,7 +156,7 @@ TEST_F(Win32MainWindowTest, LoadingShowsTheTreeAndDeleteWithUndoFollowsIt)
     EXPECT_FALSE(MenuEnabled("Edit/Move up"));
     const HTREEITEM second = TreeView_GetNextSibling(tree, TreeView_GetRoot(tree));
     TreeView_SelectItem(tree, second);
-    COobNode* host = main->Session().Tree().Root()->ChildAt(1);
+    const COobNode* host = main->Session().Tree().Root()->ChildAt(1);
     ASSERT_EQ(main->Session().Tree().Selected(), host);
     EXPECT_TRUE(MenuEnabled("Edit/Move up"));
     EXPECT_EQ(ButtonEnabled("Edit/Properties"), CanEditProperties(main->Session()));
@@ -180,10 +180,10 @@ TEST_F(Win32MainWindowTest, ChildrenAreMadeWhenTheirFormationOpensAndOpeningReac
 {
     LoadThroughTheMenu();
     const HWND tree = window->Tree();
-    COobNode* army = main->Session().Tree().Root()->ChildAt(0);
+    const COobNode* army = main->Session().Tree().Root()->ChildAt(0);
     const HTREEITEM armyItem = window->TreeControl().ItemOf(army);
     ASSERT_NE(armyItem, nullptr);
-    COobNode* corps = army->ChildAt(1);
+    const COobNode* corps = army->ChildAt(1);
     ASSERT_NE(corps, nullptr);
     if (!army->Expanded()) {
         EXPECT_EQ(window->TreeControl().ItemOf(corps), nullptr);
@@ -208,7 +208,7 @@ TEST_F(Win32MainWindowTest, KeysReachTheirCommandsThroughTheAcceleratorTable)
 {
     LoadThroughTheMenu();
     const HWND tree = window->Tree();
-    COobNode* army = main->Session().Tree().Root()->ChildAt(0);
+    const COobNode* army = main->Session().Tree().Root()->ChildAt(0);
     TreeView_SelectItem(tree, window->TreeControl().ItemOf(army));
     ASSERT_EQ(main->Session().Tree().Selected(), army);
     auto press = [&](WPARAM key) {
@@ -258,8 +258,8 @@ TEST_F(Win32MainWindowTest, TheEndOfTheWindowsSessionOffersTheSaveAndCancelHolds
 TEST_F(Win32MainWindowTest, SelectingANodeInsideClosedFormationsMakesItsItemAndTheCoreTreeKnowsWhatOpened)
 {
     LoadThroughTheMenu();
-    COobNode* colonel = nullptr;
-    WalkSubtree(main->Session().Tree().Root(), [&](COobNode* n, int) {
+    const COobNode* colonel = nullptr;
+    WalkSubtree(main->Session().Tree().Root(), [&](const COobNode* n, int) {
         if (!colonel && n->Label() == "Colonel Tam Reddick")
             colonel = n;
     });
@@ -269,7 +269,7 @@ TEST_F(Win32MainWindowTest, SelectingANodeInsideClosedFormationsMakesItsItemAndT
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(TreeView_GetSelection(window->Tree()), item);
     EXPECT_EQ(ItemText(item), L"Colonel Tam Reddick");
-    for (COobNode* up = colonel->Parent(); !up->IsRoot(); up = up->Parent()) {
+    for (const COobNode* up = colonel->Parent(); !up->IsRoot(); up = up->Parent()) {
         const HTREEITEM above = window->TreeControl().ItemOf(up);
         ASSERT_NE(above, nullptr);
         EXPECT_EQ((TreeView_GetItemState(window->Tree(), above, TVIS_EXPANDED) & TVIS_EXPANDED) != 0, up->Expanded())
