@@ -324,7 +324,7 @@ void CSession::KeepClipboardBefore(const COobNode* node)
         return;
     for (const COobNode* n = node; n; n = n->Parent())
         if (n == source) {
-            Clipboard.Keep();
+            Clipboard.TakeOwnCopy();
             return;
         }
 }
@@ -379,7 +379,7 @@ void CSession::Undo()
     CHistoryStep* s = history.NextUndo();
     if (!s || InStep())
         return;
-    Clipboard.Keep();
+    Clipboard.TakeOwnCopy();
     s->Undo(tree);
     tree.Select(s->selectedBefore);
     revision = s->revisionBefore;
@@ -392,7 +392,7 @@ void CSession::Redo()
     CHistoryStep* s = history.NextRedo();
     if (!s || InStep())
         return;
-    Clipboard.Keep();
+    Clipboard.TakeOwnCopy();
     s->Redo(tree);
     tree.Select(s->selectedAfter);
     revision = s->revisionAfter;
