@@ -116,7 +116,7 @@ COpenResult CSession::Open(COpenRequest request)
     KnownFiles = std::move(seen);
     // The catalogue's template list describes the library as it is now.
     KnownFiles.Record(TemplateLibraryIn(DataFolder(), catalogue.get()));
-    TakeRead(std::move(document), loaded, result, source);
+    InstallDocument(std::move(document), loaded, result, source);
     return result;
 }
 
@@ -155,12 +155,12 @@ COpenResult CSession::ReadAgain(bool withCatalogue)
         watcher->Saved();
     KnownFiles = std::move(seen);
     KnownFiles.Record(TemplateLibraryIn(DataFolder(), catalogue.get()));
-    TakeRead(std::move(document), loaded, result, w.OobFile);
+    InstallDocument(std::move(document), loaded, result, w.OobFile);
     return result;
 }
 
-void CSession::TakeRead(std::unique_ptr<COrderOfBattle> document, COobTree& loaded, const COpenResult& result,
-                        const std::string& source)
+void CSession::InstallDocument(std::unique_ptr<COrderOfBattle> document, COobTree& loaded, const COpenResult& result,
+                               const std::string& source)
 {
     oob = std::move(document);
     tree.TakeContent(loaded);
