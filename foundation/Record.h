@@ -15,7 +15,7 @@ enum class RecordKind : std::uint8_t
     Ship = 7,
     Structure = 8,
     Army = 9,
-    SupplyEx = 10,
+    SupplyEx = 10, // a supply variant
     Gunboat = 11,
     Item = 15,
     RecentEntry = 16,
