@@ -353,6 +353,9 @@ void CSession::EndStep()
     done->selectedAfter = tree.Selected();
     done->revisionAfter = revision;
     CHistoryStep* last = history.NextUndo();
+    // Moving one node row by row is one step: ten presses of Move up are taken back by one Undo, and the bounded
+    // history keeps its room for the edits around them. A move joins only a move of the same node right before it,
+    // never across a save or a backup (the states they wrote stay reachable) nor while undone steps wait for Redo.
     if (done->movedAlone && last && !history.NextRedo() && last->movedAlone == done->movedAlone &&
         last->revisionAfter == done->revisionBefore && savedRevision != done->revisionBefore &&
         backupRevision != done->revisionBefore) {
