@@ -1,6 +1,7 @@
 #include "editing/EditRules.h"
 
 #include "catalogue/KeyEntry.h"
+#include "foundation/Record.h"
 #include "model/Item.h"
 #include "model/OobTree.h"
 #include "model/OrderOfBattle.h"
@@ -26,6 +27,16 @@ int KeyKindOf(const COobNode* node)
     if (!node || !node->Item() || !node->Item()->key)
         return -1;
     return node->Item()->key->itemKind;
+}
+
+bool BelowArmyKind(int keyKind)
+{
+    return keyKind >= 0 && keyKind < static_cast<int>(RecordKind::Army);
+}
+
+bool FormationKind(int keyKind)
+{
+    return keyKind == static_cast<int>(RecordKind::Structure) || keyKind == static_cast<int>(RecordKind::Army);
 }
 
 const COobNode* RealParent(const COobNode* node)

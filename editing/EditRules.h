@@ -11,6 +11,10 @@ const COobNode* SelectedNode(const CSession& session);
 int GroupOf(const COobNode* node);
 // The item kind of the node's key entry; -1 when it has none.
 int KeyKindOf(const COobNode* node);
+// Whether a key of this item kind makes an item that may stand below an army: any kind code under the army's.
+bool BelowArmyKind(int keyKind);
+// Whether a key of this item kind makes a formation (a structure or an army), which holds other items.
+bool FormationKind(int keyKind);
 // A parent node that is not the invisible root: what an item can be put next to.
 const COobNode* RealParent(const COobNode* node);
 // Group rule: what has group `group` may go under parent only when the parent's group is strictly greater.

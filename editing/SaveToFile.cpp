@@ -2,6 +2,7 @@
 
 #include "session/OwnFiles.h"
 #include "session/Session.h"
+#include "ui/FileFilters.h"
 #include "ui/UserPort.h"
 
 void SaveItemToFile(CSession& session, CUserPort& port)
@@ -11,7 +12,7 @@ void SaveItemToFile(CSession& session, CUserPort& port)
     if (!port.Ask("Do you want to save this item to a text file?", "Save"))
         return;
     const std::optional<std::string> path =
-        port.ChooseSaveFile({"Text Files (*.txt)|*.txt|", "txt", session.DataFolder(), true});
+        port.ChooseSaveFile({FileFilters::Text, "txt", session.DataFolder(), true});
     if (!path)
         return;
     if (IsOwnFile(session, *path)) {

@@ -1,6 +1,7 @@
 #include "editing/SelectTemplateDlg.h"
 
 #include "catalogue/Catalogue.h"
+#include "editing/EditRules.h"
 
 void CSelectTemplateDlg::OnOpen()
 {
@@ -11,7 +12,7 @@ void CSelectTemplateDlg::OnOpen()
     Types = {"All"};
     typeKeys.clear();
     for (auto* e = catalogue.keys.First(); e; e = e->next)
-        if (e->data->itemKind < 9) {
+        if (BelowArmyKind(e->data->itemKind)) {
             Types.push_back(e->data->name);
             typeKeys.push_back(e->data.get());
         }

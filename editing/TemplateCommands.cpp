@@ -82,7 +82,7 @@ std::string TemplateLibraryPath(const CSession& session)
 bool CanSaveAsTemplate(const CSession& session)
 {
     const COobNode* node = SelectedNode(session);
-    return node && KeyKindOf(node) >= 0 && KeyKindOf(node) < 9;
+    return node && BelowArmyKind(KeyKindOf(node));
 }
 
 bool CanAddTemplate(const CSession& session, bool asChild)
@@ -91,7 +91,7 @@ bool CanAddTemplate(const CSession& session, bool asChild)
     if (!node)
         return false;
     const int kind = KeyKindOf(node);
-    return asChild ? kind == 8 || kind == 9 : RealParent(node) != nullptr;
+    return asChild ? FormationKind(kind) : RealParent(node) != nullptr;
 }
 
 void SaveAsTemplate(CSession& session, CUserPort& port)

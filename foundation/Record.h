@@ -15,7 +15,7 @@ enum class RecordKind : std::uint8_t
     Ship = 7,
     Structure = 8,
     Army = 9,
-    SupplyEx = 10,
+    SupplyEx = 10, // a supply variant
     Gunboat = 11,
     Item = 15,
     RecentEntry = 16,
@@ -24,6 +24,8 @@ enum class RecordKind : std::uint8_t
     Catalogue = 22,
     RecentList = 23,
     KeyEntry = 41,
+    // Class and weapon entries share a code, as the numbering always had it: nothing tells them apart by kind,
+    // because the list an entry sits in (the catalogue's classes, a type's weapons) already says which it is.
     ClassEntry = 42,
     WeaponEntry = 42,
     TypeEntry = 43,

@@ -82,7 +82,7 @@ void RemoveNodes(COobTree& tree, CTreeEdits& edits, Remove&& remove)
 void MarkFound(COobNode* node)
 {
     if (node && node->Item())
-        node->Item()->dataMark = 1;
+        node->Item()->foundByGetData = 1;
 }
 
 // The data file's records after its nine skipped lines: onValue(node, value) for each value record (node none when
@@ -129,13 +129,13 @@ void ApplyValue(COobNode* node, long long value, CTreeEdits& edits)
         edits.BeforeChange(node);
         item = node->Item();
         target = ValueOf(*item);
-        if (item->dataMark == 0) {
-            item->dataMark = 1;
+        if (item->foundByGetData == 0) {
+            item->foundByGetData = 1;
             *target = 0;
         }
         *target = Saturated(*target + value);
     } else if (item->IsLeader()) {
-        item->dataMark = 1;
+        item->foundByGetData = 1;
     }
 }
 
@@ -143,7 +143,7 @@ void RemoveNotNamed(COobTree& tree, unsigned options, CTreeEdits& edits)
 {
     RemoveNodes(tree, edits, [&](COobNode* node) {
         CItem* item = node->Item();
-        if (!item || item->dataMark != 0)
+        if (!item || item->foundByGetData != 0)
             return false;
         std::int16_t* value = ValueOf(*item);
         if (!value && !item->IsLeader())
@@ -214,7 +214,7 @@ std::string ApplyGameDataText(std::string text, COobTree& tree, unsigned options
     CBulkChange bulk(tree);
     WalkSubtree(tree.Root(), [](COobNode* node, int) {
         if (CItem* item = node->Item())
-            item->dataMark = 0;
+            item->foundByGetData = 0;
     });
     ReadRecords(
         in, tree, [&](const COobNode* node, long long value) { ApplyValue(tree.Writable(node), value, change); },

@@ -86,7 +86,9 @@ public:
     // The code of the class entry, or -1 when the item has none.
     int ClassCode() const;
 
-    std::int16_t dataMark = 0; // first: it fills the room after the base's kind
+    // Get data's "found" flag: it clears it on every item, then sets it to 1 on those its data file names.
+    // First: it fills the room after the base's kind.
+    std::int16_t foundByGetData = 0;
     CKeyEntry* key = nullptr;
     CClassEntry* classEntry = nullptr;
     CTypeEntry* type = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
-// The supply variant: a supply whose picture number is kept in 32 bits.
+// A supply variant, as the summaries and the exports call a CSupplyEx: a supply whose picture number is kept in
+// 32 bits.
 #include "model/SupplyItem.h"
 
 class CSupplyEx : public CSupplyItem

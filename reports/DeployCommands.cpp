@@ -5,12 +5,12 @@
 #include "session/OwnFiles.h"
 #include "session/FileIdentity.h"
 #include "session/Session.h"
+#include "ui/FileFilters.h"
 #include "ui/UserPort.h"
 
 namespace {
 
 constexpr const char* Caption = "Save";
-constexpr const char* DeployFilter = "Order Of Battle Files (*.oob)|*.oob|Text Files (*.txt)|*.txt|";
 
 } // namespace
 
@@ -21,7 +21,7 @@ void DeployOob(CSession& session, CUserPort& port)
     COrderOfBattle& oob = *session.Oob();
     if (!port.Ask("Do you want to deploy this oob to another file?", Caption))
         return;
-    auto path = port.ChooseSaveFile({DeployFilter, "oob", session.DataFolder(), true});
+    auto path = port.ChooseSaveFile({FileFilters::Oob, "oob", session.DataFolder(), true});
     if (!path)
         return;
     if (IsOwnFile(session, *path)) {

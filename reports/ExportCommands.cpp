@@ -5,6 +5,7 @@
 #include "reports/JsonExport.h"
 #include "session/OwnFiles.h"
 #include "session/Session.h"
+#include "ui/FileFilters.h"
 #include "ui/UserPort.h"
 
 namespace {
@@ -34,7 +35,7 @@ void ExportFile(ExportKind kind, const CSession& session, CUserPort& port)
     if (!session.IsOpen())
         return;
     const bool csv = kind == ExportKind::Csv;
-    auto path = port.ChooseSaveFile({csv ? "CSV Files (*.csv)|*.csv|" : "JSON Files (*.json)|*.json|",
+    auto path = port.ChooseSaveFile({csv ? FileFilters::Csv : FileFilters::Json,
                                      csv ? "csv" : "json", session.DataFolder(), true});
     if (!path)
         return;

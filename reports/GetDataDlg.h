@@ -2,6 +2,7 @@
 // "Get Data - options": the game's data file to read, what happens to what it does not name, and where the result
 // goes. The command applies the choices once the dialog is accepted.
 #include "ui/Dialog.h"
+#include "ui/FileFilters.h"
 
 #include <string>
 
@@ -11,9 +12,8 @@ class CGetDataDlg : public CDialog
 {
 public:
     static constexpr const char* Caption = "Get Data - options";
-    static constexpr const char* DataFilter =
-        "Scenario Files (*.scn)|*.scn|Game Files (*.btl)|*.btl|PBEM Files (*.bte)|*.bte|";
-    static constexpr const char* OobFilter = "OOB Files (*.oob)|*.oob|";
+    static constexpr const char* DataFilter = FileFilters::GameData;
+    static constexpr const char* OobFilter = FileFilters::OobOnly;
     // The rows of the three lists.
     static constexpr const char* NotFoundRows[] = {"Remove", "Set strength to 0", "Skip"};
     static constexpr const char* EmptyRows[] = {"Remove", "Skip"};

@@ -4,13 +4,14 @@
 #include "reports/CsvImport.h"
 #include "reports/UpdateSpreadsheetDlg.h"
 #include "session/Session.h"
+#include "ui/FileFilters.h"
 #include "ui/UserPort.h"
 
 void UpdateFromSpreadsheet(CSession& session, CUserPort& port)
 {
     if (!session.IsOpen())
         return;
-    auto path = port.ChooseOpenFile({"CSV Files (*.csv)|*.csv|", "csv", session.DataFolder(), false});
+    auto path = port.ChooseOpenFile({FileFilters::Csv, "csv", session.DataFolder(), false});
     if (!path)
         return;
     std::string text;

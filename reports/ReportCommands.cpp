@@ -4,13 +4,12 @@
 #include "model/OrderOfBattle.h"
 #include "session/OwnFiles.h"
 #include "session/Session.h"
+#include "ui/FileFilters.h"
 #include "ui/UserPort.h"
 
 namespace {
 
 constexpr const char* Caption = "Report";
-constexpr const char* HtmlFilter = "HTML Files (*.html)|*.html|HTM Files (*.htm)|*.htm|";
-constexpr const char* TextFilter = "Text Files (*.txt)|*.txt|";
 
 } // namespace
 
@@ -25,7 +24,7 @@ void CreateReport(ReportKind kind, const CSession& session, CUserPort& port)
     if (!port.Ask("Do you want to create a " + title + " Report?", Caption))
         return;
     auto path = port.ChooseSaveFile(
-        {row.html ? HtmlFilter : TextFilter, row.html ? "html" : "txt", session.DataFolder(), true});
+        {row.html ? FileFilters::Html : FileFilters::Text, row.html ? "html" : "txt", session.DataFolder(), true});
     if (!path)
         return;
     if (IsOwnFile(session, *path)) {

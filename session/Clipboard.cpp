@@ -29,7 +29,7 @@ void CClipboard::Take(const COobNode& top)
     height = -1;
 }
 
-void CClipboard::Keep()
+void CClipboard::TakeOwnCopy()
 {
     if (!source)
         return;

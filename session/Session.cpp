@@ -116,7 +116,7 @@ COpenResult CSession::Open(COpenRequest request)
     KnownFiles = std::move(seen);
     // The catalogue's template list describes the library as it is now.
     KnownFiles.Record(TemplateLibraryIn(DataFolder(), catalogue.get()));
-    TakeRead(std::move(document), loaded, result, source);
+    InstallDocument(std::move(document), loaded, result, source);
     return result;
 }
 
@@ -155,12 +155,12 @@ COpenResult CSession::ReadAgain(bool withCatalogue)
         watcher->Saved();
     KnownFiles = std::move(seen);
     KnownFiles.Record(TemplateLibraryIn(DataFolder(), catalogue.get()));
-    TakeRead(std::move(document), loaded, result, w.OobFile);
+    InstallDocument(std::move(document), loaded, result, w.OobFile);
     return result;
 }
 
-void CSession::TakeRead(std::unique_ptr<COrderOfBattle> document, COobTree& loaded, const COpenResult& result,
-                        const std::string& source)
+void CSession::InstallDocument(std::unique_ptr<COrderOfBattle> document, COobTree& loaded, const COpenResult& result,
+                               const std::string& source)
 {
     oob = std::move(document);
     tree.TakeContent(loaded);
@@ -324,7 +324,7 @@ void CSession::KeepClipboardBefore(const COobNode* node)
         return;
     for (const COobNode* n = node; n; n = n->Parent())
         if (n == source) {
-            Clipboard.Keep();
+            Clipboard.TakeOwnCopy();
             return;
         }
 }
@@ -353,6 +353,9 @@ void CSession::EndStep()
     done->selectedAfter = tree.Selected();
     done->revisionAfter = revision;
     CHistoryStep* last = history.NextUndo();
+    // Moving one node row by row is one step: ten presses of Move up are taken back by one Undo, and the bounded
+    // history keeps its room for the edits around them. A move joins only a move of the same node right before it,
+    // never across a save or a backup (the states they wrote stay reachable) nor while undone steps wait for Redo.
     if (done->movedAlone && last && !history.NextRedo() && last->movedAlone == done->movedAlone &&
         last->revisionAfter == done->revisionBefore && savedRevision != done->revisionBefore &&
         backupRevision != done->revisionBefore) {
@@ -379,7 +382,7 @@ void CSession::Undo()
     CHistoryStep* s = history.NextUndo();
     if (!s || InStep())
         return;
-    Clipboard.Keep();
+    Clipboard.TakeOwnCopy();
     s->Undo(tree);
     tree.Select(s->selectedBefore);
     revision = s->revisionBefore;
@@ -392,7 +395,7 @@ void CSession::Redo()
     CHistoryStep* s = history.NextRedo();
     if (!s || InStep())
         return;
-    Clipboard.Keep();
+    Clipboard.TakeOwnCopy();
     s->Redo(tree);
     tree.Select(s->selectedAfter);
     revision = s->revisionAfter;

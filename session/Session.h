@@ -257,8 +257,8 @@ private:
     // False when source is there but could not be read whole (result says so).
     bool ReadOob(COrderOfBattle& document, const std::string& source, COobTree& loaded, COpenResult& result);
     // Puts a document read whole in place of the open one, with its tree, as a new history.
-    void TakeRead(std::unique_ptr<COrderOfBattle> document, COobTree& loaded, const COpenResult& result,
-                  const std::string& source);
+    void InstallDocument(std::unique_ptr<COrderOfBattle> document, COobTree& loaded, const COpenResult& result,
+                         const std::string& source);
     void ClearMarkerIfInside(const COobNode* top);
     void ClearMarkerIfGone();
     // Something at or below node is about to change: a marked subtree there is copied first.

@@ -1,6 +1,18 @@
 #include "ui/DialogFolders.h"
 
 #include "foundation/FilePaths.h"
+#include "ui/FileFilters.h"
+
+namespace {
+
+// Where a filter's folder is remembered. Get data's result is an order-of-battle file like the others, though its
+// filter offers no text alternative.
+std::string KindOf(const std::string& filter)
+{
+    return filter == FileFilters::OobOnly ? FileFilters::Oob : filter;
+}
+
+} // namespace
 
 std::string CDialogFolders::StartIn(const CFileDialogRequest& request) const
 {
@@ -8,7 +20,7 @@ std::string CDialogFolders::StartIn(const CFileDialogRequest& request) const
     const bool namesFile = !FolderPart(request.startIn).empty() && !FileNamePart(request.startIn).empty();
     if (namesFile)
         return request.startIn;
-    auto found = lastFolder.find(request.filter);
+    auto found = lastFolder.find(KindOf(request.filter));
     return found != lastFolder.end() ? found->second : request.startIn;
 }
 
@@ -16,5 +28,5 @@ void CDialogFolders::Chose(const CFileDialogRequest& request, const std::string&
 {
     std::string folder = FolderPart(path);
     if (!folder.empty())
-        lastFolder[request.filter] = std::move(folder);
+        lastFolder[KindOf(request.filter)] = std::move(folder);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The folder each kind of file dialog starts in: where a file of that kind (the same filter) was last chosen in
-// this run, else where the request says. A request that names a file of its own (the one a field holds now)
-// starts beside that file.
+// The folder each kind of file dialog starts in: where a file of that kind (the same filter; every order-of-battle
+// filter is one kind) was last chosen in this run, else where the request says. A request that names a file of
+// its own (the one a field holds now) starts beside that file.
 #include "ui/UserPort.h"
 
 #include <map>
@@ -16,5 +16,5 @@ public:
     void Chose(const CFileDialogRequest& request, const std::string& path);
 
 private:
-    std::map<std::string, std::string> lastFolder; // by filter
+    std::map<std::string, std::string> lastFolder; // by kind of file
 };

@@ -1,4 +1,8 @@
 // Where file dialogs start: the folder last used for the same kind of file in this run, else the request's own.
+#include "AppFixture.h"
+#include "reports/DeployCommands.h"
+#include "reports/GetDataDlg.h"
+#include "tools/AttachOobDlg.h"
 #include "ui/DialogFolders.h"
 #include "ui/FileFilters.h"
 
@@ -35,6 +39,46 @@ TEST(DialogFolders, ARequestNamingItsCurrentFileStartsBesideIt)
     // A chosen path without a folder part is not remembered.
     folders.Chose({filter, "bmp", "/a/", false}, "bare.bmp");
     EXPECT_EQ(folders.StartIn({filter, "bmp", "/a/", false}), "/pictures/");
+}
+
+using DialogFoldersOfCommands = CLoadedAppTest;
+
+TEST_F(DialogFoldersOfCommands, GetDataSharesTheFolderOfTheOtherOrderOfBattleDialogs)
+{
+    // The requests as the commands make them: Get data's two "...", Deploy OOB, Attach OOB's "...".
+    port.FileRequests.clear();
+    CCountingView dlgView;
+    CGetDataDlg getData(port, folder);
+    getData.AttachView(&dlgView);
+    getData.Open();
+    port.ExpectOpenFile(std::nullopt);
+    getData.OnBrowseData();
+    getData.OnOutputChanged(CGetDataDlg::OtherOob);
+    port.ExpectSaveFile(std::nullopt);
+    getData.OnBrowseOther();
+    port.ExpectQuestion("Do you want to deploy this oob to another file?", "Save", true);
+    port.ExpectSaveFile(std::nullopt);
+    DeployOob(main->Session(), port);
+    CAttachOobDlg attach(port, *main->Session().Catalogue(), folder);
+    attach.AttachView(&dlgView);
+    attach.Open();
+    port.ExpectOpenFile(std::nullopt);
+    attach.OnBrowse();
+    ASSERT_TRUE(port.Done());
+    ASSERT_EQ(port.FileRequests.size(), 4u);
+    const CFileDialogRequest gameFile = port.FileRequests[0];
+    const CFileDialogRequest result = port.FileRequests[1];
+
+    for (std::size_t i = 2; i < port.FileRequests.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CFileDialogRequest& other = port.FileRequests[i];
+        CDialogFolders folders;
+        folders.Chose(result, "/mnt/turns/after.oob");
+        EXPECT_EQ(folders.StartIn(other), "/mnt/turns/");
+        folders.Chose(other, "/srv/oobs/west.oob");
+        EXPECT_EQ(folders.StartIn(result), "/srv/oobs/");
+        EXPECT_EQ(folders.StartIn(gameFile), folder) << "the game's files keep their own folder";
+    }
 }
 
 } // namespace

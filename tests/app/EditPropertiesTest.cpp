@@ -229,7 +229,7 @@ TEST_F(EditProperties, AnArmyIsEditedThroughAStructureAndGetsOnlyItsName)
 TEST_F(EditProperties, ASupplyVariantKeepsItsWidePictureThroughTheTemporary)
 {
     COobNode* node = tree.InsertLast(nullptr, MakeSupply(10, 70000, true), 0);
-    static_cast<CSupplyEx&>(*node->Item()).dataMark = 1;
+    static_cast<CSupplyEx&>(*node->Item()).foundByGetData = 1;
     port.ExpectDialog<CEditSupplyDlg>([](CEditSupplyDlg& d) {
         EXPECT_EQ(d.Picture, "70000");
         d.Name = "Main Depot";
@@ -245,7 +245,7 @@ TEST_F(EditProperties, ASupplyVariantKeepsItsWidePictureThroughTheTemporary)
     EXPECT_EQ(e.name, "Main Depot");
     EXPECT_EQ(e.supplyPoints, 12);
     EXPECT_EQ(e.picture, 70000);
-    EXPECT_EQ(e.dataMark, 1) << "the variant's other values are untouched";
+    EXPECT_EQ(e.foundByGetData, 1) << "the variant's other values are untouched";
 }
 
 TEST_F(EditProperties, ACancelledSupplyVariantGetsNothing)

@@ -308,7 +308,7 @@ TEST(ItemLineTest, CloneIsAnIndependentCopyOfTheSameClass)
     for (const LineCase& c : lineCases) {
         SCOPED_TRACE(c.line);
         auto item = ParseItem(catalogue, c.line, prompts);
-        item->dataMark = 3;
+        item->foundByGetData = 3;
         auto copy = item->Clone();
         ASSERT_TRUE(copy);
         EXPECT_NE(copy.get(), item.get());
@@ -316,7 +316,7 @@ TEST(ItemLineTest, CloneIsAnIndependentCopyOfTheSameClass)
         EXPECT_EQ(Formatted(*copy), c.line);
         EXPECT_EQ(copy->type, item->type);
         EXPECT_EQ(copy->key, item->key);
-        EXPECT_EQ(copy->dataMark, 3);
+        EXPECT_EQ(copy->foundByGetData, 3);
         copy->name = "changed";
         EXPECT_EQ(item->name, c.name);
     }
@@ -334,7 +334,7 @@ TEST(ItemKindTest, CreateItemFollowsTheKindTable)
         ASSERT_TRUE(item) << code;
         EXPECT_EQ(item->Kind(), kind);
         EXPECT_EQ(item->key, nullptr);
-        EXPECT_EQ(item->dataMark, 0);
+        EXPECT_EQ(item->foundByGetData, 0);
     }
     for (int code : {1, 2, 3, 12, 15, 41, 254, 255})
         EXPECT_FALSE(CreateItem(static_cast<std::uint8_t>(code))) << code;
