@@ -4,6 +4,7 @@
 #include "catalogue/ClassEntry.h"
 #include "catalogue/KeyEntry.h"
 #include "catalogue/TypeEntry.h"
+#include "catalogue/WeaponEntry.h"
 #include "model/Army.h"
 #include "model/Gunboat.h"
 #include "model/IndianLeader.h"
@@ -14,7 +15,7 @@
 #include "model/SupplyEx.h"
 #include "model/Unit.h"
 
-#include <cstdlib>
+#include <array>
 #include <limits>
 #include <type_traits>
 
@@ -120,14 +121,14 @@ using V = ItemValue;
 using F = ValueForm;
 using L = ValueClamp;
 
+// The unit's, ship's and gunboat's: strength points clamped to the class's maximum strength, a quality clamped to
+// the catalogue's bounds with the fanatic mark as its sign, a picture.
 template <class Troop>
-constexpr CValueRule TroopStrength = {V::Strength, nullptr,      F::Points, {0, MaxStrength}, L::ClassMaximumStrength,
-                                      nullptr,     nullptr,      Get<Troop, &Troop::strength>,
-                                      Set<Troop, &Troop::strength>};
+constexpr CValueRule TroopStrength = {V::Strength, nullptr, F::Points, {0, MaxStrength}, L::ClassMaximumStrength,
+                                      nullptr, nullptr, Get<Troop, &Troop::strength>, Set<Troop, &Troop::strength>};
 template <class Troop>
-constexpr CValueRule TroopQuality = {V::Quality, nullptr,      F::FanaticSigned, {0, MaxQuality}, L::CatalogueQuality,
-                                     nullptr,    nullptr,      Get<Troop, &Troop::quality>,
-                                     Set<Troop, &Troop::quality>};
+constexpr CValueRule TroopQuality = {V::Quality, nullptr, F::FanaticSigned, {0, MaxQuality}, L::CatalogueQuality,
+                                     nullptr, nullptr, Get<Troop, &Troop::quality>, Set<Troop, &Troop::quality>};
 // A vessel keeps its picture number in 16 bits, so the field's range must fit them.
 static_assert(MaxPicture <= std::numeric_limits<std::int16_t>::max());
 template <class Troop>
@@ -286,10 +287,14 @@ std::span<const CItemKind> ItemKinds()
 
 const CItemKind* FindItemKind(RecordKind kind)
 {
-    for (const CItemKind& row : kinds)
-        if (row.kind == kind)
-            return &row;
-    return nullptr;
+    // By code, made once: the exports and the update look a kind up for every item.
+    static const auto byCode = [] {
+        std::array<const CItemKind*, 256> table{};
+        for (const CItemKind& row : kinds)
+            table[static_cast<std::uint8_t>(row.kind)] = &row;
+        return table;
+    }();
+    return byCode[static_cast<std::uint8_t>(kind)];
 }
 
 const CValueRule* CItemKind::Rule(ItemValue value) const
