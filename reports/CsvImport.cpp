@@ -558,13 +558,14 @@ private:
 
     // The number in column c when one is given and differs from current; a bad or out-of-range value sets the
     // problem.
-    std::optional<long long> Changed(const CItem& item, C c, long long current, CRange range)
+    std::optional<long long> Changed(const CItem& item, C c, long long current, const CValueRule& rule)
     {
         if (!problem.empty() || !Given(c))
             return std::nullopt;
         const CWhole value = ParseWhole(Cell(c));
         if (value && *value == current)
             return std::nullopt;
+        const CRange range = TakenRange(rule, item, *session.Catalogue());
         const std::string name = FieldName(item, c);
         if (value.what == CWhole::Huge) {
             problem = name + " " + std::string(Trimmed(Cell(c))) + " out of range " + RangeText(range);
@@ -637,7 +638,7 @@ private:
                 problem = "unknown " + name + " value \"" + std::string(Cell(column)) + "\"";
             return;
         }
-        if (auto v = Changed(item, column, current, TakenRange(rule, item, catalogue))) {
+        if (auto v = Changed(item, column, current, rule)) {
             Note(column, current, *v);
             rule.set(Work(item), static_cast<std::int32_t>(*v));
         }
@@ -677,10 +678,9 @@ private:
     void ReadQuality(const CItem& item, const CValueRule& rule)
     {
         const std::int32_t quality = rule.get(item);
-        const CRange qualities = TakenRange(rule, item, *session.Catalogue());
         const long long magnitude = std::abs(static_cast<long long>(quality));
         long long newMagnitude = magnitude;
-        if (auto v = Changed(item, C::Quality, magnitude, qualities))
+        if (auto v = Changed(item, C::Quality, magnitude, rule))
             newMagnitude = *v;
         if (!problem.empty())
             return;
@@ -707,13 +707,13 @@ private:
 
     // The men given, or none when the row gives none or the same as the strength makes; a bad value sets the
     // problem.
-    std::optional<long long> GivenMen(long long men, CRange range)
+    std::optional<long long> GivenMen(long long men, const CItem& item, const CValueRule& rule)
     {
         if (!problem.empty() || !Given(C::Men))
             return std::nullopt;
         const CWhole given = ParseWhole(Cell(C::Men));
         if (given.what == CWhole::Huge) {
-            problem = "men " + std::string(Trimmed(Cell(C::Men))) + " out of range " + RangeText(range);
+            problem = "men " + std::string(Trimmed(Cell(C::Men))) + " out of range " + RangeText(MenRange(item, rule));
             return std::nullopt;
         }
         if (!given) {
@@ -725,17 +725,24 @@ private:
         return *given;
     }
 
+    static long long MenPerPoint(const CItem& item) { return item.classEntry ? item.classEntry->menPerPoint : 0; }
+
+    // The men a row may give: the strength points it may give, in men.
+    CRange MenRange(const CItem& item, const CValueRule& rule) const
+    {
+        const CRange points = TakenRange(rule, item, *session.Catalogue());
+        return {points.low * MenPerPoint(item), points.high * MenPerPoint(item)};
+    }
+
     // Strength points, or men when only the men were changed.
     void ReadStrength(const CItem& item, const CValueRule& rule)
     {
         const std::int32_t strength = rule.get(item);
-        const CRange points = TakenRange(rule, item, *session.Catalogue());
         auto store = [&](long long p) { rule.set(Work(item), static_cast<std::int32_t>(p)); };
-        const long long perPoint = item.classEntry ? item.classEntry->menPerPoint : 0;
-        const CRange menRange{points.low * perPoint, points.high * perPoint};
-        if (auto v = Changed(item, C::Strength, strength, points)) {
+        const long long perPoint = MenPerPoint(item);
+        if (auto v = Changed(item, C::Strength, strength, rule)) {
             // Men changed as well, to other than the new strength makes: which of the two was meant is unknown.
-            const std::optional<long long> men = GivenMen(perPoint * strength, menRange);
+            const std::optional<long long> men = GivenMen(perPoint * strength, item, rule);
             if (!problem.empty())
                 return;
             if (men && *men != perPoint * *v) {
@@ -748,9 +755,10 @@ private:
             store(*v);
             return;
         }
-        const std::optional<long long> given = GivenMen(perPoint * strength, menRange);
+        const std::optional<long long> given = GivenMen(perPoint * strength, item, rule);
         if (!given)
             return;
+        const CRange menRange = MenRange(item, rule);
         if (perPoint <= 0) {
             problem = "men cannot be taken: the class has no men per point";
             return;

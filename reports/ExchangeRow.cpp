@@ -112,9 +112,8 @@ long long MenOf(const CItem& item, std::int32_t strength)
     return item.classEntry ? static_cast<long long>(item.classEntry->menPerPoint) * strength : 0;
 }
 
-void FillKindValues(CRowFiller& f, const CItem& item)
+void FillKindValues(CRowFiller& f, const CItem& item, const CItemKind* kind)
 {
-    const CItemKind* kind = FindItemKind(item.Kind());
     if (!kind)
         return;
     if (const std::string* type = kind->typeKey(item))
@@ -270,10 +269,11 @@ void ForEachExchangeRow(const COobTree& tree, const std::function<void(const CEx
         f.Clear();
         f.Set(C::Outline, outline);
         f.Int(C::Depth, depth);
-        f.Set(C::Kind, ExchangeKindName(*item));
+        const CItemKind* kind = FindItemKind(item->Kind());
+        f.Set(C::Kind, kind ? kind->singular : "item");
         f.Text(C::Key, item->KeyText());
         f.Text(C::Name, item->name);
-        FillKindValues(f, *item);
+        FillKindValues(f, *item, kind);
         f.Number(C::OwnCost, item->GetCost());
         if (item->IsFormation()) {
             const CTotals& t = totals[formation++];
