@@ -22,10 +22,6 @@ public:
         PositionField = 4,
         FaceButton = 5,
     };
-    static constexpr long MinLeadership = 1;
-    static constexpr long MaxLeadership = 6;
-    // The third value is kept in 16 bits, so the field accepts what that holds.
-    static constexpr long MaxThirdValue = 32767;
 
     CEditLeaderDlg(CUserPort& port, const CCatalogue& catalogue, const CWorkspace& workspace, const CLeader& leader);
     static constexpr char Id[] = "EditLeader";

@@ -13,7 +13,6 @@ class CEditStructureDlg : public CItemEditorDlg
 {
 public:
     static constexpr const char* CaptionText = "Edit structure";
-    static constexpr int StructureNameLength = 40;
     static constexpr int TypeLength = 25;
 
     // node: the formation's node, over whose subtree the totals are taken.
@@ -22,7 +21,6 @@ public:
     static constexpr char Id[] = "EditStructure";
     const char* DialogName() const override { return Id; }
     const char* Caption() const override { return CaptionText; }
-    int NameMaxLength() const override { return StructureNameLength; }
 
     // --- Displays, computed when the editor opens ----------------------------------------------------------------
     std::string Type;

@@ -17,6 +17,11 @@ CSupplyItem& CEditSupplyDlg::Supply() const
     return static_cast<CSupplyItem&>(*work);
 }
 
+RecordKind CEditSupplyDlg::RulesKind() const
+{
+    return widePicture ? RecordKind::SupplyEx : RecordKind::Supply;
+}
+
 bool CEditSupplyDlg::IsEditField(int control) const
 {
     return control == NameField || control == SupplyPointsField || control == PictureField;
@@ -41,16 +46,15 @@ void CEditSupplyDlg::ShowCosts()
 
 bool CEditSupplyDlg::ReadFields()
 {
-    return ReadField(SupplyPoints, {MinSupplyPoints, MaxSupplyPoints}, pointsValue) &&
-           ReadField(Picture, {0, MaxPicture()}, pictureValue);
+    return ReadField(SupplyPoints, FieldRange(ItemValue::Strength), pointsValue) &&
+           ReadField(Picture, FieldRange(ItemValue::Picture), pictureValue);
 }
 
 void CEditSupplyDlg::TakeOver(int control)
 {
     CSupplyItem& s = Supply();
     if (control == SupplyPointsField) {
-        if (s.classEntry && pointsValue > s.classEntry->maximumStrength)
-            pointsValue = s.classEntry->maximumStrength;
+        pointsValue = Clamped(Rule(ItemValue::Strength), s, catalogue, pointsValue);
         s.supplyPoints = static_cast<std::int16_t>(pointsValue);
         SupplyPoints = std::to_string(pointsValue);
         ShowCosts();
@@ -62,7 +66,8 @@ void CEditSupplyDlg::TakeOver(int control)
 
 void CEditSupplyDlg::OnPictureButton()
 {
-    ChooseInto(UnitPictureButton(), Supply().picture, {0, MaxPicture()}, Supply().picture, pictureValue, Picture);
+    ChooseInto(UnitPictureButton(), Supply().picture, FieldRange(ItemValue::Picture), Supply().picture, pictureValue,
+               Picture);
 }
 
 void CEditSupplyDlg::CopyOwnFields(CItem& to) const

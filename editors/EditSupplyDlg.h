@@ -17,12 +17,6 @@ public:
         PictureField = 2,
         PictureButton = 3,
     };
-    static constexpr long MinSupplyPoints = 1;
-    static constexpr long MaxSupplyPoints = 80;
-    // A supply keeps its picture number in 16 bits, a supply variant in 32; the field accepts what the item
-    // can hold, up to 100000.
-    static constexpr long MaxNarrowPicture = 32767;
-    static constexpr long MaxWidePicture = 100000;
 
     // widePicture: the supply stands for a supply variant.
     CEditSupplyDlg(CUserPort& port, const CCatalogue& catalogue, const CWorkspace& workspace,
@@ -34,8 +28,6 @@ public:
     std::string SupplyPoints;
     std::string Picture;
 
-    long MaxPicture() const { return widePicture ? MaxWidePicture : MaxNarrowPicture; }
-
     void OnPictureButton();
 
 protected:
@@ -44,6 +36,8 @@ protected:
     void TakeOver(int control) override;
     bool IsEditField(int control) const override;
     void CopyOwnFields(CItem& to) const override;
+    // A supply variant's own rules, when the supply stands for one.
+    RecordKind RulesKind() const override;
 
 private:
     CSupplyItem& Supply() const;

@@ -34,7 +34,7 @@ bool CEditUnitDlg::ReservedVisible() const
 
 bool CEditUnitDlg::ReservedEnabled() const
 {
-    return catalogue.unitReservedMode >= 3;
+    return Rule(ItemValue::Reserved).changeable(catalogue);
 }
 
 void CEditUnitDlg::FillFields()
@@ -137,11 +137,11 @@ void CEditUnitDlg::OnTypeChanged()
 
 bool CEditUnitDlg::ReadFields()
 {
-    if (!CTroopEditorDlg::ReadFields() || !ReadField(Picture, {0, MaxPicture}, pictureValue))
+    if (!CTroopEditorDlg::ReadFields() || !ReadField(Picture, FieldRange(ItemValue::Picture), pictureValue))
         return false;
-    if (ReservedEnabled() && !ReadField(Reserved, {0, MaxReserved}, reservedValue))
+    if (ReservedEnabled() && !ReadField(Reserved, FieldRange(ItemValue::Reserved), reservedValue))
         return false;
-    return ReadField(Icon, {0, MaxIcon}, iconValue);
+    return ReadField(Icon, FieldRange(ItemValue::Icon), iconValue);
 }
 
 void CEditUnitDlg::TakeOver(int control)
@@ -165,7 +165,8 @@ void CEditUnitDlg::TakeOver(int control)
 
 void CEditUnitDlg::OnPictureButton()
 {
-    ChooseInto(UnitPictureButton(), Unit().picture, {0, MaxPicture}, Unit().picture, pictureValue, Picture);
+    ChooseInto(UnitPictureButton(), Unit().picture, FieldRange(ItemValue::Picture), Unit().picture, pictureValue,
+               Picture);
 }
 
 void CEditUnitDlg::OnIconButton()
@@ -174,7 +175,7 @@ void CEditUnitDlg::OnIconButton()
     auto button = UnitIconButton(work->ClassCode());
     if (!button)
         return;
-    ChooseInto(*button, Unit().icon, {0, MaxIcon}, Unit().icon, iconValue, Icon);
+    ChooseInto(*button, Unit().icon, FieldRange(ItemValue::Icon), Unit().icon, iconValue, Icon);
 }
 
 void CEditUnitDlg::CopyOwnFields(CItem& to) const

@@ -14,8 +14,6 @@ class CEditUnitDlg : public CTroopEditorDlg
 {
 public:
     static constexpr const char* CaptionText = "Edit unit";
-    static constexpr long MaxReserved = 10000;
-    static constexpr long MaxIcon = 10000;
 
     CEditUnitDlg(CUserPort& port, const CCatalogue& catalogue, const CWorkspace& workspace, const CUnit& unit);
     static constexpr char Id[] = "EditUnit";

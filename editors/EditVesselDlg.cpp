@@ -3,15 +3,6 @@
 #include "editors/PictureButton.h"
 #include "model/Vessel.h"
 
-#include <limits>
-
-namespace
-{
-// A vessel keeps its picture number in 16 bits.
-constexpr long MaxVesselPicture = CTroopEditorDlg::MaxPicture;
-static_assert(MaxVesselPicture <= std::numeric_limits<std::int16_t>::max());
-} // namespace
-
 CEditVesselDlg::CEditVesselDlg(CUserPort& port, const CCatalogue& catalogue, const CWorkspace& workspace,
                                const CVessel& vessel)
     : CTroopEditorDlg(port, catalogue, workspace, vessel)
@@ -46,9 +37,9 @@ void CEditVesselDlg::FillFields()
 
 bool CEditVesselDlg::ReadFields()
 {
-    if (!CTroopEditorDlg::ReadFields() || !ReadField(Picture, {0, MaxVesselPicture}, pictureValue))
+    if (!CTroopEditorDlg::ReadFields() || !ReadField(Picture, FieldRange(ItemValue::Picture), pictureValue))
         return false;
-    return !HasIcon() || ReadField(Icon, {0, MaxIcon}, iconValue);
+    return !HasIcon() || ReadField(Icon, FieldRange(ItemValue::Icon), iconValue);
 }
 
 void CEditVesselDlg::TakeOver(int control)
@@ -64,7 +55,8 @@ void CEditVesselDlg::TakeOver(int control)
 
 void CEditVesselDlg::OnPictureButton()
 {
-    ChooseInto(UnitPictureButton(), Vessel().picture, {0, MaxVesselPicture}, Vessel().picture, pictureValue, Picture);
+    ChooseInto(UnitPictureButton(), Vessel().picture, FieldRange(ItemValue::Picture), Vessel().picture, pictureValue,
+               Picture);
 }
 
 void CEditVesselDlg::OnIconButton()
@@ -72,7 +64,7 @@ void CEditVesselDlg::OnIconButton()
     std::int32_t* icon = IconOf(*work);
     if (!icon)
         return;
-    ChooseInto(ShipIconButton(), *icon, {0, MaxIcon}, *icon, iconValue, Icon);
+    ChooseInto(ShipIconButton(), *icon, FieldRange(ItemValue::Icon), *icon, iconValue, Icon);
 }
 
 void CEditVesselDlg::CopyOwnFields(CItem& to) const

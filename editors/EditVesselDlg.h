@@ -8,8 +8,6 @@ class CVessel;
 class CEditVesselDlg : public CTroopEditorDlg
 {
 public:
-    static constexpr long MaxIcon = 10000;
-
     std::string Picture;
     std::string Icon; // ships only
 

@@ -113,6 +113,24 @@ void CItemEditorDlg::OnAccept()
     Close(DialogOk);
 }
 
+int CItemEditorDlg::NameMaxLength() const
+{
+    const CItemKind* kind = FindItemKind(RulesKind());
+    return kind ? kind->nameLength : 0;
+}
+
+const CValueRule& CItemEditorDlg::Rule(ItemValue value) const
+{
+    // Every editor asks only for values its kind's row lists; a test opens each editor.
+    return *FindItemKind(RulesKind())->Rule(value);
+}
+
+CNumberRange CItemEditorDlg::FieldRange(ItemValue value) const
+{
+    const CValueRule& rule = Rule(value);
+    return {rule.field.low, rule.field.high};
+}
+
 std::optional<long> CItemEditorDlg::ChooseFor(const CPictureButton& button, long number, CNumberRange range)
 {
     auto chosen = ChoosePicture(port, catalogue, workspace, button, static_cast<std::int32_t>(number));

@@ -8,6 +8,7 @@
 // state.
 #include "editors/NumberField.h"
 #include "model/Item.h"
+#include "model/ItemKinds.h"
 #include "ui/Dialog.h"
 
 #include <cstdint>
@@ -31,7 +32,6 @@ public:
         AcceptButton = 100,
     };
 
-    static constexpr int NameLength = 50;
     // Accept with a blank "Name" for an army or structure, which takes no such name.
     static constexpr const char* NameMissingText = "Please enter a name.";
     // Accept with a formation name that its line could not be read back with ("1" after the key "B").
@@ -39,8 +39,8 @@ public:
 
     ~CItemEditorDlg() override;
     virtual const char* Caption() const = 0;
-    // What may be typed into "Name".
-    virtual int NameMaxLength() const { return NameLength; }
+    // What may be typed into "Name": as many characters as the kind's row gives.
+    int NameMaxLength() const;
     // How long "Name" may be, in characters as shown: what may be typed, or the whole of a longer stored name, so
     // that opening and accepting the editor never cuts one.
     std::size_t NameLimit() const;
@@ -93,6 +93,12 @@ protected:
     virtual bool IsEditField(int control) const { return control == NameField; }
     // Copies the fields the editor owns from the working copy into `to`, a copy of the item.
     virtual void CopyOwnFields(CItem& to) const = 0;
+
+    // The kind whose row gives the editor's name length and value rules: the item's own.
+    virtual RecordKind RulesKind() const { return item.Kind(); }
+    // The rule of one of the values the editor changes, and the range its field accepts.
+    const CValueRule& Rule(ItemValue value) const;
+    CNumberRange FieldRange(ItemValue value) const;
 
     // A numeric field's text read into `accepted`; on a refused text the message is shown and `accepted` keeps
     // its value.

@@ -26,11 +26,12 @@ bool CTroopEditorDlg::PointsBoxEnabled() const
 
 CNumberRange CTroopEditorDlg::StrengthRange() const
 {
+    const CNumberRange points = FieldRange(ItemValue::Strength);
     if (PointsBoxChecked())
-        return {0, MaxStrength};
+        return points;
     // The range holds for the strength points the men make up, so a unit of more men than 10000 can be shown
     // in men and left unchanged.
-    return {0, MaxStrength * MenPerPoint()};
+    return {points.low * MenPerPoint(), points.high * MenPerPoint()};
 }
 
 bool CTroopEditorDlg::IsEditField(int control) const
@@ -93,7 +94,7 @@ void CTroopEditorDlg::ShowCosts()
 bool CTroopEditorDlg::ReadFields()
 {
     return ReadField(Strength, StrengthRange(), strengthValue) &&
-           ReadField(Quality, {0, MaxQuality}, qualityValue);
+           ReadField(Quality, FieldRange(ItemValue::Quality), qualityValue);
 }
 
 void CTroopEditorDlg::TakeOver(int control)
@@ -101,20 +102,13 @@ void CTroopEditorDlg::TakeOver(int control)
     if (control == StrengthField) {
         // Divided before it is kept in 16 bits, so a count of men wider than the field is not cut to its low
         // bits first.
-        long points = PointsBoxChecked() ? strengthValue : strengthValue / MenPerPoint();
-        const CClassEntry* c = WorkClass();
-        if (c && points > c->maximumStrength)
-            points = c->maximumStrength;
-        WorkStrength() = static_cast<std::int16_t>(points);
+        const long points = PointsBoxChecked() ? strengthValue : strengthValue / MenPerPoint();
+        WorkStrength() = static_cast<std::int16_t>(Clamped(Rule(ItemValue::Strength), *work, catalogue, points));
         ShowStrength();
         ShowCosts();
         ShowFields();
     } else if (control == QualityField) {
-        long q = qualityValue;
-        if (q < catalogue.qualityMinimum)
-            q = catalogue.qualityMinimum;
-        if (q > catalogue.qualityMaximum)
-            q = catalogue.qualityMaximum;
+        long q = Clamped(Rule(ItemValue::Quality), *work, catalogue, qualityValue);
         if (Fanatic)
             q = -q;
         WorkQuality() = static_cast<std::int16_t>(q);

@@ -30,9 +30,6 @@ public:
         IconButton = 12,
     };
 
-    static constexpr long MaxStrength = 10000; // in strength points
-    static constexpr long MaxQuality = 10;
-    static constexpr long MaxPicture = 10000;
     static constexpr const char* PointsCaption = "Show \"Stregth Points\"";
 
     // --- Fields --------------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "foundation/SafeSave.h"
 #include "foundation/TextFormat.h"
 #include "model/Item.h"
+#include "model/ItemKinds.h"
 #include "model/KeyIndex.h"
 #include "model/LineReadBack.h"
 #include "model/Leader.h"
@@ -242,19 +243,9 @@ void COrderOfBattle::AppendNewOob(std::string& out) const
             continue;
         haveGroup = true;
         lastGroup = key.group;
-        switch (static_cast<RecordKind>(key.itemKind)) {
-        case RecordKind::Army:
-            out += key.key + key.name + "\n\tBegin\n\tL 4 4 0 " + key.name + " Leader\n\tEnd\n";
-            break;
-        case RecordKind::Gunboat:
-            out += key.key + "4 6 Z 0 " + key.name + "\n";
-            break;
-        case RecordKind::SupplyEx:
-            out += key.key + "6 0 " + key.name + "\n";
-            break;
-        default:
-            break;
-        }
+        const CItemKind* kind = FindItemKind(static_cast<RecordKind>(key.itemKind));
+        if (kind && kind->newFileLines)
+            kind->newFileLines(out, key);
     }
 }
 

@@ -1,20 +1,13 @@
 #include "reports/CsvImport.h"
 
 #include "catalogue/Catalogue.h"
-#include "editors/EditLeaderDlg.h"
-#include "editors/EditStructureDlg.h"
-#include "editors/EditSupplyDlg.h"
-#include "editors/EditUnitDlg.h"
-#include "editors/EditVesselDlg.h"
 #include "foundation/CsvText.h"
 #include "foundation/DisplayText.h"
 #include "foundation/TextEncoding.h"
-#include "model/Leader.h"
+#include "model/Item.h"
+#include "model/ItemKinds.h"
 #include "model/LineReadBack.h"
 #include "model/NameLine.h"
-#include "model/Ship.h"
-#include "model/SupplyItem.h"
-#include "model/Unit.h"
 #include "reports/ExchangeRow.h"
 #include "reports/OutlineNumbers.h"
 #include "session/Session.h"
@@ -266,32 +259,22 @@ std::string RangeText(CRange r)
     return std::to_string(r.low) + " to " + std::to_string(r.high);
 }
 
-// The editable columns of an item's kind.
-std::array<bool, ExchangeColumnCount> EditableColumns(RecordKind kind)
+// The editable columns of an item's kind: each value's own, and the men of strength points and the fanatic mark
+// of a quality.
+std::array<bool, ExchangeColumnCount> EditableColumns(const CItemKind* kind)
 {
     std::array<bool, ExchangeColumnCount> has{};
-    auto set = [&](std::initializer_list<C> columns) {
-        for (C c : columns)
-            has[static_cast<std::size_t>(c)] = true;
-    };
-    switch (kind) {
-    case RecordKind::Unit:
-    case RecordKind::Ship:
-        set({C::Strength, C::Men, C::Quality, C::Fanatic, C::Picture, C::Icon});
-        break;
-    case RecordKind::Gunboat:
-        set({C::Strength, C::Men, C::Quality, C::Fanatic, C::Picture});
-        break;
-    case RecordKind::Leader:
-    case RecordKind::IndianLeader:
-        set({C::Quality, C::ThirdValue});
-        break;
-    case RecordKind::Supply:
-    case RecordKind::SupplyEx:
-        set({C::Strength, C::Men, C::Picture});
-        break;
-    default:
-        break;
+    if (!kind)
+        return has;
+    for (const CValueRule& rule : kind->values) {
+        const C column = ExchangeColumnOf(rule.value);
+        if (column == C::Count)
+            continue;
+        has[static_cast<std::size_t>(column)] = true;
+        if (rule.form == ValueForm::Points)
+            has[static_cast<std::size_t>(C::Men)] = true;
+        if (rule.form == ValueForm::FanaticSigned)
+            has[static_cast<std::size_t>(C::Fanatic)] = true;
     }
     return has;
 }
@@ -300,7 +283,19 @@ std::array<bool, ExchangeColumnCount> EditableColumns(RecordKind kind)
 // leadership.
 const char* FieldName(const CItem& item, C c)
 {
-    return item.IsLeader() && c == C::Quality ? "leadership" : ExchangeColumnName(c);
+    if (const CItemKind* kind = FindItemKind(item.Kind()))
+        for (const CValueRule& rule : kind->values)
+            if (rule.name && ExchangeColumnOf(rule.value) == c)
+                return rule.name;
+    return ExchangeColumnName(c);
+}
+
+// The values a row may give: within the editor's field and the bounds it clamps to, as an update from a file
+// refuses a value the editor would change.
+CRange TakenRange(const CValueRule& rule, const CItem& item, const CCatalogue& catalogue)
+{
+    const CValueRange bounds = ClampBounds(rule, item, catalogue);
+    return {std::max<long long>(rule.field.low, bounds.low), std::min<long long>(rule.field.high, bounds.high)};
 }
 
 // Whether a quoted cell that holds a line end runs on into what reads as further rows: a line of it holds as many
@@ -563,13 +558,14 @@ private:
 
     // The number in column c when one is given and differs from current; a bad or out-of-range value sets the
     // problem.
-    std::optional<long long> Changed(const CItem& item, C c, long long current, CRange range)
+    std::optional<long long> Changed(const CItem& item, C c, long long current, const CValueRule& rule)
     {
         if (!problem.empty() || !Given(c))
             return std::nullopt;
         const CWhole value = ParseWhole(Cell(c));
         if (value && *value == current)
             return std::nullopt;
+        const CRange range = TakenRange(rule, item, *session.Catalogue());
         const std::string name = FieldName(item, c);
         if (value.what == CWhole::Huge) {
             problem = name + " " + std::string(Trimmed(Cell(c))) + " out of range " + RangeText(range);
@@ -593,7 +589,7 @@ private:
         static const auto byKind = [] {
             std::array<std::array<bool, ExchangeColumnCount>, 256> table{};
             for (std::size_t k = 0; k < table.size(); ++k)
-                table[k] = EditableColumns(static_cast<RecordKind>(k));
+                table[k] = EditableColumns(FindItemKind(static_cast<RecordKind>(k)));
             return table;
         }();
         const auto& editable = byKind[static_cast<std::size_t>(item.Kind())];
@@ -603,53 +599,48 @@ private:
                 return;
             }
         ReadName(item, node.Depth() - 1);
-        switch (item.Kind()) {
-        case RecordKind::Unit: {
-            const auto& u = static_cast<const CUnit&>(item);
-            ReadTroop(item, u.strength, u.quality, [](CItem& w) -> CTroop {
-                auto& x = static_cast<CUnit&>(w);
-                return {x.strength, x.quality};
-            });
-            if (auto v = Changed(item, C::Picture, u.picture, {0, CTroopEditorDlg::MaxPicture})) {
-                Note(C::Picture, u.picture, *v);
-                static_cast<CUnit&>(Work(item)).picture = static_cast<std::int32_t>(*v);
-            }
-            if (auto v = Changed(item, C::Icon, u.icon, {0, CEditUnitDlg::MaxIcon})) {
-                Note(C::Icon, u.icon, *v);
-                static_cast<CUnit&>(Work(item)).icon = static_cast<std::int32_t>(*v);
-            }
+        if (const CItemKind* kind = FindItemKind(item.Kind()))
+            for (const CValueRule& rule : kind->values)
+                ReadValue(item, rule);
+    }
+
+    void ReadValue(const CItem& item, const CValueRule& rule)
+    {
+        const C column = ExchangeColumnOf(rule.value);
+        if (!problem.empty() || column == C::Count)
+            return;
+        switch (rule.form) {
+        case ValueForm::Plain:
+            ReadPlain(item, rule, column);
+            break;
+        case ValueForm::Points:
+            ReadStrength(item, rule);
+            break;
+        case ValueForm::FanaticSigned:
+            ReadQuality(item, rule);
             break;
         }
-        case RecordKind::Ship:
-        case RecordKind::Gunboat: {
-            const auto& s = static_cast<const CVessel&>(item);
-            ReadTroop(item, s.strength, s.quality, [](CItem& w) -> CTroop {
-                auto& x = static_cast<CVessel&>(w);
-                return {x.strength, x.quality};
-            });
-            if (auto v = Changed(item, C::Picture, s.picture, {0, CTroopEditorDlg::MaxPicture})) {
-                Note(C::Picture, s.picture, *v);
-                static_cast<CVessel&>(Work(item)).picture = static_cast<std::int16_t>(*v);
-            }
-            if (item.Kind() == RecordKind::Ship) {
-                const auto& ship = static_cast<const CShip&>(item);
-                if (auto v = Changed(item, C::Icon, ship.icon, {0, CEditVesselDlg::MaxIcon})) {
-                    Note(C::Icon, ship.icon, *v);
-                    static_cast<CShip&>(Work(item)).icon = static_cast<std::int32_t>(*v);
-                }
-            }
-            break;
+    }
+
+    void ReadPlain(const CItem& item, const CValueRule& rule, C column)
+    {
+        const CCatalogue& catalogue = *session.Catalogue();
+        const std::int32_t current = rule.get(item);
+        if (rule.changeable && !rule.changeable(catalogue)) {
+            // The editor keeps the value as it is.
+            if (!Given(column))
+                return;
+            const std::string name = FieldName(item, column);
+            const CWhole v = ParseWhole(Cell(column));
+            if (v.what == CWhole::Huge || (v && *v != current))
+                problem = name + " cannot be changed (" + rule.unchangeableWhy + ")";
+            else if (!v)
+                problem = "unknown " + name + " value \"" + std::string(Cell(column)) + "\"";
+            return;
         }
-        case RecordKind::Leader:
-        case RecordKind::IndianLeader:
-            ReadLeader(static_cast<const CLeader&>(item));
-            break;
-        case RecordKind::Supply:
-        case RecordKind::SupplyEx:
-            ReadSupply(static_cast<const CSupplyItem&>(item));
-            break;
-        default:
-            break;
+        if (auto v = Changed(item, column, current, rule)) {
+            Note(column, current, *v);
+            rule.set(Work(item), static_cast<std::int32_t>(*v));
         }
     }
 
@@ -662,8 +653,8 @@ private:
         // As the editors take a name: one line in the form it reads back in, within the field's length and its
         // line; a formation's never blank.
         const std::string name = TidyName(item, OneLine(std::string(given)));
-        const std::size_t length = item.IsFormation() ? static_cast<std::size_t>(CEditStructureDlg::StructureNameLength)
-                                                      : static_cast<std::size_t>(CItemEditorDlg::NameLength);
+        const CItemKind* kind = FindItemKind(item.Kind());
+        const auto length = static_cast<std::size_t>(kind ? kind->nameLength : 0);
         if (CharacterCount(name) > length) {
             problem = std::string(NewNameColumn) + " longer than " + std::to_string(length) + " characters";
             return;
@@ -683,30 +674,13 @@ private:
         Work(item).name = stored;
     }
 
-    struct CTroop
+    // A quality with its clamps as a range and the fanatic mark as its sign.
+    void ReadQuality(const CItem& item, const CValueRule& rule)
     {
-        std::int16_t& strength;
-        std::int16_t& quality;
-    };
-
-    // Strength in points, or in men when only the men were changed; quality with its clamps as a range and the
-    // fanatic mark as its sign.
-    template <class Fields>
-    void ReadTroop(const CItem& item, std::int16_t strength, std::int16_t quality, Fields fields)
-    {
-        const long maxPoints = item.classEntry ? std::min<long>(CTroopEditorDlg::MaxStrength,
-                                                                item.classEntry->maximumStrength)
-                                               : CTroopEditorDlg::MaxStrength;
-        ReadStrength(item, strength, {0, maxPoints},
-                     [&](long long points) { fields(Work(item)).strength = static_cast<std::int16_t>(points); });
-        if (!problem.empty())
-            return;
-        const CCatalogue& catalogue = *session.Catalogue();
-        const CRange qualities{std::max<long long>(0, catalogue.qualityMinimum),
-                               std::min<long long>(CTroopEditorDlg::MaxQuality, catalogue.qualityMaximum)};
-        const long long magnitude = std::abs(static_cast<int>(quality));
+        const std::int32_t quality = rule.get(item);
+        const long long magnitude = std::abs(static_cast<long long>(quality));
         long long newMagnitude = magnitude;
-        if (auto v = Changed(item, C::Quality, magnitude, qualities))
+        if (auto v = Changed(item, C::Quality, magnitude, rule))
             newMagnitude = *v;
         if (!problem.empty())
             return;
@@ -728,18 +702,18 @@ private:
             Note(C::Quality, magnitude, newMagnitude);
         if (fanatic != wasFanatic && newMagnitude != 0)
             Note(C::Fanatic, wasFanatic, fanatic);
-        fields(Work(item)).quality = newQuality;
+        rule.set(Work(item), newQuality);
     }
 
     // The men given, or none when the row gives none or the same as the strength makes; a bad value sets the
     // problem.
-    std::optional<long long> GivenMen(long long men, CRange range)
+    std::optional<long long> GivenMen(long long men, const CItem& item, const CValueRule& rule)
     {
         if (!problem.empty() || !Given(C::Men))
             return std::nullopt;
         const CWhole given = ParseWhole(Cell(C::Men));
         if (given.what == CWhole::Huge) {
-            problem = "men " + std::string(Trimmed(Cell(C::Men))) + " out of range " + RangeText(range);
+            problem = "men " + std::string(Trimmed(Cell(C::Men))) + " out of range " + RangeText(MenRange(item, rule));
             return std::nullopt;
         }
         if (!given) {
@@ -751,14 +725,24 @@ private:
         return *given;
     }
 
-    template <class Store>
-    void ReadStrength(const CItem& item, std::int16_t strength, CRange points, Store store)
+    static long long MenPerPoint(const CItem& item) { return item.classEntry ? item.classEntry->menPerPoint : 0; }
+
+    // The men a row may give: the strength points it may give, in men.
+    CRange MenRange(const CItem& item, const CValueRule& rule) const
     {
-        const long long perPoint = item.classEntry ? item.classEntry->menPerPoint : 0;
-        const CRange menRange{points.low * perPoint, points.high * perPoint};
-        if (auto v = Changed(item, C::Strength, strength, points)) {
+        const CRange points = TakenRange(rule, item, *session.Catalogue());
+        return {points.low * MenPerPoint(item), points.high * MenPerPoint(item)};
+    }
+
+    // Strength points, or men when only the men were changed.
+    void ReadStrength(const CItem& item, const CValueRule& rule)
+    {
+        const std::int32_t strength = rule.get(item);
+        auto store = [&](long long p) { rule.set(Work(item), static_cast<std::int32_t>(p)); };
+        const long long perPoint = MenPerPoint(item);
+        if (auto v = Changed(item, C::Strength, strength, rule)) {
             // Men changed as well, to other than the new strength makes: which of the two was meant is unknown.
-            const std::optional<long long> men = GivenMen(perPoint * strength, menRange);
+            const std::optional<long long> men = GivenMen(perPoint * strength, item, rule);
             if (!problem.empty())
                 return;
             if (men && *men != perPoint * *v) {
@@ -771,9 +755,10 @@ private:
             store(*v);
             return;
         }
-        const std::optional<long long> given = GivenMen(perPoint * strength, menRange);
+        const std::optional<long long> given = GivenMen(perPoint * strength, item, rule);
         if (!given)
             return;
+        const CRange menRange = MenRange(item, rule);
         if (perPoint <= 0) {
             problem = "men cannot be taken: the class has no men per point";
             return;
@@ -788,44 +773,6 @@ private:
             return;
         Note(C::Strength, strength, newPoints);
         store(newPoints);
-    }
-
-    void ReadLeader(const CLeader& l)
-    {
-        if (auto v = Changed(l, C::Quality, l.leadership, {CEditLeaderDlg::MinLeadership, CEditLeaderDlg::MaxLeadership})) {
-            Note(C::Quality, l.leadership, *v);
-            static_cast<CLeader&>(Work(l)).leadership = static_cast<std::int16_t>(*v);
-        }
-        if (!problem.empty() || !Given(C::ThirdValue))
-            return;
-        if (session.Catalogue()->leaderThirdValueMode == 0) {
-            // The editor keeps the third value as it is in this mode.
-            const CWhole v = ParseWhole(Cell(C::ThirdValue));
-            if (v.what == CWhole::Huge || (v && *v != l.thirdValue))
-                problem = "third_value cannot be changed (the catalogue's leader third value mode is 0)";
-            else if (!v)
-                problem = "unknown third_value value \"" + std::string(Cell(C::ThirdValue)) + "\"";
-            return;
-        }
-        if (auto v = Changed(l, C::ThirdValue, l.thirdValue, {0, CEditLeaderDlg::MaxThirdValue})) {
-            Note(C::ThirdValue, l.thirdValue, *v);
-            static_cast<CLeader&>(Work(l)).thirdValue = static_cast<std::int16_t>(*v);
-        }
-    }
-
-    void ReadSupply(const CSupplyItem& s)
-    {
-        const long maxPoints = s.classEntry ? std::min<long>(CEditSupplyDlg::MaxSupplyPoints, s.classEntry->maximumStrength)
-                                            : CEditSupplyDlg::MaxSupplyPoints;
-        ReadStrength(s, s.supplyPoints, {CEditSupplyDlg::MinSupplyPoints, maxPoints}, [&](long long points) {
-            static_cast<CSupplyItem&>(Work(s)).supplyPoints = static_cast<std::int16_t>(points);
-        });
-        const long maxPicture =
-            s.Kind() == RecordKind::SupplyEx ? CEditSupplyDlg::MaxWidePicture : CEditSupplyDlg::MaxNarrowPicture;
-        if (auto v = Changed(s, C::Picture, s.picture, {0, maxPicture})) {
-            Note(C::Picture, s.picture, *v);
-            static_cast<CSupplyItem&>(Work(s)).picture = static_cast<std::int32_t>(*v);
-        }
     }
 
     const CSession& session;

@@ -4,17 +4,13 @@
 
 #include "catalogue/ClassEntry.h"
 #include "catalogue/TypeEntry.h"
-#include "catalogue/WeaponEntry.h"
 #include "foundation/CsvText.h"
 #include "foundation/DisplayText.h"
 #include "foundation/TextFormat.h"
 #include "model/Formation.h"
-#include "model/Gunboat.h"
-#include "model/Leader.h"
+#include "model/Item.h"
+#include "model/ItemKinds.h"
 #include "model/OobTree.h"
-#include "model/Ship.h"
-#include "model/SupplyItem.h"
-#include "model/Unit.h"
 
 #include <algorithm>
 #include <charconv>
@@ -111,82 +107,39 @@ private:
     std::size_t next = 0;
 };
 
-const std::string& TypeText(const CItem& item, const std::string& kept)
-{
-    return item.type ? item.type->key : kept;
-}
-
-const std::string& WeaponText(const CItem& item, const std::string& kept)
-{
-    return item.weapon ? item.weapon->key : kept;
-}
-
-long long MenOf(const CItem& item, std::int16_t strength)
+long long MenOf(const CItem& item, std::int32_t strength)
 {
     return item.classEntry ? static_cast<long long>(item.classEntry->menPerPoint) * strength : 0;
 }
 
-void FillTroop(CRowFiller& f, const CItem& item, std::int16_t strength, std::int16_t quality)
+void FillKindValues(CRowFiller& f, const CItem& item, const CItemKind* kind)
 {
-    f.Int(C::Strength, strength);
-    f.Int(C::Men, MenOf(item, strength));
-    f.Int(C::Quality, std::abs(static_cast<int>(quality)));
-    f.Int(C::Fanatic, quality < 0 ? 1 : 0);
-}
-
-void FillKindValues(CRowFiller& f, const CItem& item)
-{
-    switch (item.Kind()) {
-    case RecordKind::Unit: {
-        const auto& u = static_cast<const CUnit&>(item);
-        f.Text(C::Type, TypeText(u, u.TypeKey()));
-        f.Text(C::Weapon, WeaponText(u, u.WeaponKey()));
-        FillTroop(f, u, u.strength, u.quality);
-        f.Int(C::Picture, u.picture);
-        f.Int(C::Icon, u.icon);
-        f.Number(C::CostModifier, u.CostModifier());
-        break;
+    if (!kind)
+        return;
+    if (const std::string* type = kind->typeKey(item))
+        f.Text(C::Type, *type);
+    if (const std::string* weapon = kind->weaponKey(item))
+        f.Text(C::Weapon, *weapon);
+    for (const CValueRule& rule : kind->values) {
+        const C column = ExchangeColumnOf(rule.value);
+        if (column == C::Count)
+            continue;
+        const std::int32_t value = rule.get(item);
+        switch (rule.form) {
+        case ValueForm::Plain:
+            f.Int(column, value);
+            break;
+        case ValueForm::Points:
+            f.Int(column, value);
+            f.Int(C::Men, MenOf(item, value));
+            break;
+        case ValueForm::FanaticSigned:
+            f.Int(column, std::abs(static_cast<long long>(value)));
+            f.Int(C::Fanatic, value < 0 ? 1 : 0);
+            break;
+        }
     }
-    case RecordKind::Ship:
-    case RecordKind::Gunboat: {
-        const auto& v = static_cast<const CVessel&>(item);
-        f.Text(C::Weapon, WeaponText(v, v.weaponKey.Text()));
-        FillTroop(f, v, v.strength, v.quality);
-        f.Int(C::Picture, v.picture);
-        if (item.Kind() == RecordKind::Ship)
-            f.Int(C::Icon, static_cast<const CShip&>(item).icon);
-        f.Number(C::CostModifier, v.CostModifier());
-        break;
-    }
-    case RecordKind::Leader:
-    case RecordKind::IndianLeader: {
-        const auto& l = static_cast<const CLeader&>(item);
-        f.Text(C::Type, TypeText(l, l.typeKey.Text()));
-        f.Int(C::Quality, l.leadership);
-        f.Int(C::ThirdValue, l.thirdValue);
-        f.Number(C::CostModifier, l.CostModifier());
-        break;
-    }
-    case RecordKind::Supply:
-    case RecordKind::SupplyEx: {
-        const auto& s = static_cast<const CSupplyItem&>(item);
-        if (s.type)
-            f.Text(C::Type, s.type->key);
-        f.Int(C::Strength, s.supplyPoints);
-        f.Number(C::Men, s.GetHeadcount());
-        f.Int(C::Picture, s.picture);
-        f.Number(C::CostModifier, s.type ? s.type->costModifier + 1 : 0);
-        break;
-    }
-    case RecordKind::Structure:
-    case RecordKind::Army:
-        if (item.type)
-            f.Text(C::Type, item.type->key);
-        f.Number(C::CostModifier, item.type ? item.type->costModifier + 1 : 0);
-        break;
-    default:
-        break;
-    }
+    f.Number(C::CostModifier, kind->costModifier(item));
 }
 
 // The totals of the structure editor, in the order of the columns from total cost on.
@@ -250,50 +203,43 @@ ExchangeColumn FindExchangeColumn(std::string_view header)
     return C::Count;
 }
 
+ExchangeColumn ExchangeColumnOf(ItemValue value)
+{
+    switch (value) {
+    case ItemValue::Strength:
+        return C::Strength;
+    case ItemValue::Quality:
+        return C::Quality;
+    case ItemValue::Picture:
+        return C::Picture;
+    case ItemValue::Icon:
+        return C::Icon;
+    case ItemValue::ThirdValue:
+        return C::ThirdValue;
+    case ItemValue::Reserved:
+        break;
+    }
+    return C::Count;
+}
+
 const char* ExchangeKindName(const CItem& item)
 {
-    switch (item.Kind()) {
-    case RecordKind::Unit:
-        return "unit";
-    case RecordKind::Leader:
-        return "leader";
-    case RecordKind::IndianLeader:
-        return "Indian leader";
-    case RecordKind::Supply:
-        return "supply";
-    case RecordKind::Ship:
-        return "ship";
-    case RecordKind::Structure:
-        return "structure";
-    case RecordKind::Army:
-        return "army";
-    case RecordKind::SupplyEx:
-        return "supply variant";
-    case RecordKind::Gunboat:
-        return "gunboat";
-    default:
-        return "item";
-    }
+    const CItemKind* kind = FindItemKind(item.Kind());
+    return kind ? kind->singular : "item";
 }
 
 const std::string* ExchangeTypeKey(const CItem& item)
 {
-    if (item.Kind() == RecordKind::Unit)
-        return &TypeText(item, static_cast<const CUnit&>(item).TypeKey());
-    if (item.IsLeader())
-        return &TypeText(item, static_cast<const CLeader&>(item).typeKey.Text());
-    if (item.Kind() == RecordKind::Ship || item.Kind() == RecordKind::Gunboat)
-        return nullptr;
+    const CItemKind* kind = FindItemKind(item.Kind());
+    if (kind)
+        return kind->typeKey(item);
     return item.type ? &item.type->key : nullptr;
 }
 
 const std::string* ExchangeWeaponKey(const CItem& item)
 {
-    if (item.Kind() == RecordKind::Unit)
-        return &WeaponText(item, static_cast<const CUnit&>(item).WeaponKey());
-    if (item.Kind() == RecordKind::Ship || item.Kind() == RecordKind::Gunboat)
-        return &WeaponText(item, static_cast<const CVessel&>(item).weaponKey.Text());
-    return nullptr;
+    const CItemKind* kind = FindItemKind(item.Kind());
+    return kind ? kind->weaponKey(item) : nullptr;
 }
 
 void AppendExchangeNumber(std::string& out, double value)
@@ -323,10 +269,11 @@ void ForEachExchangeRow(const COobTree& tree, const std::function<void(const CEx
         f.Clear();
         f.Set(C::Outline, outline);
         f.Int(C::Depth, depth);
-        f.Set(C::Kind, ExchangeKindName(*item));
+        const CItemKind* kind = FindItemKind(item->Kind());
+        f.Set(C::Kind, kind ? kind->singular : "item");
         f.Text(C::Key, item->KeyText());
         f.Text(C::Name, item->name);
-        FillKindValues(f, *item);
+        FillKindValues(f, *item, kind);
         f.Number(C::OwnCost, item->GetCost());
         if (item->IsFormation()) {
             const CTotals& t = totals[formation++];

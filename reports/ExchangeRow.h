@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+enum class ItemValue : std::uint8_t;
 class CItem;
 class COobNode;
 class COobTree;
@@ -76,6 +77,9 @@ struct CExchangeRow
     }
     bool Has(ExchangeColumn c) const { return present[static_cast<std::size_t>(c)]; }
 };
+
+// The column of an item's value; Count for one the exchange leaves out (a unit's reserved value).
+ExchangeColumn ExchangeColumnOf(ItemValue value);
 
 // "unit", "leader", "Indian leader", "supply", "ship", "structure", "army", "supply variant", "gunboat".
 const char* ExchangeKindName(const CItem& item);

@@ -4,6 +4,7 @@
 #include "foundation/CsvText.h"
 #include "foundation/DisplayText.h"
 #include "model/Item.h"
+#include "model/ItemKinds.h"
 #include "reports/CsvExport.h"
 #include "reports/CsvImport.h"
 #include "reports/ExchangeRow.h"
@@ -11,6 +12,8 @@
 #include "reports/UpdateSpreadsheetDlg.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <cstring>
 
 namespace {
@@ -705,6 +708,59 @@ TEST_F(ImportTest, MessagesNameWhatDiffersAndWhy)
               "2 items change, 0 rows skipped\n"
               "  1.2.2.2.2. 1st Foot: name \"1st Foot\" -> \"First Foot\", strength 10 -> 12\n"
               "  1.1. Marshal Oren Vask: third_value 0 -> 4\n");
+}
+
+// What the export gives, what the update takes and what the editor's field accepts all come from the kind's row:
+// for every kind of the sample, its value columns are exported, and one past a field's range is refused with the
+// range the editor's field has.
+TEST_F(ImportTest, EveryKindExchangesItsValuesWithinItsEditorsRanges)
+{
+    Open();
+    struct CFirst
+    {
+        std::string outline;
+        std::string name;
+        std::array<bool, ExchangeColumnCount> present{};
+    };
+    std::map<RecordKind, CFirst> firstOfKind;
+    ForEachExchangeRow(Session().Tree(), [&](const CExchangeRow& row, const COobNode& node) {
+        CFirst& first = firstOfKind[node.Item()->Kind()];
+        if (!first.outline.empty())
+            return;
+        first.outline = row[ExchangeColumn::Outline];
+        first.name = node.Item()->name;
+        for (std::size_t c = 0; c < ExchangeColumnCount; ++c)
+            first.present[c] = row.Has(static_cast<ExchangeColumn>(c));
+    });
+    EXPECT_EQ(firstOfKind.size(), ItemKinds().size()) << "the sample holds every kind";
+    for (const auto& [kind, first] : firstOfKind) {
+        const CItemKind& row = *FindItemKind(kind);
+        SCOPED_TRACE(row.singular);
+        std::array<bool, ExchangeColumnCount> valueColumns{};
+        for (const CValueRule& rule : row.values) {
+            const ExchangeColumn column = ExchangeColumnOf(rule.value);
+            if (column == ExchangeColumn::Count)
+                continue;
+            valueColumns[Col(column)] = true;
+            valueColumns[Col(ExchangeColumn::Men)] |= rule.form == ValueForm::Points;
+            valueColumns[Col(ExchangeColumn::Fanatic)] |= rule.form == ValueForm::FanaticSigned;
+            if (rule.form != ValueForm::Plain || rule.clamp != ValueClamp::None)
+                continue;
+            const std::string past = std::to_string(rule.field.high + 1);
+            CSpreadsheetUpdate update = Read(Edited(first.outline, ExchangeColumnName(column), past));
+            ASSERT_EQ(update.skipped.size(), 1u) << update.Report();
+            const std::string name = rule.name ? rule.name : ExchangeColumnName(column);
+            EXPECT_NE(update.skipped[0].text.find(": " + name + " " + past + " out of range " +
+                                                  std::to_string(rule.field.low) + " to " +
+                                                  std::to_string(rule.field.high)),
+                      std::string::npos)
+                << update.skipped[0].text;
+        }
+        for (ExchangeColumn c : {ExchangeColumn::Strength, ExchangeColumn::Men, ExchangeColumn::Quality,
+                                 ExchangeColumn::Fanatic, ExchangeColumn::Picture, ExchangeColumn::Icon,
+                                 ExchangeColumn::ThirdValue})
+            EXPECT_EQ(first.present[Col(c)], valueColumns[Col(c)]) << ExchangeColumnName(c);
+    }
 }
 
 TEST_F(ImportTest, WithRowsSkippedEnterCancels)

@@ -1,6 +1,7 @@
 #include "ReportFixture.h"
 
 #include "model/GameData.h"
+#include "model/ItemKinds.h"
 #include "model/Leader.h"
 #include "model/SupplyItem.h"
 #include "model/Unit.h"
@@ -38,21 +39,8 @@ protected:
                 out += ' ';
             const CItem* item = n->Item();
             out += item->name;
-            switch (item->Kind()) {
-            case RecordKind::Unit:
-                out += ':' + std::to_string(static_cast<const CUnit*>(item)->strength);
-                break;
-            case RecordKind::Supply:
-            case RecordKind::SupplyEx:
-                out += ':' + std::to_string(static_cast<const CSupplyItem*>(item)->supplyPoints);
-                break;
-            case RecordKind::Ship:
-            case RecordKind::Gunboat:
-                out += ':' + std::to_string(static_cast<const CVessel*>(item)->strength);
-                break;
-            default:
-                break;
-            }
+            if (const CValueRule* strength = FindItemKind(item->Kind())->Rule(ItemValue::Strength))
+                out += ':' + std::to_string(strength->get(*item));
             if (n->FirstChild())
                 out += '(' + Describe(n) + ')';
         }

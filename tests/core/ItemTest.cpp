@@ -1,5 +1,6 @@
 #include "ItemFixture.h"
 
+#include "catalogue/ClassEntry.h"
 #include "foundation/TextFormat.h"
 #include "model/Army.h"
 #include "model/Gunboat.h"
@@ -373,6 +374,88 @@ TEST(ItemKindTest, EveryRowAgreesWithItsItemAndItsAddEntry)
         }
     }
     EXPECT_EQ(FindItemKind(RecordKind::Workspace), nullptr);
+}
+
+// A kind code sorted as an item kind without a row (or a row for another code) would be left out of every rule the
+// rows carry: editing, the exchange, the new order of battle.
+TEST(ItemKindTest, EveryItemKindCodeHasItsRowAndNoOtherCodeHasOne)
+{
+    std::size_t itemKinds = 0;
+    for (int code = 0; code < 256; ++code) {
+        const auto kind = static_cast<RecordKind>(code);
+        EXPECT_EQ(FindItemKind(kind) != nullptr, IsItemKind(kind)) << code;
+        itemKinds += IsItemKind(kind) ? 1 : 0;
+    }
+    EXPECT_EQ(itemKinds, ItemKinds().size());
+}
+
+// A rule that reads or writes another field than its own, or whose range its field cannot hold, would change a
+// value other than the one the editor or the spreadsheet shows, or cut it.
+TEST(ItemKindTest, EveryValueRuleReadsAndWritesItsOwnFieldOverItsWholeRange)
+{
+    for (const CItemKind& row : ItemKinds()) {
+        SCOPED_TRACE(row.plural);
+        EXPECT_GT(row.nameLength, 0);
+        auto item = row.create();
+        for (std::size_t i = 0; i < row.values.size(); ++i) {
+            const CValueRule& rule = row.values[i];
+            SCOPED_TRACE(static_cast<int>(rule.value));
+            if (i > 0) {
+                EXPECT_LT(row.values[i - 1].value, rule.value) << "the values in the order of their columns";
+            }
+            EXPECT_LE(rule.field.low, rule.field.high);
+            EXPECT_EQ(rule.changeable == nullptr, rule.unchangeableWhy == nullptr);
+            EXPECT_EQ(row.Rule(rule.value), &rule);
+            for (long v : {rule.field.low, rule.field.high}) {
+                rule.set(*item, static_cast<std::int32_t>(v));
+                EXPECT_EQ(rule.get(*item), v);
+                EXPECT_EQ(rule.get(*item->Clone()), v);
+            }
+        }
+        // Each value distinct, then each read back: no two rules share a field.
+        for (std::size_t i = 0; i < row.values.size(); ++i)
+            row.values[i].set(*item, static_cast<std::int32_t>(row.values[i].field.high - static_cast<long>(i)));
+        for (std::size_t i = 0; i < row.values.size(); ++i)
+            EXPECT_EQ(row.values[i].get(*item), row.values[i].field.high - static_cast<long>(i));
+    }
+    EXPECT_EQ(FindItemKind(RecordKind::Structure)->values.size(), 0u);
+    EXPECT_EQ(FindItemKind(RecordKind::Gunboat)->Rule(ItemValue::Icon), nullptr);
+}
+
+TEST(ItemKindTest, ClampsFollowTheClassAndTheCatalogue)
+{
+    CCatalogue catalogue;
+    catalogue.qualityMinimum = 2;
+    catalogue.qualityMaximum = 5;
+    CClassEntry troops;
+    troops.maximumStrength = 40;
+    CUnit unit;
+    unit.classEntry = &troops;
+    CUnit classless;
+    const CItemKind& units = *FindItemKind(RecordKind::Unit);
+    const CValueRule& strength = *units.Rule(ItemValue::Strength);
+    const CValueRule& quality = *units.Rule(ItemValue::Quality);
+    const CValueRule& picture = *units.Rule(ItemValue::Picture);
+    struct Case
+    {
+        const CValueRule& rule;
+        const CItem& item;
+        long value;
+        long kept;
+    };
+    const Case cases[] = {
+        {strength, unit, 41, 40},       {strength, unit, 40, 40},
+        {strength, unit, -3, -3},       // no lower bound
+        {strength, classless, 41, 41},  // no class, no clamp
+        {quality, unit, 1, 2},          {quality, unit, 7, 5},
+        {quality, classless, 3, 3},     {picture, unit, 20000, 20000}, // the field refuses it instead
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Clamped(c.rule, c.item, catalogue, c.value), c.kept) << static_cast<int>(c.rule.value) << " " << c.value;
+    const CValueRule& points = *FindItemKind(RecordKind::SupplyEx)->Rule(ItemValue::Strength);
+    CSupplyEx variant;
+    variant.classEntry = &troops;
+    EXPECT_EQ(Clamped(points, variant, catalogue, 70), 40);
 }
 
 TEST(ItemLineTest, ItemsWithoutCatalogueOrEntriesAreHarmless)
