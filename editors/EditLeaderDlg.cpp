@@ -77,10 +77,10 @@ void CEditLeaderDlg::ShowCosts()
 
 bool CEditLeaderDlg::ReadFields()
 {
-    if (!ReadField(Leadership, {MinLeadership, MaxLeadership}, leadershipValue))
+    if (!ReadField("Leadership", Leadership, {MinLeadership, MaxLeadership}, leadershipValue))
         return false;
     // Only mode 1 takes a typed third value; the other modes set the field back without a word.
-    return Mode() != 1 || ReadField(ThirdValue, {0, MaxThirdValue}, thirdValue);
+    return Mode() != 1 || ReadField("Third value", ThirdValue, {0, MaxThirdValue}, thirdValue);
 }
 
 void CEditLeaderDlg::TakeOver(int control)
@@ -110,7 +110,7 @@ void CEditLeaderDlg::OnFaceButton()
 {
     CLeader& l = Leader();
     const long start = Mode() == 2 ? l.thirdValue : l.number;
-    ChooseInto(LeaderFaceButton(Mode() != 0), start, {0, MaxThirdValue}, l.thirdValue, thirdValue, ThirdValue);
+    ChooseInto("Third value", LeaderFaceButton(Mode() != 0), start, {0, MaxThirdValue}, l.thirdValue, thirdValue, ThirdValue);
 }
 
 void CEditLeaderDlg::CopyOwnFields(CItem& to) const

@@ -41,8 +41,8 @@ void CEditSupplyDlg::ShowCosts()
 
 bool CEditSupplyDlg::ReadFields()
 {
-    return ReadField(SupplyPoints, {MinSupplyPoints, MaxSupplyPoints}, pointsValue) &&
-           ReadField(Picture, {0, MaxPicture()}, pictureValue);
+    return ReadField("Supply points", SupplyPoints, {MinSupplyPoints, MaxSupplyPoints}, pointsValue) &&
+           ReadField("Picture", Picture, {0, MaxPicture()}, pictureValue);
 }
 
 void CEditSupplyDlg::TakeOver(int control)
@@ -62,7 +62,7 @@ void CEditSupplyDlg::TakeOver(int control)
 
 void CEditSupplyDlg::OnPictureButton()
 {
-    ChooseInto(UnitPictureButton(), Supply().picture, {0, MaxPicture()}, Supply().picture, pictureValue, Picture);
+    ChooseInto("Picture", UnitPictureButton(), Supply().picture, {0, MaxPicture()}, Supply().picture, pictureValue, Picture);
 }
 
 void CEditSupplyDlg::CopyOwnFields(CItem& to) const

@@ -137,11 +137,11 @@ void CEditUnitDlg::OnTypeChanged()
 
 bool CEditUnitDlg::ReadFields()
 {
-    if (!CTroopEditorDlg::ReadFields() || !ReadField(Picture, {0, MaxPicture}, pictureValue))
+    if (!CTroopEditorDlg::ReadFields() || !ReadField("Picture", Picture, {0, MaxPicture}, pictureValue))
         return false;
-    if (ReservedEnabled() && !ReadField(Reserved, {0, MaxReserved}, reservedValue))
+    if (ReservedEnabled() && !ReadField("Reserved", Reserved, {0, MaxReserved}, reservedValue))
         return false;
-    return ReadField(Icon, {0, MaxIcon}, iconValue);
+    return ReadField("Icon", Icon, {0, MaxIcon}, iconValue);
 }
 
 void CEditUnitDlg::TakeOver(int control)
@@ -165,7 +165,7 @@ void CEditUnitDlg::TakeOver(int control)
 
 void CEditUnitDlg::OnPictureButton()
 {
-    ChooseInto(UnitPictureButton(), Unit().picture, {0, MaxPicture}, Unit().picture, pictureValue, Picture);
+    ChooseInto("Picture", UnitPictureButton(), Unit().picture, {0, MaxPicture}, Unit().picture, pictureValue, Picture);
 }
 
 void CEditUnitDlg::OnIconButton()
@@ -174,7 +174,7 @@ void CEditUnitDlg::OnIconButton()
     auto button = UnitIconButton(work->ClassCode());
     if (!button)
         return;
-    ChooseInto(*button, Unit().icon, {0, MaxIcon}, Unit().icon, iconValue, Icon);
+    ChooseInto("Icon", *button, Unit().icon, {0, MaxIcon}, Unit().icon, iconValue, Icon);
 }
 
 void CEditUnitDlg::CopyOwnFields(CItem& to) const

@@ -46,9 +46,9 @@ void CEditVesselDlg::FillFields()
 
 bool CEditVesselDlg::ReadFields()
 {
-    if (!CTroopEditorDlg::ReadFields() || !ReadField(Picture, {0, MaxVesselPicture}, pictureValue))
+    if (!CTroopEditorDlg::ReadFields() || !ReadField("Picture", Picture, {0, MaxVesselPicture}, pictureValue))
         return false;
-    return !HasIcon() || ReadField(Icon, {0, MaxIcon}, iconValue);
+    return !HasIcon() || ReadField("Icon", Icon, {0, MaxIcon}, iconValue);
 }
 
 void CEditVesselDlg::TakeOver(int control)
@@ -64,7 +64,7 @@ void CEditVesselDlg::TakeOver(int control)
 
 void CEditVesselDlg::OnPictureButton()
 {
-    ChooseInto(UnitPictureButton(), Vessel().picture, {0, MaxVesselPicture}, Vessel().picture, pictureValue, Picture);
+    ChooseInto("Picture", UnitPictureButton(), Vessel().picture, {0, MaxVesselPicture}, Vessel().picture, pictureValue, Picture);
 }
 
 void CEditVesselDlg::OnIconButton()
@@ -72,7 +72,7 @@ void CEditVesselDlg::OnIconButton()
     std::int32_t* icon = IconOf(*work);
     if (!icon)
         return;
-    ChooseInto(ShipIconButton(), *icon, {0, MaxIcon}, *icon, iconValue, Icon);
+    ChooseInto("Icon", ShipIconButton(), *icon, {0, MaxIcon}, *icon, iconValue, Icon);
 }
 
 void CEditVesselDlg::CopyOwnFields(CItem& to) const

@@ -92,8 +92,8 @@ void CTroopEditorDlg::ShowCosts()
 
 bool CTroopEditorDlg::ReadFields()
 {
-    return ReadField(Strength, StrengthRange(), strengthValue) &&
-           ReadField(Quality, {0, MaxQuality}, qualityValue);
+    return ReadField("Strength", Strength, StrengthRange(), strengthValue) &&
+           ReadField("Quality", Quality, {0, MaxQuality}, qualityValue);
 }
 
 void CTroopEditorDlg::TakeOver(int control)

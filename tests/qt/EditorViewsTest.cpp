@@ -125,7 +125,7 @@ private slots:
             QTRY_COMPARE(FocusName(), QStringLiteral("Quality"));
             QCOMPARE(quality->selectedText(), QStringLiteral("11"));
             QCOMPARE(port.messages.size(), std::size_t(1));
-            QCOMPARE(QString::fromStdString(port.messages[0].text), QStringLiteral("Please enter a number from 0 to 10."));
+            QCOMPARE(QString::fromStdString(port.messages[0].text), QStringLiteral("Quality: please enter a number from 0 to 10."));
             // Typing replaces the refused text, and the field is left as usual.
             QTest::keyClicks(quality, QStringLiteral("9"));
             QTest::keyClick(quality, Qt::Key_Tab);
@@ -327,7 +327,7 @@ private slots:
             Retype(points, QStringLiteral("90"));
             QCOMPARE(points->text(), QStringLiteral("90"));
             QTest::keyClick(points, Qt::Key_Tab); // refused: 1 to 80
-            QVERIFY(port.Asked("Please enter a number from 1 to 80."));
+            QVERIFY(port.Asked("Supply points: please enter a number from 1 to 80."));
             v.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
         });
         port.RunModal(supply);
