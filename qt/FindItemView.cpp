@@ -95,6 +95,7 @@ QtFindItemView::QtFindItemView(CFindItemDlg& d, QWidget* parent) : QtDialogView(
 
     search = new QLineEdit(this);
     search->setObjectName(QStringLiteral("Search"));
+    search->setAccessibleName(QStringLiteral("Search"));
     search->setMaxLength(CFindItemDlg::MaxSearch);
     connect(search, &QLineEdit::textEdited, this, [this](const QString& text) { dlg.Search = QtText::Stored(text); });
 

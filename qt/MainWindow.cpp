@@ -22,9 +22,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSessionManager>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -33,13 +37,17 @@ QSize Dlu(int w, int h)
     return {QtDialogView::Px(w), QtDialogView::Px(h)};
 }
 
+// The marker's texts: their designed width, or a quarter of a screen too small for it.
 QLabel* SunkenText(QWidget* parent, QSize size, Qt::Alignment alignment)
 {
     auto* label = new QLabel(parent);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setTextFormat(Qt::PlainText);
-    label->setFixedSize(size);
+    int width = size.width();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        width = std::min(width, screen->availableGeometry().width() / 4);
+    label->setFixedSize(width, size.height());
     return label;
 }
 
@@ -49,7 +57,7 @@ QtClickableLabel* StatusText(QWidget* parent, const char* toolTip)
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
-    label->setFixedSize(Dlu(20, 14));
+    label->setMinimumSize(Dlu(20, 14));
     label->setCursor(Qt::PointingHandCursor);
     label->setToolTip(QString::fromLatin1(toolTip));
     return label;
@@ -58,7 +66,7 @@ QtClickableLabel* StatusText(QWidget* parent, const char* toolTip)
 QLabel* StatusLabel(QWidget* parent, const char* text)
 {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setFixedSize(Dlu(40, 14));
+    label->setMinimumHeight(Dlu(40, 14).height());
     return label;
 }
 } // namespace
@@ -67,6 +75,7 @@ QtMainWindow::QtMainWindow(CMainDlg& m, QWidget* parent, std::function<void(cons
     : QtDialogView(m, parent), main(m), run(std::move(r)),
       menu(this, [this](const CCommand& command) { RunCommand(command); })
 {
+    isMainWindow = true;
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QtPictures::ProgramIcon());
@@ -112,29 +121,35 @@ void QtMainWindow::BuildControls(QWidget* area)
     grid->setHorizontalSpacing(Px(2));
     grid->setVerticalSpacing(Px(1));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(Px(5));
+    // A tool bar: the buttons that do not fit a narrow window are behind its extension button.
+    auto* buttons = new QToolBar(area);
+    buttons->setObjectName(QStringLiteral("ToolBar"));
+    buttons->setAccessibleName(QStringLiteral("Tools"));
+    buttons->setIconSize(QSize(15, 15));
+    buttons->setMovable(false);
     tools.resize(static_cast<std::size_t>(ToolButtonCount()));
     for (int i = 0; i < ToolButtonCount(); ++i) {
         auto* b = new QToolButton(area);
         b->setObjectName(QString::fromLatin1(CMainDlg::ToolButtonName(i)));
         b->setText(QString::fromLatin1(CMainDlg::ToolButtonName(i)));
-        b->setAccessibleName(b->text());
+        // Read out as the menu entry it runs ("File, Properties"), not as its short name ("Wks").
+        const QString tip = QString::fromLatin1(CMainDlg::ToolTipText(i));
+        b->setAccessibleName(QString(tip).replace(QStringLiteral(" -> "), QStringLiteral(", ")));
+        b->setAccessibleDescription(tip);
         b->setIcon(QIcon(QPixmap::fromImage(QtPictures::ToolPicture(i))));
-        b->setIconSize(QSize(15, 15));
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        b->setToolTip(QString::fromLatin1(CMainDlg::ToolTipText(i)));
+        b->setToolTip(tip);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedSize(Px(15), Px(15));
+        b->setAutoRaise(false);
         buttons->addWidget(b);
         tools[static_cast<std::size_t>(i)] = b;
     }
-    buttons->addStretch(1);
-    grid->addLayout(buttons, 0, 0);
+    grid->addWidget(buttons, 0, 0);
 
     model = new QtOobTreeModel(main.Session().View(), this);
     tree = new QtOobTreeView(model, area);
     tree->setObjectName(QStringLiteral("Tree"));
+    tree->setAccessibleName(QStringLiteral("Order of battle"));
     tree->setMinimumSize(Dlu(100, 60));
     grid->addWidget(tree, 1, 0, 2, 1);
     grid->setColumnStretch(0, 1);
@@ -146,6 +161,7 @@ void QtMainWindow::BuildControls(QWidget* area)
     markerCaption->setObjectName(QStringLiteral("MarkerCaption"));
     markerName = SunkenText(area, Dlu(144, 14), Qt::AlignLeft);
     markerName->setObjectName(QStringLiteral("MarkerName"));
+    markerCaption->setAccessibleDescription(QStringLiteral("What Copy or Cut marked"));
     marker->addWidget(markerCaption);
     marker->addWidget(markerName);
     grid->addLayout(marker, 0, 1, 2, 1, Qt::AlignTop);
@@ -288,6 +304,14 @@ QString WithAccessKey(QString text, const char* path)
     }
     return text;
 }
+QString StatusMeaning(const std::string& status)
+{
+    if (status == "*")
+        return QStringLiteral("changed since it was saved");
+    if (status == " ")
+        return QStringLiteral("saved");
+    return QStringLiteral("no workspace open");
+}
 } // namespace
 
 void QtMainWindow::ShowFields()
@@ -305,6 +329,9 @@ void QtMainWindow::ShowFields()
             tools[static_cast<std::size_t>(command.tool.place)]->setEnabled(main.Enabled(command));
     oobStatus->setText(QtText::Shown(main.OobStatus()));
     backupStatus->setText(QtText::Shown(main.BackupStatus()));
+    // A reader says what the mark means.
+    oobStatus->setAccessibleName(QStringLiteral("OOB file: ") + StatusMeaning(main.OobStatus()));
+    backupStatus->setAccessibleName(QStringLiteral("Backup: ") + StatusMeaning(main.BackupStatus()));
     markerCaption->setText(QtText::Shown(main.Session().MarkerCaption()));
     markerName->setText(QtText::Shown(main.Session().MarkerName()));
 }

@@ -1,5 +1,8 @@
 #include "qt/OobTreeModel.h"
 
+#include "model/ItemKinds.h"
+#include "model/Item.h"
+
 #include "qt/QtText.h"
 
 #include <QMimeData>
@@ -74,6 +77,13 @@ QVariant QtOobTreeModel::data(const QModelIndex& index, int role) const
     case Qt::DecorationRole: {
         int image = node->Image();
         return pictures[image >= 0 && image < static_cast<int>(pictures.size()) ? static_cast<std::size_t>(image) : 0];
+    }
+    case Qt::AccessibleTextRole:
+        return QtText::Shown(node->Label());
+    case Qt::AccessibleDescriptionRole: {
+        // A reader says what a row is ("unit"), which its picture shows to the eye.
+        const CItemKind* kind = node->Item() ? FindItemKind(node->Item()->Kind()) : nullptr;
+        return kind ? QString::fromLatin1(kind->singular) : QString();
     }
     default:
         // No tool tips, status tips or "What's this" of the tree's own.

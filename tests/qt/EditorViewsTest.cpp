@@ -167,6 +167,7 @@ private slots:
         port.RunModal(dlg);
     }
 
+    // Read-only values take the focus so that they can be read out, selected and copied; typing changes nothing.
     void readOnlyFieldsLookItAndAClickOnOneSendsNoKeysElsewhere()
     {
         CSampleGame game;
@@ -180,7 +181,7 @@ private slots:
             for (const char* shown : {"Type", "Cost", "TotalCost", "InfantryCount", "SupplyCost"}) {
                 auto* field = v.findChild<QLineEdit*>(QString::fromLatin1(shown));
                 QVERIFY2(field, shown);
-                QCOMPARE(field->focusPolicy(), Qt::NoFocus);
+                QCOMPARE(field->focusPolicy(), Qt::StrongFocus);
                 QCOMPARE(field->palette().color(QPalette::Base), field->palette().color(QPalette::Window));
             }
             QVERIFY(name->palette().color(QPalette::Base) != name->palette().color(QPalette::Window));
@@ -190,6 +191,9 @@ private slots:
             QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : &v, QStringLiteral("999"));
             QCOMPARE(name->text(), before);
             QCOMPARE(total->text(), QString::fromStdString(dlg.TotalCost));
+            QCOMPARE(FocusName(), QStringLiteral("TotalCost"));
+            total->selectAll();
+            QCOMPARE(total->selectedText(), QString::fromStdString(dlg.TotalCost));
             dlg.OnCancel();
         });
         port.RunModal(dlg);
@@ -204,7 +208,7 @@ private slots:
         QStringList order;
         WhenModal<CEditUnitDlg>([&](QtDialogView& v) {
             QVERIFY(QTest::qWaitForWindowActive(&v));
-            for (int i = 0; i < 16; ++i) {
+            for (int i = 0; i < 18; ++i) {
                 order << FocusName();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }
@@ -213,7 +217,8 @@ private slots:
         port.RunModal(dlg);
         // The sample's reserved mode 1 hides "Reserved".
         QCOMPARE(order, (QStringList{"Name", "BaseType", "Type", "Weapon", "Strength", "ShowPoints", "Quality",
-                                     "Fanatic", "Picture", "PictureButton", "Icon", "IconButton", "Cancel", "Reset",
+                                     "Fanatic", "Picture", "PictureButton", "Icon", "IconButton", "CostModifier",
+                                     "Cost", "Cancel", "Reset",
                                      "Accept", "Name"}));
     }
 
@@ -231,7 +236,7 @@ private slots:
             QCOMPARE(v.findChild<QComboBox*>(QStringLiteral("Type"))->currentText(), QStringLiteral("Dragoons"));
             QCOMPARE(v.findChild<QComboBox*>(QStringLiteral("Weapon"))->currentText(), QStringLiteral("Carbine"));
             auto* points = v.findChild<QCheckBox*>(QStringLiteral("ShowPoints"));
-            QCOMPARE(points->text(), QStringLiteral("Show \"Stregth Points\""));
+            QCOMPARE(Unkeyed(points->text()), QStringLiteral("Show \"Stregth Points\""));
             points->click();
             QCOMPARE(v.findChild<QLineEdit*>(QStringLiteral("Strength"))->text(), QStringLiteral("10"));
             v.findChild<QCheckBox*>(QStringLiteral("Fanatic"))->click();
@@ -278,7 +283,7 @@ private slots:
         bool faces = false;
         WhenModal<CEditLeaderDlg>([&](QtDialogView& v) {
             QCOMPARE(v.windowTitle(), QStringLiteral("Edit leader"));
-            QCOMPARE(v.findChild<QLabel*>(QStringLiteral("ThirdValueLabel"))->text(), QStringLiteral("Third value"));
+            QCOMPARE(Unkeyed(v.findChild<QLabel*>(QStringLiteral("ThirdValueLabel"))->text()), QStringLiteral("Third value"));
             auto* position = v.findChild<QLineEdit*>(QStringLiteral("Position"));
             QVERIFY(!position->isEnabled());
             QCOMPARE(position->text(), QStringLiteral("4"));
@@ -305,7 +310,7 @@ private slots:
         CEditLeaderDlg dlg(port, game.catalogue, game.workspace,
                            static_cast<const CLeader&>(*game.Find("Marshal Oren Vask")->Item()));
         WhenModal<CEditLeaderDlg>([&](QtDialogView& v) {
-            QCOMPARE(v.findChild<QLabel*>(QStringLiteral("ThirdValueLabel"))->text(), QStringLiteral("Picture"));
+            QCOMPARE(Unkeyed(v.findChild<QLabel*>(QStringLiteral("ThirdValueLabel"))->text()), QStringLiteral("Picture"));
             auto* third = v.findChild<QLineEdit*>(QStringLiteral("ThirdValue"));
             Retype(third, QStringLiteral("12"));
             QTest::keyClick(third, Qt::Key_Tab);

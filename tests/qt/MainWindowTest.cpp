@@ -220,7 +220,8 @@ private slots:
         QCOMPARE(s.window->ToolButton(ToolWks)->pos(), wks);
         QCOMPARE(QPoint(area->width(), area->height()) - s.window->OobStatus()->pos(), statusFromCorner);
         QCOMPARE(area->width() - s.window->MarkerCaption()->x(), markerFromRight);
-        QCOMPARE(s.window->MarkerCaption()->y(), newButton.y());
+        // The marker starts level with the row of tool buttons.
+        QCOMPARE(s.window->MarkerCaption()->y(), s.window->ToolButton(0)->parentWidget()->mapTo(area, QPoint()).y());
     }
 
     void aLongLabelScrollsSidewaysInsteadOfBeingCut()

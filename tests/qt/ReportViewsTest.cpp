@@ -199,7 +199,7 @@ private slots:
                 auto* accept = view.findChild<QPushButton*>(QStringLiteral("Accept"));
                 auto* cancel = view.findChild<QPushButton*>(QStringLiteral("Cancel"));
                 QVERIFY(summary && changes && skipped && accept && cancel);
-                QCOMPARE(summary->text(), QStringLiteral("1 items change, 2 rows skipped"));
+                QCOMPARE(Unkeyed(summary->text()), QStringLiteral("1 items change, 2 rows skipped"));
                 QCOMPARE(changes->model()->rowCount(), 1);
                 QCOMPARE(changes->model()->index(0, 0).data().toString(),
                          QString::fromUtf8("1.2. I Corps: name \"I Corps\" -> \"Caf\u00e9 Corps\""));
