@@ -304,6 +304,8 @@ void FitToScreen(QDialog& dialog, bool mayScroll)
     dialog.setMinimumSize(0, 0);
     dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     dialog.setLayout(outer);
+    // The rows keep their margins inside the scrolled area; the new frame around it adds its own.
+    const QMargins frame = outer->contentsMargins();
     const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-    dialog.resize((need + QSize(bar, bar)).boundedTo(room));
+    dialog.resize((need + QSize(bar + frame.left() + frame.right(), bar + frame.top() + frame.bottom())).boundedTo(room));
 }
