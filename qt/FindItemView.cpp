@@ -59,7 +59,7 @@ private:
     {
         auto found = icons.find(image);
         if (found == icons.end())
-            found = icons.emplace(image, QIcon(QPixmap::fromImage(QtPictures::TreePicture(image)))).first;
+            found = icons.emplace(image, QtPictures::CrispIcon(QtPictures::TreePicture(image))).first;
         return found->second;
     }
 

@@ -136,7 +136,7 @@ void QtMainWindow::BuildControls(QWidget* area)
         const QString tip = QString::fromLatin1(CMainDlg::ToolTipText(i));
         b->setAccessibleName(QString(tip).replace(QStringLiteral(" -> "), QStringLiteral(", ")));
         b->setAccessibleDescription(tip);
-        b->setIcon(QIcon(QPixmap::fromImage(QtPictures::ToolPicture(i))));
+        b->setIcon(QtPictures::CrispIcon(QtPictures::ToolPicture(i)));
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         b->setToolTip(tip);
         b->setFocusPolicy(Qt::NoFocus);

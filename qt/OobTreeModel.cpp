@@ -5,14 +5,18 @@
 
 #include "qt/QtText.h"
 
+#include <QGuiApplication>
 #include <QMimeData>
+#include <QScreen>
 
 #include "qt/Pictures.h"
 
 QtOobTreeModel::QtOobTreeModel(CViewedTree& t, QObject* parent) : QAbstractItemModel(parent), tree(t)
 {
+    // Drawn at the screen's scale: a picture enlarged there would be smoothed into a blur.
+    const qreal ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
     for (int i = 0; i < static_cast<int>(pictures.size()); ++i)
-        pictures[static_cast<std::size_t>(i)] = QPixmap::fromImage(QtPictures::TreePicture(i));
+        pictures[static_cast<std::size_t>(i)] = QtPictures::Crisp(QtPictures::TreePicture(i), ratio);
     tree.AddListener(this);
 }
 

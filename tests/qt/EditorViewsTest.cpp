@@ -437,10 +437,12 @@ private slots:
                     // The bar ends where the share says: its last pixel is filled, the next one is not.
                     const QImage drawn = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
                     const int mid = drawn.height() / 2;
+                    // Filled in the palette's highlight colour, which reads on light and dark palettes alike.
+                    const QRgb fill = bar->palette().color(QPalette::Highlight).rgb();
                     if (end >= 2)
-                        QCOMPARE(drawn.pixel(end - 1, mid), qRgb(0, 0, 128));
+                        QCOMPARE(drawn.pixel(end - 1, mid), fill);
                     if (end < drawn.width() - 1)
-                        QVERIFY2(drawn.pixel(std::max(end, 1), mid) != qRgb(0, 0, 128), qPrintable(caption));
+                        QVERIFY2(drawn.pixel(std::max(end, 1), mid) != fill, qPrintable(caption));
                 }
                 QVERIFY(summary.Rows[CStructureSummaryDlg::InfantryRow].Share > 0.5);
                 s.findChild<QPushButton*>(QStringLiteral("Accept"))->click();
