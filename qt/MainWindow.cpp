@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -135,7 +136,16 @@ void QtMainWindow::BuildControls(QWidget* area)
         // Read out as the menu entry it runs ("File, Properties"), not as its short name ("Wks").
         const QString tip = QString::fromLatin1(CMainDlg::ToolTipText(i));
         b->setAccessibleName(QString(tip).replace(QStringLiteral(" -> "), QStringLiteral(", ")));
-        b->setAccessibleDescription(tip);
+        // The tool tip is the designed text alone; a reader also hears the shortcut.
+        const CCommand* command = ToolButtonCommand(i);
+        b->setAccessibleDescription(
+            command && command->shortcut
+                ? tip + QStringLiteral(" (") +
+                      QKeySequence::fromString(QString::fromLatin1(command->shortcut).section(QLatin1Char(';'), 0, 0),
+                                               QKeySequence::PortableText)
+                          .toString(QKeySequence::NativeText) +
+                      QLatin1Char(')')
+                : tip);
         b->setIcon(QtPictures::CrispIcon(QtPictures::ToolPicture(i)));
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         b->setToolTip(tip);
@@ -323,6 +333,14 @@ void QtMainWindow::ShowFields()
                                                      : WithAccessKey(QtText::Literal(command->text(main)),
                                                                      command->path));
         action->setEnabled(main.Enabled(*command));
+        if (command->recentSlot >= 0) {
+            // The menu shows a file name; which file it is, the full path says.
+            const CRecentEntry* entry = main.Recent.EntryAt(static_cast<std::uint32_t>(command->recentSlot));
+            const QString path = entry && main.RecentMenuEnabled(command->recentSlot) ? QtText::Shown(entry->Path)
+                                                                                       : QString();
+            action->setStatusTip(path);
+            action->setToolTip(path.isEmpty() ? action->text() : path);
+        }
     }
     for (const CCommand& command : MainCommands())
         if (command.tool.place >= 0 && command.tool.place < ToolButtonCount())

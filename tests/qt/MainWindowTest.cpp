@@ -1,4 +1,5 @@
 // The main window's wiring: menus, tool buttons, status texts, keys and the tree view over the core tree.
+#include "LoadedWindow.h"
 #include "QtTestSupport.h"
 
 #include "model/OobTree.h"
@@ -222,6 +223,21 @@ private slots:
         QCOMPARE(area->width() - s.window->MarkerCaption()->x(), markerFromRight);
         // The marker starts level with the row of tool buttons.
         QCOMPARE(s.window->MarkerCaption()->y(), s.window->ToolButton(0)->parentWidget()->mapTo(area, QPoint()).y());
+    }
+
+    void aRecentEntryTellsItsFullPathAndToolButtonsTheirShortcut()
+    {
+        CLoadedWindow w;
+        QAction* recent = w.window->Menu().Find(QStringLiteral("File/Recent 1"));
+        QVERIFY(recent);
+        QCOMPARE(recent->text(), QStringLiteral("varnet.txt"));
+        QCOMPARE(recent->statusTip(), QString::fromStdString(w.sample.Workspace()));
+        QCOMPARE(recent->toolTip(), QString::fromStdString(w.sample.Workspace()));
+        // The designed tip stays as it is; the shortcut is in what a reader hears.
+        QToolButton* load = w.window->ToolButton(ToolLoad);
+        QCOMPARE(load->toolTip(), QStringLiteral("File -> Load"));
+        QCOMPARE(load->accessibleDescription(), QStringLiteral("File -> Load (Ctrl+O)"));
+        QCOMPARE(w.window->ToolButton(ToolWks)->accessibleDescription(), QStringLiteral("File -> Properties"));
     }
 
     void aLongLabelScrollsSidewaysInsteadOfBeingCut()
