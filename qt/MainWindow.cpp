@@ -5,6 +5,7 @@
 #include "qt/OobTreeModel.h"
 #include "qt/OobTreeView.h"
 #include "qt/Pictures.h"
+#include "qt/QtSettingsPlace.h"
 #include "qt/QtText.h"
 #include "editing/DropCommands.h"
 #include "editing/TreeCommands.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
+#include <QSettings>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -95,6 +97,9 @@ QtMainWindow::QtMainWindow(CMainDlg& m, QWidget* parent, std::function<void(cons
     // Opens at 420 x 270 dialog units; the tree takes whatever the window gains or loses. Nothing of the window's
     // size or place is kept between runs.
     resize(Px(420), Px(270) + menu.Bar()->sizeHint().height());
+    // Where the user left it last time (kept beside the working files), shrunk to the screen if that is smaller.
+    if (QtSettingsKept())
+        restoreGeometry(QSettings().value(QStringLiteral("MainWindow/Geometry")).toByteArray());
     // The escape that leaves a menu bar's keyboard mode (after Escape closed one of its menus) is Exit.
     menu.Bar()->installEventFilter(this);
     idle = new QtIdleTimer([this] { return main.WindowIdle(); }, [this] { main.WindowInput(); }, this);
@@ -370,6 +375,13 @@ bool QtMainWindow::event(QEvent* event)
             },
             Qt::QueuedConnection);
     return QtDialogView::event(event);
+}
+
+void QtMainWindow::hideEvent(QHideEvent* event)
+{
+    if (QtSettingsKept() && !isMinimized())
+        QSettings().setValue(QStringLiteral("MainWindow/Geometry"), saveGeometry());
+    QtDialogView::hideEvent(event);
 }
 
 void QtMainWindow::keyPressEvent(QKeyEvent* event)
