@@ -94,6 +94,29 @@ private slots:
         QCOMPARE(dlg.Chosen()->Label(), std::string("2nd Foot"));
     }
 
+    // Typing lists the matches after a short pause, Down goes into them and Enter there is Goto; Enter in the
+    // text still searches (the default button).
+    void findListsAsYouTypeAndDownEnterGoesToTheMatch()
+    {
+        CSampleGame game;
+        CScriptedQtPort port;
+        CFindItemDlg dlg(game.tree);
+        WhenModal<CFindItemDlg>([&](QtDialogView& view) {
+            auto* list = view.findChild<QListView*>(QStringLiteral("PossibleChoices"));
+            auto* search = view.findChild<QLineEdit*>(QStringLiteral("Search"));
+            QTest::keyClicks(search, QStringLiteral("Foot"));
+            QTRY_COMPARE(list->model()->rowCount(), 3);
+            QCOMPARE(view.focusWidget(), search);
+            QTest::keyClick(search, Qt::Key_Down);
+            QCOMPARE(view.focusWidget(), list);
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+        });
+        QCOMPARE(port.RunModal(dlg), DialogOk);
+        QVERIFY(dlg.Chosen());
+        QCOMPARE(dlg.Chosen()->Label(), std::string("2nd Foot"));
+    }
+
     void ctrlFFindsAndGoToSelectsAndShowsTheNode()
     {
         CStagedSample sample;
