@@ -12,6 +12,7 @@
 #include "model/Item.h"
 #include "shell/CommandTable.h"
 #include "shell/MainDlg.h"
+#include "shell/SelectionSummary.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,8 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QSettings>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -91,6 +94,11 @@ QtMainWindow::QtMainWindow(CMainDlg& m, QWidget* parent, std::function<void(cons
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("Area"));
     layout->addWidget(area);
+    statusBar = new QStatusBar(this);
+    statusBar->setObjectName(QStringLiteral("StatusBar"));
+    statusBar->setAccessibleName(QStringLiteral("Status"));
+    statusBar->setSizeGripEnabled(false);
+    layout->addWidget(statusBar);
     BuildControls(area);
     ConnectCommands();
     ConnectTree();
@@ -357,10 +365,21 @@ void QtMainWindow::ShowFields()
     backupStatus->setAccessibleName(QStringLiteral("Backup: ") + StatusMeaning(main.BackupStatus()));
     markerCaption->setText(QtText::Shown(main.Session().MarkerCaption()));
     markerName->setText(QtText::Shown(main.Session().MarkerName()));
+    const QString summary = QtText::Shown(SelectionSummary(main.Session()));
+    if (statusBar->property("summary").toString() != summary) {
+        statusBar->setProperty("summary", summary);
+        statusBar->showMessage(summary);
+    }
 }
 
 bool QtMainWindow::event(QEvent* event)
 {
+    // A menu entry's status tip while the pointer is on it (a recent entry's full path); then the summary again.
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        statusBar->showMessage(tip.isEmpty() ? statusBar->property("summary").toString() : tip);
+        return true;
+    }
     // Back in the window (from another program, or from one of ours): the files may have changed on disk. Asked
     // once the activation is done, and never over a dialog or menu of ours that is still up.
     if (event->type() == QEvent::WindowActivate)

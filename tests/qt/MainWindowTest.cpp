@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QStatusBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -238,6 +239,10 @@ private slots:
         QCOMPARE(load->toolTip(), QStringLiteral("File -> Load"));
         QCOMPARE(load->accessibleDescription(), QStringLiteral("File -> Load (Ctrl+O)"));
         QCOMPARE(w.window->ToolButton(ToolWks)->accessibleDescription(), QStringLiteral("File -> Properties"));
+        // The status bar follows the selection.
+        w.main->Session().Select(w.Node("2nd Foot"));
+        w.main->UpdateControls();
+        QVERIFY(w.window->StatusBar()->currentMessage().startsWith(QStringLiteral("Unit \"2nd Foot\": headcount ")));
     }
 
     void aLongLabelScrollsSidewaysInsteadOfBeingCut()
