@@ -5,7 +5,7 @@
 #include "qt/QtSettingsPlace.h"
 #include "shell/MainDlg.h"
 
-#include <QFileInfo>
+#include <QDirIterator>
 
 #include <memory>
 
@@ -36,13 +36,10 @@ private slots:
         QSettings().sync();
         // Kept among the working files, nowhere else.
         bool inData = false;
-        for (const QFileInfo& f : QDir(sample.Data()).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort))
-            inData = inData || QFile(f.filePath()).open(QIODevice::ReadOnly) &&
-                                   QFile(f.filePath()).readAll().contains("Geometry");
-        for (const QFileInfo& f : QDir(sample.Data()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-            for (const QFileInfo& g : QDir(f.filePath()).entryInfoList(QDir::Files))
-                if (QFile file(g.filePath()); file.open(QIODevice::ReadOnly) && file.readAll().contains("Geometry"))
-                    inData = true;
+        QDirIterator files(sample.Data(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            if (QFile file(files.next()); file.open(QIODevice::ReadOnly) && file.readAll().contains("Geometry"))
+                inData = true;
         QVERIFY(inData);
 
         CMainDlg main(port, sample.Executable());
