@@ -77,10 +77,10 @@ void CEditLeaderDlg::ShowCosts()
 
 bool CEditLeaderDlg::ReadFields()
 {
-    if (!ReadField(Leadership, FieldRange(ItemValue::Quality), leadershipValue))
+    if (!ReadField("Leadership", Leadership, FieldRange(ItemValue::Quality), leadershipValue))
         return false;
     // Only mode 1 takes a typed third value; the other modes set the field back without a word.
-    return Mode() != 1 || ReadField(ThirdValue, FieldRange(ItemValue::ThirdValue), thirdValue);
+    return Mode() != 1 || ReadField("Third value", ThirdValue, FieldRange(ItemValue::ThirdValue), thirdValue);
 }
 
 void CEditLeaderDlg::TakeOver(int control)
@@ -110,7 +110,7 @@ void CEditLeaderDlg::OnFaceButton()
 {
     CLeader& l = Leader();
     const long start = Mode() == 2 ? l.thirdValue : l.number;
-    ChooseInto(LeaderFaceButton(ThirdValueEnabled()), start, FieldRange(ItemValue::ThirdValue), l.thirdValue, thirdValue,
+    ChooseInto("Third value", LeaderFaceButton(ThirdValueEnabled()), start, FieldRange(ItemValue::ThirdValue), l.thirdValue, thirdValue,
                ThirdValue);
 }
 

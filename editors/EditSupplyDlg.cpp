@@ -46,8 +46,8 @@ void CEditSupplyDlg::ShowCosts()
 
 bool CEditSupplyDlg::ReadFields()
 {
-    return ReadField(SupplyPoints, FieldRange(ItemValue::Strength), pointsValue) &&
-           ReadField(Picture, FieldRange(ItemValue::Picture), pictureValue);
+    return ReadField("Supply points", SupplyPoints, FieldRange(ItemValue::Strength), pointsValue) &&
+           ReadField("Picture", Picture, FieldRange(ItemValue::Picture), pictureValue);
 }
 
 void CEditSupplyDlg::TakeOver(int control)
@@ -66,7 +66,7 @@ void CEditSupplyDlg::TakeOver(int control)
 
 void CEditSupplyDlg::OnPictureButton()
 {
-    ChooseInto(UnitPictureButton(), Supply().picture, FieldRange(ItemValue::Picture), Supply().picture, pictureValue,
+    ChooseInto("Picture", UnitPictureButton(), Supply().picture, FieldRange(ItemValue::Picture), Supply().picture, pictureValue,
                Picture);
 }
 

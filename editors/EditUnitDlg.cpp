@@ -137,11 +137,11 @@ void CEditUnitDlg::OnTypeChanged()
 
 bool CEditUnitDlg::ReadFields()
 {
-    if (!CTroopEditorDlg::ReadFields() || !ReadField(Picture, FieldRange(ItemValue::Picture), pictureValue))
+    if (!CTroopEditorDlg::ReadFields() || !ReadField("Picture", Picture, FieldRange(ItemValue::Picture), pictureValue))
         return false;
-    if (ReservedEnabled() && !ReadField(Reserved, FieldRange(ItemValue::Reserved), reservedValue))
+    if (ReservedEnabled() && !ReadField("Reserved", Reserved, FieldRange(ItemValue::Reserved), reservedValue))
         return false;
-    return ReadField(Icon, FieldRange(ItemValue::Icon), iconValue);
+    return ReadField("Icon", Icon, FieldRange(ItemValue::Icon), iconValue);
 }
 
 void CEditUnitDlg::TakeOver(int control)
@@ -165,7 +165,7 @@ void CEditUnitDlg::TakeOver(int control)
 
 void CEditUnitDlg::OnPictureButton()
 {
-    ChooseInto(UnitPictureButton(), Unit().picture, FieldRange(ItemValue::Picture), Unit().picture, pictureValue,
+    ChooseInto("Picture", UnitPictureButton(), Unit().picture, FieldRange(ItemValue::Picture), Unit().picture, pictureValue,
                Picture);
 }
 
@@ -175,7 +175,7 @@ void CEditUnitDlg::OnIconButton()
     auto button = UnitIconButton(work->ClassCode());
     if (!button)
         return;
-    ChooseInto(*button, Unit().icon, FieldRange(ItemValue::Icon), Unit().icon, iconValue, Icon);
+    ChooseInto("Icon", *button, Unit().icon, FieldRange(ItemValue::Icon), Unit().icon, iconValue, Icon);
 }
 
 void CEditUnitDlg::CopyOwnFields(CItem& to) const

@@ -37,9 +37,9 @@ void CEditVesselDlg::FillFields()
 
 bool CEditVesselDlg::ReadFields()
 {
-    if (!CTroopEditorDlg::ReadFields() || !ReadField(Picture, FieldRange(ItemValue::Picture), pictureValue))
+    if (!CTroopEditorDlg::ReadFields() || !ReadField("Picture", Picture, FieldRange(ItemValue::Picture), pictureValue))
         return false;
-    return !HasIcon() || ReadField(Icon, FieldRange(ItemValue::Icon), iconValue);
+    return !HasIcon() || ReadField("Icon", Icon, FieldRange(ItemValue::Icon), iconValue);
 }
 
 void CEditVesselDlg::TakeOver(int control)
@@ -55,7 +55,7 @@ void CEditVesselDlg::TakeOver(int control)
 
 void CEditVesselDlg::OnPictureButton()
 {
-    ChooseInto(UnitPictureButton(), Vessel().picture, FieldRange(ItemValue::Picture), Vessel().picture, pictureValue,
+    ChooseInto("Picture", UnitPictureButton(), Vessel().picture, FieldRange(ItemValue::Picture), Vessel().picture, pictureValue,
                Picture);
 }
 
@@ -64,7 +64,7 @@ void CEditVesselDlg::OnIconButton()
     std::int32_t* icon = IconOf(*work);
     if (!icon)
         return;
-    ChooseInto(ShipIconButton(), *icon, FieldRange(ItemValue::Icon), *icon, iconValue, Icon);
+    ChooseInto("Icon", ShipIconButton(), *icon, FieldRange(ItemValue::Icon), *icon, iconValue, Icon);
 }
 
 void CEditVesselDlg::CopyOwnFields(CItem& to) const

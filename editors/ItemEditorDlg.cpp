@@ -37,9 +37,9 @@ void CItemEditorDlg::OnReset()
     LoadFromItem();
 }
 
-bool CItemEditorDlg::ReadField(const std::string& text, CNumberRange range, long& accepted)
+bool CItemEditorDlg::ReadField(const char* caption, const std::string& text, CNumberRange range, long& accepted)
 {
-    auto value = ReadNumber(port, text, range);
+    auto value = ReadNumber(port, text, range, caption);
     if (!value)
         return false;
     accepted = *value;
@@ -131,13 +131,14 @@ CNumberRange CItemEditorDlg::FieldRange(ItemValue value) const
     return {rule.field.low, rule.field.high};
 }
 
-std::optional<long> CItemEditorDlg::ChooseFor(const CPictureButton& button, long number, CNumberRange range)
+std::optional<long> CItemEditorDlg::ChooseFor(const char* caption, const CPictureButton& button, long number,
+                                              CNumberRange range)
 {
     auto chosen = ChoosePicture(port, catalogue, workspace, button, static_cast<std::int32_t>(number));
     if (!chosen)
         return std::nullopt;
     if (*chosen < range.low || *chosen > range.high) {
-        port.ShowError(RangeMessage(range));
+        port.ShowError(RangeMessage(range, caption));
         return std::nullopt;
     }
     return *chosen;

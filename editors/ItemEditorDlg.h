@@ -100,19 +100,19 @@ protected:
     const CValueRule& Rule(ItemValue value) const;
     CNumberRange FieldRange(ItemValue value) const;
 
-    // A numeric field's text read into `accepted`; on a refused text the message is shown and `accepted` keeps
-    // its value.
-    bool ReadField(const std::string& text, CNumberRange range, long& accepted);
+    // A numeric field's text read into `accepted`; on a refused text the message (naming the field by its
+    // caption) is shown and `accepted` keeps its value.
+    bool ReadField(const char* caption, const std::string& text, CNumberRange range, long& accepted);
     // A number from the picture chooser for a field of that range; one that does not fit is refused with the
     // range message.
-    std::optional<long> ChooseFor(const CPictureButton& button, long number, CNumberRange range);
+    std::optional<long> ChooseFor(const char* caption, const CPictureButton& button, long number, CNumberRange range);
     // The chooser opened on `start`; a number chosen is stored in the working copy's `value`, taken as the field's
     // accepted value and shown.
     template <class Int>
-    void ChooseInto(const CPictureButton& button, long start, CNumberRange range, Int& value, long& accepted,
-                    std::string& field)
+    void ChooseInto(const char* caption, const CPictureButton& button, long start, CNumberRange range, Int& value,
+                    long& accepted, std::string& field)
     {
-        if (auto chosen = ChooseFor(button, start, range)) {
+        if (auto chosen = ChooseFor(caption, button, start, range)) {
             value = static_cast<Int>(*chosen);
             accepted = *chosen;
             field = std::to_string(*chosen);

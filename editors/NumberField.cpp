@@ -18,17 +18,18 @@ std::optional<long> ParseNumber(const std::string& text, CNumberRange range)
     return value;
 }
 
-std::optional<long> ReadNumber(CUserPort& port, const std::string& text, CNumberRange range)
+std::optional<long> ReadNumber(CUserPort& port, const std::string& text, CNumberRange range, const char* field)
 {
     auto value = ParseNumber(text, range);
     if (!value)
-        port.ShowError(RangeMessage(range));
+        port.ShowError(RangeMessage(range, field));
     return value;
 }
 
-std::string RangeMessage(CNumberRange range)
+std::string RangeMessage(CNumberRange range, const char* field)
 {
-    return FormatC("Please enter a number from %ld to %ld.", range.low, range.high);
+    // A box over a form of several numbers must say which one it refused.
+    return std::string(field) + FormatC(": please enter a number from %ld to %ld.", range.low, range.high);
 }
 
 std::string CostText(double value)

@@ -56,7 +56,7 @@ bool CSelectPictureDlg::OnNumberLeft()
 {
     if (!hasPictures)
         return true;
-    auto value = ReadNumber(port, NumberText, {0, MaxNumber});
+    auto value = ReadNumber(port, NumberText, {0, MaxNumber}, "Picture number");
     if (!value) {
         MoveFocusTo = NumberField;
         ShowFields();

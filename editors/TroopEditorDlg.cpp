@@ -93,8 +93,8 @@ void CTroopEditorDlg::ShowCosts()
 
 bool CTroopEditorDlg::ReadFields()
 {
-    return ReadField(Strength, StrengthRange(), strengthValue) &&
-           ReadField(Quality, FieldRange(ItemValue::Quality), qualityValue);
+    return ReadField("Strength", Strength, StrengthRange(), strengthValue) &&
+           ReadField("Quality", Quality, FieldRange(ItemValue::Quality), qualityValue);
 }
 
 void CTroopEditorDlg::TakeOver(int control)

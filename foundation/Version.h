@@ -1,3 +1,5 @@
 #pragma once
 // The program's version text, shown by the About box and by `brondel-cli --version`.
 constexpr const char* ProgramVersionText = "Brondel Version 4.2.C (rev. 3)";
+// The same release as its packages number it (packaging/Install.cmake): the letter C is the third revision.
+constexpr const char* PackageVersion = "4.2.3";

@@ -17,6 +17,10 @@ QtAboutView::QtAboutView(CAboutDlg& dlg, QWidget* parent) : QtDialogView(dlg, pa
     icon->setPixmap(QtPictures::ProgramIcon().pixmap(32, 32));
     auto* text = new QLabel(QString::fromLatin1(CAboutDlg::Text), this);
     text->setObjectName(QStringLiteral("Text"));
+    auto* package = new QLabel(QString::fromLatin1(CAboutDlg::PackageText), this);
+    package->setObjectName(QStringLiteral("PackageText"));
+    package->setWordWrap(true);
+    package->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Ok"));
     ok->setDefault(true);
@@ -28,6 +32,7 @@ QtAboutView::QtAboutView(CAboutDlg& dlg, QWidget* parent) : QtDialogView(dlg, pa
     top->addWidget(text, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(package);
     layout->addWidget(ok, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -41,6 +41,6 @@ void QtAddListView::ShowFields()
     for (int i = 0; i < list->count() && i < static_cast<int>(dlg.Rows.size()); ++i) {
         const int icon = dlg.Rows[static_cast<std::size_t>(i)].icon;
         const int shown = icon >= 0 && icon < QtPictures::TreePictureCount ? icon : 0;
-        list->item(i)->setIcon(QIcon(QPixmap::fromImage(QtPictures::TreePicture(shown))));
+        list->item(i)->setIcon(QtPictures::CrispIcon(QtPictures::TreePicture(shown)));
     }
 }

@@ -20,6 +20,7 @@ QtAttachOobView::QtAttachOobView(CAttachOobDlg& d, QWidget* parent) : QtDialogVi
     setWindowTitle(QString::fromLatin1(CAttachOobDlg::Caption));
 
     list = new QListWidget(this);
+    list->setAccessibleName(QStringLiteral("Attached orders of battle"));
     list->setObjectName(QStringLiteral("List"));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSortingEnabled(false);

@@ -13,6 +13,7 @@ QtAttachedListView::QtAttachedListView(CAttachedListDlg& d, QWidget* parent) : Q
     setWindowTitle(QString::fromLatin1(CAttachedListDlg::Caption));
 
     list = new QListWidget(this);
+    list->setAccessibleName(QStringLiteral("Attached orders of battle"));
     list->setObjectName(QStringLiteral("List"));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setMinimumSize(Px(160), Px(100));

@@ -1,5 +1,7 @@
 #include "qt/DialogView.h"
 
+#include "qt/UsableWindow.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,18 +43,18 @@ void QtDialogView::closeEvent(QCloseEvent* event)
 
 namespace
 {
-// A field that only shows a value has the window's background, as read-only boxes do, and never takes the focus.
+// A field that only shows a value has the window's background, as read-only boxes do; it still takes the focus,
+// so that its value can be read out, selected and copied.
 void ShowAsReadOnly(QLineEdit* field)
 {
     if (field->isReadOnly()) {
         QPalette palette = field->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Window));
         field->setPalette(palette);
-        field->setFocusPolicy(Qt::NoFocus);
     } else {
         field->setPalette(QPalette());
-        field->setFocusPolicy(Qt::StrongFocus);
     }
+    field->setFocusPolicy(Qt::StrongFocus);
 }
 } // namespace
 
@@ -70,6 +72,13 @@ void QtDialogView::showEvent(QShowEvent* event)
             continue;
         ShowAsReadOnly(field);
         field->installEventFilter(this);
+    }
+    if (!madeUsable) {
+        madeUsable = true;
+        NameControls(*this);
+        if (!isMainWindow)
+            AssignAccessKeys(*this);
+        FitToScreen(*this, !isMainWindow);
     }
     QDialog::showEvent(event);
 }

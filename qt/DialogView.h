@@ -19,6 +19,10 @@ public:
     static int Px(int dialogUnits);
 
 protected:
+    // Set by a window that is not a dialog (the main window): its captions take no access keys (the menu bar's
+    // are the window's), and it shrinks to the screen without scrolling.
+    bool isMainWindow = false;
+
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -26,4 +30,5 @@ protected:
 
 private:
     CDialog& logic;
+    bool madeUsable = false;
 };

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-QtFieldForm::QtFieldForm(CDialog& logic, QWidget* parent, CHooks h) : QtDialogView(logic, parent), hooks(std::move(h))
+QtFieldForm::QtFieldForm(CDialog& logic, QWidget* parent, QtFormHooks h) : QtDialogView(logic, parent), hooks(std::move(h))
 {
     plus = new QPushButton(QStringLiteral("+"), this);
     plus->setObjectName(QStringLiteral("PlusButton"));
@@ -26,7 +26,7 @@ QLineEdit* QtFieldForm::AddEdit(int control, std::string& field, int maxLength, 
     edits[control] = {edit, &field, {}};
     Track(edit, control);
     connect(edit, &QLineEdit::textEdited, this, [this, control](const QString& text) {
-        CEdit& e = edits[control];
+        QtFormEdit& e = edits[control];
         *e.field = QtText::Stored(text, e.shown);
     });
     return edit;

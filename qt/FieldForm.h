@@ -20,7 +20,7 @@ public:
     QPushButton* PlusButton() const { return plus; }
 
 protected:
-    struct CHooks
+    struct QtFormHooks
     {
         int* focus;       // the logic's Focus
         int* moveFocusTo; // the logic's MoveFocusTo
@@ -28,7 +28,7 @@ protected:
         std::function<bool(int)> leave; // an edit field lost the focus; false when its text was refused
         std::function<void()> enter;    // the hidden "+"
     };
-    QtFieldForm(CDialog& logic, QWidget* parent, CHooks hooks);
+    QtFieldForm(CDialog& logic, QWidget* parent, QtFormHooks hooks);
 
     // An edit field for `field`: a text of at most maxLength characters, or digits only.
     QLineEdit* AddEdit(int control, std::string& field, int maxLength, bool digits);
@@ -47,14 +47,14 @@ protected:
 private:
     void MoveFocus(int control);
 
-    struct CEdit
+    struct QtFormEdit
     {
         QLineEdit* edit;
         std::string* field;
         std::string shown; // the bytes last shown, kept when the text is not edited
     };
-    CHooks hooks;
-    std::map<int, CEdit> edits;
+    QtFormHooks hooks;
+    std::map<int, QtFormEdit> edits;
     std::map<QWidget*, int> controls;
     QPushButton* plus = nullptr;
     QPushButton* accept = nullptr;

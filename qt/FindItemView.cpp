@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <map>
@@ -59,13 +60,18 @@ private:
     {
         auto found = icons.find(image);
         if (found == icons.end())
-            found = icons.emplace(image, QIcon(QPixmap::fromImage(QtPictures::TreePicture(image)))).first;
+            found = icons.emplace(image, QtPictures::CrispIcon(QtPictures::TreePicture(image))).first;
         return found->second;
     }
 
     const CFindItemDlg& dlg;
     mutable std::map<int, QIcon> icons;
 };
+
+namespace
+{
+constexpr int TypingPause = 150; // milliseconds
+} // namespace
 
 QtFindItemView::QtFindItemView(CFindItemDlg& d, QWidget* parent) : QtDialogView(d, parent), dlg(d)
 {
@@ -95,8 +101,21 @@ QtFindItemView::QtFindItemView(CFindItemDlg& d, QWidget* parent) : QtDialogView(
 
     search = new QLineEdit(this);
     search->setObjectName(QStringLiteral("Search"));
+    search->setAccessibleName(QStringLiteral("Search"));
     search->setMaxLength(CFindItemDlg::MaxSearch);
-    connect(search, &QLineEdit::textEdited, this, [this](const QString& text) { dlg.Search = QtText::Stored(text); });
+    typing = new QTimer(this);
+    typing->setSingleShot(true);
+    typing->setInterval(TypingPause);
+    connect(typing, &QTimer::timeout, this, [this] {
+        if (!dlg.IsClosed())
+            dlg.OnSearch();
+    });
+    connect(search, &QLineEdit::textEdited, this, [this](const QString& text) {
+        dlg.Search = QtText::Stored(text);
+        typing->start();
+    });
+    // Down goes from the text into the results.
+    search->installEventFilter(this);
 
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("Cancel"));
@@ -108,7 +127,10 @@ QtFindItemView::QtFindItemView(CFindItemDlg& d, QWidget* parent) : QtDialogView(
     gotoButton->setObjectName(QStringLiteral("Goto"));
     gotoButton->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, [this] { dlg.OnClose(); });
-    connect(searchButton, &QPushButton::clicked, this, [this] { dlg.OnSearch(); });
+    connect(searchButton, &QPushButton::clicked, this, [this] {
+        typing->stop();
+        dlg.OnSearch();
+    });
     connect(gotoButton, &QPushButton::clicked, this, [this] { dlg.OnGoto(); });
 
     auto* buttons = new QHBoxLayout;
@@ -139,6 +161,17 @@ void QtFindItemView::ShowFields()
 
 bool QtFindItemView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == search && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && dlg.GotoEnabled()) {
+        if (typing->isActive()) {
+            typing->stop();
+            dlg.OnSearch();
+        }
+        list->setFocus(Qt::TabFocusReason);
+        if (!list->currentIndex().isValid())
+            list->setCurrentIndex(rows->index(0, 0));
+        return true;
+    }
     if (watched == list && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && dlg.GotoEnabled()) {

@@ -9,6 +9,8 @@ class QListView;
 class QtFoundRowsModel;
 class QPushButton;
 
+class QTimer;
+
 class QtFindItemView : public QtDialogView
 {
     Q_OBJECT
@@ -29,5 +31,7 @@ private:
     QLineEdit* search = nullptr;
     QCheckBox* matchCase = nullptr;
     QPushButton* gotoButton = nullptr;
+    // A short pause in typing searches: the results follow the text without a search per keystroke.
+    QTimer* typing = nullptr;
     bool showing = false;
 };

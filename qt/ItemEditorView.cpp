@@ -142,8 +142,9 @@ void QtItemEditorView::AddButtons(const std::vector<QPushButton*>& extra)
 void QtItemEditorView::ShowCommon()
 {
     if (cost) {
-        cost->setText(QtText::Shown(dlg.Cost));
-        costModifier->setText(QtText::Shown(dlg.CostModifier));
+        // The number alone: the blank the cost texts end in would be read out and copied with it.
+        cost->setText(QtText::Shown(dlg.Cost).trimmed());
+        costModifier->setText(QtText::Shown(dlg.CostModifier).trimmed());
     }
     if (!opened) {
         // "Name" has the focus when the editor opens.

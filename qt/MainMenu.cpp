@@ -77,6 +77,8 @@ QMenu* QtMainMenu::MenuFor(const QStringList& parts, bool& separatorPending)
             separatorPending = false;
         }
         QMenu* made = menu ? menu->addMenu(parts[level]) : bar->addMenu(parts[level]);
+        // Shows the recent entries' full paths (other entries have no tool tip of their own).
+        made->setToolTipsVisible(true);
         made->setObjectName(path);
         menus.insert(path, made);
         entries.insert(path, made->menuAction());

@@ -5,12 +5,14 @@
 #include "qt/OobTreeModel.h"
 #include "qt/OobTreeView.h"
 #include "qt/Pictures.h"
+#include "qt/QtSettingsPlace.h"
 #include "qt/QtText.h"
 #include "editing/DropCommands.h"
 #include "editing/TreeCommands.h"
 #include "model/Item.h"
 #include "shell/CommandTable.h"
 #include "shell/MainDlg.h"
+#include "shell/SelectionSummary.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,13 +20,21 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSessionManager>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -33,13 +43,17 @@ QSize Dlu(int w, int h)
     return {QtDialogView::Px(w), QtDialogView::Px(h)};
 }
 
+// The marker's texts: their designed width, or a quarter of a screen too small for it.
 QLabel* SunkenText(QWidget* parent, QSize size, Qt::Alignment alignment)
 {
     auto* label = new QLabel(parent);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setTextFormat(Qt::PlainText);
-    label->setFixedSize(size);
+    int width = size.width();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        width = std::min(width, screen->availableGeometry().width() / 4);
+    label->setFixedSize(width, size.height());
     return label;
 }
 
@@ -49,7 +63,7 @@ QtClickableLabel* StatusText(QWidget* parent, const char* toolTip)
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
-    label->setFixedSize(Dlu(20, 14));
+    label->setMinimumSize(Dlu(20, 14));
     label->setCursor(Qt::PointingHandCursor);
     label->setToolTip(QString::fromLatin1(toolTip));
     return label;
@@ -58,7 +72,7 @@ QtClickableLabel* StatusText(QWidget* parent, const char* toolTip)
 QLabel* StatusLabel(QWidget* parent, const char* text)
 {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setFixedSize(Dlu(40, 14));
+    label->setMinimumHeight(Dlu(40, 14).height());
     return label;
 }
 } // namespace
@@ -67,6 +81,7 @@ QtMainWindow::QtMainWindow(CMainDlg& m, QWidget* parent, std::function<void(cons
     : QtDialogView(m, parent), main(m), run(std::move(r)),
       menu(this, [this](const CCommand& command) { RunCommand(command); })
 {
+    isMainWindow = true;
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QtPictures::ProgramIcon());
@@ -79,12 +94,20 @@ QtMainWindow::QtMainWindow(CMainDlg& m, QWidget* parent, std::function<void(cons
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("Area"));
     layout->addWidget(area);
+    statusBar = new QStatusBar(this);
+    statusBar->setObjectName(QStringLiteral("StatusBar"));
+    statusBar->setAccessibleName(QStringLiteral("Status"));
+    statusBar->setSizeGripEnabled(false);
+    layout->addWidget(statusBar);
     BuildControls(area);
     ConnectCommands();
     ConnectTree();
     // Opens at 420 x 270 dialog units; the tree takes whatever the window gains or loses. Nothing of the window's
     // size or place is kept between runs.
     resize(Px(420), Px(270) + menu.Bar()->sizeHint().height());
+    // Where the user left it last time (kept beside the working files), shrunk to the screen if that is smaller.
+    if (QtSettingsKept())
+        restoreGeometry(QSettings().value(QStringLiteral("MainWindow/Geometry")).toByteArray());
     // The escape that leaves a menu bar's keyboard mode (after Escape closed one of its menus) is Exit.
     menu.Bar()->installEventFilter(this);
     idle = new QtIdleTimer([this] { return main.WindowIdle(); }, [this] { main.WindowInput(); }, this);
@@ -112,29 +135,44 @@ void QtMainWindow::BuildControls(QWidget* area)
     grid->setHorizontalSpacing(Px(2));
     grid->setVerticalSpacing(Px(1));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(Px(5));
+    // A tool bar: the buttons that do not fit a narrow window are behind its extension button.
+    auto* buttons = new QToolBar(area);
+    buttons->setObjectName(QStringLiteral("ToolBar"));
+    buttons->setAccessibleName(QStringLiteral("Tools"));
+    buttons->setIconSize(QSize(15, 15));
+    buttons->setMovable(false);
     tools.resize(static_cast<std::size_t>(ToolButtonCount()));
     for (int i = 0; i < ToolButtonCount(); ++i) {
         auto* b = new QToolButton(area);
         b->setObjectName(QString::fromLatin1(CMainDlg::ToolButtonName(i)));
         b->setText(QString::fromLatin1(CMainDlg::ToolButtonName(i)));
-        b->setAccessibleName(b->text());
-        b->setIcon(QIcon(QPixmap::fromImage(QtPictures::ToolPicture(i))));
-        b->setIconSize(QSize(15, 15));
+        // Read out as the menu entry it runs ("File, Properties"), not as its short name ("Wks").
+        const QString tip = QString::fromLatin1(CMainDlg::ToolTipText(i));
+        b->setAccessibleName(QString(tip).replace(QStringLiteral(" -> "), QStringLiteral(", ")));
+        // The tool tip is the designed text alone; a reader also hears the shortcut.
+        const CCommand* command = ToolButtonCommand(i);
+        b->setAccessibleDescription(
+            command && command->shortcut
+                ? tip + QStringLiteral(" (") +
+                      QKeySequence::fromString(QString::fromLatin1(command->shortcut).section(QLatin1Char(';'), 0, 0),
+                                               QKeySequence::PortableText)
+                          .toString(QKeySequence::NativeText) +
+                      QLatin1Char(')')
+                : tip);
+        b->setIcon(QtPictures::CrispIcon(QtPictures::ToolPicture(i)));
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        b->setToolTip(QString::fromLatin1(CMainDlg::ToolTipText(i)));
+        b->setToolTip(tip);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedSize(Px(15), Px(15));
+        b->setAutoRaise(false);
         buttons->addWidget(b);
         tools[static_cast<std::size_t>(i)] = b;
     }
-    buttons->addStretch(1);
-    grid->addLayout(buttons, 0, 0);
+    grid->addWidget(buttons, 0, 0);
 
     model = new QtOobTreeModel(main.Session().View(), this);
     tree = new QtOobTreeView(model, area);
     tree->setObjectName(QStringLiteral("Tree"));
+    tree->setAccessibleName(QStringLiteral("Order of battle"));
     tree->setMinimumSize(Dlu(100, 60));
     grid->addWidget(tree, 1, 0, 2, 1);
     grid->setColumnStretch(0, 1);
@@ -146,6 +184,7 @@ void QtMainWindow::BuildControls(QWidget* area)
     markerCaption->setObjectName(QStringLiteral("MarkerCaption"));
     markerName = SunkenText(area, Dlu(144, 14), Qt::AlignLeft);
     markerName->setObjectName(QStringLiteral("MarkerName"));
+    markerCaption->setAccessibleDescription(QStringLiteral("What Copy or Cut marked"));
     marker->addWidget(markerCaption);
     marker->addWidget(markerName);
     grid->addLayout(marker, 0, 1, 2, 1, Qt::AlignTop);
@@ -288,6 +327,14 @@ QString WithAccessKey(QString text, const char* path)
     }
     return text;
 }
+QString StatusMeaning(const std::string& status)
+{
+    if (status == "*")
+        return QStringLiteral("changed since it was saved");
+    if (status == " ")
+        return QStringLiteral("saved");
+    return QStringLiteral("no workspace open");
+}
 } // namespace
 
 void QtMainWindow::ShowFields()
@@ -299,18 +346,40 @@ void QtMainWindow::ShowFields()
                                                      : WithAccessKey(QtText::Literal(command->text(main)),
                                                                      command->path));
         action->setEnabled(main.Enabled(*command));
+        if (command->recentSlot >= 0) {
+            // The menu shows a file name; which file it is, the full path says.
+            const CRecentEntry* entry = main.Recent.EntryAt(static_cast<std::uint32_t>(command->recentSlot));
+            const QString path = entry && main.RecentMenuEnabled(command->recentSlot) ? QtText::Shown(entry->Path)
+                                                                                       : QString();
+            action->setStatusTip(path);
+            action->setToolTip(path.isEmpty() ? action->text() : path);
+        }
     }
     for (const CCommand& command : MainCommands())
         if (command.tool.place >= 0 && command.tool.place < ToolButtonCount())
             tools[static_cast<std::size_t>(command.tool.place)]->setEnabled(main.Enabled(command));
     oobStatus->setText(QtText::Shown(main.OobStatus()));
     backupStatus->setText(QtText::Shown(main.BackupStatus()));
+    // A reader says what the mark means.
+    oobStatus->setAccessibleName(QStringLiteral("OOB file: ") + StatusMeaning(main.OobStatus()));
+    backupStatus->setAccessibleName(QStringLiteral("Backup: ") + StatusMeaning(main.BackupStatus()));
     markerCaption->setText(QtText::Shown(main.Session().MarkerCaption()));
     markerName->setText(QtText::Shown(main.Session().MarkerName()));
+    const QString summary = QtText::Shown(SelectionSummary(main.Session()));
+    if (statusBar->property("summary").toString() != summary) {
+        statusBar->setProperty("summary", summary);
+        statusBar->showMessage(summary);
+    }
 }
 
 bool QtMainWindow::event(QEvent* event)
 {
+    // A menu entry's status tip while the pointer is on it (a recent entry's full path); then the summary again.
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        statusBar->showMessage(tip.isEmpty() ? statusBar->property("summary").toString() : tip);
+        return true;
+    }
     // Back in the window (from another program, or from one of ours): the files may have changed on disk. Asked
     // once the activation is done, and never over a dialog or menu of ours that is still up.
     if (event->type() == QEvent::WindowActivate)
@@ -325,6 +394,13 @@ bool QtMainWindow::event(QEvent* event)
             },
             Qt::QueuedConnection);
     return QtDialogView::event(event);
+}
+
+void QtMainWindow::hideEvent(QHideEvent* event)
+{
+    if (QtSettingsKept() && !isMinimized())
+        QSettings().setValue(QStringLiteral("MainWindow/Geometry"), saveGeometry());
+    QtDialogView::hideEvent(event);
 }
 
 void QtMainWindow::keyPressEvent(QKeyEvent* event)

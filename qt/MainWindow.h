@@ -14,6 +14,7 @@ class CMainDlg;
 struct CCommand;
 class QLabel;
 class QPushButton;
+class QStatusBar;
 class QToolButton;
 class QtClickableLabel;
 class QtIdleTimer;
@@ -44,6 +45,8 @@ public:
     QPushButton* DefaultButton() const { return enterButton; }
     // Runs the main window's idle time (the recovery copy) and tells it of the user's input.
     QtIdleTimer* IdleTimer() const { return idle; }
+    // Below the window's controls: the selected item's worth, and the status tip of what the pointer is on.
+    QStatusBar* StatusBar() const { return statusBar; }
     // Where the tree's right-click menu opens: 20 pixels right of the selected node's label, level with its
     // bottom edge, in screen coordinates; none without a selected node.
     std::optional<QPoint> ContextMenuPoint() const;
@@ -52,6 +55,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -77,4 +81,5 @@ private:
     QtClickableLabel* backupStatus = nullptr;
     QPushButton* enterButton = nullptr;
     QtIdleTimer* idle = nullptr;
+    QStatusBar* statusBar = nullptr;
 };

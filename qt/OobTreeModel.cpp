@@ -1,15 +1,22 @@
 #include "qt/OobTreeModel.h"
 
+#include "model/ItemKinds.h"
+#include "model/Item.h"
+
 #include "qt/QtText.h"
 
+#include <QGuiApplication>
 #include <QMimeData>
+#include <QScreen>
 
 #include "qt/Pictures.h"
 
 QtOobTreeModel::QtOobTreeModel(CViewedTree& t, QObject* parent) : QAbstractItemModel(parent), tree(t)
 {
+    // Drawn at the screen's scale: a picture enlarged there would be smoothed into a blur.
+    const qreal ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
     for (int i = 0; i < static_cast<int>(pictures.size()); ++i)
-        pictures[static_cast<std::size_t>(i)] = QPixmap::fromImage(QtPictures::TreePicture(i));
+        pictures[static_cast<std::size_t>(i)] = QtPictures::Crisp(QtPictures::TreePicture(i), ratio);
     tree.AddListener(this);
 }
 
@@ -74,6 +81,13 @@ QVariant QtOobTreeModel::data(const QModelIndex& index, int role) const
     case Qt::DecorationRole: {
         int image = node->Image();
         return pictures[image >= 0 && image < static_cast<int>(pictures.size()) ? static_cast<std::size_t>(image) : 0];
+    }
+    case Qt::AccessibleTextRole:
+        return QtText::Shown(node->Label());
+    case Qt::AccessibleDescriptionRole: {
+        // A reader says what a row is ("unit"), which its picture shows to the eye.
+        const CItemKind* kind = node->Item() ? FindItemKind(node->Item()->Kind()) : nullptr;
+        return kind ? QString::fromLatin1(kind->singular) : QString();
     }
     default:
         // No tool tips, status tips or "What's this" of the tree's own.

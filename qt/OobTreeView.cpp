@@ -206,7 +206,7 @@ void QtOobTreeView::dataChanged(const QModelIndex& topLeft, const QModelIndex& b
     FitColumnLater();
 }
 
-void QtOobTreeView::SetDropRules(CTreeDropRules rules)
+void QtOobTreeView::SetDropRules(QtTreeDropRules rules)
 {
     dropRules = std::move(rules);
     const bool dragging = static_cast<bool>(dropRules.drop);
@@ -235,7 +235,7 @@ void QtOobTreeView::dragEnterEvent(QDragEnterEvent* event)
     event->accept();
 }
 
-QtOobTreeView::CDropAt QtOobTreeView::DropAt(QPoint position) const
+QtOobTreeView::QtDropAt QtOobTreeView::DropAt(QPoint position) const
 {
     const QModelIndex index = indexAt(position);
     const COobNode* node = index.isValid() ? treeModel->NodeAt(index) : nullptr;
@@ -265,7 +265,7 @@ void QtOobTreeView::dragMoveEvent(QDragMoveEvent* event)
     // The base class scrolls at the edges, opens formations held under the drag and places the indicator.
     QTreeView::dragMoveEvent(event);
     const COobNode* node = treeModel->NodeOf(event->mimeData());
-    const CDropAt at = DropAt(event->position().toPoint());
+    const QtDropAt at = DropAt(event->position().toPoint());
     if (!node || !at.target || !dropRules.canDrop || !dropRules.canDrop(node, at.target, at.place)) {
         // The "not allowed" cursor.
         event->ignore();
@@ -278,7 +278,7 @@ void QtOobTreeView::dragMoveEvent(QDragMoveEvent* event)
 void QtOobTreeView::dropEvent(QDropEvent* event)
 {
     const COobNode* node = treeModel->NodeOf(event->mimeData());
-    const CDropAt at = DropAt(event->position().toPoint());
+    const QtDropAt at = DropAt(event->position().toPoint());
     const bool copy = event->modifiers().testFlag(Qt::ControlModifier);
     stopAutoScroll();
     setState(NoState);

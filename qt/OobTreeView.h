@@ -12,7 +12,7 @@ class COobNode;
 class QtOobTreeModel;
 
 // What a drag in the tree may do, asked of the program's rules.
-struct CTreeDropRules
+struct QtTreeDropRules
 {
     std::function<bool(const COobNode* node)> canDrag;
     std::function<bool(const COobNode* node, const COobNode* target, DropPlace place)> canDrop;
@@ -32,7 +32,7 @@ public:
     // Opens node and every formation below it with one layout of the view (the "*" key).
     void ExpandSubtree(const QModelIndex& index);
     // Dragging a node moves it (with Ctrl: copies it) where the rules allow; without rules nothing is dragged.
-    void SetDropRules(CTreeDropRules rules);
+    void SetDropRules(QtTreeDropRules rules);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -54,14 +54,14 @@ private:
     void FitColumnLater();
     void ShowExpandedChildren(const QModelIndex& parent);
     // Where a drop at the indicator the view shows now would go; no target when there is none.
-    struct CDropAt
+    struct QtDropAt
     {
         const COobNode* target = nullptr;
         DropPlace place = DropPlace::After;
     };
-    CDropAt DropAt(QPoint position) const;
+    QtDropAt DropAt(QPoint position) const;
 
-    CTreeDropRules dropRules;
+    QtTreeDropRules dropRules;
     QtOobTreeModel* treeModel;
     bool fitPending = false;
     // The focus has just come to the tree (the events in hand may be the click that brought it).

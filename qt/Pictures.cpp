@@ -2,10 +2,13 @@
 
 #include "shell/CommandTable.h"
 
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QString>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -58,6 +61,39 @@ QImage LoadMasked(const QString& path)
                 line[x] = 0;
     }
     return image;
+}
+
+QImage ForPalette(const QImage& picture, const QPalette& palette)
+{
+    if (picture.isNull() || palette.color(QPalette::Base).lightness() >= 128)
+        return picture;
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const QColor text = palette.color(QPalette::Text);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 0 && QColor(line[x]).lightness() < 80)
+                line[x] = qRgba(text.red(), text.green(), text.blue(), qAlpha(line[x]));
+    }
+    return image;
+}
+
+QPixmap Crisp(const QImage& picture, qreal ratio)
+{
+    const int times = std::max(1, static_cast<int>(std::ceil(ratio)));
+    const QImage shown = ForPalette(picture, QGuiApplication::palette());
+    QPixmap pixmap = QPixmap::fromImage(
+        shown.scaled(shown.size() * times, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    pixmap.setDevicePixelRatio(times);
+    return pixmap;
+}
+
+QIcon CrispIcon(const QImage& picture)
+{
+    QIcon icon;
+    for (int times = 1; times <= 3; ++times)
+        icon.addPixmap(Crisp(picture, times));
+    return icon;
 }
 
 const QImage& TreePicture(int index)

@@ -5,6 +5,8 @@
 // Kept as images, so no pixmap outlives the application object; views make their pixmaps when they are built.
 #include <QIcon>
 #include <QImage>
+#include <QPalette>
+#include <QPixmap>
 
 namespace QtPictures
 {
@@ -17,4 +19,12 @@ const QImage& ToolPicture(int index);
 QIcon ProgramIcon();
 // A picture file with its pure black pixels made transparent; a null image when it cannot be read.
 QImage LoadMasked(const QString& path);
+// The picture as it reads on that palette: on a dark background its dark strokes (the star, the crosses) take the
+// palette's text colour; on a light one it is unchanged.
+QImage ForPalette(const QImage& picture, const QPalette& palette);
+// The picture for the application's palette at a device pixel ratio, its pixels repeated rather than smoothed so
+// that the strokes stay sharp; its device-independent size is the picture's.
+QPixmap Crisp(const QImage& picture, qreal ratio);
+// Crisp pictures at 1x, 2x and 3x, for buttons and lists.
+QIcon CrispIcon(const QImage& picture);
 } // namespace QtPictures

@@ -5,3 +5,5 @@
 
 // dataFolder ends in '/'. Call before the first QSettings is made.
 void KeepQtSettingsIn(const std::string& dataFolder);
+// Whether the settings have a place in a DATA/ folder: without one (a test), nothing is remembered.
+bool QtSettingsKept();

@@ -49,6 +49,7 @@ QtSelectTemplateView::QtSelectTemplateView(CSelectTemplateDlg& d, QWidget* paren
     cost->setObjectName(QStringLiteral("Cost"));
     cost->setReadOnly(true);
     list = new QListWidget(this);
+    list->setAccessibleName(QStringLiteral("Templates"));
     list->setObjectName(QStringLiteral("List"));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setMinimumSize(Px(160), Px(100));

@@ -26,8 +26,9 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(QRect(0, 0, BarWidth(), height()), QColor(0, 0, 128));
-        painter.setPen(Qt::black);
+        // The palette's colours, so the bar reads on a dark background as on a light one.
+        painter.fillRect(QRect(0, 0, BarWidth(), height()), palette().color(QPalette::Highlight));
+        painter.setPen(palette().color(QPalette::WindowText));
         painter.drawRect(QRect(0, 0, width() - 1, height() - 1));
     }
 

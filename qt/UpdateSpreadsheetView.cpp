@@ -42,6 +42,7 @@ QListView* MakeList(QWidget* parent, const char* name, const std::vector<std::st
 {
     auto* list = new QListView(parent);
     list->setObjectName(QString::fromLatin1(name));
+    list->setAccessibleName(QString::fromLatin1(name));
     list->setUniformItemSizes(true);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setMinimumWidth(QtDialogView::Px(300));

@@ -9,7 +9,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -21,7 +23,11 @@ QLineEdit* PathBox(QWidget* parent, const QString& name)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setReadOnly(true);
-    edit->setMinimumWidth(QtDialogView::Px(220));
+    // Room for a long path, but no more than a third of a small screen.
+    int width = QtDialogView::Px(220);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        width = std::min(width, screen->availableGeometry().width() / 3);
+    edit->setMinimumWidth(width);
     return edit;
 }
 

@@ -73,7 +73,7 @@ TEST_F(EditLeader, LeadershipIsKeptWithinOneToSix)
     EXPECT_EQ(d.Cost, "20 ");
     for (const char* typed : {"0", "7"}) {
         d.Leadership = typed;
-        port.ExpectError("Please enter a number from 1 to 6.");
+        port.ExpectError("Leadership: please enter a number from 1 to 6.");
         EXPECT_FALSE(d.OnLeave(CEditLeaderDlg::LeadershipField));
         EXPECT_EQ(Work().leadership, 5);
     }
@@ -164,7 +164,7 @@ TEST_F(EditLeader, AThirdValueBeyondSixteenBitsIsRefused)
 {
     CEditLeaderDlg& d = Open();
     d.ThirdValue = "40000";
-    port.ExpectError("Please enter a number from 0 to 32767.");
+    port.ExpectError("Third value: please enter a number from 0 to 32767.");
     EXPECT_FALSE(d.OnLeave(CEditLeaderDlg::ThirdValueField));
     EXPECT_EQ(Work().thirdValue, 9);
     d.ThirdValue = "32767";

@@ -41,7 +41,7 @@ TEST_F(EditSupply, SupplyPointsAreCutToTheClassMaximum)
     EXPECT_EQ(d.Cost, "1500 ");
     for (const char* refused : {"0", "81"}) {
         d.SupplyPoints = refused;
-        port.ExpectError("Please enter a number from 1 to 80.");
+        port.ExpectError("Supply points: please enter a number from 1 to 80.");
         EXPECT_FALSE(d.OnLeave(CEditSupplyDlg::SupplyPointsField));
     }
     EXPECT_EQ(Work().supplyPoints, 50);
@@ -60,7 +60,7 @@ TEST_F(EditSupply, APictureIsRefusedBeyondWhatTheSupplyHolds)
 {
     CEditSupplyDlg& d = Open(20, 4);
     d.Picture = "40000";
-    port.ExpectError("Please enter a number from 0 to 32767.");
+    port.ExpectError("Picture: please enter a number from 0 to 32767.");
     EXPECT_FALSE(d.OnLeave(CEditSupplyDlg::PictureField));
     EXPECT_EQ(Work().picture, 4);
     CEditSupplyDlg& wide = Open(20, 70000, true);

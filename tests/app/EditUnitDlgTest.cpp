@@ -112,14 +112,14 @@ TEST_F(EditUnit, AClassWithoutMenPerPointShowsPointsOnly)
 TEST_F(EditUnit, StrengthBeyondTheRangeIsRefusedNamingIt)
 {
     CEditUnitDlg& d = Open();
-    port.ExpectError("Please enter a number from 0 to 1000000.");
+    port.ExpectError("Strength: please enter a number from 0 to 1000000.");
     EXPECT_FALSE(Enter(CEditUnitDlg::StrengthField, d.Strength, "1000100"));
     EXPECT_EQ(Work().strength, 10);
     d.ShowPoints = true;
     d.OnPointsToggled();
-    port.ExpectError("Please enter a number from 0 to 10000.");
+    port.ExpectError("Strength: please enter a number from 0 to 10000.");
     EXPECT_FALSE(Enter(CEditUnitDlg::StrengthField, d.Strength, "10001"));
-    port.ExpectError("Please enter a number from 0 to 10000.");
+    port.ExpectError("Strength: please enter a number from 0 to 10000.");
     EXPECT_FALSE(Enter(CEditUnitDlg::StrengthField, d.Strength, ""));
     EXPECT_EQ(Work().strength, 10);
 }
@@ -202,7 +202,7 @@ TEST_F(EditUnit, QualityZeroCannotCarryTheFanaticMark)
 TEST_F(EditUnit, QualityAboveTenIsRefusedAndTheFocusGoesBackToIt)
 {
     CEditUnitDlg& d = Open();
-    port.ExpectError("Please enter a number from 0 to 10.");
+    port.ExpectError("Quality: please enter a number from 0 to 10.");
     EXPECT_FALSE(Enter(CEditUnitDlg::QualityField, d.Quality, "11"));
     EXPECT_EQ(Work().quality, 3);
     EXPECT_EQ(d.MoveFocusTo, CEditUnitDlg::QualityField);
@@ -397,10 +397,10 @@ TEST_F(EditUnit, EnterOnARefusedTextStaysInTheField)
     CEditUnitDlg& d = Open();
     d.Focus = CEditUnitDlg::QualityField;
     d.Quality = "12";
-    port.ExpectError("Please enter a number from 0 to 10.");
+    port.ExpectError("Quality: please enter a number from 0 to 10.");
     d.OnDefaultButton();
     EXPECT_EQ(d.Focus, CEditUnitDlg::QualityField);
-    port.ExpectError("Please enter a number from 0 to 10.");
+    port.ExpectError("Quality: please enter a number from 0 to 10.");
     d.OnAccept();
     EXPECT_FALSE(d.IsClosed());
 }

@@ -5,6 +5,9 @@
 #include "shell/AboutDlg.h"
 #include "shell/EditorApp.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace {
 
 class MainStart : public CAppTest
@@ -167,6 +170,7 @@ TEST_F(MainStart, AboutShowsTheProgramsVersion)
     port.ExpectDialog<CAboutDlg>([](CAboutDlg& d) {
         EXPECT_STREQ(CAboutDlg::Caption, "About Brondel");
         EXPECT_STREQ(CAboutDlg::Text, "Brondel Version 4.2.C (rev. 3)");
+        EXPECT_NE(std::string(CAboutDlg::PackageText).find(std::string(PackageVersion) + ":"), std::string::npos);
         d.OnOk();
     });
     m.ShowAbout();
@@ -195,3 +199,11 @@ TEST_F(MainStart, RunningExecutablePathIsAbsolute)
 }
 
 } // namespace
+
+TEST(AboutBox, ThePackageVersionItNamesIsThePackagesOwn)
+{
+    std::ifstream in(BRONDEL_SAMPLES "/../packaging/Install.cmake");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("set(brondel_version " + std::string(PackageVersion) + ")"), std::string::npos);
+}

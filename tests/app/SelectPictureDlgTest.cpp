@@ -88,7 +88,7 @@ TEST_F(SelectPicture, ATypedNumberIsRangeChecked)
 {
     CSelectPictureDlg& d = Open(5);
     d.NumberText = "10001";
-    port.ExpectError("Please enter a number from 0 to 10000.");
+    port.ExpectError("Picture number: please enter a number from 0 to 10000.");
     EXPECT_FALSE(d.OnNumberLeft());
     EXPECT_EQ(d.Current(), 5);
 }

@@ -298,7 +298,7 @@ private slots:
         CAboutDlg about;
         WhenModal<CAboutDlg>([](QtDialogView& view) {
             QCOMPARE(Control<QLabel>(view, "Text")->text(), QStringLiteral("Brondel Version 4.2.C (rev. 3)"));
-            QCOMPARE(Control<QPushButton>(view, "Ok")->text(), QStringLiteral("OK"));
+            QCOMPARE(Unkeyed(Control<QPushButton>(view, "Ok")->text()), QStringLiteral("OK"));
             Control<QPushButton>(view, "Ok")->click();
         });
         QCOMPARE(port.RunModal(about), DialogOk);
@@ -313,7 +313,7 @@ private slots:
             WhenModal<CUnitClassDlg>([&c](QtDialogView& view) {
                 QCOMPARE(view.windowTitle(), QStringLiteral("Select unit class"));
                 QCOMPARE(Control<QLabel>(view, "Line")->text(), QStringLiteral("U 10 3 XX MK 0 0 1 1st Foot"));
-                QCOMPARE(Control<QPushButton>(view, c.button)->text(), QString::fromLatin1(c.button));
+                QCOMPARE(Unkeyed(Control<QPushButton>(view, c.button)->text()), QString::fromLatin1(c.button));
                 Control<QPushButton>(view, c.button)->click();
             });
             port.RunModal(dlg);

@@ -76,7 +76,8 @@ private slots:
             QVERIFY(v.isVisible());
             QCOMPARE(FocusName(), QStringLiteral("Accept"));
             QCOMPARE(static_cast<const CUnit&>(dlg.Work()).quality, std::int16_t(4));
-            QCOMPARE(v.findChild<QLineEdit*>(QStringLiteral("Cost"))->text(), QString::fromStdString(dlg.Cost));
+            // Shown without the blank its text ends in.
+            QCOMPARE(v.findChild<QLineEdit*>(QStringLiteral("Cost"))->text() + QLatin1Char(' '), QString::fromStdString(dlg.Cost));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QVERIFY(!v.isVisible());
             ran = true;
@@ -125,7 +126,7 @@ private slots:
             QTRY_COMPARE(FocusName(), QStringLiteral("Quality"));
             QCOMPARE(quality->selectedText(), QStringLiteral("11"));
             QCOMPARE(port.messages.size(), std::size_t(1));
-            QCOMPARE(QString::fromStdString(port.messages[0].text), QStringLiteral("Please enter a number from 0 to 10."));
+            QCOMPARE(QString::fromStdString(port.messages[0].text), QStringLiteral("Quality: please enter a number from 0 to 10."));
             // Typing replaces the refused text, and the field is left as usual.
             QTest::keyClicks(quality, QStringLiteral("9"));
             QTest::keyClick(quality, Qt::Key_Tab);
@@ -167,6 +168,7 @@ private slots:
         port.RunModal(dlg);
     }
 
+    // Read-only values take the focus so that they can be read out, selected and copied; typing changes nothing.
     void readOnlyFieldsLookItAndAClickOnOneSendsNoKeysElsewhere()
     {
         CSampleGame game;
@@ -180,7 +182,7 @@ private slots:
             for (const char* shown : {"Type", "Cost", "TotalCost", "InfantryCount", "SupplyCost"}) {
                 auto* field = v.findChild<QLineEdit*>(QString::fromLatin1(shown));
                 QVERIFY2(field, shown);
-                QCOMPARE(field->focusPolicy(), Qt::NoFocus);
+                QCOMPARE(field->focusPolicy(), Qt::StrongFocus);
                 QCOMPARE(field->palette().color(QPalette::Base), field->palette().color(QPalette::Window));
             }
             QVERIFY(name->palette().color(QPalette::Base) != name->palette().color(QPalette::Window));
@@ -190,6 +192,9 @@ private slots:
             QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : &v, QStringLiteral("999"));
             QCOMPARE(name->text(), before);
             QCOMPARE(total->text(), QString::fromStdString(dlg.TotalCost));
+            QCOMPARE(FocusName(), QStringLiteral("TotalCost"));
+            total->selectAll();
+            QCOMPARE(total->selectedText(), QString::fromStdString(dlg.TotalCost));
             dlg.OnCancel();
         });
         port.RunModal(dlg);
@@ -204,7 +209,7 @@ private slots:
         QStringList order;
         WhenModal<CEditUnitDlg>([&](QtDialogView& v) {
             QVERIFY(QTest::qWaitForWindowActive(&v));
-            for (int i = 0; i < 16; ++i) {
+            for (int i = 0; i < 18; ++i) {
                 order << FocusName();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }
@@ -213,7 +218,8 @@ private slots:
         port.RunModal(dlg);
         // The sample's reserved mode 1 hides "Reserved".
         QCOMPARE(order, (QStringList{"Name", "BaseType", "Type", "Weapon", "Strength", "ShowPoints", "Quality",
-                                     "Fanatic", "Picture", "PictureButton", "Icon", "IconButton", "Cancel", "Reset",
+                                     "Fanatic", "Picture", "PictureButton", "Icon", "IconButton", "CostModifier",
+                                     "Cost", "Cancel", "Reset",
                                      "Accept", "Name"}));
     }
 
@@ -231,7 +237,7 @@ private slots:
             QCOMPARE(v.findChild<QComboBox*>(QStringLiteral("Type"))->currentText(), QStringLiteral("Dragoons"));
             QCOMPARE(v.findChild<QComboBox*>(QStringLiteral("Weapon"))->currentText(), QStringLiteral("Carbine"));
             auto* points = v.findChild<QCheckBox*>(QStringLiteral("ShowPoints"));
-            QCOMPARE(points->text(), QStringLiteral("Show \"Stregth Points\""));
+            QCOMPARE(Unkeyed(points->text()), QStringLiteral("Show \"Stregth Points\""));
             points->click();
             QCOMPARE(v.findChild<QLineEdit*>(QStringLiteral("Strength"))->text(), QStringLiteral("10"));
             v.findChild<QCheckBox*>(QStringLiteral("Fanatic"))->click();
@@ -278,7 +284,7 @@ private slots:
         bool faces = false;
         WhenModal<CEditLeaderDlg>([&](QtDialogView& v) {
             QCOMPARE(v.windowTitle(), QStringLiteral("Edit leader"));
-            QCOMPARE(v.findChild<QLabel*>(QStringLiteral("ThirdValueLabel"))->text(), QStringLiteral("Third value"));
+            QCOMPARE(Unkeyed(v.findChild<QLabel*>(QStringLiteral("ThirdValueLabel"))->text()), QStringLiteral("Third value"));
             auto* position = v.findChild<QLineEdit*>(QStringLiteral("Position"));
             QVERIFY(!position->isEnabled());
             QCOMPARE(position->text(), QStringLiteral("4"));
@@ -305,7 +311,7 @@ private slots:
         CEditLeaderDlg dlg(port, game.catalogue, game.workspace,
                            static_cast<const CLeader&>(*game.Find("Marshal Oren Vask")->Item()));
         WhenModal<CEditLeaderDlg>([&](QtDialogView& v) {
-            QCOMPARE(v.findChild<QLabel*>(QStringLiteral("ThirdValueLabel"))->text(), QStringLiteral("Picture"));
+            QCOMPARE(Unkeyed(v.findChild<QLabel*>(QStringLiteral("ThirdValueLabel"))->text()), QStringLiteral("Picture"));
             auto* third = v.findChild<QLineEdit*>(QStringLiteral("ThirdValue"));
             Retype(third, QStringLiteral("12"));
             QTest::keyClick(third, Qt::Key_Tab);
@@ -327,7 +333,7 @@ private slots:
             Retype(points, QStringLiteral("90"));
             QCOMPARE(points->text(), QStringLiteral("90"));
             QTest::keyClick(points, Qt::Key_Tab); // refused: 1 to 80
-            QVERIFY(port.Asked("Please enter a number from 1 to 80."));
+            QVERIFY(port.Asked("Supply points: please enter a number from 1 to 80."));
             v.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
         });
         port.RunModal(supply);
@@ -431,10 +437,12 @@ private slots:
                     // The bar ends where the share says: its last pixel is filled, the next one is not.
                     const QImage drawn = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
                     const int mid = drawn.height() / 2;
+                    // Filled in the palette's highlight colour, which reads on light and dark palettes alike.
+                    const QRgb fill = bar->palette().color(QPalette::Highlight).rgb();
                     if (end >= 2)
-                        QCOMPARE(drawn.pixel(end - 1, mid), qRgb(0, 0, 128));
+                        QCOMPARE(drawn.pixel(end - 1, mid), fill);
                     if (end < drawn.width() - 1)
-                        QVERIFY2(drawn.pixel(std::max(end, 1), mid) != qRgb(0, 0, 128), qPrintable(caption));
+                        QVERIFY2(drawn.pixel(std::max(end, 1), mid) != fill, qPrintable(caption));
                 }
                 QVERIFY(summary.Rows[CStructureSummaryDlg::InfantryRow].Share > 0.5);
                 s.findChild<QPushButton*>(QStringLiteral("Accept"))->click();

@@ -1,4 +1,5 @@
 // The main window's wiring: menus, tool buttons, status texts, keys and the tree view over the core tree.
+#include "LoadedWindow.h"
 #include "QtTestSupport.h"
 
 #include "model/OobTree.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QStatusBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -220,7 +222,27 @@ private slots:
         QCOMPARE(s.window->ToolButton(ToolWks)->pos(), wks);
         QCOMPARE(QPoint(area->width(), area->height()) - s.window->OobStatus()->pos(), statusFromCorner);
         QCOMPARE(area->width() - s.window->MarkerCaption()->x(), markerFromRight);
-        QCOMPARE(s.window->MarkerCaption()->y(), newButton.y());
+        // The marker starts level with the row of tool buttons.
+        QCOMPARE(s.window->MarkerCaption()->y(), s.window->ToolButton(0)->parentWidget()->mapTo(area, QPoint()).y());
+    }
+
+    void aRecentEntryTellsItsFullPathAndToolButtonsTheirShortcut()
+    {
+        CLoadedWindow w;
+        QAction* recent = w.window->Menu().Find(QStringLiteral("File/Recent 1"));
+        QVERIFY(recent);
+        QCOMPARE(recent->text(), QStringLiteral("varnet.txt"));
+        QCOMPARE(recent->statusTip(), QString::fromStdString(w.sample.Workspace()));
+        QCOMPARE(recent->toolTip(), QString::fromStdString(w.sample.Workspace()));
+        // The designed tip stays as it is; the shortcut is in what a reader hears.
+        QToolButton* load = w.window->ToolButton(ToolLoad);
+        QCOMPARE(load->toolTip(), QStringLiteral("File -> Load"));
+        QCOMPARE(load->accessibleDescription(), QStringLiteral("File -> Load (Ctrl+O)"));
+        QCOMPARE(w.window->ToolButton(ToolWks)->accessibleDescription(), QStringLiteral("File -> Properties"));
+        // The status bar follows the selection.
+        w.main->Session().Select(w.Node("2nd Foot"));
+        w.main->UpdateControls();
+        QVERIFY(w.window->StatusBar()->currentMessage().startsWith(QStringLiteral("Unit \"2nd Foot\": headcount ")));
     }
 
     void aLongLabelScrollsSidewaysInsteadOfBeingCut()

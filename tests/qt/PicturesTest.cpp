@@ -43,6 +43,43 @@ class PicturesTest : public QObject
     Q_OBJECT
 
 private slots:
+    void onADarkPaletteTheDarkStrokesTakeTheTextColour()
+    {
+        const QImage star = QtPictures::TreePicture(6);
+        auto darkest = [](const QImage& image) {
+            int lightness = 255;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) != 0)
+                        lightness = std::min(lightness, QColor(image.pixel(x, y)).lightness());
+            return lightness;
+        };
+        QVERIFY(darkest(star) < 80);
+        QPalette light;
+        light.setColor(QPalette::Base, Qt::white);
+        light.setColor(QPalette::Text, Qt::black);
+        QCOMPARE(QtPictures::ForPalette(star, light), star);
+        QPalette dark;
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        const QImage shown = QtPictures::ForPalette(star, dark);
+        QVERIFY(darkest(shown) >= 80);
+        QCOMPARE(Transparent(shown), Transparent(star));
+    }
+
+    void crispPicturesRepeatTheirPixelsAtTheScreensScale()
+    {
+        const QImage star = QtPictures::TreePicture(6);
+        const QPixmap twice = QtPictures::Crisp(star, 1.5);
+        QCOMPARE(twice.size(), star.size() * 2);
+        QCOMPARE(twice.deviceIndependentSize().toSize(), star.size());
+        const QImage big = twice.toImage();
+        // No new colours come in between: every pixel is one of the picture's own.
+        for (int y = 0; y < big.height(); ++y)
+            for (int x = 0; x < big.width(); ++x)
+                QCOMPARE(big.pixel(x, y), QtPictures::ForPalette(star, QGuiApplication::palette()).convertToFormat(QImage::Format_ARGB32).pixel(x / 2, y / 2));
+    }
+
     void treePicturesAreFifteenByTwelveWithABlackMask()
     {
         for (int i = 0; i < QtPictures::TreePictureCount; ++i) {

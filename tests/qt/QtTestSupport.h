@@ -10,6 +10,7 @@
 #include "qt/DialogView.h"
 #include "qt/QtUserPort.h"
 #include "session/Workspace.h"
+#include "ui/AccessKeys.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -50,6 +51,12 @@ inline QStringList UnnamedControls(QWidget& view)
                            w->property("text").toString());
     }
     return unnamed;
+}
+
+// A caption as it reads, without the mark of its access key.
+inline QString Unkeyed(const QString& caption)
+{
+    return QString::fromStdString(WithoutAccessKey(caption.toStdString()));
 }
 
 class CScriptedQtPort : public QtUserPort

@@ -94,6 +94,29 @@ private slots:
         QCOMPARE(dlg.Chosen()->Label(), std::string("2nd Foot"));
     }
 
+    // Typing lists the matches after a short pause, Down goes into them and Enter there is Goto; Enter in the
+    // text still searches (the default button).
+    void findListsAsYouTypeAndDownEnterGoesToTheMatch()
+    {
+        CSampleGame game;
+        CScriptedQtPort port;
+        CFindItemDlg dlg(game.tree);
+        WhenModal<CFindItemDlg>([&](QtDialogView& view) {
+            auto* list = view.findChild<QListView*>(QStringLiteral("PossibleChoices"));
+            auto* search = view.findChild<QLineEdit*>(QStringLiteral("Search"));
+            QTest::keyClicks(search, QStringLiteral("Foot"));
+            QTRY_COMPARE(list->model()->rowCount(), 3);
+            QCOMPARE(view.focusWidget(), search);
+            QTest::keyClick(search, Qt::Key_Down);
+            QCOMPARE(view.focusWidget(), list);
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+        });
+        QCOMPARE(port.RunModal(dlg), DialogOk);
+        QVERIFY(dlg.Chosen());
+        QCOMPARE(dlg.Chosen()->Label(), std::string("2nd Foot"));
+    }
+
     void ctrlFFindsAndGoToSelectsAndShowsTheNode()
     {
         CStagedSample sample;
@@ -199,7 +222,7 @@ private slots:
                 auto* accept = view.findChild<QPushButton*>(QStringLiteral("Accept"));
                 auto* cancel = view.findChild<QPushButton*>(QStringLiteral("Cancel"));
                 QVERIFY(summary && changes && skipped && accept && cancel);
-                QCOMPARE(summary->text(), QStringLiteral("1 item changes, 2 rows skipped"));
+                QCOMPARE(Unkeyed(summary->text()), QStringLiteral("1 item changes, 2 rows skipped"));
                 QCOMPARE(changes->model()->rowCount(), 1);
                 QCOMPARE(changes->model()->index(0, 0).data().toString(),
                          QString::fromUtf8("1.2. I Corps: name \"I Corps\" -> \"Caf\u00e9 Corps\""));
