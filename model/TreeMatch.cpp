@@ -118,29 +118,52 @@ void CTreeMatch::PairChildren(int b, int a)
     int y = after[static_cast<std::size_t>(a)].firstChild;
     // Unchanged siblings pair in step; only what follows the first difference is looked up.
     while (x >= 0 && y >= 0 && toAfter[static_cast<std::size_t>(x)] < 0 && toBefore[static_cast<std::size_t>(y)] < 0 &&
-           IdentityOf(before[static_cast<std::size_t>(x)]) == IdentityOf(after[static_cast<std::size_t>(y)])) {
+           IdentityOf(before[static_cast<std::size_t>(x)]) == IdentityOf(after[static_cast<std::size_t>(y)]) &&
+           SameLine(x, y)) {
         Pair(x, y);
         x = before[static_cast<std::size_t>(x)].nextSibling;
         y = after[static_cast<std::size_t>(y)].nextSibling;
     }
     if (x < 0 || y < 0)
         return;
-    // Duplicates among siblings pair in their order.
     std::unordered_map<CIdentity, std::vector<int>, CIdentityHash> left;
     for (int i = x; i >= 0; i = before[static_cast<std::size_t>(i)].nextSibling)
         if (toAfter[static_cast<std::size_t>(i)] < 0)
             left[IdentityOf(before[static_cast<std::size_t>(i)])].push_back(i);
-    for (auto& [identity, list] : left)
-        std::reverse(list.begin(), list.end());
     for (int j = y; j >= 0; j = after[static_cast<std::size_t>(j)].nextSibling) {
         if (toBefore[static_cast<std::size_t>(j)] >= 0)
             continue;
         auto found = left.find(IdentityOf(after[static_cast<std::size_t>(j)]));
-        if (found == left.end() || found->second.empty())
-            continue;
-        Pair(found->second.back(), j);
-        found->second.pop_back();
+        if (found != left.end())
+            PairFrom(found->second, j);
     }
+}
+
+// Duplicates pair in their order, but one with the same values first, so a duplicate removed or changed is the
+// one reported.
+void CTreeMatch::PairFrom(std::vector<int>& candidates, int a)
+{
+    std::erase_if(candidates, [this](int x) { return toAfter[static_cast<std::size_t>(x)] >= 0; });
+    if (candidates.empty())
+        return;
+    auto chosen = candidates.begin();
+    if (candidates.size() > 1) {
+        const auto same = std::find_if(candidates.begin(), candidates.end(), [&](int x) { return SameLine(x, a); });
+        if (same != candidates.end())
+            chosen = same;
+    }
+    const int x = *chosen;
+    candidates.erase(chosen);
+    Pair(x, a);
+}
+
+bool CTreeMatch::SameLine(int b, int a) const
+{
+    oldLine.clear();
+    newLine.clear();
+    before[static_cast<std::size_t>(b)].node->Item()->FormatLine(oldLine);
+    after[static_cast<std::size_t>(a)].node->Item()->FormatLine(newLine);
+    return oldLine == newLine;
 }
 
 void CTreeMatch::PairMoved()
@@ -151,21 +174,13 @@ void CTreeMatch::PairMoved()
             left[IdentityOf(before[i])].push_back(static_cast<int>(i));
     if (left.empty())
         return;
-    for (auto& [identity, list] : left)
-        std::reverse(list.begin(), list.end());
     for (std::size_t j = 1; j < after.size(); ++j) {
         if (toBefore[j] >= 0)
             continue;
         auto found = left.find(IdentityOf(after[j]));
         if (found == left.end())
             continue;
-        std::vector<int>& list = found->second;
-        while (!list.empty() && toAfter[static_cast<std::size_t>(list.back())] >= 0)
-            list.pop_back();
-        if (list.empty())
-            continue;
-        Pair(list.back(), static_cast<int>(j));
-        list.pop_back();
+        PairFrom(found->second, static_cast<int>(j));
         // Its children are paired under it before they are looked for anywhere else.
         while (!pending.empty()) {
             const int x = pending.back();
@@ -306,7 +321,6 @@ std::vector<CTreeChange> CTreeMatch::Changes() const
                 AddRemoved(x, out);
     };
     addRemovedChildren(0);
-    std::string oldLine, newLine;
     for (std::size_t a = 1; a < after.size(); ++a) {
         const int b = toBefore[a];
         const COobNode* an = after[a].node;
@@ -320,11 +334,7 @@ std::vector<CTreeChange> CTreeMatch::Changes() const
         else if (reordered[a])
             out.push_back({CTreeChange::What::Reordered, be.node, an, "", std::to_string(be.row + 1),
                            std::to_string(after[a].row + 1)});
-        oldLine.clear();
-        newLine.clear();
-        be.node->Item()->FormatLine(oldLine);
-        an->Item()->FormatLine(newLine);
-        if (oldLine != newLine)
+        if (!SameLine(b, static_cast<int>(a)))
             AddValueChanges(b, static_cast<int>(a), out);
         addRemovedChildren(b);
     }

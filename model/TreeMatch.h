@@ -58,6 +58,8 @@ public:
 private:
     void Pair(int b, int a);
     void PairChildren(int b, int a);
+    void PairFrom(std::vector<int>& candidates, int a);
+    bool SameLine(int b, int a) const;
     void PairMoved();
     bool PairRenamed();
     // Whether a child of the one has the kind, key and name of a child of the other (or neither has children).
@@ -68,6 +70,7 @@ private:
     std::vector<CEntry> before, after;
     std::vector<int> toAfter, toBefore;
     bool renamedFormationsOnly = false;
+    mutable std::string oldLine, newLine; // SameLine's, kept so their room is not made again for each item
     std::vector<int> pending; // pairs of formations whose children are still to be paired: before indices
 };
 
