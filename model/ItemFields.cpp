@@ -143,3 +143,62 @@ std::span<const CItemField> ItemFields(const CItem& item)
         return formationFields;
     }
 }
+
+namespace {
+
+const std::string& TypeText(const CItem& i)
+{
+    if (i.type)
+        return i.type->key;
+    if (i.Kind() == RecordKind::Unit)
+        return As<CUnit>(i).TypeKey();
+    return As<CLeader>(i).typeKey.Text();
+}
+
+const std::string& WeaponText(const CItem& i)
+{
+    if (i.weapon)
+        return i.weapon->key;
+    if (i.Kind() == RecordKind::Unit)
+        return As<CUnit>(i).WeaponKey();
+    return As<CVessel>(i).weaponKey.Text();
+}
+
+} // namespace
+
+bool SameFieldValues(const CItem& x, const CItem& y)
+{
+    if (x.KeyText() != y.KeyText())
+        return false;
+    switch (x.Kind()) {
+    case RecordKind::Unit: {
+        const auto& a = As<CUnit>(x);
+        const auto& b = As<CUnit>(y);
+        return a.strength == b.strength && a.quality == b.quality && a.picture == b.picture &&
+               a.reserved == b.reserved && a.icon == b.icon && TypeText(a) == TypeText(b) &&
+               WeaponText(a) == WeaponText(b);
+    }
+    case RecordKind::Ship:
+    case RecordKind::Gunboat: {
+        const auto& a = As<CVessel>(x);
+        const auto& b = As<CVessel>(y);
+        return a.strength == b.strength && a.quality == b.quality && a.picture == b.picture &&
+               (x.Kind() == RecordKind::Gunboat || As<CShip>(x).icon == As<CShip>(y).icon) &&
+               WeaponText(a) == WeaponText(b);
+    }
+    case RecordKind::Leader:
+    case RecordKind::IndianLeader: {
+        const auto& a = As<CLeader>(x);
+        const auto& b = As<CLeader>(y);
+        return a.leadership == b.leadership && a.thirdValue == b.thirdValue && TypeText(a) == TypeText(b);
+    }
+    case RecordKind::Supply:
+    case RecordKind::SupplyEx: {
+        const auto& a = As<CSupplyItem>(x);
+        const auto& b = As<CSupplyItem>(y);
+        return a.supplyPoints == b.supplyPoints && a.picture == b.picture;
+    }
+    default:
+        return true;
+    }
+}

@@ -18,3 +18,6 @@ struct CItemField
 
 // The fields of the item's kind; "key" first for every kind.
 std::span<const CItemField> ItemFields(const CItem& item);
+
+// Whether two items of the same kind have the same field values (a quicker ItemFields walk).
+bool SameFieldValues(const CItem& x, const CItem& y);

@@ -63,13 +63,9 @@ std::vector<CTreeMatch::CEntry> Flatten(const COobTree& tree)
     return entries;
 }
 
-// Names are not fields: an item without any field compares by its line otherwise.
 bool SameFields(const CItem& x, const CItem& y)
 {
-    for (const CItemField& f : ItemFields(x))
-        if (f.text(x) != f.text(y))
-            return false;
-    return true;
+    return SameFieldValues(x, y);
 }
 
 } // namespace
@@ -126,10 +122,10 @@ void CTreeMatch::PairChildren(int b, int a)
     }
     if (x < 0 || y < 0)
         return;
-    std::unordered_map<CIdentity, std::vector<int>, CIdentityHash> left;
+    std::unordered_map<CIdentity, CCandidates, CIdentityHash> left;
     for (int i = x; i >= 0; i = before[static_cast<std::size_t>(i)].nextSibling)
         if (toAfter[static_cast<std::size_t>(i)] < 0)
-            left[IdentityOf(before[static_cast<std::size_t>(i)])].push_back(i);
+            left[IdentityOf(before[static_cast<std::size_t>(i)])].list.push_back(i);
     for (int j = y; j >= 0; j = after[static_cast<std::size_t>(j)].nextSibling) {
         if (toBefore[static_cast<std::size_t>(j)] >= 0)
             continue;
@@ -139,39 +135,44 @@ void CTreeMatch::PairChildren(int b, int a)
     }
 }
 
-// Duplicates pair in their order, but one with the same values first, so a duplicate removed or changed is the
-// one reported.
-void CTreeMatch::PairFrom(std::vector<int>& candidates, int a)
+// Duplicates pair in their order, but one with the same values (among the next few) first, so a duplicate removed
+// or changed is the one reported. Candidates paired meanwhile are passed over, never taken out one by one.
+void CTreeMatch::PairFrom(CCandidates& candidates, int a)
 {
-    std::erase_if(candidates, [this](int x) { return toAfter[static_cast<std::size_t>(x)] >= 0; });
-    if (candidates.empty())
+    std::vector<int>& list = candidates.list;
+    std::size_t& head = candidates.head;
+    const auto free = [this](int x) { return toAfter[static_cast<std::size_t>(x)] < 0; };
+    while (head < list.size() && !free(list[head]))
+        ++head;
+    if (head == list.size())
         return;
-    auto chosen = candidates.begin();
-    if (candidates.size() > 1) {
-        const auto same = std::find_if(candidates.begin(), candidates.end(), [&](int x) { return SameLine(x, a); });
-        if (same != candidates.end())
-            chosen = same;
+    std::size_t chosen = head;
+    for (std::size_t i = head, looked = 0; i < list.size() && looked < 16; ++i) {
+        if (!free(list[i]))
+            continue;
+        ++looked;
+        if (SameLine(list[i], a)) {
+            chosen = i;
+            break;
+        }
     }
-    const int x = *chosen;
-    candidates.erase(chosen);
+    const int x = list[chosen];
     Pair(x, a);
 }
 
 bool CTreeMatch::SameLine(int b, int a) const
 {
-    oldLine.clear();
-    newLine.clear();
-    before[static_cast<std::size_t>(b)].node->Item()->FormatLine(oldLine);
-    after[static_cast<std::size_t>(a)].node->Item()->FormatLine(newLine);
-    return oldLine == newLine;
+    const CItem& x = *before[static_cast<std::size_t>(b)].node->Item();
+    const CItem& y = *after[static_cast<std::size_t>(a)].node->Item();
+    return x.Kind() == y.Kind() && x.name == y.name && SameFieldValues(x, y);
 }
 
 void CTreeMatch::PairMoved()
 {
-    std::unordered_map<CIdentity, std::vector<int>, CIdentityHash> left;
+    std::unordered_map<CIdentity, CCandidates, CIdentityHash> left;
     for (std::size_t i = 1; i < before.size(); ++i)
         if (toAfter[i] < 0)
-            left[IdentityOf(before[i])].push_back(static_cast<int>(i));
+            left[IdentityOf(before[i])].list.push_back(static_cast<int>(i));
     if (left.empty())
         return;
     for (std::size_t j = 1; j < after.size(); ++j) {

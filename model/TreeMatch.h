@@ -54,12 +54,18 @@ public:
     std::vector<CTreeChange> Changes() const;
     // Whether the paired items have the same name and field values.
     bool SameValues(int b, int a) const;
+    // Whether the two items have the same kind, name and field values (a quick SameValues).
+    bool SameLine(int b, int a) const;
 
 private:
     void Pair(int b, int a);
     void PairChildren(int b, int a);
-    void PairFrom(std::vector<int>& candidates, int a);
-    bool SameLine(int b, int a) const;
+    struct CCandidates
+    {
+        std::vector<int> list; // before indices in tree order
+        std::size_t head = 0;  // the ones before it are paired
+    };
+    void PairFrom(CCandidates& candidates, int a);
     void PairMoved();
     bool PairRenamed();
     // Whether a child of the one has the kind, key and name of a child of the other (or neither has children).
@@ -70,7 +76,6 @@ private:
     std::vector<CEntry> before, after;
     std::vector<int> toAfter, toBefore;
     bool renamedFormationsOnly = false;
-    mutable std::string oldLine, newLine; // SameLine's, kept so their room is not made again for each item
     std::vector<int> pending; // pairs of formations whose children are still to be paired: before indices
 };
 

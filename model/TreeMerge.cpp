@@ -24,7 +24,7 @@ bool Touched(const CTreeMatch& m, std::size_t a)
     if (b < 0)
         return true;
     const CEntry& be = m.Before()[At(b)];
-    if (a > 0 && (m.AfterOf(be.parent) != m.After()[a].parent || !m.SameValues(b, static_cast<int>(a))))
+    if (a > 0 && (m.AfterOf(be.parent) != m.After()[a].parent || !m.SameLine(b, static_cast<int>(a))))
         return true;
     for (int x = be.firstChild; x >= 0; x = m.Before()[At(x)].nextSibling)
         if (m.AfterOf(x) < 0)
@@ -122,6 +122,7 @@ CMergeResult MergeTrees(const COobTree& base, COobTree& ours, const COobTree& th
         const int oi = mo.AfterOf(bi);
         // Fields and name.
         CItem& mine = *mineNode->Item();
+        if (!mt.SameLine(bi, static_cast<int>(ti))) {
         const CItem& was = *b[At(bi)].node->Item();
         if (theirItem.name != was.name) {
             if (mine.name == was.name)
@@ -138,6 +139,7 @@ CMergeResult MergeTrees(const COobTree& base, COobTree& ours, const COobTree& th
                 f.copy(mine, theirItem);
             else if (mineValue != theirValue)
                 conflict(mineNode, f.name, mineValue, theirValue);
+        }
         }
         // Place.
         const bool theyMoved = mt.AfterOf(b[At(bi)].parent) != te.parent;
