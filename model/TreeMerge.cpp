@@ -5,6 +5,8 @@
 #include "model/OobTree.h"
 #include "model/TreeMatch.h"
 
+#include <memory>
+#include <thread>
 #include <unordered_set>
 
 namespace {
@@ -57,9 +59,17 @@ COobNode* Mutable(const COobNode* node)
 CMergeResult MergeTrees(const COobTree& base, COobTree& ours, const COobTree& theirs)
 {
     CMergeResult result;
-    const CTreeMatch mo(base, ours), mt(base, theirs);
+    // The two sides are paired with BASE side by side: each only reads the trees.
+    std::unique_ptr<CTreeMatch> theirsMatch;
+    std::vector<char> theirsSub;
+    std::thread other([&] {
+        theirsMatch = std::make_unique<CTreeMatch>(base, theirs);
+        theirsSub = ChangedSubtrees(*theirsMatch, result.theirsChanged);
+    });
+    const CTreeMatch mo(base, ours);
     const std::vector<char> oursSub = ChangedSubtrees(mo, result.oursChanged);
-    const std::vector<char> theirsSub = ChangedSubtrees(mt, result.theirsChanged);
+    other.join();
+    const CTreeMatch& mt = *theirsMatch;
     if (!result.oursChanged || !result.theirsChanged) {
         // One side's tree is the result; the caller takes that side's file as it is.
         return result;
