@@ -48,6 +48,22 @@ std::string Target()
 
 const std::string Battery = "\t\t\tU 4 3 FA 6P 2 0 1 Red Battery\n";
 
+// The Grey Brigade with its units one level up, right under the army's leader.
+std::string GreyBrigadeUnderTheArmy()
+{
+    const std::size_t at = Base.find("\t\tB Grey Brigade");
+    std::string block = Base.substr(at);
+    std::string lifted;
+    for (std::size_t i = 0; i < block.size(); ++i)
+        if (!(block[i] == '\t' && (i == 0 || block[i - 1] == '\n')))
+            lifted += block[i];
+    lifted += "\t\tEnd\n";
+    std::string text = Base.substr(0, at);
+    const std::string leader = "\tL 4 5 0 Marshal Vask\n";
+    text.insert(text.find(leader) + leader.size(), lifted);
+    return text;
+}
+
 } // namespace
 
 TEST(CliCompare, DiffPrintsOneChangeALine)
@@ -73,6 +89,8 @@ TEST(CliCompare, DiffPrintsOneChangeALine)
          "moved " + Red + "Red Battery to " + Grey + "Red Battery\n"},
         {"reordered", Edited({{Battery, ""}, {"\t\t\tU 10 3", Battery + "\t\t\tU 10 3"}}),
          "moved " + Red + "Red Battery from position 3 to 1\n"},
+        {"moved formation", GreyBrigadeUnderTheArmy(),
+         "moved First Army > I Corps > Grey Brigade to First Army > Grey Brigade\n"},
         {"renamed", Edited({{"2nd Foot", "2nd Rifles"}}), "renamed " + Red + "2nd Foot to 2nd Rifles\n"},
         {"renamed formation", Edited({{"Grey Brigade", "Blue Brigade"}}),
          "renamed First Army > I Corps > Grey Brigade to Blue Brigade\n"},
@@ -167,6 +185,16 @@ TEST(CliCompare, MergeCombinesAndKeepsOursInConflicts)
          "conflict " + Red + "Red Battery: removed by ours, changed by theirs\n"},
         {"changed by ours, removed by theirs", Edited({{"U 4 3 FA 6P", "U 3 3 FA 6P"}}), Edited({{Battery, ""}}),
          Edited({{"U 4 3 FA 6P", "U 3 3 FA 6P"}}), "conflict " + Red + "Red Battery: changed by ours, removed by theirs\n"},
+        {"added by theirs under what ours removed",
+         Edited({{"\t\tB Grey Brigade\n\t\t\tBegin\n\t\t\tU 5 1 LI MK 3 0 1 Militia\n\t\t\tU 6 1 LI MK 3 0 1 Militia\n"
+                  "\t\t\tU 12 1 LI MK 3 0 1 3rd Foot\n",
+                  ""}}),
+         Edited({{"1 3rd Foot\n", "1 3rd Foot\n\t\t\tS 5 0 Grey train\n"}}),
+         Edited({{"\t\tB Grey Brigade\n\t\t\tBegin\n\t\t\tU 5 1 LI MK 3 0 1 Militia\n\t\t\tU 6 1 LI MK 3 0 1 Militia\n"
+                  "\t\t\tU 12 1 LI MK 3 0 1 3rd Foot\n",
+                  ""},
+                 {"\t\t\tEnd\n", ""}}),
+         "conflict First Army > I Corps > Grey Brigade: removed by ours, changed by theirs\n"},
         {"removed by theirs, untouched by ours", strength6, Edited({{Battery, ""}}),
          Edited({{"U 8 5 LI RF", "U 6 5 LI RF"}, {Battery, ""}}), ""},
     };
