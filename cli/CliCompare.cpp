@@ -142,58 +142,17 @@ void KeepUntilExit(std::vector<std::unique_ptr<CReadTree>>& reads)
         kept[i] = reads[i].release();
 }
 
+// Each name as the editor shows it, its control characters escaped.
 std::string Shown(const std::string& bytes)
 {
     return ShownText(bytes);
-}
-
-const char* WhatWord(CTreeChange::What what)
-{
-    switch (what) {
-    case CTreeChange::What::Added:
-        return "added";
-    case CTreeChange::What::Removed:
-        return "removed";
-    case CTreeChange::What::Moved:
-    case CTreeChange::What::Reordered:
-        return "moved";
-    case CTreeChange::What::Renamed:
-        return "renamed";
-    case CTreeChange::What::Changed:
-        break;
-    }
-    return "changed";
-}
-
-// One change a line: "added P", "removed P", "moved P to Q", "moved P from position 3 to 1", "renamed P to N",
-// "changed P: strength 10 -> 8"; P is the item's place before the change when it went or moved, else after.
-std::string ChangeLine(const CTreeChange& c)
-{
-    using W = CTreeChange::What;
-    const std::string word = WhatWord(c.what);
-    switch (c.what) {
-    case W::Added:
-        return word + " " + Shown(ItemPath(c.after));
-    case W::Removed:
-        return word + " " + Shown(ItemPath(c.before));
-    case W::Moved:
-        return word + " " + Shown(ItemPath(c.before)) + " to " + Shown(ItemPath(c.after));
-    case W::Reordered:
-        return word + " " + Shown(ItemPath(c.after)) + " from position " + c.oldValue + " to " + c.newValue;
-    case W::Renamed:
-        return word + " " + Shown(ItemPath(c.before)) + " to " + Shown(c.newValue);
-    case W::Changed:
-        break;
-    }
-    return word + " " + Shown(ItemPath(c.after)) + ": " + c.field + " " + Shown(c.oldValue) + " -> " +
-           Shown(c.newValue);
 }
 
 nlohmann::json ChangeObject(const CTreeChange& c)
 {
     using W = CTreeChange::What;
     nlohmann::json o;
-    o["change"] = c.what == W::Reordered ? "reordered" : WhatWord(c.what);
+    o["change"] = c.what == W::Reordered ? "reordered" : ChangeWord(c.what);
     const COobNode* node = c.after ? c.after : c.before;
     o["kind"] = node->Item() ? ExchangeKindName(*node->Item()) : "item";
     if (c.before)
@@ -251,7 +210,7 @@ int Diff(const CCliArguments& args, std::FILE* out, std::FILE* err)
     } else {
         std::string text;
         for (const CTreeChange& c : changes) {
-            text += ChangeLine(c);
+            text += ChangeText(c, Shown);
             text += '\n';
             if (text.size() > 65536) {
                 Print(out, text);

@@ -342,7 +342,7 @@ std::vector<CTreeChange> CTreeMatch::Changes() const
     return out;
 }
 
-std::string ItemPath(const COobNode* node)
+std::string ItemPath(const COobNode* node, std::string (*shown)(const std::string&))
 {
     std::vector<const std::string*> names;
     for (; node && !node->IsRoot(); node = node->Parent())
@@ -351,7 +351,47 @@ std::string ItemPath(const COobNode* node)
     for (auto n = names.rbegin(); n != names.rend(); ++n) {
         if (!path.empty())
             path += " > ";
-        path += **n;
+        path += shown ? shown(**n) : **n;
     }
     return path;
+}
+
+const char* ChangeWord(CTreeChange::What what)
+{
+    switch (what) {
+    case CTreeChange::What::Added:
+        return "added";
+    case CTreeChange::What::Removed:
+        return "removed";
+    case CTreeChange::What::Moved:
+    case CTreeChange::What::Reordered:
+        return "moved";
+    case CTreeChange::What::Renamed:
+        return "renamed";
+    case CTreeChange::What::Changed:
+        break;
+    }
+    return "changed";
+}
+
+std::string ChangeText(const CTreeChange& c, std::string (*shown)(const std::string&))
+{
+    const auto text = [shown](const std::string& t) { return shown ? shown(t) : t; };
+    using W = CTreeChange::What;
+    const std::string word = ChangeWord(c.what);
+    switch (c.what) {
+    case W::Added:
+        return word + " " + ItemPath(c.after, shown);
+    case W::Removed:
+        return word + " " + ItemPath(c.before, shown);
+    case W::Moved:
+        return word + " " + ItemPath(c.before, shown) + " to " + ItemPath(c.after, shown);
+    case W::Reordered:
+        return word + " " + ItemPath(c.after, shown) + " from position " + c.oldValue + " to " + text(c.newValue);
+    case W::Renamed:
+        return word + " " + ItemPath(c.before, shown) + " to " + text(c.newValue);
+    case W::Changed:
+        break;
+    }
+    return word + " " + ItemPath(c.after, shown) + ": " + c.field + " " + text(c.oldValue) + " -> " + text(c.newValue);
 }

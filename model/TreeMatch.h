@@ -79,5 +79,13 @@ private:
     std::vector<int> pending; // pairs of formations whose children are still to be paired: before indices
 };
 
-// The item's place: the names from the top level down to its own, joined by " > ".
-std::string ItemPath(const COobNode* node);
+// The item's place: the names from the top level down to its own, joined by " > " (each through shown, when
+// given).
+std::string ItemPath(const COobNode* node, std::string (*shown)(const std::string&) = nullptr);
+
+// "added", "removed", "moved" (also for Reordered), "renamed" or "changed".
+const char* ChangeWord(CTreeChange::What what);
+// The change on one line, names as bytes: "added P", "removed P", "moved P to Q", "moved P from position 3 to 1",
+// "renamed P to N", "changed P: strength 10 -> 8"; P is the item's place before the change when it went, moved
+// or was renamed, else after it. shown, when given, turns each name and value into the text to show.
+std::string ChangeText(const CTreeChange& change, std::string (*shown)(const std::string&) = nullptr);
