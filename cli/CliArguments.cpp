@@ -1,5 +1,7 @@
 #include "cli/CliArguments.h"
 
+#include "cli/CliCompare.h"
+
 #include "model/GameData.h"
 #include "model/HtmlText.h"
 
@@ -30,6 +32,7 @@ using Command = CCliArguments::Command;
 constexpr CCliCommandName commands[] = {
     {"check", Command::Check},     {"deploy", Command::Deploy}, {"report", Command::Report},
     {"getdata", Command::GetData}, {"export", Command::Export}, {"import", Command::Import},
+    {"diff", Command::Diff},       {"merge", Command::Merge},
 };
 
 template <std::size_t N>
@@ -74,6 +77,8 @@ const char* CliUsageText()
            "  brondel-cli export csv|json (--workspace FILE | --target FILE --oob FILE) [options] OUT\n"
            "  brondel-cli import csv (--workspace FILE | --target FILE --oob FILE) [options] [--skip-bad-rows]\n"
            "                     CSV OUT\n"
+           "  brondel-cli diff (--target FILE OLD NEW | --workspace FILE OTHER) [--format text|json]\n"
+           "  brondel-cli merge --target FILE BASE OURS THEIRS [-o OUT]\n"
            "\n"
            "  check    load the catalogue and the order of battle as the editor does and print a summary\n"
            "  deploy   load them the same way and write the order of battle to OUT, as Deploy OOB does\n"
@@ -89,6 +94,11 @@ const char* CliUsageText()
            "           from spreadsheet does, print what changes and which rows are skipped and why, and write\n"
            "           the order of battle to OUT; a skipped row fails the command (exit status 4) unless\n"
            "           --skip-bad-rows is given\n"
+           "  diff     compare two orders of battle as trees and print one change a line: items added, removed,\n"
+           "           moved, renamed, and each changed field with its old and new value (--format json: a list)\n"
+           "  merge    bring the changes THEIRS made to BASE into OURS, item by item and field by field, and\n"
+           "           write the result to OUT (OURS when absent); a field changed both ways, or an item removed\n"
+           "           on one side and changed on the other, keeps OURS's value and is listed as a conflict\n"
            "\n"
            "Options:\n"
            "  --workspace FILE    a workspace file; relative paths in it are taken from its folder\n"
@@ -99,12 +109,17 @@ const char* CliUsageText()
            "  --save-target FILE  write the catalogue, with the entries created while loading, to FILE\n"
            "  --force             write into the files of a workspace that an editor has open (without it the\n"
            "                      command refuses, naming the editor's user, host and process)\n"
+           "  --format FORMAT     diff: text (the default) or json\n"
+           "  -o FILE             merge: where the result is written\n"
            "  --help              show this text\n"
            "  --version           show the program's version\n"
            "\n"
            "Warnings about the order of battle go to standard error, one per line.\n"
            "Exit status: 0 loaded (and written), 1 a file cannot be opened or written, 2 usage error,\n"
-           "3 the target file's load error, 4 import refused the spreadsheet or rows of it (nothing written).\n";
+           "3 the target file's load error, 4 import refused the spreadsheet or rows of it (nothing written).\n"
+           "diff and merge, as diff(1): 0 the same (merged without conflicts), 1 different (conflicts), 2 a file\n"
+           "cannot be read or does not match the target file, or a usage error, 3 the target file's load error;\n"
+           "on trouble merge writes nothing.\n";
     return text.c_str();
 }
 
@@ -194,6 +209,24 @@ std::string ReadCommand(std::vector<std::string> positional, const std::string& 
 
 std::string ParseCliArguments(const std::vector<std::string>& argv, CCliArguments& args)
 {
+    // diff and merge read their words themselves.
+    for (std::size_t i = 0; i < argv.size(); ++i) {
+        if (argv[i] == "--help" || argv[i] == "-h" || argv[i] == "--version")
+            break;
+        if (argv[i].compare(0, 1, "-") == 0) {
+            if (argv[i].find('=') == std::string::npos && argv[i] != "--force" && argv[i] != "--skip-bad-rows" &&
+                argv[i] != "--costs" && argv[i] != "--images")
+                ++i; // its value
+            continue;
+        }
+        if (argv[i] == "diff" || argv[i] == "merge") {
+            std::vector<std::string> rest(argv.begin(), argv.begin() + static_cast<std::ptrdiff_t>(i));
+            rest.insert(rest.end(), argv.begin() + static_cast<std::ptrdiff_t>(i) + 1, argv.end());
+            args.command = argv[i] == "diff" ? Command::Diff : Command::Merge;
+            return ParseCompareArguments(rest, args);
+        }
+        break;
+    }
     std::vector<std::string> positional;
     bool unitClassGiven = false;
     std::string notFound, emptyStructures;

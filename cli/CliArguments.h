@@ -9,8 +9,8 @@
 
 struct CCliArguments
 {
-    enum class Command : std::uint8_t { None, Check, Deploy, Report, GetData, Export, Import, Help, Version };
-    enum class Format : std::uint8_t { Csv, Json };
+    enum class Command : std::uint8_t { None, Check, Deploy, Report, GetData, Export, Import, Diff, Merge, Help, Version };
+    enum class Format : std::uint8_t { Csv, Json, Text };
 
     Command command = Command::None;
     std::string workspace;
@@ -27,6 +27,9 @@ struct CCliArguments
     std::string spreadsheet;     // import: the CSV file read
     bool skipBadRows = false;    // import: rows that cannot be taken do not fail the command
     bool force = false;          // write into a workspace that an editor has open
+    // diff: OLD and NEW (or OTHER with --workspace); merge: BASE, OURS and THEIRS. Their changes are printed as
+    // text, or with --format json as json.
+    std::vector<std::string> trees;
 };
 
 // Fills args from argv (without the program name). Empty on success, else what is wrong with the command line.

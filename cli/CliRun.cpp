@@ -1,6 +1,7 @@
 #include "cli/CliRun.h"
 
 #include "cli/CliArguments.h"
+#include "cli/CliCompare.h"
 #include "cli/CliPrompts.h"
 #include "cli/CliSummary.h"
 #include "cli/CliText.h"
@@ -195,6 +196,8 @@ int ImportSpreadsheet(const CCliArguments& args, CSession& session, std::FILE* o
 
 int RunCli(const CCliArguments& args, std::FILE* out, std::FILE* err)
 {
+    if (args.command == CCliArguments::Command::Diff || args.command == CCliArguments::Command::Merge)
+        return RunCompare(args, out, err);
     auto workspace = std::make_unique<CWorkspace>();
     if (!args.workspace.empty()) {
         // Files the workspace names by relative paths are read from beside it.

@@ -99,7 +99,10 @@ expect_words "artillery cavalry infantry" check --unit-class ""
 expect_words "--costs" report html --workspace w.txt --co
 expect_words "--not-found" getdata --no
 expect_words "--skip-bad-rows" import csv --sk
-all_offered=$( (complete_words check --; complete_words report html --; complete_words getdata --; complete_words import csv --; complete_words --) | sort -u)
+expect_words "json text" diff --format ""
+expect_words "--target -o" merge -
+all_offered=$( (complete_words check --; complete_words report html --; complete_words getdata --; complete_words import csv --; complete_words diff --; complete_words merge -;
+  complete_words --) | sort -u)
 for option in $(options_of "$cli_help"); do
   [ "$option" = -h ] && continue
   grep -qx -- "$option" <<<"$all_offered" || fail "the completion never offers $option"

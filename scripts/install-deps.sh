@@ -15,6 +15,7 @@ packages=(
   chromium                                     # a headless browser, for the test that folds the DHTML report
   dpkg-dev lintian                             # the Debian package: dpkg-shlibdeps for its dependencies, lintian
   man-db groff-base bash-completion            # the manual pages' and the completion's tests
+  git                                          # the version control drivers' test
 )
 packages+=("$@")
 missing=()

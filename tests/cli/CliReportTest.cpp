@@ -139,7 +139,7 @@ TEST(CliReport, FailuresGiveTheirExitStatusAndNameTheCause)
 TEST(CliReport, HelpListsEveryCommand)
 {
     CCliResult r = RunCli({"--help"});
-    EXPECT_EQ(CliCommands().size(), 6u);
+    EXPECT_EQ(CliCommands().size(), 8u);
     for (const CCliCommandName& command : CliCommands()) {
         EXPECT_NE(r.out.find("\n  brondel-cli " + std::string(command.name) + " "), std::string::npos) << command.name;
         EXPECT_NE(r.out.find("\n  " + std::string(command.name) + " "), std::string::npos) << command.name;
