@@ -43,7 +43,7 @@ std::vector<CTreeMatch::CEntry> Flatten(const COobTree& tree)
     std::vector<int> open{0};
     std::vector<int> lastChild{-1};
     lastChild.reserve(entries.capacity());
-    WalkSubtree(tree.Root(), [&](COobNode* node, int depth) {
+    WalkSubtree(tree.Root(), [&](const COobNode* node, int depth) {
         open.resize(static_cast<std::size_t>(depth));
         const int parent = open.back();
         const int index = static_cast<int>(entries.size());

@@ -49,11 +49,6 @@ std::vector<char> ChangedSubtrees(const CTreeMatch& m, bool& any)
     return changed;
 }
 
-COobNode* Mutable(const COobNode* node)
-{
-    return const_cast<COobNode*>(node);
-}
-
 } // namespace
 
 CMergeResult MergeTrees(const COobTree& base, COobTree& ours, const COobTree& theirs)
@@ -88,7 +83,7 @@ CMergeResult MergeTrees(const COobTree& base, COobTree& ours, const COobTree& th
         const int bi = mt.BeforeOf(static_cast<int>(ti));
         const int oi = bi >= 0 ? mo.AfterOf(bi) : -1;
         if (oi >= 0)
-            placed[ti] = Mutable(o[At(oi)].node);
+            placed[ti] = ours.Writable(o[At(oi)].node);
     }
 
     for (std::size_t ti = 1; ti < t.size(); ++ti) {
@@ -185,7 +180,7 @@ CMergeResult MergeTrees(const COobTree& base, COobTree& ours, const COobTree& th
             if (oursSub[At(oi)])
                 conflict(o[At(oi)].node, "removed", "changed", "removed");
             else
-                doomed.push_back(Mutable(o[At(oi)].node));
+                doomed.push_back(ours.Writable(o[At(oi)].node));
         } else if (oi < 0 && ti >= 0 && theirsSub[At(ti)]) {
             // Only the top of what OURS removed is listed.
             if (mo.AfterOf(b[bi].parent) >= 0)
