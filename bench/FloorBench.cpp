@@ -4,7 +4,8 @@
 // Whole processes with their output thrown away, run in turns with the floor; the best of several runs of each.
 // Targets: check at most 6x the floor (4x the stretch), deploy 7x, each text report 12x, export csv 10x; check's
 // peak memory at most 140 bytes per item. Makes its data in a temporary folder. Run a Release build.
-// Usage: FloorBench [--quick] [--lines N]
+// With --data DIR it only writes the data (bench.inf, bench.oob) into DIR and keeps it, to compare outputs by.
+// Usage: FloorBench [--quick] [--lines N] [--data DIR]
 #include "BenchProcess.h"
 #include "OobBenchData.h"
 
@@ -43,18 +44,23 @@ int main(int argc, char* argv[])
 {
     bool quick = false;
     std::size_t lineCount = 1000000;
+    std::string keep;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0)
             quick = true;
         else if (std::strcmp(argv[i], "--lines") == 0 && i + 1 < argc)
             lineCount = std::strtoull(argv[++i], nullptr, 10);
+        else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc)
+            keep = argv[++i];
     }
     const int runs = quick ? 2 : 7;
     const std::string cli = BRONDEL_CLI;
     const std::string floor = BRONDEL_FLOOR;
 
     std::error_code ec;
-    const auto dir = std::filesystem::temp_directory_path() / ("brondel-floorbench-" + std::to_string(getpid()));
+    const auto dir = !keep.empty() ? std::filesystem::path(keep)
+                                   : std::filesystem::temp_directory_path() /
+                                         ("brondel-floorbench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir, ec);
     const std::string target = (dir / "bench.inf").string();
     const std::string oob = (dir / "bench.oob").string();
@@ -65,6 +71,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "FloorBench: cannot write the data in %s\n", dir.string().c_str());
         return 1;
     }
+    if (!keep.empty())
+        return 0;
     const std::size_t items = ItemsIn(oob);
 
     struct CCase
