@@ -74,6 +74,12 @@ bool CTypeKeyIndex::Fits(const CCursorList<CTypeEntry>& types) const
 CTypeEntry* CTypeKeyIndex::Find(const CCatalogue& catalogue, std::string_view text, std::uint8_t code)
 {
     const auto& types = catalogue.types;
+    if (types.Count() <= WalkLimit) {
+        for (auto* e = types.First(); e; e = e->next)
+            if (Accepts(code, e->data->classCode) && SameKeyText(e->data->key, text))
+                return e->data.get();
+        return nullptr;
+    }
     if (!catalogue.typeIndex || !catalogue.typeIndex->Fits(types))
         catalogue.typeIndex = std::make_shared<CTypeKeyIndex>(types);
     CTypeEntry* found = catalogue.typeIndex->Lookup(text, code);

@@ -1,7 +1,6 @@
 #pragma once
-// Finds the first type entry, in catalogue order, with a given key text and class code without walking the type
-// list for every OOB line. Short lists have an index too: walking even a sample's few types for every line costs
-// more than a lookup that mostly ends at the last answer.
+// Finds the first type entry, in catalogue order, with a given key text and class code without walking a long
+// type list for every OOB line. Short lists are walked directly; the index is only built for long ones.
 #include "foundation/CursorList.h"
 
 #include <cstdint>
@@ -16,6 +15,9 @@ class CTypeEntry;
 class CTypeKeyIndex
 {
 public:
+    // Lists up to this length are walked.
+    static constexpr std::uint32_t WalkLimit = 24;
+
     explicit CTypeKeyIndex(const CCursorList<CTypeEntry>& types);
 
     // The first type with that key whose class code equals code (any class code when code is 0).
