@@ -825,11 +825,10 @@ void* TakeLargeRegion(std::size_t size)
         ::munmap(raw, aligned - start);
     if (const std::size_t tail = start + mapped - (aligned + size); tail > 0)
         ::munmap(reinterpret_cast<void*>(aligned + size), tail);
-    void* region = reinterpret_cast<void*>(aligned);
-#ifdef MADV_HUGEPAGE
-    ::madvise(region, size, MADV_HUGEPAGE); // advice only: without it the region is used in small pages
-#endif
-    return region;
+    // No large-page advice: where the system compacts memory to honour it, the first touch of a region after a
+    // few idle seconds stalled for whole seconds (system time 3 to 4 times a warm run's), which small pages never
+    // did at a tenth more processor time.
+    return reinterpret_cast<void*>(aligned);
 }
 
 int TakeFileLock(const std::string& path, bool& held, bool* foreign)
