@@ -4,13 +4,16 @@
 // Whole processes with their output thrown away, run in turns with the floor; the best of several runs of each.
 // Targets: check at most 6x the floor (4x the stretch), deploy 7x, each text report 12x, export csv 10x; check's
 // peak memory at most 140 bytes per item. Makes its data in a temporary folder. Run a Release build.
-// With --data DIR it only writes the data (bench.inf, bench.oob) into DIR and keeps it, to compare outputs by.
-// Usage: FloorBench [--quick] [--lines N] [--data DIR]
+// With --idle S, check also runs after S seconds of doing nothing, as on a machine that went cold: its slowest
+// such run at most 1.3x its best warm one. With --data DIR it only writes the data (bench.inf, bench.oob) into
+// DIR and keeps it, to compare outputs by.
+// Usage: FloorBench [--quick] [--lines N] [--idle S] [--data DIR]
 #include "BenchProcess.h"
 #include "OobBenchData.h"
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,11 +48,14 @@ int main(int argc, char* argv[])
     bool quick = false;
     std::size_t lineCount = 1000000;
     std::string keep;
+    unsigned idle = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0)
             quick = true;
         else if (std::strcmp(argv[i], "--lines") == 0 && i + 1 < argc)
             lineCount = std::strtoull(argv[++i], nullptr, 10);
+        else if (std::strcmp(argv[i], "--idle") == 0 && i + 1 < argc)
+            idle = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc)
             keep = argv[++i];
     }
@@ -117,6 +123,17 @@ int main(int argc, char* argv[])
         }
         std::printf("  %-22s %8.1f ms (floor %.1f ms)\n", c.what, run.seconds * 1000, floorRun.seconds * 1000);
         bench::Verdict(c.what, run.seconds / floorRun.seconds, c.target, allMet);
+    }
+    if (idle > 0) {
+        double slowest = 0;
+        for (int r = 0; r < (quick ? 2 : 4); ++r) {
+            sleep(idle);
+            const bench::CRun cold = bench::Run(cases.front().words);
+            slowest = std::max(slowest, cold.seconds);
+            std::printf("  check after %u idle seconds %8.1f ms (processor %.1f ms)\n", idle, cold.seconds * 1000,
+                        cold.processor * 1000);
+        }
+        bench::Verdict("slowest check after idling / best warm", slowest / checkSeconds, 1.3, allMet);
     }
     std::filesystem::remove_all(dir, ec);
     bool stretch = true;
