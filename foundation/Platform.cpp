@@ -344,6 +344,8 @@ void* TakeLargeRegion(std::size_t size)
     return ::VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
 }
 
+void PrepareRegionPart(void*, std::size_t) {}
+
 namespace {
 
 // One byte far beyond any content is locked: Windows' locks keep others from reading the bytes they cover, and the
@@ -826,9 +828,19 @@ void* TakeLargeRegion(std::size_t size)
     if (const std::size_t tail = start + mapped - (aligned + size); tail > 0)
         ::munmap(reinterpret_cast<void*>(aligned + size), tail);
     // No large-page advice: where the system compacts memory to honour it, the first touch of a region after a
-    // few idle seconds stalled for whole seconds (system time 3 to 4 times a warm run's), which small pages never
-    // did at a tenth more processor time.
+    // few idle seconds stalled for whole seconds (system time 3 to 4 times a warm run's); see PrepareRegionPart.
     return reinterpret_cast<void*>(aligned);
+}
+
+void PrepareRegionPart(void* part, std::size_t size)
+{
+    // Advice only: an older system leaves the pages to their faults.
+#ifdef MADV_POPULATE_WRITE
+    ::madvise(part, size, MADV_POPULATE_WRITE);
+#else
+    (void)part;
+    (void)size;
+#endif
 }
 
 int TakeFileLock(const std::string& path, bool& held, bool* foreign)
