@@ -33,6 +33,8 @@ inline CRun Run(const std::vector<std::string>& command)
     for (const std::string& word : command)
         argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
+    // The child would write out what the parent's streams hold yet when it reopens them.
+    std::fflush(nullptr);
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child < 0)

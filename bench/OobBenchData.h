@@ -20,7 +20,9 @@ inline void Verdict(const char* what, double value, double target, bool& allMet)
 
 // keyCount keys in all; the ones the generated lines use are the last eleven. The keys before them share first
 // letters with the real ones but never match a generated line.
-inline std::unique_ptr<CCatalogue> MakeCatalogue(unsigned keyCount)
+// fillerTypes types come before the ones in use, as a real game might list them; a catalogue as small as the
+// sample's has none.
+inline std::unique_ptr<CCatalogue> MakeCatalogue(unsigned keyCount, int fillerTypes = 30)
 {
     auto c = std::make_unique<CCatalogue>();
     c->name = "Benchmark game";
@@ -44,8 +46,7 @@ inline std::unique_ptr<CCatalogue> MakeCatalogue(unsigned keyCount)
     for (std::uint8_t code = 1; code <= 11; ++code)
         AddClass(*c, code, 3, 0.25, code == 4 ? 100 : 2, code == 4 || code == 5 ? 1 : 10);
 
-    // Types a real game might list before the ones in use.
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < fillerTypes; ++i) {
         std::string key = std::to_string(i);
         key.insert(key.begin(), 'F');
         AddWeapon(*AddType(*c, 1, key, 0.1, 5), "MK", 0);
@@ -96,8 +97,12 @@ private:
     std::string buffer;
 };
 
+// Short names (most under 16 characters), or names as the sample and real files have them: longer than 15
+// characters, past what a string holds without the general allocator, each with a suffix of its own.
+enum class NameStyle { Short, SampleLike };
+
 // Writes about `lineCount` lines (whole armies, at least one) and returns how many it wrote.
-inline std::size_t WriteOobFile(const std::string& path, std::size_t lineCount)
+inline std::size_t WriteOobFile(const std::string& path, std::size_t lineCount, NameStyle style = NameStyle::Short)
 {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f)
@@ -106,41 +111,49 @@ inline std::size_t WriteOobFile(const std::string& path, std::size_t lineCount)
     w.Line(0, "7");
     unsigned n = 0;
     auto num = [&n] { return std::to_string(++n); };
-    const char* regiments[] = {"Foot", "Fusiliers of the Line", "Rifles", "Grenadier Guards", "Militia"};
+    const bool sample = style == NameStyle::SampleLike;
+    // The name's stem in the style asked for.
+    auto stem = [sample](const char* shortStem, const char* sampleStem) {
+        return std::string(sample ? sampleStem : shortStem);
+    };
+    const char* shortRegiments[] = {"Foot", "Fusiliers of the Line", "Rifles", "Grenadier Guards", "Militia"};
+    const char* sampleRegiments[] = {"Foot of Aldmark", "Fusiliers of the Line", "Rifles of Thessary",
+                                     "County Militia"};
+    const char* const* regiments = sample ? sampleRegiments : shortRegiments;
     for (int army = 1; w.lines < lineCount; ++army) {
         w.Line(0, "A Army of the Province " + std::to_string(army));
         w.Line(1, "Begin");
-        w.Line(1, "L 4 5 0 Marshal Number " + num());
+        w.Line(1, "L 4 5 0 " + stem("Marshal Number ", "Marshal Oren Vask ") + num());
         for (int corps = 1; corps <= 4 && w.lines < lineCount; ++corps) {
-            w.Line(1, "C Corps " + num());
+            w.Line(1, "C " + stem("Corps ", "Corps of the Border ") + num());
             w.Line(2, "Begin");
-            w.Line(2, "L 3 4 0 General " + num());
+            w.Line(2, "L 3 4 0 " + stem("General ", "General Ilse Marrow ") + num());
             for (int div = 1; div <= 4; ++div) {
-                w.Line(2, "D Division " + num());
+                w.Line(2, "D " + stem("Division ", "Division of the March ") + num());
                 w.Line(3, "Begin");
-                w.Line(3, "L 2 3 0 Brigadier Holt " + num());
+                w.Line(3, "L 2 3 0 " + stem("Brigadier Holt ", "Brigadier Pell Anhorn ") + num());
                 for (int bde = 1; bde <= 8; ++bde) {
-                    w.Line(3, "B Brigade " + num());
+                    w.Line(3, "B " + stem("Brigade ", "Red Brigade of Aldmark ") + num());
                     w.Line(4, "Begin");
-                    w.Line(4, "L 1 3 0 Colonel " + num());
+                    w.Line(4, "L 1 3 0 " + stem("Colonel ", "Colonel Tam Reddick ") + num());
                     for (int u = 0; u < 6; ++u) {
                         const std::string id = num();
                         w.Line(4, "U 10 " + std::to_string(u % 5) + " LI " + (u % 2 ? "RF " : "MK ") + id +
                                       " 0 1 " + id + " " + regiments[u % 5]);
                     }
-                    w.Line(4, "U 8 3 DR CB 1 0 2 Dragoons " + num());
-                    w.Line(4, "U 4 3 FA 6P 2 0 1 Battery " + num());
-                    w.Line(4, "S 5 0 Brigade train " + num());
+                    w.Line(4, "U 8 3 DR CB 1 0 2 " + stem("Dragoons ", "Blue Dragoons Regiment ") + num());
+                    w.Line(4, "U 4 3 FA 6P 2 0 1 " + stem("Battery ", "Red Battery of Foot ") + num());
+                    w.Line(4, "S 5 0 " + stem("Brigade train ", "Grey brigade train ") + num());
                     w.Line(4, "End");
                 }
                 w.Line(3, "End");
             }
-            w.Line(2, "H R 4 0 Hill chief " + num());
+            w.Line(2, "H R 4 0 " + stem("Hill chief ", "Hill chief of Varnet ") + num());
             w.Line(2, "End");
         }
-        w.Line(1, "X 10 0 Depot " + num());
-        w.Line(1, "V 4 3 CN 0 1 Frigate " + num());
-        w.Line(1, "G 3 4 HW 0 Gunboat " + num());
+        w.Line(1, "X 10 0 " + stem("Depot ", "Aldmark Supply Depot ") + num());
+        w.Line(1, "V 4 3 CN 0 1 " + stem("Frigate ", "Frigate Swift of Aldmark ") + num());
+        w.Line(1, "G 3 4 HW 0 " + stem("Gunboat ", "Gunboat Heron of Varnet ") + num());
         w.Line(1, "End");
     }
     w.Flush();

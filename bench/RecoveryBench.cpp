@@ -1,6 +1,7 @@
 // The recovery copy of a 1,000,000-line order of battle: the longest pause it adds to the window's thread after an
 // edit (target: 50 ms at most), against making the whole text at once there, and the time its own thread then
-// takes to write it. Run a Release build. Usage: RecoveryBench [--quick]
+// takes to write it; the first copy after the open is shown apart. Run a Release build.
+// Usage: RecoveryBench [--quick] [--lines N]
 #include "OobBenchData.h"
 
 #include "model/OobTree.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -68,12 +70,19 @@ CCopyTimes CopyAfterEdit(CSession& session, CRecoveryCopy& copy)
 
 int main(int argc, char** argv)
 {
-    const bool quick = argc == 2 && std::strcmp(argv[1], "--quick") == 0;
+    bool quick = false;
+    std::size_t lineCount = 1000000;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0)
+            quick = true;
+        else if (std::strcmp(argv[i], "--lines") == 0 && i + 1 < argc)
+            lineCount = std::strtoull(argv[++i], nullptr, 10);
+    }
     const std::string folder = std::filesystem::temp_directory_path().string() + "/brondel-recovery-bench/";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder + "DATA");
     const std::string oobPath = folder + "DATA/big.oob";
-    const std::size_t lines = bench::WriteOobFile(oobPath, quick ? 300000 : 1000000);
+    const std::size_t lines = bench::WriteOobFile(oobPath, quick ? std::min<std::size_t>(lineCount, 300000) : lineCount);
 
     CSilentPrompts prompts;
     CSession session(folder, prompts);
@@ -93,8 +102,9 @@ int main(int argc, char** argv)
         return text.size();
     }();
 
-    // The first copy also starts the writing thread and finds no earlier size to reserve.
+    // The first copy also starts the writing thread and has no earlier copy to take its size from.
     CCopyTimes sliced = CopyAfterEdit(session, copy);
+    const double firstLongest = sliced.longest;
     for (int run = 0; run < 4; ++run) {
         const CCopyTimes t = CopyAfterEdit(session, copy);
         sliced.longest = std::max(sliced.longest, t.longest);
@@ -114,6 +124,7 @@ int main(int argc, char** argv)
                 static_cast<double>(copySize) / 1e6);
     std::printf("  %-44s %8.1f ms\n", "whole text at once on the window's thread", atOnce * 1e3);
     std::printf("  %-44s %8d\n", "slices per copy", sliced.slices);
+    std::printf("  %-44s %8.1f ms\n", "longest pause of the first copy after the open", firstLongest * 1e3);
     std::printf("  %-44s %8.1f ms\n", "all slices of one copy together", sliced.window * 1e3);
     std::printf("  %-44s %8.1f ms\n", "writing thread, after the last slice", sliced.written * 1e3);
     bool allMet = true;

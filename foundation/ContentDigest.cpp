@@ -54,8 +54,16 @@ void CContentDigest::Add(std::string_view bytes)
         Mix(held);
         heldCount = 0;
     }
-    for (; left >= Stripe; p += Stripe, left -= Stripe)
-        Mix(p);
+    // The lanes in locals: bytes read through a char pointer could alias them, and kept in the object they went
+    // to memory and back for every stripe.
+    std::uint64_t a = lanes[0], b = lanes[1], c = lanes[2], d = lanes[3];
+    for (; left >= Stripe; p += Stripe, left -= Stripe) {
+        a = Round(a, Word(p));
+        b = Round(b, Word(p + 8));
+        c = Round(c, Word(p + 16));
+        d = Round(d, Word(p + 24));
+    }
+    lanes[0] = a, lanes[1] = b, lanes[2] = c, lanes[3] = d;
     std::memcpy(held, p, left);
     heldCount = left;
 }

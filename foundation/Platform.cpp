@@ -344,6 +344,8 @@ void* TakeLargeRegion(std::size_t size)
     return ::VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
 }
 
+void PrepareRegionPart(void*, std::size_t) {}
+
 namespace {
 
 // One byte far beyond any content is locked: Windows' locks keep others from reading the bytes they cover, and the
@@ -825,11 +827,20 @@ void* TakeLargeRegion(std::size_t size)
         ::munmap(raw, aligned - start);
     if (const std::size_t tail = start + mapped - (aligned + size); tail > 0)
         ::munmap(reinterpret_cast<void*>(aligned + size), tail);
-    void* region = reinterpret_cast<void*>(aligned);
-#ifdef MADV_HUGEPAGE
-    ::madvise(region, size, MADV_HUGEPAGE); // advice only: without it the region is used in small pages
+    // No large-page advice: where the system compacts memory to honour it, the first touch of a region after a
+    // few idle seconds stalled for whole seconds (system time 3 to 4 times a warm run's); see PrepareRegionPart.
+    return reinterpret_cast<void*>(aligned);
+}
+
+void PrepareRegionPart(void* part, std::size_t size)
+{
+    // Advice only: an older system leaves the pages to their faults.
+#ifdef MADV_POPULATE_WRITE
+    ::madvise(part, size, MADV_POPULATE_WRITE);
+#else
+    (void)part;
+    (void)size;
 #endif
-    return region;
 }
 
 int TakeFileLock(const std::string& path, bool& held, bool* foreign)

@@ -104,9 +104,12 @@ bool RemoveFile(const std::string& path);
 // The names of the regular files in folder (ending in a separator); none when it cannot be read.
 std::vector<std::string> FileNamesIn(const std::string& folder);
 
-// A zeroed region of memory for the rest of the process's life, at least size bytes, aligned for any object; the
-// system is asked to back it with large pages where it can (fewer page faults on first touch). None on failure.
+// A zeroed region of memory for the rest of the process's life, at least size bytes, aligned for any object and to
+// the system's large pages. None on failure.
 void* TakeLargeRegion(std::size_t size);
+// Makes the pages of a part of a region (at a page boundary, a whole number of pages) in one call rather than a
+// fault each: about what large pages saved, without their stalls when memory must be compacted for them.
+void PrepareRegionPart(void* part, std::size_t size);
 // The size of the system's large pages the regions are aligned to (a multiple of every smaller page).
 constexpr std::size_t LargeRegionAlignment = std::size_t(2) << 20;
 

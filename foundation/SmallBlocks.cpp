@@ -24,6 +24,8 @@ namespace {
 // Larger objects are rare enough for the general allocator.
 constexpr std::size_t LargestSmall = 256;
 constexpr std::size_t RegionSize = LargeRegionAlignment * 2;
+// Pages are made a part of a region at a time, ahead of use: a small tree holds no more than one part unused.
+constexpr std::size_t PreparedPart = RegionSize / 4;
 
 struct CFreeBlock
 {
@@ -59,6 +61,7 @@ struct CSmallBlocks
     CFreeLists free;
     char* next = nullptr;
     char* end = nullptr;
+    char* prepared = nullptr; // the region's pages are made up to here
 };
 
 thread_local CSmallBlocks blocks;
@@ -111,9 +114,14 @@ void* TakeSmallBlock(std::size_t size, SmallBlockUse use)
             throw std::bad_alloc();
         b.next = region;
         b.end = region + RegionSize;
+        b.prepared = region;
     }
     void* taken = b.next;
     b.next += rounded;
+    if (b.next > b.prepared) {
+        PrepareRegionPart(b.prepared, PreparedPart);
+        b.prepared += PreparedPart;
+    }
     return taken;
 }
 

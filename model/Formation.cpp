@@ -81,21 +81,14 @@ double TotalShare(const CItem& item, TotalCategory category, TotalMode mode)
 
 void TotalShares(const CItem& item, TotalMode mode, std::array<double, TotalCategories>& shares)
 {
-    // The item's own figure is the same for every category it counts in, so it is asked for once.
+    // The item's own figure is the same for every category it counts in, so it is asked for once; the categories
+    // are written out rather than asked one by one, as this runs for every item of a summary.
+    static_assert(TotalCategories == 6);
     const int code = item.ClassCode();
-    double figure = 0;
-    bool known = false;
-    for (std::size_t c = 0; c < shares.size(); ++c) {
-        const auto category = static_cast<TotalCategory>(c);
-        if (!Counts(code, category)) {
-            shares[c] = 0;
-        } else if (mode == Headcount && category == Leaders) {
-            shares[c] = 1;
-        } else {
-            if (!known)
-                figure = TotalShare(item, AllItems, mode);
-            known = true;
-            shares[c] = figure;
-        }
-    }
+    const double figure = TotalShare(item, AllItems, mode);
+    shares[AllItems] = figure;
+    for (const TotalCategory c : {Infantry, Cavalry, Artillery})
+        shares[c] = code == c ? figure : 0;
+    shares[Supplies] = code == 6 ? figure : 0;
+    shares[Leaders] = code == 4 || code == 5 ? (mode == Headcount ? 1 : figure) : 0;
 }

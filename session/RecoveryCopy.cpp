@@ -154,8 +154,6 @@ void CRecoveryCopy::StartSnapshot(const CSession& session, std::string path)
     snapshot = std::make_unique<CSnapshot>(session.Tree(), std::move(path));
     snapshot->revision = session.Revision();
     snapshot->changes = changes;
-    // One allocation for the whole text: growing it would copy what was made so far, inside one slice.
-    snapshot->text.reserve(lastSize + lastSize / 8 + 4096);
     const CWorkspace& w = *session.Workspace();
     CRecoveryFile header;
     header.workspacePath = w.name;
@@ -163,11 +161,16 @@ void CRecoveryCopy::StartSnapshot(const CSession& session, std::string path)
     header.targetPath = w.TargetFile;
     header.time = RecoveryTimeText(static_cast<long long>(std::time(nullptr)));
     header.editor = editor;
-    if (const CFileIdentity* base = session.KnownFiles.Find(w.OobFile))
+    const CFileIdentity* base = session.KnownFiles.Find(w.OobFile);
+    if (base)
         header.base = *base;
     header.skippedLines = session.SkippedLines();
     header.skippedFrom = session.SkippedLines() > 0 ? session.SkippedFrom() : std::string();
+    // One allocation for the whole text: growing it would copy what was made so far, inside one slice. The first
+    // copy after an open goes by the size of the file the tree was read from.
+    const std::size_t expected = lastSize > 0 ? lastSize : base ? base->size : 0;
     snapshot->text = RecoveryHeader(header);
+    snapshot->text.reserve(snapshot->text.size() + expected + expected / 8 + 4096);
     session.Oob()->AppendHeader(snapshot->text);
 }
 

@@ -4,6 +4,8 @@
 #include "model/Item.h"
 #include "model/OobTree.h"
 
+#include <algorithm>
+
 CFindItemDlg::CFindItemDlg(const COobTree& t) : tree(t) {}
 
 namespace {
@@ -14,6 +16,29 @@ void FoldCase(std::string& text)
     for (char& c : text)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
+}
+
+char Folded(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether the label as it shows holds wanted (already folded unless matchCase). Labels of plain ASCII show as
+// they are, so they are compared in place: a copy per node was half of a search's time.
+bool Shows(const std::string& label, const std::string& wanted, bool matchCase, std::string& scratch)
+{
+    const bool ascii =
+        std::none_of(label.begin(), label.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (ascii) {
+        if (matchCase || wanted.empty())
+            return label.find(wanted) != std::string::npos;
+        return std::search(label.begin(), label.end(), wanted.begin(), wanted.end(),
+                           [](char a, char b) { return Folded(a) == b; }) != label.end();
+    }
+    scratch = DisplayText(label);
+    if (!matchCase)
+        FoldCase(scratch);
+    return scratch.find(wanted) != std::string::npos;
 }
 
 } // namespace
@@ -57,10 +82,7 @@ void CFindItemDlg::OnSearch()
     std::string shown;
     // An empty tree has no first node to start from: nothing is listed.
     WalkSubtree(tree.Root(), [&](const COobNode* node, int) {
-        shown = DisplayText(node->Label());
-        if (!MatchCase)
-            FoldCase(shown);
-        if (shown.find(wanted) != std::string::npos)
+        if (Shows(node->Label(), wanted, MatchCase, shown))
             Rows.push_back({node->Label(), node->Item() ? node->Item()->TypeIcon() : 0, node});
     });
     searched = true;

@@ -41,6 +41,17 @@ TEST(ContentDigest, TheSameBytesInAnyBlocksAndNoOtherBytes)
     EXPECT_NE(DigestOf(std::string(32, '\0'), 32), DigestOf(std::string(64, '\0'), 32));
 }
 
+// Digests are kept beside the files they describe (in recovery copies among others): a file's bytes must give the
+// same digest in every build, so a faster way of taking it cannot change its value.
+TEST(ContentDigest, KeepsItsValueForKnownBytes)
+{
+    std::string bytes;
+    for (int i = 0; i < 100; ++i)
+        bytes += "\tU 10 3 LI MK " + std::to_string(i) + " 0 1 Foot\n";
+    EXPECT_EQ(DigestOf(bytes, 4096), 17084886936522845351ull);
+    EXPECT_EQ(DigestOf("7\n", 1), 15758903241324224740ull);
+}
+
 // A read to the end and a save each leave the digest of what the file held, found by the file's state only.
 TEST(ContentDigest, ReadsAndSavesRememberWhatTheFileHeld)
 {
