@@ -13,6 +13,37 @@ bash scripts/install-deps.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+
+# Every program the run starts (compilers, tests, the browser, Qt, Wine) gets a home, XDG folders and a temporary
+# folder of the run's own, so that the run writes nothing into the user's home or the shared temporary folder; at
+# the end the run fails when its temporary folder, or the user's, holds anything new.
+scratch=$root/build/test-scratch
+user_home=$HOME
+user_tmp=${TMPDIR:-/tmp}
+rm -rf "$scratch"
+mkdir -p "$scratch"/{home,tmp,config,cache,data,state,runtime}
+chmod 700 "$scratch/runtime"
+user_files() {
+  find "$user_home" -maxdepth 3 \( -path "$root" -o -path "$root/*" \) -prune -o -print 2>/dev/null | sort
+  find "$user_tmp" -mindepth 1 -maxdepth 1 -name 'brondel*' -print 2>/dev/null | sort
+}
+user_files >"$scratch/user-files-before"
+export HOME=$scratch/home TMPDIR=$scratch/tmp TMP=$scratch/tmp TEMP=$scratch/tmp \
+  XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache XDG_DATA_HOME=$scratch/data \
+  XDG_STATE_HOME=$scratch/state XDG_RUNTIME_DIR=$scratch/runtime
+check_left_behind() {
+  local status=0 new
+  new=$(user_files | comm -13 "$scratch/user-files-before" - || true)
+  if [ -n "$new" ]; then
+    echo "== the run wrote into the user's home or temporary folder =="; echo "$new"; status=1
+  fi
+  new=$(find "$scratch/tmp" -mindepth 1 -maxdepth 1 -print)
+  if [ -n "$new" ]; then
+    echo "== the tests left files in their temporary folder =="; echo "$new"; status=1
+  fi
+  [ $status = 0 ] && rm -rf "$scratch"
+  return $status
+}
 asan_options=detect_leaks=1:halt_on_error=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1
 ubsan_options=print_stacktrace=1:halt_on_error=1
 
@@ -51,3 +82,5 @@ run_sanitized_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DE
 
 echo "== Windows build of brondel-cli and the toolkit-free suites, under Wine =="
 bash scripts/windows.sh build/release
+
+check_left_behind
