@@ -38,7 +38,7 @@ int Run(int argc, char** argv)
         return CliExit::Ok;
     }
     if (args.command == CCliArguments::Command::Version) {
-        std::printf("brondel-cli (%s)\n", ProgramVersionText);
+        std::printf("brondel-cli (%s)\n%s", ProgramVersionText, ProgramLicenceText);
         return CliExit::Ok;
     }
     if (!error.empty()) {
