@@ -23,8 +23,10 @@ phase() {
   "$@"
   phase_times+=("$name $((SECONDS - start)) s")
 }
+scratch=
 summary() {
   local status=$?
+  [ -z "$scratch" ] || rm -rf "$scratch"
   if [ ${#skipped[@]} -gt 0 ]; then
     echo "== skipped (tests that cannot prove their point here, for example as root) =="
     printf '%s\n' "${skipped[@]}"
@@ -44,7 +46,7 @@ export QT_QPA_PLATFORM=offscreen
 # Every program the run starts (compilers, tests, the browser, Qt, Wine) gets a home, XDG folders and a temporary
 # folder of the run's own, so that the run writes nothing into the user's home or the shared temporary folder; at
 # the end the run fails when its temporary folder, or the user's, holds anything new. It lies in the temporary
-# folder, as paths of sockets (the browser's) must be short.
+# folder, as paths of sockets (the browser's) must be short, and goes when the run ends.
 user_home=$HOME
 user_tmp=${TMPDIR:-/tmp}
 scratch=$(mktemp -d "$user_tmp/brondel-run.XXXXXX")
@@ -54,7 +56,8 @@ chmod 755 "$scratch"
 chmod 700 "$scratch/runtime"
 user_files() {
   find "$user_home" -maxdepth 3 \( -path "$root" -o -path "$root/*" -o -path "$scratch" \) -prune -o -print 2>/dev/null | sort
-  find "$user_tmp" -mindepth 1 -maxdepth 1 -name 'brondel*' ! -path "$scratch" -print 2>/dev/null | sort
+  # Other runs' scratch folders (brondel-run.*) go when those runs end.
+  find "$user_tmp" -mindepth 1 -maxdepth 1 -name 'brondel*' ! -name 'brondel-run.*' -print 2>/dev/null | sort
 }
 user_files >"$scratch/user-files-before"
 export HOME=$scratch/home TMPDIR=$scratch/tmp TMP=$scratch/tmp TEMP=$scratch/tmp \
@@ -70,7 +73,6 @@ check_left_behind() {
   if [ -n "$new" ]; then
     echo "== the tests left files in their temporary folder =="; echo "$new"; status=1
   fi
-  [ $status = 0 ] && rm -rf "$scratch"
   return $status
 }
 
