@@ -119,6 +119,9 @@ phase sanitize run_sanitized_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCMA
   -DBRONDEL_SANITIZE=ON -DBRONDEL_WITH_BENCH=OFF
 
 echo "== Windows build of brondel-cli and the toolkit-free suites, under Wine =="
-phase windows bash scripts/windows.sh build/release
+# Wine leaves its server's socket folder in the temporary folder after the server ends: it gets one apart.
+mkdir -p "$scratch/wine-tmp"
+phase windows env TMPDIR="$scratch/wine-tmp" TMP="$scratch/wine-tmp" TEMP="$scratch/wine-tmp" \
+  bash scripts/windows.sh build/release
 
 check_left_behind
