@@ -123,6 +123,37 @@ const char* CliUsageText()
     return text.c_str();
 }
 
+std::string CliUsageErrorText(const std::string& command)
+{
+    // The synopsis is the help's first paragraph: a line per command starting "  brondel-cli <command> ", and the
+    // lines that go on with it, indented further.
+    const std::string help = CliUsageText();
+    const std::string synopsis = help.substr(0, help.find("\n\n") + 1);
+    const std::string start = "  brondel-cli " + command + " ";
+    std::string lines;
+    bool inCommand = false;
+    std::size_t at = synopsis.find('\n') + 1; // after "Usage:"
+    while (at < synopsis.size()) {
+        const std::size_t end = synopsis.find('\n', at) + 1;
+        const std::string line = synopsis.substr(at, end - at);
+        if (line.rfind("  brondel-cli ", 0) == 0)
+            inCommand = command.empty() || line.rfind(start, 0) == 0;
+        if (inCommand)
+            lines += line;
+        at = end;
+    }
+    if (lines.empty() || command.empty())
+        lines = synopsis.substr(synopsis.find('\n') + 1);
+    // "Usage: " takes the place of the two spaces before the first line; the lines after keep their alignment.
+    std::string text = "Usage: ";
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        text += lines[i];
+        if (lines[i] == '\n' && i + 1 < lines.size())
+            text += "     ";
+    }
+    return text + "Try 'brondel-cli --help' for more information.\n";
+}
+
 namespace
 {
 // The command and its words after the options were taken out; the choices of getdata's options are checked here,

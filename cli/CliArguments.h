@@ -37,6 +37,10 @@ std::string ParseCliArguments(const std::vector<std::string>& argv, CCliArgument
 
 const char* CliUsageText();
 
+// What a usage error prints after its message: the usage lines of the command named (of every command when command
+// names none) and where the whole help is.
+std::string CliUsageErrorText(const std::string& command);
+
 // The commands of the command line, each with the word that names it.
 struct CCliCommandName
 {

@@ -27,6 +27,16 @@ int CheckOutputs(int status)
     return status;
 }
 
+// The command a wrong command line was meant for: its first word that names one; empty when none does.
+std::string UsageCommand(const std::vector<std::string>& words)
+{
+    for (const std::string& word : words)
+        for (const CCliCommandName& command : CliCommands())
+            if (word == command.name)
+                return word;
+    return {};
+}
+
 int Run(int argc, char** argv)
 {
     UseBinaryStandardOutput();
@@ -38,11 +48,12 @@ int Run(int argc, char** argv)
         return CliExit::Ok;
     }
     if (args.command == CCliArguments::Command::Version) {
-        std::printf("brondel-cli (%s)\n", ProgramVersionText);
+        std::printf("brondel-cli (%s)\n%s", ProgramVersionText, ProgramLicenceText);
         return CliExit::Ok;
     }
     if (!error.empty()) {
-        std::fprintf(stderr, "brondel-cli: %s\n\n%s", EscapeControls(error).c_str(), CliUsageText());
+        std::fprintf(stderr, "brondel-cli: %s\n%s", EscapeControls(error).c_str(),
+                     CliUsageErrorText(UsageCommand(words)).c_str());
         return CliExit::Usage;
     }
     try {

@@ -32,7 +32,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -281,13 +280,10 @@ void ReadsBackTheSame(CSession& session, const char* state)
     }
 }
 
-// A file of the temporary folder, unique to this process; each input removes it once read.
+// A file of this process's scratch folder; each input removes it once read.
 const std::string& OobPath()
 {
-    static const std::string path = [] {
-        const char* folder = std::getenv("TMPDIR");
-        return std::string(folder ? folder : "/tmp") + "/brondel-fuzz-edit-" + std::to_string(::getpid()) + ".oob";
-    }();
+    static const std::string path = ScratchFile("edit.oob");
     return path;
 }
 

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -25,13 +24,10 @@ std::string Text(COrderOfBattle& oob, const COobTree& tree)
     return out;
 }
 
-// A file of the temporary folder, unique to this process; each input removes it once read.
+// A file of this process's scratch folder; each input removes it once read.
 const std::string& DataPath()
 {
-    static const std::string path = [] {
-        const char* folder = std::getenv("TMPDIR");
-        return std::string(folder ? folder : "/tmp") + "/brondel-fuzz-" + std::to_string(::getpid()) + ".scn";
-    }();
+    static const std::string path = ScratchFile("game.scn");
     return path;
 }
 

@@ -5,8 +5,38 @@
 #include "model/OobTree.h"
 #include "model/OrderOfBattle.h"
 
+#include "foundation/Platform.h"
+
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <system_error>
+
+namespace {
+
+struct CScratchFolder
+{
+    CScratchFolder()
+        : path(std::filesystem::temp_directory_path() / ("brondel-fuzz-" + std::to_string(CurrentProcessId())))
+    {
+        std::error_code ec;
+        std::filesystem::create_directories(path, ec);
+    }
+    ~CScratchFolder()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
+
+} // namespace
+
+std::string ScratchFile(const std::string& name)
+{
+    static const CScratchFolder folder;
+    return (folder.path / name).string();
+}
 
 std::string SamplesFolder()
 {

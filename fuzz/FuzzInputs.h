@@ -12,6 +12,10 @@ class CRecord;
 class COobTree;
 class CTypeEntry;
 
+// A file named name in a folder of the temporary folder that is this process's own; the folder goes, with what
+// is in it, when the run ends.
+std::string ScratchFile(const std::string& name);
+
 // Loads the sample target file once; an empty catalogue when it cannot be read.
 const CCatalogue& SampleCatalogue();
 std::string SamplesFolder();

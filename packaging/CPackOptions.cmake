@@ -1,5 +1,6 @@
 # Read by CPack for each generator. The .tar.gz is the portable folder (the full install); the Debian package is
-# the system layout (the install component "system") under /usr.
+# the system layout (the install component "system") under /usr. The programs of both are stripped.
+set(CPACK_STRIP_FILES ON)
 if(CPACK_GENERATOR STREQUAL "DEB")
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_SET_DESTDIR OFF)
@@ -24,7 +25,6 @@ reports and brings a played game's strengths back.
 The package holds the Qt 6 editor, the command-line companion brondel-cli and
 the sample game \"The Varnet Wars\", which the editor copies into the user's
 data folder at its first start.")
-  set(CPACK_STRIP_FILES ON)
   # The shared-library dependencies (the Qt 6 runtime among them) are computed by dpkg-shlibdeps.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)

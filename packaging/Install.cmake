@@ -28,6 +28,7 @@ install(CODE "execute_process(COMMAND \"${CMAKE_COMMAND}\" \"-DSAMPLES=${CMAKE_S
                               -P \"${CMAKE_SOURCE_DIR}/scripts/stage-data.cmake\" COMMAND_ERROR_IS_FATAL ANY)")
 install(FILES resources/brondel.png resources/brondel.desktop DESTINATION .)
 install(FILES resources/README.installed DESTINATION . RENAME README)
+install(FILES COPYING DESTINATION .)
 foreach(page IN LISTS brondel_man_pages)
   install(FILES man/${page}.1 DESTINATION man/man1)
 endforeach()
@@ -84,11 +85,13 @@ if(WIN32)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${zip_folder}/samples
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:brondel-cli> ${zip_folder}/
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/README-windows.txt ${zip_folder}/README.txt
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/COPYING ${zip_folder}/COPYING.txt
     COMMAND ${CMAKE_COMMAND} -E copy ${zip_samples} ${zip_folder}/samples/
     ${zip_editor_commands}
     COMMAND ${CMAKE_COMMAND} -E chdir ${zip_folder} ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip
-            brondel-cli.exe README.txt samples ${zip_editor_files}
-    DEPENDS brondel-cli ${CMAKE_SOURCE_DIR}/packaging/README-windows.txt ${zip_samples} ${zip_editor_files_built}
+            brondel-cli.exe README.txt COPYING.txt samples ${zip_editor_files}
+    DEPENDS brondel-cli ${CMAKE_SOURCE_DIR}/packaging/README-windows.txt ${CMAKE_SOURCE_DIR}/COPYING ${zip_samples}
+            ${zip_editor_files_built}
     VERBATIM)
   add_custom_target(brondel-cli-zip ALL DEPENDS ${zip})
 endif()

@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     // Answered before Qt starts, so they work without a display.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("brondel (%s)\n", ProgramVersionText);
+            std::printf("brondel (%s)\n%s", ProgramVersionText, ProgramLicenceText);
             return 0;
         }
         if (std::strcmp(argv[i], "--help") == 0) {

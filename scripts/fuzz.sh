@@ -4,7 +4,7 @@
 # its regression inputs, then prints the runs, the coverage (libFuzzer's edges) and the crashes (crash, leak,
 # timeout and out-of-memory reports) per target.
 #   scripts/fuzz.sh [-t SECONDS] [-j JOBS] [-l MAX_LEN] [TARGET...]
-#   TARGET: Catalogue CatalogueAndOob Oob Templates Workspace Recent GameData Spreadsheet Edit (all by default)
+#   TARGET: the name of a fuzz/Fuzz<TARGET>.cpp (Catalogue, Oob, Spreadsheet, ...); every one of them by default
 # A target may be given as NAME:SECONDS to run it for its own time. A reproducer found goes to
 # build/fuzz/artifacts/TARGET/; minimised (-minimize_crash=1), it belongs in tests/fixtures/fuzz-regressions/.
 set -euo pipefail
@@ -24,7 +24,13 @@ while getopts "t:j:l:" opt; do
 done
 shift $((OPTIND - 1))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(Catalogue CatalogueAndOob Oob Templates Workspace Recent GameData Spreadsheet Edit)
+if [ ${#targets[@]} -eq 0 ]; then
+  for source in fuzz/Fuzz*.cpp; do
+    name=$(basename "$source" .cpp)
+    name=${name#Fuzz}
+    [ "$name" = Inputs ] || targets+=("$name")
+  done
+fi
 
 bash scripts/install-deps.sh clang libclang-rt-14-dev   # clang 14 with libFuzzer and the sanitizer runtimes
 

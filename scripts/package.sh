@@ -18,6 +18,9 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out"
 rm -rf "$out/_CPack_Packages"
 deb=$(ls "$out"/brondel_*_amd64.deb)
 echo "Package: $deb"
-# lintian's notes on running as root are not about the package.
-lintian --tag-display-limit 0 "$deb" 2> >(grep -v "root privileges" >&2)
+# lintian's notes on running as root are not about the package. It leaves a cache file in its temporary folder,
+# so it gets one of its own.
+lintian_tmp=$(mktemp -d)
+TMPDIR=$lintian_tmp lintian --tag-display-limit 0 "$deb" 2> >(grep -v "root privileges" >&2)
+rm -rf "$lintian_tmp"
 echo "lintian: no errors"

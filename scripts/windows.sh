@@ -23,8 +23,9 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/packaging/mingw-w64.
 cmake --build "$dir" -j "$(nproc)" --target brondel-cli brondel core_tests app_tests cli_tests win32_tests \
   brondel-cli-zip
 
-# A Wine of this build's own, headless and quiet; its server is ended when the script ends.
-export WINEPREFIX=$dir/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+# A Wine of this build's own, headless and quiet, that makes no menu entries in the home; its server is ended
+# when the script ends.
+export WINEPREFIX=$dir/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=" WINEARCH=win64
 unset DISPLAY WAYLAND_DISPLAY
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 [ -x "$wine" ] || wine=/usr/lib/wine/wine64

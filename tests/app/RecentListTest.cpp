@@ -1,11 +1,11 @@
 #include "foundation/LineReader.h"
 #include "shell/RecentList.h"
+#include "tests/support/TempPath.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -89,15 +89,14 @@ TEST(RecentList, ReadingStopsAtTerminatorOrEndOfFile)
 
 TEST(RecentList, SaveAndLoadFiles)
 {
-    char name[] = "/tmp/brondel-recent-XXXXXX";
-    close(mkstemp(name));
+    CTempPath file("recent.inf");
+    const std::string& name = file.path;
     CRecentList list = Make({"A", "B"});
     ASSERT_TRUE(list.SaveFile(name));
     CRecentList back;
     EXPECT_EQ(back.LoadFile(name), 0);
     EXPECT_EQ(Titles(back), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(back.EntryAt(1)->Path, "/w/B.txt");
-    std::remove(name);
     CRecentList missing;
     EXPECT_EQ(missing.LoadFile("/nonexistent/brondel/recent.inf"), 1);
     EXPECT_EQ(missing.Entries.Count(), 0u);

@@ -1,5 +1,6 @@
 #include "foundation/LineReader.h"
 #include "session/Workspace.h"
+#include "tests/support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <functional>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -86,8 +86,8 @@ TEST(Workspace, ShortFileReadsMissingLinesAsEmptyValues)
 
 TEST(Workspace, SaveAndLoadFiles)
 {
-    char name[] = "/tmp/brondel-workspace-XXXXXX";
-    close(mkstemp(name));
+    CTempPath file("workspace.txt");
+    const std::string& name = file.path;
     CWorkspace w;
     w.Title = "Saved";
     ASSERT_TRUE(w.SaveFile(name));
@@ -95,7 +95,6 @@ TEST(Workspace, SaveAndLoadFiles)
     CWorkspace back;
     ASSERT_TRUE(back.LoadFile(name));
     EXPECT_EQ(back.Title, "Saved");
-    std::remove(name);
 
     CWorkspace missing;
     missing.Title = "kept";

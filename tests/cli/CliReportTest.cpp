@@ -169,7 +169,10 @@ TEST(CliReport, VersionNamesTheProgramsVersion)
 {
     CCliResult r = RunCli({"--version"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "brondel-cli (Brondel Version 4.2.C (rev. 3))\n");
+    EXPECT_EQ(r.out, "brondel-cli (Brondel Version 4.2.C (rev. 3))\n"
+                     "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                     "This is free software: you are free to change and redistribute it.\n"
+                     "There is NO WARRANTY, to the extent permitted by law.\n");
     EXPECT_NE(RunCli({"--help"}).out.find("--version"), std::string::npos);
 }
 

@@ -56,7 +56,8 @@ protected:
         if (browser.empty())
             GTEST_SKIP() << "no headless browser installed (scripts/install-deps.sh installs Debian's chromium); "
                             "the reports were not loaded in a browser";
-        folder = ::testing::TempDir() + "brondel-browser-" + std::to_string(::getpid());
+        // The test's own folder; a short path, since the browser's profile holds a socket.
+        folder = ::testing::TempDir() + "browser";
         std::filesystem::create_directories(folder);
         std::filesystem::copy_file(std::string(BRONDEL_FIXTURES) + "/browser/probe.html", folder + "/probe.html",
                                    std::filesystem::copy_options::overwrite_existing);

@@ -50,9 +50,8 @@ protected:
     // A data file of nine header lines and then the records.
     std::string DataFile(const std::vector<std::string>& records)
     {
-        // Test processes run side by side: the process id keeps their files apart.
-        const std::string path = ::testing::TempDir() + "brondel-game-" + std::to_string(::getpid()) + "-" +
-                                 std::to_string(++files) + ".scn";
+        // In the test's own temporary folder, removed with it.
+        const std::string path = ::testing::TempDir() + "game-" + std::to_string(++files) + ".scn";
         std::ofstream out(path, std::ios::binary);
         for (int i = 1; i <= 9; ++i)
             out << "header line " << i << "\n";

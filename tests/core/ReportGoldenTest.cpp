@@ -1,4 +1,5 @@
 #include "ReportFixture.h"
+#include "tests/support/TempPath.h"
 
 #include "model/HtmlReport.h"
 #include "model/HtmlText.h"
@@ -97,9 +98,9 @@ TEST_F(ReportGoldenTest, WritersReportAFileThatCannotBeWritten)
     EXPECT_FALSE(oob.WriteLeaderReport(path, tree));
     EXPECT_FALSE(oob.WriteCostReport(path, tree));
     EXPECT_FALSE(oob.WriteKeyReport(path, tree));
-    const std::string good = ::testing::TempDir() + "brondel-report.html";
-    ASSERT_TRUE(oob.WriteHtmlReport(good, tree, ReportCosts));
-    std::ifstream in(good, std::ios::binary);
+    CTempPath good("report.html");
+    ASSERT_TRUE(oob.WriteHtmlReport(good.path, tree, ReportCosts));
+    std::ifstream in(good.path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), HtmlReportText(tree, ReportCosts));

@@ -49,6 +49,15 @@ inline void SetEnvironment(const char* name, const std::string& value)
 #endif
 }
 
+inline void UnsetEnvironment(const char* name)
+{
+#ifdef _WIN32
+    _putenv_s(name, "");
+#else
+    unsetenv(name);
+#endif
+}
+
 #ifdef _WIN32
 inline std::wstring TestWide(const std::string& s)
 {
