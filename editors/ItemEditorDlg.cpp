@@ -3,6 +3,7 @@
 #include "editors/NumberField.h"
 #include "editors/PictureButton.h"
 #include "foundation/DisplayText.h"
+#include "model/Item.h"
 #include "model/LineReadBack.h"
 #include "model/NameLine.h"
 #include "ui/UserPort.h"

@@ -7,7 +7,6 @@
 // OnLeave when an edit field loses it; a list or check box calls its own event once the field holds the new
 // state.
 #include "editors/NumberField.h"
-#include "model/Item.h"
 #include "ui/Dialog.h"
 
 #include <cstdint>
@@ -16,6 +15,7 @@
 #include <string>
 
 class CCatalogue;
+class CItem;
 class CUserPort;
 class CWorkspace;
 struct CPictureButton;
