@@ -10,6 +10,7 @@
 
 #include "foundation/ReadableFile.h"
 #include "foundation/SafeSave.h"
+#include "model/Item.h"
 #include "model/ParsePrompts.h"
 #include "reports/CsvExport.h"
 #include "reports/CsvImport.h"

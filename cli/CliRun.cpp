@@ -7,6 +7,7 @@
 #include "cli/CliText.h"
 #include "cli/CliWorkspaceLock.h"
 #include "foundation/FilePaths.h"
+#include "model/Item.h"
 #include "reports/CsvImport.h"
 #include "reports/ExportCommands.h"
 #include "reports/GetData.h"

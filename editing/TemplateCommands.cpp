@@ -7,7 +7,6 @@
 #include "foundation/FilePaths.h"
 #include "foundation/ReadableFile.h"
 #include "foundation/SafeSave.h"
-#include "model/Item.h"
 #include "model/OrderOfBattle.h"
 #include "session/FileIdentity.h"
 #include "session/OwnFiles.h"

@@ -3,6 +3,7 @@
 #include "catalogue/KeyEntry.h"
 #include "catalogue/TypeEntry.h"
 #include "foundation/TextFormat.h"
+#include "model/Item.h"
 #include "ui/UserPort.h"
 #include "tools/StructureSummaryDlg.h"
 

@@ -3,6 +3,7 @@
 #include "editors/NumberField.h"
 #include "editors/PictureButton.h"
 #include "foundation/DisplayText.h"
+#include "model/Item.h"
 #include "model/LineReadBack.h"
 #include "model/NameLine.h"
 #include "ui/UserPort.h"
@@ -117,6 +118,11 @@ int CItemEditorDlg::NameMaxLength() const
 {
     const CItemKind* kind = FindItemKind(RulesKind());
     return kind ? kind->nameLength : 0;
+}
+
+RecordKind CItemEditorDlg::RulesKind() const
+{
+    return item.Kind();
 }
 
 const CValueRule& CItemEditorDlg::Rule(ItemValue value) const

@@ -7,7 +7,6 @@
 // OnLeave when an edit field loses it; a list or check box calls its own event once the field holds the new
 // state.
 #include "editors/NumberField.h"
-#include "model/Item.h"
 #include "model/ItemKinds.h"
 #include "ui/Dialog.h"
 
@@ -17,6 +16,7 @@
 #include <string>
 
 class CCatalogue;
+class CItem;
 class CUserPort;
 class CWorkspace;
 struct CPictureButton;
@@ -95,7 +95,7 @@ protected:
     virtual void CopyOwnFields(CItem& to) const = 0;
 
     // The kind whose row gives the editor's name length and value rules: the item's own.
-    virtual RecordKind RulesKind() const { return item.Kind(); }
+    virtual RecordKind RulesKind() const;
     // The rule of one of the values the editor changes, and the range its field accepts.
     const CValueRule& Rule(ItemValue value) const;
     CNumberRange FieldRange(ItemValue value) const;

@@ -4,6 +4,7 @@
 #include "catalogue/ClassEntry.h"
 #include "catalogue/TypeEntry.h"
 #include "editors/EntryRows.h"
+#include "model/Item.h"
 
 #include <cstdlib>
 

@@ -14,6 +14,7 @@
 #include "foundation/CsvText.h"
 #include "foundation/LineReader.h"
 #include "fuzz/FuzzInputs.h"
+#include "model/Item.h"
 #include "model/OobTree.h"
 #include "model/OrderOfBattle.h"
 #include "model/ParsePrompts.h"

@@ -6,6 +6,7 @@
 #include "foundation/CsvText.h"
 #include "foundation/LineReader.h"
 #include "fuzz/FuzzInputs.h"
+#include "model/Item.h"
 #include "model/ParsePrompts.h"
 #include "reports/CsvExport.h"
 #include "reports/CsvImport.h"

@@ -2,7 +2,6 @@
 // The order of battle as a document: turns OOB text into items of the tree and back, and writes the starting
 // order of battle of a new workspace. The tree is the document's content; the document keeps no list of its own.
 #include "foundation/FieldParser.h"
-#include "model/Item.h"
 #include "model/ParsePrompts.h"
 #include "foundation/Record.h"
 
@@ -14,6 +13,7 @@
 #include <vector>
 
 class CCatalogue;
+class CItem;
 class CLineReader;
 class COobLineCursor;
 class CSafeSave;

@@ -1,6 +1,7 @@
 #include "qt/ItemEditorView.h"
 
 #include "editors/ItemEditorDlg.h"
+#include "model/Item.h"
 #include "qt/QtText.h"
 
 #include <algorithm>

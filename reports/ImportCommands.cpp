@@ -1,6 +1,7 @@
 #include "reports/ImportCommands.h"
 
 #include "foundation/ReadableFile.h"
+#include "model/Item.h"
 #include "reports/CsvImport.h"
 #include "reports/UpdateSpreadsheetDlg.h"
 #include "session/Session.h"

@@ -707,3 +707,20 @@ int CSession::LoadSection(const std::string& path, const COobNode* parentHandle,
         MarkChanged();
     return loaded;
 }
+
+const COobNode* CSessionStep::InsertFirst(const COobNode* parent, std::unique_ptr<CItem> item, std::string label,
+                                          int image)
+{
+    return session.InsertFirst(parent, std::move(item), std::move(label), image);
+}
+
+const COobNode* CSessionStep::InsertAfter(const COobNode* parent, const COobNode* after, std::unique_ptr<CItem> item,
+                                          std::string label, int image)
+{
+    return session.InsertAfter(parent, after, std::move(item), std::move(label), image);
+}
+
+std::unique_ptr<CItem> CSessionStep::ReplaceItem(const COobNode* node, std::unique_ptr<CItem> item)
+{
+    return session.ReplaceItem(node, std::move(item));
+}

@@ -314,15 +314,9 @@ public:
     CSessionStep& operator=(const CSessionStep&) = delete;
 
     // CSession's changes of the tree, recorded in this step.
-    const COobNode* InsertFirst(const COobNode* parent, std::unique_ptr<CItem> item, std::string label, int image)
-    {
-        return session.InsertFirst(parent, std::move(item), std::move(label), image);
-    }
+    const COobNode* InsertFirst(const COobNode* parent, std::unique_ptr<CItem> item, std::string label, int image);
     const COobNode* InsertAfter(const COobNode* parent, const COobNode* after, std::unique_ptr<CItem> item,
-                                std::string label, int image)
-    {
-        return session.InsertAfter(parent, after, std::move(item), std::move(label), image);
-    }
+                                std::string label, int image);
     void Delete(const COobNode* node) { session.Delete(node); }
     void DeleteChildren(const COobNode* node) { session.DeleteChildren(node); }
     const COobNode* InsertSubtree(const COobNode* parent, int row, std::unique_ptr<COobNode> subtree)
@@ -332,10 +326,7 @@ public:
     void Move(const COobNode* node, const COobNode* parent, int row) { session.Move(node, parent, row); }
     void SetLabel(const COobNode* node, std::string label) { session.SetLabel(node, std::move(label)); }
     void SetImage(const COobNode* node, int image) { session.SetImage(node, image); }
-    std::unique_ptr<CItem> ReplaceItem(const COobNode* node, std::unique_ptr<CItem> item)
-    {
-        return session.ReplaceItem(node, std::move(item));
-    }
+    std::unique_ptr<CItem> ReplaceItem(const COobNode* node, std::unique_ptr<CItem> item);
     int LoadSection(const std::string& path, const COobNode* parent, CInsertPosition at, int n)
     {
         return session.LoadSection(path, parent, at, n);

@@ -2,7 +2,6 @@
 #include "EditFixture.h"
 
 #include "editing/DropCommands.h"
-#include "model/Item.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,6 @@
 
 #include "editors/AddListDlg.h"
 #include "editors/ItemEditorDlg.h"
-#include "model/Item.h"
 #include "model/OrderOfBattle.h"
 
 std::string TreeState(const CMainDlg& main)

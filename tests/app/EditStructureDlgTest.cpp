@@ -1,6 +1,7 @@
 // "Edit structure" and "Structure summary": the totals of a formation's subtree.
 #include "EditorFixture.h"
 #include "editors/EditStructureDlg.h"
+#include "model/Item.h"
 #include "tools/StructureSummaryDlg.h"
 
 namespace

@@ -3,7 +3,6 @@
 // pictures, leader faces and infantry icons enabled, and a scripted port.
 #include "ScriptedPort.h"
 #include "catalogue/Catalogue.h"
-#include "model/Item.h"
 #include "model/OobTree.h"
 #include "session/Workspace.h"
 #include "catalogue/CatalogueBuilder.h"
@@ -12,6 +11,8 @@
 
 #include <memory>
 #include <string>
+
+class CItem;
 
 // Class list, in this order (the summary takes base prices by position):
 //   1 infantry: base 2, factor 0.1, price 1.5, 100 men a point, maximum 40

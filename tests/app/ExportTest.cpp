@@ -1,6 +1,7 @@
 // Reports > Spreadsheet (CSV) and Data (JSON).
 #include "ExchangeFixture.h"
 
+#include "model/Item.h"
 #include "reports/CsvExport.h"
 #include "reports/ExchangeRow.h"
 #include "reports/ExportCommands.h"

@@ -1,7 +1,6 @@
 // Edit entries and tool buttons are greyed exactly where running them would do nothing for the selected node.
 #include "EditFixture.h"
 
-#include "model/Item.h"
 #include "model/OrderOfBattle.h"
 #include "shell/CommandTable.h"
 

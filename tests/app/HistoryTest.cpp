@@ -1,7 +1,6 @@
 // The session's history itself: its bound, nested steps, empty steps, changes made outside any step, and moves
 // that join one step.
 #include "EditFixture.h"
-#include "model/Item.h"
 #include "session/History.h"
 
 #include <functional>

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "foundation/FilePaths.h"
 #include "model/GameData.h"
+#include "model/Item.h"
 #include "model/OobTree.h"
 #include "model/OrderOfBattle.h"
 #include "model/ParsePrompts.h"

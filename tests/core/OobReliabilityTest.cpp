@@ -1,6 +1,7 @@
 // Loading and saving an order of battle never changes it by itself, and a file that fails part way loads nothing.
 #include "catalogue/Catalogue.h"
 #include "foundation/LineReader.h"
+#include "model/Item.h"
 #include "model/OobTree.h"
 #include "model/OrderOfBattle.h"
 
