@@ -149,7 +149,7 @@ void QtMainWindow::BuildControls(QWidget* area)
         // Read out as the menu entry it runs ("File, Properties"), not as its short name ("Wks").
         const QString tip = QString::fromLatin1(CMainDlg::ToolTipText(i));
         b->setAccessibleName(QString(tip).replace(QStringLiteral(" -> "), QStringLiteral(", ")));
-        // The tool tip is the designed text alone; a reader also hears the shortcut.
+        // The tool tip is the menu path alone, as it always read; a reader also hears the shortcut.
         const CCommand* command = ToolButtonCommand(i);
         b->setAccessibleDescription(
             command && command->shortcut

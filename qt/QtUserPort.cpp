@@ -37,28 +37,6 @@ QMessageBox::StandardButton BoxButton(MessageAnswer answer)
     return QMessageBox::Ok;
 }
 
-std::vector<MessageAnswer> Answers(MessageButtons buttons)
-{
-    switch (buttons) {
-    case MessageButtons::Ok: return {MessageAnswer::Ok};
-    case MessageButtons::OkCancel: return {MessageAnswer::Ok, MessageAnswer::Cancel};
-    case MessageButtons::YesNo: return {MessageAnswer::Yes, MessageAnswer::No};
-    case MessageButtons::YesNoCancel: return {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
-    }
-    return {MessageAnswer::Ok};
-}
-
-// What Esc and the close box answer.
-MessageAnswer EscapeAnswer(MessageButtons buttons)
-{
-    switch (buttons) {
-    case MessageButtons::OkCancel:
-    case MessageButtons::YesNoCancel: return MessageAnswer::Cancel;
-    case MessageButtons::YesNo: return MessageAnswer::No;
-    case MessageButtons::Ok: break;
-    }
-    return MessageAnswer::Ok;
-}
 } // namespace
 
 MessageAnswer QtUserPort::ShowMessage(const CMessage& message)
@@ -71,12 +49,12 @@ MessageAnswer QtUserPort::ShowMessage(const CMessage& message)
     QMessageBox box(BoxIcon(message.icon), QtText::Shown(message.caption), QtText::Shown(message.text),
                     QMessageBox::NoButton, CurrentWindow());
     box.setTextFormat(Qt::PlainText);
-    const std::vector<MessageAnswer> answers = Answers(message.buttons);
+    const std::vector<MessageAnswer> answers = ButtonAnswers(message.buttons);
     for (MessageAnswer a : answers) {
         QPushButton* b = box.addButton(BoxButton(a));
         if (a == message.defaultButton)
             box.setDefaultButton(b);
-        if (a == EscapeAnswer(message.buttons))
+        if (a == ClosedAnswer(message.buttons))
             box.setEscapeButton(b);
     }
     box.exec();
@@ -84,7 +62,7 @@ MessageAnswer QtUserPort::ShowMessage(const CMessage& message)
     for (MessageAnswer a : answers)
         if (clicked && box.standardButton(clicked) == BoxButton(a))
             return a;
-    return EscapeAnswer(message.buttons);
+    return ClosedAnswer(message.buttons);
 }
 
 QStringList QtUserPort::NameFilters(const std::string& filter)

@@ -37,6 +37,11 @@ enum class MessageAnswer
     No,
 };
 
+// The answers of a box's buttons, left to right.
+std::vector<MessageAnswer> ButtonAnswers(MessageButtons buttons);
+// What a box answers when it is closed without a button (Esc, the close box).
+MessageAnswer ClosedAnswer(MessageButtons buttons);
+
 struct CMessage
 {
     std::string text;

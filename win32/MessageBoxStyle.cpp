@@ -7,17 +7,6 @@
 
 namespace
 {
-std::vector<MessageAnswer> Answers(MessageButtons buttons)
-{
-    switch (buttons) {
-    case MessageButtons::Ok: return {MessageAnswer::Ok};
-    case MessageButtons::OkCancel: return {MessageAnswer::Ok, MessageAnswer::Cancel};
-    case MessageButtons::YesNo: return {MessageAnswer::Yes, MessageAnswer::No};
-    case MessageButtons::YesNoCancel: return {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
-    }
-    return {MessageAnswer::Ok};
-}
-
 UINT ButtonFlags(MessageButtons buttons)
 {
     switch (buttons) {
@@ -45,7 +34,7 @@ UINT IconFlags(MessageIcon icon)
 unsigned MessageBoxStyle(const CMessage& message)
 {
     static constexpr UINT Defaults[] = {MB_DEFBUTTON1, MB_DEFBUTTON2, MB_DEFBUTTON3};
-    const std::vector<MessageAnswer> answers = Answers(message.buttons);
+    const std::vector<MessageAnswer> answers = ButtonAnswers(message.buttons);
     const auto at = std::find(answers.begin(), answers.end(), message.defaultButton);
     const std::size_t place = at == answers.end() ? 0 : static_cast<std::size_t>(at - answers.begin());
     return ButtonFlags(message.buttons) | IconFlags(message.icon) | Defaults[place];
@@ -53,7 +42,7 @@ unsigned MessageBoxStyle(const CMessage& message)
 
 MessageAnswer MessageBoxAnswer(int result, MessageButtons buttons)
 {
-    const std::vector<MessageAnswer> answers = Answers(buttons);
+    const std::vector<MessageAnswer> answers = ButtonAnswers(buttons);
     MessageAnswer answer = MessageAnswer::Ok;
     switch (result) {
     case IDOK: answer = MessageAnswer::Ok; break;
@@ -63,11 +52,5 @@ MessageAnswer MessageBoxAnswer(int result, MessageButtons buttons)
     }
     if (std::find(answers.begin(), answers.end(), answer) != answers.end())
         return answer;
-    switch (buttons) {
-    case MessageButtons::OkCancel:
-    case MessageButtons::YesNoCancel: return MessageAnswer::Cancel;
-    case MessageButtons::YesNo: return MessageAnswer::No;
-    case MessageButtons::Ok: break;
-    }
-    return MessageAnswer::Ok;
+    return ClosedAnswer(buttons);
 }

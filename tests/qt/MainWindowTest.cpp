@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(recent->text(), QStringLiteral("varnet.txt"));
         QCOMPARE(recent->statusTip(), QString::fromStdString(w.sample.Workspace()));
         QCOMPARE(recent->toolTip(), QString::fromStdString(w.sample.Workspace()));
-        // The designed tip stays as it is; the shortcut is in what a reader hears.
+        // The tip stays the menu path; the shortcut is in what a reader hears.
         QToolButton* load = w.window->ToolButton(ToolLoad);
         QCOMPARE(load->toolTip(), QStringLiteral("File -> Load"));
         QCOMPARE(load->accessibleDescription(), QStringLiteral("File -> Load (Ctrl+O)"));
