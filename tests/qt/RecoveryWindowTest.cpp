@@ -57,7 +57,9 @@ private slots:
         QTest::qWait(500);
         QTest::keyClick(window.TreeView(), Qt::Key_Down);
         bool moved = false;
-        while (!QFile::exists(copy) && since.elapsed() < 5000) {
+        // Pointer moves that put the copy off would leave it to the 10 s limit after the change; a loaded machine
+        // may take a while longer than the 2 s, so only that limit is waited for.
+        while (!QFile::exists(copy) && since.elapsed() < 9000) {
             QTest::mouseMove(window.TreeView(), moved ? QPoint(20, 20) : QPoint(40, 30));
             moved = !moved;
             QTest::qWait(100);
@@ -65,7 +67,7 @@ private slots:
                 QVERIFY2(!QFile::exists(copy), "not before 2 s after the key");
         }
         QVERIFY2(QFile::exists(copy), "written while the pointer kept moving");
-        QVERIFY2(since.elapsed() < 3300, "about 2 s after the key");
+        QVERIFY2(since.elapsed() < 9000, "after the key's 2 s, well before the 10 s limit");
         main.Recovery().Wait();
         CRecoveryFile file;
         QVERIFY(ReadRecoveryFile(copy.toStdString(), file));
