@@ -175,7 +175,7 @@ public:
         const std::size_t level = 2 * depth;
         // Every field with the widest value it could have, and the list of items or the closing brace.
         CCursor c = Room(2 + 2 * level + 1 + (ExchangeColumnCount + 1) * (FieldRoom(level + 1, NumberRoom) + 2) +
-                         EscapedPerByte * row.text.size() + 2 * level + 2);
+                         EscapedPerByte * row.length + 2 * level + 2);
         if (!listEmpty)
             c.Put(',');
         listEmpty = true;
