@@ -7,6 +7,7 @@
 #include "reports/ExchangeRow.h"
 #include "session/Workspace.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -86,6 +87,14 @@ struct CCursor
     // is not always the one the standard library gives).
     void Number(std::string_view text)
     {
+        // The rows write whole numbers in the integers' own shortest form already: their digits are copied.
+        const std::size_t sign = !text.empty() && text.front() == '-' ? 1 : 0;
+        if (text.size() > sign &&
+            std::all_of(text.begin() + static_cast<std::ptrdiff_t>(sign), text.end(),
+                        [](char c) { return c >= '0' && c <= '9'; })) {
+            Put(text);
+            return;
+        }
         const char* end = text.data() + text.size();
         long long whole = 0;
         if (auto r = std::from_chars(text.data(), end, whole); r.ec == std::errc() && r.ptr == end) {
