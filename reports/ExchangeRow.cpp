@@ -29,6 +29,13 @@ constexpr const char* ColumnNames[ExchangeColumnCount] = {
     "total_cost", "leaders", "infantry", "cavalry", "artillery", "supply",
 };
 
+// A whole value the exports write in full; none of infinity or NaN. By a cast rather than std::trunc, which is a
+// call of its own where the processor's rounding instruction may not be assumed.
+bool IsWholeInFull(double value)
+{
+    return std::fabs(value) < 1e15 && value == static_cast<double>(static_cast<long long>(value));
+}
+
 // Fills a row's cells in the order of the columns, a comma before each but the first.
 class CRowFiller
 {
@@ -72,7 +79,7 @@ public:
     }
     void Number(C c, double value)
     {
-        if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15) {
+        if (IsWholeInFull(value)) {
             Int(c, static_cast<long long>(value));
             return;
         }
@@ -97,9 +104,10 @@ private:
     void Room(std::size_t n)
     {
         const std::size_t need = row.length + n + ExchangeColumnCount + 1;
-        if (need > row.text.size())
-            row.text.resize(std::max(need, 2 * row.text.size() + 256));
+        if (need > row.text.size()) [[unlikely]]
+            Grow(need);
     }
+    void Grow(std::size_t need) { row.text.resize(std::max(need, 2 * row.text.size() + 256)); }
     void Put(std::string_view bytes)
     {
         if (!bytes.empty())
@@ -275,7 +283,7 @@ const std::string* ExchangeWeaponKey(const CItem& item)
 
 void AppendExchangeNumber(std::string& out, double value)
 {
-    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15) {
+    if (IsWholeInFull(value)) {
         AppendInt(out, static_cast<long long>(value));
         return;
     }
