@@ -93,7 +93,11 @@ public:
     {
         Begin(c, NumberRoom);
         char* at = row.text.data() + row.length;
-        row.length += static_cast<std::size_t>(std::to_chars(at, at + NumberRoom, value).ptr - at);
+        // Most values are one digit (depths, qualities, flags, icons).
+        if (value >= 0 && value < 10)
+            row.text[row.length++] = static_cast<char>('0' + value);
+        else
+            row.length += static_cast<std::size_t>(std::to_chars(at, at + NumberRoom, value).ptr - at);
         End(c, false);
     }
 
