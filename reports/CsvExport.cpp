@@ -10,7 +10,7 @@ constexpr std::size_t PieceSize = 1 << 20;
 void AppendRow(std::string& out, const CExchangeRow& row)
 {
     if (!row.needsQuotes) {
-        out += row.text;
+        out += row.Record();
     } else {
         for (std::size_t c = 0; c < ExchangeColumnCount; ++c) {
             if (c)

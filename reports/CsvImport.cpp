@@ -598,7 +598,7 @@ private:
                 problem = std::string("a ") + ExchangeKindName(item) + " has no " + FieldName(item, c);
                 return;
             }
-        ReadName(item, node.Depth() - 1);
+        ReadName(item, node);
         if (const CItemKind* kind = FindItemKind(item.Kind()))
             for (const CValueRule& rule : kind->values)
                 ReadValue(item, rule);
@@ -644,8 +644,7 @@ private:
         }
     }
 
-    // level: the item's depth below the top level, which its line's indentation takes from the room for the name.
-    void ReadName(const CItem& item, int level)
+    void ReadName(const CItem& item, const COobNode& node)
     {
         const std::string_view given = SpreadsheetText(At(newNameColumn));
         if (given.empty())
@@ -659,7 +658,8 @@ private:
             problem = std::string(NewNameColumn) + " longer than " + std::to_string(length) + " characters";
             return;
         }
-        if (ReadBackName(item, name, level) != name) {
+        // The item's depth below the top level: its line's indentation takes from the room for the name.
+        if (ReadBackName(item, name, node.Depth() - 1) != name) {
             problem = std::string(NewNameColumn) + " longer than its line in the order of battle file holds";
             return;
         }

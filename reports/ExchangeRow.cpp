@@ -16,6 +16,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -28,6 +29,13 @@ constexpr const char* ColumnNames[ExchangeColumnCount] = {
     "total_cost", "leaders", "infantry", "cavalry", "artillery", "supply",
 };
 
+// A whole value the exports write in full; none of infinity or NaN. By a cast rather than std::trunc, which is a
+// call of its own where the processor's rounding instruction may not be assumed.
+bool IsWholeInFull(double value)
+{
+    return std::fabs(value) < 1e15 && value == static_cast<double>(static_cast<long long>(value));
+}
+
 // Fills a row's cells in the order of the columns, a comma before each but the first.
 class CRowFiller
 {
@@ -36,68 +44,103 @@ public:
 
     void Clear()
     {
-        row.text.clear();
+        row.length = 0;
         row.present.reset();
         row.needsQuotes = false;
         next = 0;
     }
     // The columns after the last filled one stay empty.
-    void Finish() { Skip(ExchangeColumnCount); }
+    void Finish()
+    {
+        Room(ExchangeColumnCount);
+        Skip(ExchangeColumnCount);
+    }
 
     void Set(C c, std::string_view value)
     {
-        Begin(c);
-        row.text += value;
+        Begin(c, value.size());
+        Put(value);
         End(c, false);
     }
     // Valid UTF-8 (nearly every name) is copied as it is; only other bytes are converted.
     void Text(C c, const std::string& bytes)
     {
-        Begin(c);
         const bool ascii =
             std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (ascii || IsValidUtf8(bytes))
-            row.text += bytes;
-        else
-            row.text += DisplayText(bytes);
+        if (ascii || IsValidUtf8(bytes)) {
+            Begin(c, bytes.size());
+            Put(bytes);
+        } else {
+            const std::string shown = DisplayText(bytes);
+            Begin(c, shown.size());
+            Put(shown);
+        }
         End(c, true);
     }
     void Number(C c, double value)
     {
-        Begin(c);
-        AppendExchangeNumber(row.text, value);
+        if (IsWholeInFull(value)) {
+            Int(c, static_cast<long long>(value));
+            return;
+        }
+        Begin(c, NumberRoom);
+        char* at = row.text.data() + row.length;
+        row.length += static_cast<std::size_t>(
+            std::to_chars(at, at + NumberRoom, value, std::chars_format::general, 15).ptr - at);
         End(c, false);
     }
     void Int(C c, long long value)
     {
-        Begin(c);
-        AppendInt(row.text, value);
+        Begin(c, NumberRoom);
+        char* at = row.text.data() + row.length;
+        // Most values are one digit (depths, qualities, flags, icons).
+        if (value >= 0 && value < 10)
+            row.text[row.length++] = static_cast<char>('0' + value);
+        else
+            row.length += static_cast<std::size_t>(std::to_chars(at, at + NumberRoom, value).ptr - at);
         End(c, false);
     }
 
 private:
+    static constexpr std::size_t NumberRoom = 40;
+
+    // Room for n more bytes and the commas of every column left.
+    void Room(std::size_t n)
+    {
+        const std::size_t need = row.length + n + ExchangeColumnCount + 1;
+        if (need > row.text.size()) [[unlikely]]
+            Grow(need);
+    }
+    void Grow(std::size_t need) { row.text.resize(std::max(need, 2 * row.text.size() + 256)); }
+    void Put(std::string_view bytes)
+    {
+        if (!bytes.empty())
+            std::memcpy(row.text.data() + row.length, bytes.data(), bytes.size());
+        row.length += bytes.size();
+    }
     void Skip(std::size_t to)
     {
         for (; next < to; ++next) {
             if (next > 0)
-                row.text += ',';
-            row.start[next] = row.end[next] = static_cast<std::uint32_t>(row.text.size());
+                row.text[row.length++] = ',';
+            row.start[next] = row.end[next] = static_cast<std::uint32_t>(row.length);
         }
     }
-    void Begin(C c)
+    void Begin(C c, std::size_t room)
     {
         const auto i = static_cast<std::size_t>(c);
+        Room(room);
         Skip(i);
         if (i > 0)
-            row.text += ',';
+            row.text[row.length++] = ',';
         row.present.set(i);
-        row.start[i] = static_cast<std::uint32_t>(row.text.size());
+        row.start[i] = static_cast<std::uint32_t>(row.length);
     }
     // text: a text from the files, which a spreadsheet might not keep as it stands.
     void End(C c, bool text)
     {
         const auto i = static_cast<std::size_t>(c);
-        row.end[i] = static_cast<std::uint32_t>(row.text.size());
+        row.end[i] = static_cast<std::uint32_t>(row.length);
         if (text && !row.needsQuotes)
             row.needsQuotes = SpreadsheetTextNeedsCare(row[c]);
         next = i + 1;
@@ -244,7 +287,7 @@ const std::string* ExchangeWeaponKey(const CItem& item)
 
 void AppendExchangeNumber(std::string& out, double value)
 {
-    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15) {
+    if (IsWholeInFull(value)) {
         AppendInt(out, static_cast<long long>(value));
         return;
     }

@@ -61,7 +61,10 @@ struct CExchangeRow
     // numbers in the C locale, whole ones without a decimal point; a cell is text[start, end) of its column. One
     // buffer, so a row costs no string of its own per cell, and unless a text needs quotes it is the row's CSV
     // record as it stands.
+    // The row is text[0, length); the string itself is kept larger, so that filling a row checks its room once a
+    // cell rather than once a byte.
     std::string text;
+    std::size_t length = 0;
     // A text cell holds a comma, a quote, a line break or another locale's separator, reads as a number or a
     // formula to a spreadsheet: a CSV record must quote or guard it.
     bool needsQuotes = false;
@@ -76,6 +79,7 @@ struct CExchangeRow
         return std::string_view(text.data() + start[i], end[i] - start[i]);
     }
     bool Has(ExchangeColumn c) const { return present[static_cast<std::size_t>(c)]; }
+    std::string_view Record() const { return std::string_view(text.data(), length); }
 };
 
 // The column of an item's value; Count for one the exchange leaves out (a unit's reserved value).

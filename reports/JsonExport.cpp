@@ -7,6 +7,7 @@
 #include "reports/ExchangeRow.h"
 #include "session/Workspace.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -86,6 +87,14 @@ struct CCursor
     // is not always the one the standard library gives).
     void Number(std::string_view text)
     {
+        // The rows write whole numbers in the integers' own shortest form already: their digits are copied.
+        const std::size_t sign = !text.empty() && text.front() == '-' ? 1 : 0;
+        if (text.size() > sign &&
+            std::all_of(text.begin() + static_cast<std::ptrdiff_t>(sign), text.end(),
+                        [](char c) { return c >= '0' && c <= '9'; })) {
+            Put(text);
+            return;
+        }
         const char* end = text.data() + text.size();
         long long whole = 0;
         if (auto r = std::from_chars(text.data(), end, whole); r.ec == std::errc() && r.ptr == end) {
@@ -175,7 +184,7 @@ public:
         const std::size_t level = 2 * depth;
         // Every field with the widest value it could have, and the list of items or the closing brace.
         CCursor c = Room(2 + 2 * level + 1 + (ExchangeColumnCount + 1) * (FieldRoom(level + 1, NumberRoom) + 2) +
-                         EscapedPerByte * row.text.size() + 2 * level + 2);
+                         EscapedPerByte * row.length + 2 * level + 2);
         if (!listEmpty)
             c.Put(',');
         listEmpty = true;
