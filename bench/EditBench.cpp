@@ -4,6 +4,7 @@
 // update from a spreadsheet that changes about 180,000 units, its undo and its redo each against applying it
 // (target: at most 2x). Run a Release build.
 #include "OobBenchData.h"
+#include "WeakerUnits.h"
 #include "editing/ClipboardCommands.h"
 #include "editing/DropCommands.h"
 #include "model/OobTree.h"
@@ -114,17 +115,7 @@ CBulkTimes TimeBulkUpdate(const std::string& path)
     for (int run = 0; run < 3; ++run) {
         COpened o(path);
         t.load = std::min(t.load, o.loadSeconds);
-        CSpreadsheetUpdate update;
-        WalkSubtree(o.session.Tree().Root(), [&update](const COobNode* node, int) {
-            if (const auto* unit = dynamic_cast<const CUnit*>(node->Item())) {
-                std::unique_ptr<CItem> changed = unit->Clone();
-                auto& weaker = static_cast<CUnit&>(*changed);
-                weaker.strength = static_cast<std::int16_t>(weaker.strength > 1 ? weaker.strength - 1 : 2);
-                CItemUpdate& c = update.changes.emplace_back();
-                c.node = node;
-                c.item = std::move(changed);
-            }
-        });
+        CSpreadsheetUpdate update = WeakerUnits(o.session.Tree());
         t.changed = update.changes.size();
         double start = Now();
         ApplySpreadsheetUpdate(o.session, update);

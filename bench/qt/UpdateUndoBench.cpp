@@ -4,6 +4,7 @@
 // as in the core. Runs offscreen; makes its own data in a temporary folder. Run a Release build.
 // Usage: UpdateUndoBench [--quick]
 #include "../OobBenchData.h"
+#include "../WeakerUnits.h"
 
 #include "model/ParsePrompts.h"
 #include "model/Unit.h"
@@ -39,23 +40,6 @@ double Timed(QtOobTreeView* view, const std::function<void()>& f)
     f();
     Settle(view);
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Every unit one strength point weaker.
-CSpreadsheetUpdate WeakerUnits(const COobTree& tree)
-{
-    CSpreadsheetUpdate update;
-    WalkSubtree(tree.Root(), [&update](const COobNode* node, int) {
-        if (const auto* unit = dynamic_cast<const CUnit*>(node->Item())) {
-            std::unique_ptr<CItem> changed = unit->Clone();
-            auto& weaker = static_cast<CUnit&>(*changed);
-            weaker.strength = static_cast<std::int16_t>(weaker.strength > 1 ? weaker.strength - 1 : 2);
-            CItemUpdate& c = update.changes.emplace_back();
-            c.node = node;
-            c.item = std::move(changed);
-        }
-    });
-    return update;
 }
 
 struct CTimes
